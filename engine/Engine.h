@@ -1,0 +1,169 @@
+#pragma once
+// The engine layer's main header: the world of objects and the frame.
+//
+// Lifecycle of a component (each hook only while its object is active in the hierarchy):
+//   Awake        once, when the object is first active (deferred to the end of a scene build)
+//   OnEnable     each time object and component become active and enabled
+//   Start        once, before its first FixedUpdate or Update
+//   FixedUpdate  each fixed step; Update and LateUpdate each frame
+//   OnDisable    when object or component stops being active and enabled (also before destroy)
+//   OnDestroy    when the object is destroyed, if Awake ran
+// Within one scene, components are awoken, started and updated in the order they were added.
+//
+// One frame, in order:
+//   1. time advances (deltaTime = real frame time x timeScale, capped at maximumDeltaTime)
+//   2. input events: pointer and keys, then UI / world pointer handlers (modules' OnInput)
+//   3. pending Start calls
+//   4. fixed steps, while the scaled-time accumulator holds 0.02 s: every FixedUpdate, one physics
+//      step, then the trigger-enter callbacks of that step
+//   5. pending Start calls, then every Update
+//   6. routines whose wait is over, and those waiting one frame
+//   7. every LateUpdate
+//   8. render
+//   9. routines waiting for the end of the frame
+//  10. deferred destroys
+//  11. pending scene load
+// With timeScale 0 there are no fixed steps, deltaTime is 0 and game-time waits stand still.
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/EngineModule.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace eng {
+
+class Engine {
+public:
+    Engine();   ///< becomes the current engine
+    ~Engine();  ///< destroys every object (OnDisable/OnDestroy run)
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The live engine; there is one at a time.
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // --- the frame ---
+    /// Runs one frame of `realSeconds` real time (the documented order above).
+    void Frame(double realSeconds);
+
+    // --- objects ---
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    void Destroy(GameObject* obj);
+    /// Marks a root object (and so its subtree) as surviving scene loads.
+    void DontDestroyOnLoad(GameObject* obj);
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    GameObject* Find(const std::string& name) const;  ///< first active object with that name
+    size_t objectCount() const;
+
+    // --- scenes ---
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    void LoadScene(const std::string& name);        ///< deferred to the end of the frame
+    void LoadSceneNow(const std::string& name);     ///< immediate; only outside a frame
+    const std::string& activeSceneName() const { return activeScene_; }
+    bool IsSceneRegistered(const std::string& name) const { return builders_.count(name) != 0; }
+    bool isBuildingScene() const { return building_ > 0; }
+
+    // --- services ---
+    TimeState& time() { return time_; }
+    Input& input() { return input_; }
+    RoutineScheduler& routines() { return routines_; }
+    /// The module of type T, made on first use.
+    template <class T>
+    T& Module() {
+        auto it = modules_.find(std::type_index(typeid(T)));
+        if (it != modules_.end()) return static_cast<T&>(*it->second);
+        auto m = std::make_unique<T>();
+        T& ref = *m;
+        moduleOrder_.push_back(m.get());
+        modules_.emplace(std::type_index(typeid(T)), std::move(m));
+        return ref;
+    }
+    template <class T>
+    T* FindModule() {
+        auto it = modules_.find(std::type_index(typeid(T)));
+        return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    /// Reports focus loss/regain to every OnApplicationPause.
+    void ApplicationPause(bool paused);
+    /// Set when a component asked the application to quit.
+    bool quitRequested = false;
+
+    /// Every live component in the order it was added (nulls for removed ones until compaction).
+    const std::vector<Component*>& components() const { return components_; }
+
+    // --- internal: used by GameObject and Component ---
+    void Register(Component* c);
+    void Activate(Component& c);    // Awake (once) and OnEnable as rules allow
+    void Deactivate(Component& c);  // OnDisable and routine end
+    /// Calls a hook, logging an exception with the component's name instead of unwinding.
+    template <class F>
+    void Call(Component& c, const char* hook, F&& f);
+    std::vector<GameObject*> roots_;
+
+private:
+    void RunPendingStarts();
+    void RunDestroys();
+    void DestroyNow(GameObject* obj);
+    void Compact();
+    void AwakeNewScene(size_t firstComponent);
+    void LogHookError(Component& c, const char* hook, const char* what);
+
+    TimeState time_;
+    Input input_;
+    RoutineScheduler routines_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<GameObject*> destroyQueue_;
+    std::map<std::string, SceneBuilder> builders_;
+    std::string activeScene_;
+    std::string pendingScene_;
+    bool hasPendingScene_ = false;
+    int building_ = 0;
+    bool inFrame_ = false;
+    bool compactNeeded_ = false;
+    std::map<std::type_index, std::unique_ptr<EngineModule>> modules_;
+    std::vector<EngineModule*> moduleOrder_;
+};
+
+template <class F>
+void Engine::Call(Component& c, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        LogHookError(c, hook, e.what());
+    } catch (...) {
+        LogHookError(c, hook, "unknown exception");
+    }
+}
+
+// --- free functions in the spirit of the scripting API ---
+GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+GameObject* Instantiate(const Prefab& prefab, Vector3 position, Transform* parent = nullptr);
+void Destroy(GameObject* obj);
+void DontDestroyOnLoad(GameObject* obj);
+
+/// First component of type T on an active object, in the order components were added.
+template <class T>
+T* FindObjectOfType() {
+    for (Component* c : Engine::Current().components())
+        if (c && c->gameObject().activeInHierarchy() && !c->gameObject().isPendingDestroy())
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,72 @@
+#pragma once
+// Component: behaviour attached to a GameObject. The engine calls the hooks below only while the
+// object is active in the hierarchy (Awake: once the object is first active; the others also need
+// the component to be enabled). The whole order is written in engine/Engine.h.
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider2D;
+
+class Component {
+public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    // --- lifecycle hooks ---
+    virtual void Awake() {}                          ///< once, when the object is first active
+    virtual void OnEnable() {}                       ///< each time it becomes active and enabled
+    virtual void Start() {}                          ///< once, before the first Update/FixedUpdate
+    virtual void Update() {}                         ///< every frame
+    virtual void FixedUpdate() {}                    ///< every fixed step of 0.02 s game time
+    virtual void LateUpdate() {}                     ///< every frame, after routines
+    virtual void OnTriggerEnter2D(Collider2D& other) {}  ///< a trigger contact began
+    virtual void OnDisable() {}                      ///< it stops being active and enabled
+    virtual void OnDestroy() {}                      ///< the object is destroyed (after Awake)
+    virtual void OnApplicationPause(bool paused) {}  ///< the application lost or regained focus
+
+    // --- identity ---
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    /// Class name for logs (demangled).
+    const char* TypeName() const;
+    /// A checked handle to this component.
+    template <class T = Component>
+    Ref<T> ref() { return Ref<T>(static_cast<T*>(this), alive_); }
+    const AliveToken& aliveToken() const { return alive_; }
+
+    // --- enabled flag ---
+    bool enabled() const { return enabled_; }
+    /// Turning a component off calls OnDisable, on again OnEnable (when its object is active).
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    // --- routines ---
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);  ///< also clears the handle
+    void StopAllRoutines();
+
+    // --- convenience ---
+    template <class T>
+    T* GetComponent() const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* gameObject_ = nullptr;
+    AliveToken alive_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
+    mutable std::string typeName_;
+};
+
+}  // namespace eng

@@ -1,0 +1,82 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace eng {
+
+GameObject::GameObject(Engine& engine, std::string n)
+    : name(std::move(n)), engine_(engine), alive_(std::make_shared<const char>(0)) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (!t->gameObject().activeSelf_) return false;
+    return true;
+}
+
+bool GameObject::isPersistent() const {
+    const Transform* t = &transform_;
+    while (t->parent()) t = t->parent();
+    return t->gameObject().persistent_;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool was = activeInHierarchy();
+    activeSelf_ = active;
+    HierarchyActiveMayHaveChanged(was);
+}
+
+void GameObject::HierarchyActiveMayHaveChanged(bool wasActive) {
+    bool now = activeInHierarchy();
+    if (now == wasActive) return;
+    PropagateActivation(now);
+}
+
+void GameObject::PropagateActivation(bool nowActive) {
+    if (!engine_.isBuildingScene()) {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component& c = *components_[i];
+            if (nowActive) engine_.Activate(c);
+            else engine_.Deactivate(c);
+        }
+    }
+    // Copy: a hook may re-parent children.
+    std::vector<Transform*> kids = transform_.children();
+    // Only children whose own flag is on change state with their parent.
+    for (Transform* child : kids)
+        if (child->gameObject().activeSelf_) child->gameObject().PropagateActivation(nowActive);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    c->gameObject_ = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    engine_.Register(raw);
+    if (!engine_.isBuildingScene() && activeInHierarchy()) engine_.Activate(*raw);
+}
+
+void GameObject::DetachFromRoots() {
+    auto& r = engine_.roots_;
+    auto it = std::find(r.begin(), r.end(), this);
+    if (it != r.end()) r.erase(it);
+}
+
+void GameObject::AttachToRoots() { engine_.roots_.push_back(this); }
+
+int GameObject::RootIndex() const {
+    auto& r = engine_.roots_;
+    return static_cast<int>(std::find(r.begin(), r.end(), this) - r.begin());
+}
+
+void GameObject::SetRootIndex(int index) {
+    DetachFromRoots();
+    auto& r = engine_.roots_;
+    index = std::clamp(index, 0, static_cast<int>(r.size()));
+    r.insert(r.begin() + index, this);
+}
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+// One pointer (mouse or first touch) and the keys, as the host fed them this frame. Screen
+// coordinates are pixels of the 1280 x 720 reference screen, origin bottom-left, y up.
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+enum class Key : int { Space, Up, Down, Left, Right, Escape, Enter, F11, Other };
+
+struct PointerEvent {
+    enum class Type : uint8_t { Down, Move, Up } type;
+    Vector2 position;
+    bool fromKey = false;  ///< a key tap (Space/Up): counts as a press over no UI
+};
+
+class Input {
+public:
+    // --- queried by the game ---
+    static bool GetMouseButtonDown(int button);  ///< the pointer went down this frame
+    static bool GetMouseButtonUp(int button);    ///< the pointer went up this frame
+    static bool GetMouseButton(int button);      ///< the pointer is held
+    static Vector2 mousePosition();
+    static bool GetKeyDown(Key k);
+    static bool GetKey(Key k);
+    /// True when this frame's press came from a key tap rather than the pointer.
+    static bool pressFromKey();
+
+    // --- fed by the host ---
+    void QueuePointer(PointerEvent e) { queued_.push_back(e); }
+    void QueueKey(Key k, bool down) { queuedKeys_.push_back({k, down}); }
+    /// Turns the queued events into this frame's state (start of the frame).
+    void BeginFrame();
+    const std::vector<PointerEvent>& frameEvents() const { return frameEvents_; }
+
+    bool down_ = false, up_ = false, held_ = false, fromKey_ = false;
+    Vector2 position_;
+    std::set<Key> keysDown_, keysHeld_;
+
+private:
+    std::vector<PointerEvent> queued_, frameEvents_;
+    std::vector<std::pair<Key, bool>> queuedKeys_;
+};
+
+}  // namespace eng

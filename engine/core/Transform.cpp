@@ -1,0 +1,136 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cassert>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+namespace {
+Vector2 Rotate(Vector2 v, float degrees) {
+    if (degrees == 0) return v;
+    float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+}  // namespace
+
+Vector2 Transform::TransformPoint(Vector2 p) const {
+    const Transform* t = this;
+    while (t) {
+        p = Rotate({p.x * t->localScale.x, p.y * t->localScale.y}, t->localRotation);
+        p = p + t->localPosition.xy();
+        t = t->parent_;
+    }
+    return p;
+}
+
+Vector2 Transform::InverseTransformPoint(Vector2 world) const {
+    Vector2 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    p = Rotate(p - localPosition.xy(), -localRotation);
+    return {localScale.x != 0 ? p.x / localScale.x : 0, localScale.y != 0 ? p.y / localScale.y : 0};
+}
+
+Vector3 Transform::position() const {
+    Vector2 p = parent_ ? parent_->TransformPoint(localPosition.xy()) : localPosition.xy();
+    float z = localPosition.z;
+    for (const Transform* t = parent_; t; t = t->parent_) z += t->localPosition.z;
+    return {p.x, p.y, z};
+}
+
+void Transform::SetPosition(Vector3 world) {
+    if (!parent_) {
+        localPosition = world;
+        return;
+    }
+    Vector2 p = parent_->InverseTransformPoint(world.xy());
+    float z = world.z;
+    for (const Transform* t = parent_; t; t = t->parent_) z -= t->localPosition.z;
+    localPosition = {p.x, p.y, z};
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale;
+    for (const Transform* t = parent_; t; t = t->parent_) {
+        s = {s.x * t->localScale.x, s.y * t->localScale.y, s.z * t->localScale.z};
+    }
+    return s;
+}
+
+float Transform::rotation() const {
+    float r = localRotation;
+    for (const Transform* t = parent_; t; t = t->parent_) r += t->localRotation;
+    return r;
+}
+
+void Transform::SetRotation(float worldDegrees) {
+    localRotation = worldDegrees - (parent_ ? parent_->rotation() : 0.0f);
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+    if (parent == parent_) {
+        if (parent) SetAsLastSibling();
+        return;
+    }
+    assert(!parent || !parent->IsChildOf(*this));
+    if (parent && parent->IsChildOf(*this)) return;  // a cycle: refused
+    Vector3 worldPos = position();
+    Vector3 worldScale = lossyScale();
+    float worldRot = rotation();
+    bool wasActive = owner_.activeInHierarchy();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::find(sib.begin(), sib.end(), this));
+    } else {
+        owner_.DetachFromRoots();
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    else owner_.AttachToRoots();
+    if (keepWorld) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Vector3 ps = parent_ ? parent_->lossyScale() : Vector3{1, 1, 1};
+        localScale = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+                      ps.z != 0 ? worldScale.z / ps.z : 0};
+    }
+    owner_.HierarchyActiveMayHaveChanged(wasActive);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return owner_.RootIndex();
+    auto& sib = parent_->children_;
+    return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) {
+        owner_.SetRootIndex(index);
+        return;
+    }
+    auto& sib = parent_->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(sib.size()));
+    sib.insert(sib.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+Transform* Transform::Find(const char* name) const {
+    for (Transform* c : children_) {
+        if (c->owner_.name == name) return c;
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t == &other) return true;
+    }
+    return false;
+}
+
+}  // namespace eng

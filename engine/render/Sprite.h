@@ -1,0 +1,32 @@
+#pragma once
+// A sprite is a rectangle of a texture (usually an atlas page) with a pivot and a scale from
+// pixels to world units. Textures keep their pixels on the CPU; the renderer uploads them lazily
+// and keeps its own handle in `gpu`.
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+
+namespace eng {
+
+struct Texture {
+    std::string name;
+    Image image;
+    uint64_t version = 1;                 ///< bump after changing `image`: the renderer re-uploads
+    std::shared_ptr<void> gpu;            ///< renderer-owned handle (SDL_Texture), may be empty
+    uint64_t gpuVersion = 0;
+};
+
+struct Sprite {
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    int x = 0, y = 0, w = 0, h = 0;       ///< pixel rectangle in the texture (y from the top)
+    Vector2 pivot{0.5f, 0.5f};            ///< 0..1 within the rectangle, from the lower-left corner
+    float pixelsPerUnit = 32;             ///< texture pixels per world unit
+    Vector2 worldSize() const { return {w / pixelsPerUnit, h / pixelsPerUnit}; }
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+}  // namespace eng

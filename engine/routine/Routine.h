@@ -1,0 +1,90 @@
+#pragma once
+// Timed routines: C++20 coroutines owned by a component and driven by the engine's scheduler.
+//
+//   Routine Blink() {
+//       co_await WaitForSeconds(0.5f);   // scaled game time: stands still at timeScale 0
+//       renderer->SetEnabled(false);
+//   }
+//   StartRoutine(Blink());
+//
+// A routine runs at once up to its first wait. It ends when it returns, when it is stopped, or
+// when its owner's object becomes inactive in the hierarchy or is destroyed; an ended routine is
+// never resumed and its frame is freed by the scheduler.
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+
+namespace eng {
+
+class Component;
+
+/// What a suspended routine waits for.
+enum class WaitKind : uint8_t { None, Seconds, SecondsRealtime, NextFrame, EndOfFrame, Routine };
+
+struct RoutineWait {
+    WaitKind kind = WaitKind::None;
+    double until = 0;        ///< game or real time at which a timed wait is over (seconds)
+    uint64_t routineId = 0;  ///< the routine awaited, for WaitKind::Routine
+};
+
+/// Return type of every routine function.
+class Routine {
+public:
+    struct promise_type {
+        RoutineWait wait;
+        std::exception_ptr error;
+        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = nullptr; }
+    Routine& operator=(Routine&& o) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { if (handle_) handle_.destroy(); }
+
+    /// Hands the coroutine frame over (to the scheduler).
+    Handle Release() { Handle h = handle_; handle_ = nullptr; return h; }
+
+private:
+    explicit Routine(Handle h) : handle_(h) {}
+    Handle handle_;
+};
+
+/// Identifies a started routine; 0 is "none". Stale ids are harmless.
+struct RoutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+namespace detail {
+double GameTimeNow();
+double RealTimeNow();
+struct WaitAwaiter {
+    RoutineWait wait;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = wait; }
+    void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+/// Waits `seconds` of scaled game time.
+inline detail::WaitAwaiter WaitForSeconds(double seconds) {
+    return {{WaitKind::Seconds, detail::GameTimeNow() + seconds, 0}};
+}
+/// Waits `seconds` of real (unscaled) time.
+inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
+    return {{WaitKind::SecondsRealtime, detail::RealTimeNow() + seconds, 0}};
+}
+/// Resumes in the next frame, after Update.
+inline detail::WaitAwaiter NextFrame() { return {{WaitKind::NextFrame, 0, 0}}; }
+/// Resumes at the end of this frame, after rendering.
+inline detail::WaitAwaiter WaitForEndOfFrame() { return {{WaitKind::EndOfFrame, 0, 0}}; }
+/// Resumes once the routine `h` has ended (at once if it already has).
+inline detail::WaitAwaiter WaitForRoutine(RoutineHandle h) { return {{WaitKind::Routine, 0, h.id}}; }
+
+}  // namespace eng

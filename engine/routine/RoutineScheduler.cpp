@@ -1,0 +1,146 @@
+#include "engine/routine/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (handle_) handle_.destroy();
+        handle_ = o.handle_;
+        o.handle_ = nullptr;
+    }
+    return *this;
+}
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    auto entry = std::make_unique<Entry>(Entry{nextId_++, routine.Release(), &owner,
+                                               owner.aliveToken(), currentFrame_});
+    Entry& e = *entry;
+    entries_.push_back(std::move(entry));
+    uint64_t id = e.id;
+    Resume(e, currentFrame_);
+    return RoutineHandle{Ended(id) ? 0 : id};
+}
+
+void RoutineScheduler::Resume(Entry& e, uint64_t frame) {
+    e.running = true;
+    ++depth_;
+    e.handle.resume();
+    --depth_;
+    e.running = false;
+    e.suspendedFrame = frame;
+    auto& promise = e.handle.promise();
+    if (promise.error) {
+        try {
+            std::rethrow_exception(promise.error);
+        } catch (const std::exception& ex) {
+            spdlog::error("ROUTINE: {} routine failed: {}",
+                          e.ownerAlive.expired() ? "(destroyed)" : e.owner->TypeName(), ex.what());
+        } catch (...) {
+            spdlog::error("ROUTINE: routine failed with an unknown exception");
+        }
+        e.dead = true;
+    }
+    if (e.dead || e.handle.done()) Finish(e);
+}
+
+void RoutineScheduler::Finish(Entry& e) {
+    if (e.handle) {
+        e.handle.destroy();
+        e.handle = nullptr;
+    }
+    e.dead = true;
+}
+
+void RoutineScheduler::Stop(RoutineHandle h) {
+    if (!h) return;
+    for (auto& e : entries_) {
+        if (e->id == h.id && !e->dead) {
+            if (e->running) e->dead = true;  // destroyed when it suspends
+            else Finish(*e);
+            return;
+        }
+    }
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+    for (auto& e : entries_) {
+        if (e->owner == &owner && !e->dead) {
+            if (e->running) e->dead = true;
+            else Finish(*e);
+        }
+    }
+}
+
+bool RoutineScheduler::Ended(uint64_t id) const {
+    for (const auto& e : entries_) {
+        if (e->id == id) return e->dead;
+    }
+    return true;
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle h) const { return h && !Ended(h.id); }
+
+size_t RoutineScheduler::runningCount() const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [](const auto& e) { return !e->dead; }));
+}
+
+void RoutineScheduler::ResumeDue(double gameTime, double realTime, uint64_t frame) {
+    currentFrame_ = frame;
+    const size_t n = entries_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entry& e = *entries_[i];
+        if (e.dead || e.running || e.suspendedFrame >= frame) continue;
+        if (e.ownerAlive.expired()) {
+            Finish(e);
+            continue;
+        }
+        const RoutineWait& w = e.handle.promise().wait;
+        bool due = false;
+        switch (w.kind) {
+            case WaitKind::Seconds: due = gameTime + 1e-9 >= w.until; break;
+            case WaitKind::SecondsRealtime: due = realTime + 1e-9 >= w.until; break;
+            case WaitKind::NextFrame: due = true; break;
+            case WaitKind::Routine: due = Ended(w.routineId); break;
+            case WaitKind::None: due = true; break;
+            case WaitKind::EndOfFrame: break;
+        }
+        if (due) Resume(e, frame);
+    }
+    if (depth_ == 0) Compact();
+}
+
+void RoutineScheduler::ResumeEndOfFrame(uint64_t frame) {
+    currentFrame_ = frame;
+    const size_t n = entries_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entry& e = *entries_[i];
+        if (e.dead || e.running) continue;
+        if (e.handle.promise().wait.kind != WaitKind::EndOfFrame) continue;
+        if (e.ownerAlive.expired()) {
+            Finish(e);
+            continue;
+        }
+        Resume(e, frame);  // each entry once per pass: a repeated wait resumes next frame
+    }
+    if (depth_ == 0) Compact();
+}
+
+void RoutineScheduler::Compact() {
+    std::erase_if(entries_, [](const auto& e) { return e->dead; });
+}
+
+void RoutineScheduler::Clear() {
+    for (auto& e : entries_) Finish(*e);
+    entries_.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,60 @@
+#pragma once
+// Owns every running routine's coroutine frame and resumes them at the points of the frame that
+// their waits name. Routines are resumed in the order they were started.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace eng {
+
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    /// Takes the routine, runs it to its first wait; returns its id (0 when it already ended).
+    RoutineHandle Start(Component& owner, Routine routine);
+    /// Ends one routine; it never resumes. Safe on stale ids and on the running routine.
+    void Stop(RoutineHandle h);
+    /// Ends every routine of `owner`.
+    void StopAll(const Component& owner);
+    bool IsRunning(RoutineHandle h) const;
+
+    /// Tells the scheduler which frame runs now (start of each frame).
+    void BeginFrame(uint64_t frame) { currentFrame_ = frame; }
+    /// Resumes routines whose timed wait is over or that wait for the next frame.
+    void ResumeDue(double gameTime, double realTime, uint64_t frame);
+    /// Resumes routines waiting for the end of the frame.
+    void ResumeEndOfFrame(uint64_t frame);
+
+    size_t runningCount() const;
+    /// Ends every routine (engine shutdown).
+    void Clear();
+
+private:
+    struct Entry {
+        uint64_t id;
+        Routine::Handle handle;
+        Component* owner;
+        std::weak_ptr<const char> ownerAlive;
+        uint64_t suspendedFrame;  // frame in which it last suspended
+        bool dead = false;
+        bool running = false;
+    };
+    void Resume(Entry& e, uint64_t frame);
+    void Finish(Entry& e);
+    void Compact();
+    bool Ended(uint64_t id) const;
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    uint64_t nextId_ = 1;
+    int depth_ = 0;  // nesting of resumes; compaction waits until the outermost returns
+    uint64_t currentFrame_ = 0;
+};
+
+}  // namespace eng

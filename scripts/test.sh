@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the release build, then the engine tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$here/scripts/setup.sh"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+bash "$here/scripts/build.sh" release
+(cd "$here/build" && ctest --output-on-failure -j "$jobs")
+
+bash "$here/scripts/build.sh" asan test_engine
+(cd "$here/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure -j "$jobs" -R '^engine:')
