@@ -1,12 +1,98 @@
 #include "app/GameApp.h"
 
+#include <cstdio>
 #include <iostream>
+
+#include <spdlog/spdlog.h>
+
+#include "app/SaveCommands.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/host/WindowHost.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/backend/SdlRenderer.h"
+#include "scenes/Scenes.h"
 
 namespace rb {
 
-int RunApp(const RunOptions& options) {
-    std::cerr << "runblade: the game is not assembled yet\n";
-    return 1;
+namespace {
+
+constexpr const char* kFallbackScreenshot = "runblade-screenshot.png";
+
+// Start-up always runs first so the save store exists; --scene then replaces the start-up scene
+// (the store object is persistent and survives).
+void LoadFirstScene(eng::Engine& engine, const RunOptions& o) {
+    engine.LoadSceneNow("Start");
+    if (!o.scene.empty() && o.scene != "Start") engine.LoadSceneNow(o.scene);
+}
+
+int RunHeadless(eng::Engine& engine, const RunOptions& o, double seconds, const std::string& shot) {
+    eng::AudioSystem::UseSilent();
+    if (!shot.empty()) {
+        auto& renderer = engine.Module<eng::SdlRenderer>();
+        if (!renderer.OpenOffscreen({.drawEachFrame = false})) {
+            std::cerr << "runblade: cannot render offscreen; no screenshot will be written\n";
+        }
+    }
+    LoadFirstScene(engine, o);
+    eng::HeadlessHost host(engine);
+    host.RunUntil([&] { return engine.quitRequested; }, seconds);
+    if (!shot.empty()) {
+        auto* renderer = engine.FindModule<eng::SdlRenderer>();
+        if (!renderer || !renderer->isOpen() || !renderer->SaveScreenshot(shot)) {
+            std::cerr << "runblade: could not write the screenshot " << shot << "\n";
+            return 1;
+        }
+        std::cout << "runblade: screenshot written to " << shot << "\n";
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunApp(const RunOptions& o) {
+    switch (o.save) {
+        case RunOptions::Save::Export: return SaveExport(o.dataDir, o.saveFile);
+        case RunOptions::Save::Import: return SaveImport(o.dataDir, o.saveFile);
+        case RunOptions::Save::Show: return SaveShow(o.dataDir);
+        case RunOptions::Save::None: break;
+    }
+    if (!o.dataDir.empty() && !eng::Platform::SetDataFolder(o.dataDir)) {
+        std::cerr << "runblade: cannot use the data folder " << o.dataDir << "\n";
+        return 1;
+    }
+    const std::string prefsPath = eng::Platform::dataFolder() + eng::PlayerPrefs::kFileName;
+    try {
+        eng::PlayerPrefs::Open(prefsPath);
+    } catch (const std::exception& e) {
+        std::cerr << "runblade: cannot open the save store " << prefsPath << ": " << e.what() << "\n";
+        return 1;
+    }
+    if (o.seed) eng::Random::InitState(*o.seed);
+
+    int code = 0;
+    {
+        eng::Engine engine;
+        RegisterScenes(engine);
+        if (o.headless) {
+            code = RunHeadless(engine, o, o.seconds, o.screenshot);
+        } else {
+            eng::WindowHost window(engine);
+            if (window.Open({.fullscreen = o.fullscreen})) {
+                LoadFirstScene(engine, o);
+                window.Run();
+            } else {
+                std::cerr << "runblade: no display; running 10 s headless and writing "
+                          << kFallbackScreenshot << " instead\n";
+                window.Close();
+                code = RunHeadless(engine, o, 10, kFallbackScreenshot);
+            }
+        }
+    }
+    eng::PlayerPrefs::Close();
+    return code;
 }
 
 }  // namespace rb

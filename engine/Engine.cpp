@@ -170,7 +170,7 @@ void Engine::LoadSceneNow(const std::string& name) {
     for (GameObject* r : old) Destroy(r);
     RunDestroys();
     Compact();
-    for (EngineModule* m : moduleOrder_) m->OnSceneUnloaded();
+    for (size_t mi = 0; mi < moduleOrder_.size(); ++mi) moduleOrder_[mi]->OnSceneUnloaded();
 
     activeScene_ = name;
     size_t first = components_.size();
@@ -218,7 +218,7 @@ void Engine::Frame(double realSeconds) {
     routines_.BeginFrame(t.frameCount);
 
     input_.BeginFrame();
-    for (EngineModule* m : moduleOrder_) m->OnInput();
+    for (size_t mi = 0; mi < moduleOrder_.size(); ++mi) moduleOrder_[mi]->OnInput();
 
     RunPendingStarts();
 
@@ -227,14 +227,14 @@ void Engine::Frame(double realSeconds) {
     const int maxSteps = static_cast<int>(t.maximumDeltaTime / t.fixedDeltaTime) + 1;
     while (t.timeScale > 0 && t.fixedAccumulator + 1e-6 >= t.fixedDeltaTime && steps < maxSteps) {
         t.inFixedStep = true;
-        for (EngineModule* m : moduleOrder_) m->OnBeforeFixedStep(t.fixedDeltaTime);
+        for (size_t mi = 0; mi < moduleOrder_.size(); ++mi) moduleOrder_[mi]->OnBeforeFixedStep(t.fixedDeltaTime);
         const size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
             if (c && c->alive_ && c->started_ && c->isActiveAndEnabled())
                 Call(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
         }
-        for (EngineModule* m : moduleOrder_) m->OnFixedStep(t.fixedDeltaTime);
+        for (size_t mi = 0; mi < moduleOrder_.size(); ++mi) moduleOrder_[mi]->OnFixedStep(t.fixedDeltaTime);
         t.inFixedStep = false;
         t.fixedAccumulator -= t.fixedDeltaTime;
         ++steps;
@@ -251,6 +251,7 @@ void Engine::Frame(double realSeconds) {
         }
     }
     routines_.ResumeDue(t.time, t.realtime, t.frameCount);
+    for (size_t mi = 0; mi < moduleOrder_.size(); ++mi) moduleOrder_[mi]->OnAnimate();
     {
         const size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
@@ -259,8 +260,8 @@ void Engine::Frame(double realSeconds) {
                 Call(*c, "LateUpdate", [&] { c->LateUpdate(); });
         }
     }
-    for (EngineModule* m : moduleOrder_) m->OnFrameEnd();
-    for (EngineModule* m : moduleOrder_) m->OnRender();
+    for (size_t mi = 0; mi < moduleOrder_.size(); ++mi) moduleOrder_[mi]->OnFrameEnd();
+    for (size_t mi = 0; mi < moduleOrder_.size(); ++mi) moduleOrder_[mi]->OnRender();
     routines_.ResumeEndOfFrame(t.frameCount);
     RunDestroys();
     inFrame_ = false;

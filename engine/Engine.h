@@ -17,7 +17,8 @@
 //   4. fixed steps, while the scaled-time accumulator holds 0.02 s: every FixedUpdate, one physics
 //      step, then the trigger-enter callbacks of that step
 //   5. pending Start calls, then every Update
-//   6. routines whose wait is over, and those waiting one frame
+//   6. routines whose wait is over, and those waiting one frame; then animators advance and fire
+//      their events (so LateUpdate sees, and may override, this frame's pose)
 //   7. every LateUpdate
 //   8. render
 //   9. routines waiting for the end of the frame

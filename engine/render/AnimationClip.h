@@ -2,7 +2,8 @@
 // Keyframed animation data played by the Animator. A clip animates objects below the animator's
 // object, addressed by a path of child names ("" is the animator's own object, "body/Arm2_R" a
 // grandchild). Sprite keys step; position, scale, rotation and colour keys are interpolated
-// linearly. Events call handlers registered on the Animator by name.
+// linearly. Keys and events are listed in increasing time. Events call handlers registered on
+// the Animator by name.
 // (Key frames are `Keyframe<T>`: `Key` is the keyboard enum of engine/core/Input.h.)
 #include <memory>
 #include <string>

@@ -1,0 +1,216 @@
+// Building the art book: painting jobs run on a few threads, then one atlas pack.
+#include "art/ArtBook.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <thread>
+#include <utility>
+
+#include "art/AtlasPacker.h"
+#include "art/BackdropArt.h"
+#include "art/CostumeLook.h"
+#include "art/EffectArt.h"
+#include "art/GirlAnimations.h"
+#include "art/GirlCompositor.h"
+#include "art/GirlPainter.h"
+#include "art/GroundArt.h"
+#include "art/SwordArt.h"
+#include "art/UiArt.h"
+
+namespace art {
+
+namespace {
+
+constexpr float kGirlPixelsPerUnit = 40;
+constexpr float kSwordPixelsPerUnit = 40;
+constexpr int kSwordIconSize = 128;
+
+struct Job {
+    std::string category, label;
+    std::function<Picture()> paint;
+    Picture result;
+    double ms = 0;
+};
+
+// Runs every job once; jobs write only their own result, so the outcome does not depend on the
+// threads' timing.
+void RunJobs(std::vector<Job>& jobs) {
+    unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    size_t threads = std::min<size_t>({size_t(hw), size_t(4), jobs.size()});
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            auto t0 = std::chrono::steady_clock::now();
+            jobs[i].result = jobs[i].paint();
+            jobs[i].ms = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1000;
+        }
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+}
+
+}  // namespace
+
+ArtBook::ArtBook() : library_(std::make_shared<eng::SpriteLibraryAsset>()), rig_(GirlRig::Get()) {}
+
+const ArtBook& ArtBook::Get() {
+    static const std::unique_ptr<ArtBook> book = Build();
+    return *book;
+}
+
+std::unique_ptr<ArtBook> ArtBook::Build() {
+    std::unique_ptr<ArtBook> book(new ArtBook());
+    auto start = std::chrono::steady_clock::now();
+    book->Paint();
+    book->buildSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    spdlog::info("ART: painted {} sprites on {} pages in {:.0f} ms", book->library_->size(),
+                 book->pages_.size(), book->buildSeconds_ * 1000);
+    return book;
+}
+
+void ArtBook::Paint() {
+    std::vector<Job> jobs;
+    auto add = [&](std::string category, std::string label, std::function<Picture()> paint) {
+        jobs.push_back({std::move(category), std::move(label), std::move(paint), {}});
+    };
+
+    // --- the girl: every look of a part on one shared canvas, so the pivot is shared ---
+    const std::vector<CostumeLook>& looks = CostumeLooks();
+    std::vector<std::array<Sketch, 14>> parts;
+    for (const CostumeLook& look : looks) parts.push_back(SketchGirlParts(look));
+    std::array<Bounds, 14> shared;
+    for (auto& p : parts)
+        for (size_t i = 0; i < 14; ++i) shared[i].Add(p[i].bounds());
+    size_t girlFirst = jobs.size();
+    for (size_t k = 0; k < looks.size(); ++k)
+        for (size_t i = 0; i < 14; ++i) {
+            const Sketch* sketch = &parts[k][i];
+            eng::Vector2 joint = rig_.Find(kGirlParts[i])->joint;
+            Bounds frame = shared[i];
+            add(kGirlParts[i], kGirlParts[i] + looks[k].suffix,
+                [sketch, joint, frame] { return sketch->Rasterize(kGirlPixelsPerUnit, joint, frame); });
+        }
+
+    // --- swords ---
+    swordCount_ = int(SwordDesigns().size());
+    std::vector<Sketch> swords;
+    for (int id = 0; id < swordCount_; ++id) swords.push_back(SketchSword(id));
+    size_t swordFirst = jobs.size();
+    for (int id = 0; id < swordCount_; ++id) {
+        const Sketch* s = &swords[size_t(id)];
+        add("swList", std::to_string(id + 1), [s] { return s->Rasterize(kSwordPixelsPerUnit, {0, 0}); });
+    }
+
+    // --- backdrops, ground, interface, effects ---
+    std::vector<BackdropPlan> plans = PlanBackdrops();
+    for (const BackdropPlan& plan : plans)
+        for (const BackdropLayerPlan& layer : plan.layers) {
+            const BackdropLayerPlan* lp = &layer;
+            add("backdrop", std::to_string(plan.index) + "_" + layer.label, [lp] { return lp->paint(); });
+        }
+    for (const BackdropPlan& plan : plans) {
+        const BackdropPlan* pp = &plan;
+        add("backdrop", std::to_string(plan.index) + "_orb", [pp] { return pp->orb(); });
+    }
+    for (ArtPiece& g : GroundPieces()) add("ground", g.label, std::move(g.paint));
+    for (ArtPiece& u : UiPieces()) add("ui", u.label, std::move(u.paint));
+    for (ArtPiece& e : EffectPieces()) add("fx", e.label, std::move(e.paint));
+
+    RunJobs(jobs);
+    {
+        std::vector<std::pair<double, std::string>> t;
+        double total = 0;
+        for (auto& j : jobs) { t.push_back({j.ms, j.category + "/" + j.label}); total += j.ms; }
+        std::sort(t.rbegin(), t.rend());
+        spdlog::info("TOTAL {:.1f}", total);
+        for (int i = 0; i < 25; ++i) spdlog::info("{:.1f} {}", t[i].first, t[i].second);
+        std::map<std::string, double> cat;
+        for (auto& j : jobs) cat[j.category.size() < 6 ? j.category : j.category] += j.ms;
+        for (auto& [k, v] : cat) spdlog::info("cat {} {:.1f}", k, v);
+    }
+
+    // --- pivots of the rig and the wardrobe pictures (composed from the painted parts) ---
+    for (size_t i = 0; i < 14; ++i) rig_.SetPivot(kGirlParts[i], jobs[girlFirst + i].result.pivot);
+    clips_ = BuildGirlClips(rig_);
+    eng::AnimationClipPtr standing = PoseClip(rig_, StandingPose());
+    std::vector<Job> wardrobe;
+    for (size_t k = 0; k < looks.size(); ++k) {
+        std::map<std::string, const Picture*> pics;
+        for (size_t i = 0; i < 14; ++i) pics[kGirlParts[i]] = &jobs[girlFirst + k * 14 + i].result;
+        const GirlRig* rig = &rig_;
+        std::string label = k == 0 ? "plain" : std::to_string(k - 1);
+        wardrobe.push_back({"costume", label, [rig, pics, standing] {
+                                GirlComposeDef def;
+                                def.clip = standing.get();
+                                def.pixelsPerUnit = 48;
+                                return ComposeGirl(*rig, pics, def);
+                            }, {}, 0});
+    }
+    // Sword icons: the painted swords turned 45 degrees. They share one scale, floored so that the
+    // first swords still fill most of a slot while the long late ones reach the corners.
+    float longest = 0;
+    for (int id = 0; id < swordCount_; ++id) {
+        const Picture& p = jobs[swordFirst + size_t(id)].result;
+        longest = std::max(longest, p.image.height / p.pixelsPerUnit);
+    }
+    for (int id = 0; id < swordCount_; ++id) {
+        const Picture* upright = &jobs[swordFirst + size_t(id)].result;
+        float span = std::max(upright->image.height / upright->pixelsPerUnit, longest * 0.72f);
+        wardrobe.push_back({"swIcon", std::to_string(id + 1), [upright, span] {
+                                return TurnPicture(*upright, kSwordIconSize, -45, span, kSwordPixelsPerUnit);
+                            }, {}, 0});
+    }
+    RunJobs(wardrobe);
+    for (Job& j : wardrobe) jobs.push_back(std::move(j));
+
+    // --- one atlas for everything ---
+    AtlasPacker packer;
+    std::vector<int> slots;
+    for (Job& j : jobs) slots.push_back(packer.Add(j.category + "/" + j.label, std::move(j.result)));
+    packer.Pack();
+    for (size_t i = 0; i < jobs.size(); ++i) library_->Add(jobs[i].category, jobs[i].label, packer.sprite(slots[i]));
+    pages_ = packer.pages();
+
+    // --- layouts that point at sprites ---
+    for (const BackdropPlan& plan : plans) {
+        BackdropArt b;
+        b.name = plan.name;
+        b.bgWidth = plan.bgWidth;
+        b.sky = plan.sky;
+        for (const BackdropLayerPlan& layer : plan.layers) {
+            int order = layer.label == "sky" ? -40 : layer.label == "far" ? -30 : layer.label == "near" ? -20 : -10;
+            b.layers.push_back({layer.label, library_->Get("backdrop", std::to_string(plan.index) + "_" + layer.label),
+                                layer.bottom, layer.follow, order});
+        }
+        b.orb = library_->Get("backdrop", std::to_string(plan.index) + "_orb");
+        b.orbViewport = plan.orbViewport;
+        backdrops_.push_back(std::move(b));
+    }
+    groundTileWidth_ = kGroundTileWidth;
+    platformWidth_ = kPlatformWidth;
+}
+
+eng::SpritePtr ArtBook::Sprite(const std::string& category, const std::string& label) const {
+    eng::SpritePtr s = library_->Get(category, label);
+    if (!s) spdlog::warn("ART: no sprite ({}, {})", category, label);
+    return s;
+}
+
+eng::SpritePtr ArtBook::SwordSprite(int swordId) const { return Sprite("swList", std::to_string(swordId + 1)); }
+eng::SpritePtr ArtBook::SwordIcon(int swordId) const { return Sprite("swIcon", std::to_string(swordId + 1)); }
+
+eng::AnimationClipPtr ArtBook::Clip(const std::string& name) const {
+    for (const auto& c : clips_)
+        if (c->name == name) return c;
+    spdlog::warn("ART: no clip {}", name);
+    return nullptr;
+}
+
+}  // namespace art

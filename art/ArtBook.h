@@ -1,0 +1,106 @@
+#pragma once
+// ArtBook: every picture and clip of the game, painted at start-up (the game ships no art files).
+// Built once on first use, deterministically: the same pixels on every start. Everything is in one
+// sprite library, by (category, label):
+//
+//   girl       "Arm2_R" ... "hair" (the fourteen parts): label = category (plain look) or
+//              category + "_" + k for costume k = 0..9 ("body_3"); the pivot of every look of a
+//              part sits on the part's joint (GirlRig.h)
+//   costume    "0" ... "9": the whole girl in each costume (wardrobe pictures), "plain"
+//   swList     "1" ... "58": the sword of grade n upright, pivot on the grip (hand sword)
+//   swIcon     "1" ... "58": the same sword turned 45 degrees in a square (inventory slots, the
+//              run's sword bar, flying swords; sprite table index = grade - 1)
+//   backdrop   "<map>_<layer>" with map 0..6 and layer sky, far, near, detail (BackdropArt);
+//              "<map>_orb" the sun or moon
+//   ground     "<map>": a ground tile, surface on its top edge; "<map>_platform": a one-way
+//              platform, walking surface on its top edge
+//   ui         panels, buttons, bars, badges, lock, slot frames, carrot gauge, coin, gem ...
+//              (UiArt.h lists the labels)
+//   fx         "slash", "shadow", "swordGlow", "swordAura1".."swordAura4", "blur", "shield",
+//              "spark", "warning"
+//
+// Clips: the girl's six states (GirlAnimations.h).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/GirlRig.h"
+#include "engine/render/AnimationClip.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibraryAsset.h"
+
+namespace art {
+
+/// One parallax layer of a backdrop tile.
+struct BackdropLayerArt {
+    std::string label;        ///< "sky", "far", "near", "detail"
+    eng::SpritePtr sprite;    ///< pivot at the lower-left corner; exactly one tile wide
+    float bottom = 0;         ///< world height of the sprite's lower edge while the girl stands on
+                              ///< the ground; its local y under a tile = bottom - follow x her
+                              ///< standing height (tiles sit at her height x bgHeight)
+    float follow = 0;         ///< suggested bgHeight: how much the layer follows her height
+    int sortingOrder = 0;     ///< suggested order: sky -40, far -30, near -20, detail -10
+};
+
+/// A backdrop theme: its layers, all tiling seamlessly every `bgWidth` units, nearest first as
+/// the backdrop controller numbers them (its layer i drifts 0.05 units per step more than layer
+/// i - 1, so the far ones seem to lag): detail, near, far, sky. Draw them in the reverse order.
+struct BackdropArt {
+    std::string name;         ///< "meadow", "ruined kingdom", ...
+    float bgWidth = 48;       ///< world units per tile
+    std::vector<BackdropLayerArt> layers;
+    eng::Color sky;           ///< camera clear colour that matches the sky's lower half
+    eng::SpritePtr orb;       ///< the sun or moon; keep it still on screen (a child of the camera)
+    eng::Vector2 orbViewport; ///< suggested place on screen, viewport 0..1
+};
+
+class ArtBook {
+public:
+    /// The shared book, built on the first call (thread-safe) and kept for the process.
+    static const ArtBook& Get();
+    /// A new, independent build (tests compare two builds; the game uses Get()).
+    static std::unique_ptr<ArtBook> Build();
+
+    // --- sprites ---
+    std::shared_ptr<const eng::SpriteLibraryAsset> library() const { return library_; }
+    /// The sprite at (category, label); null with a log line when there is none.
+    eng::SpritePtr Sprite(const std::string& category, const std::string& label) const;
+    /// The sword of id `swordId` (0-based): upright (hand) or as an icon.
+    eng::SpritePtr SwordSprite(int swordId) const;
+    eng::SpritePtr SwordIcon(int swordId) const;
+    /// Number of swords (58).
+    int swordCount() const { return swordCount_; }
+
+    // --- animation ---
+    /// The clip of that state name; null with a log line when there is none.
+    eng::AnimationClipPtr Clip(const std::string& name) const;
+    const std::vector<eng::AnimationClipPtr>& clips() const { return clips_; }
+
+    // --- layouts ---
+    /// The girl's rig with the sprites' pivots filled in.
+    const GirlRig& girlRig() const { return rig_; }
+    const std::vector<BackdropArt>& backdrops() const { return backdrops_; }
+    /// Width of a ground tile and of a platform, world units.
+    float groundTileWidth() const { return groundTileWidth_; }
+    float platformWidth() const { return platformWidth_; }
+
+    // --- pixels ---
+    const std::vector<std::shared_ptr<eng::Texture>>& pages() const { return pages_; }
+    /// Wall-clock time the build took, seconds.
+    double buildSeconds() const { return buildSeconds_; }
+
+private:
+    ArtBook();
+    void Paint();
+
+    std::shared_ptr<eng::SpriteLibraryAsset> library_;
+    std::vector<eng::AnimationClipPtr> clips_;
+    GirlRig rig_;
+    std::vector<BackdropArt> backdrops_;
+    std::vector<std::shared_ptr<eng::Texture>> pages_;
+    float groundTileWidth_ = 16, platformWidth_ = 8;
+    int swordCount_ = 0;
+    double buildSeconds_ = 0;
+};
+
+}  // namespace art

@@ -1,0 +1,49 @@
+#pragma once
+// AtlasPacker: packs many pictures into a few texture pages and hands back a sprite for each.
+// Pictures are placed on shelves, tallest first, with a gutter around each whose pixels repeat the
+// picture's border, so linear filtering never pulls in a neighbour (tiles stay seamless).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/Sketch.h"
+#include "engine/render/Sprite.h"
+
+namespace art {
+
+struct AtlasPackerDef {
+    int pageSize = 2048;      ///< width and height of every page, pixels
+    int gutter = 2;           ///< pixels around each picture (its border repeated)
+    std::string pageName = "art_page";
+};
+
+class AtlasPacker {
+public:
+    explicit AtlasPacker(const AtlasPackerDef& def = {});
+
+    /// Queues a picture; the index returned picks its sprite after Pack().
+    int Add(std::string name, Picture picture);
+    /// Places every queued picture. Pictures larger than a page get a page of their own size.
+    void Pack();
+
+    // --- results (after Pack) ---
+    eng::SpritePtr sprite(int index) const { return sprites_.at(size_t(index)); }
+    const std::vector<std::shared_ptr<eng::Texture>>& pages() const { return pages_; }
+    /// Share of the page area covered by pictures (gutters excluded), 0..1.
+    float fillRatio() const;
+
+private:
+    struct Item {
+        std::string name;
+        Picture picture;
+        int page = -1, x = 0, y = 0;
+    };
+    void Blit(eng::Image& page, const Item& item) const;
+
+    AtlasPackerDef def_;
+    std::vector<Item> items_;
+    std::vector<eng::SpritePtr> sprites_;
+    std::vector<std::shared_ptr<eng::Texture>> pages_;
+};
+
+}  // namespace art

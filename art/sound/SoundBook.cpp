@@ -1,0 +1,108 @@
+#include "art/sound/SoundBook.h"
+
+#include <functional>
+#include <future>
+#include <map>
+#include <mutex>
+
+#include <spdlog/spdlog.h>
+
+#include "art/sound/ChipTracker.h"
+#include "art/sound/MusicTracks.h"
+#include "art/sound/SoundEffects.h"
+#include "art/sound/Synth.h"
+
+namespace rb {
+
+namespace {
+
+// Peaks leave headroom for the effects that sound over the music.
+constexpr float kEffectPeak = 0.8f;
+constexpr float kMusicPeak = 0.6f;
+
+struct Recipe {
+    bool music;
+    std::function<std::vector<float>()> make;
+};
+
+const std::map<std::string, Recipe, std::less<>>& Recipes() {
+    using namespace SoundNames;
+    auto song = [](SongDef (*def)()) { return [def] { return ChipTracker::Render(def()); }; };
+    static const std::map<std::string, Recipe, std::less<>> recipes = {
+        {AttSound, {false, sfx::SwordHitBright}},
+        {AttSound01, {false, sfx::SwordHitHeavy}},
+        {StepSound, {false, sfx::Footstep}},
+        {UISound, {false, sfx::MenuBlip}},
+        {UISoundButton, {false, sfx::ButtonPress}},
+        {CoinSound, {false, sfx::CoinPickup}},
+        {CoinSound01, {false, sfx::GoldPayout}},
+        {ItemEat, {false, sfx::ItemTaken}},
+        {SuJump, {false, sfx::SuperJump}},
+        {BgmSound01, {true, song(music::RunDawn)}},
+        {BgmSound02, {true, song(music::RunRush)}},
+        {BgmSound03, {true, song(music::RunNight)}},
+        {BgmSoundLobby, {true, song(music::LobbyBreeze)}},
+    };
+    return recipes;
+}
+
+std::mutex g_mutex;
+std::map<std::string, eng::AudioClipPtr, std::less<>> g_cache;
+
+}  // namespace
+
+eng::AudioClipPtr SoundBook::Synthesize(std::string_view name) {
+    const auto& recipes = Recipes();
+    auto it = recipes.find(name);
+    if (it == recipes.end()) {
+        spdlog::error("SOUND: no sound named '{}'", name);
+        return nullptr;
+    }
+    const Recipe& r = it->second;
+    return synth::ToClip(it->first, r.music ? 2 : 1, r.make(), r.music ? kMusicPeak : kEffectPeak);
+}
+
+eng::AudioClipPtr SoundBook::Get(std::string_view name) {
+    std::lock_guard lock(g_mutex);
+    auto it = g_cache.find(name);
+    if (it != g_cache.end()) return it->second;
+    eng::AudioClipPtr clip = Synthesize(name);
+    if (clip) g_cache.emplace(std::string(name), clip);
+    return clip;
+}
+
+void SoundBook::Preload() {
+    // The tracks take tens of milliseconds each: make them side by side.
+    std::vector<std::future<eng::AudioClipPtr>> tracks;
+    for (const std::string& n : MusicNames()) {
+        std::lock_guard lock(g_mutex);
+        if (!g_cache.count(n)) tracks.push_back(std::async(std::launch::async, [&n] { return Synthesize(n); }));
+    }
+    for (const std::string& n : EffectNames()) Get(n);
+    for (auto& t : tracks) {
+        eng::AudioClipPtr clip = t.get();
+        std::lock_guard lock(g_mutex);
+        g_cache.emplace(clip->name(), clip);  // keeps a clip that Get made meanwhile
+    }
+}
+
+const std::vector<std::string>& SoundBook::EffectNames() {
+    using namespace SoundNames;
+    static const std::vector<std::string> names = {AttSound,   AttSound01,    StepSound,
+                                                   UISound,    UISoundButton, CoinSound,
+                                                   CoinSound01, ItemEat,      SuJump};
+    return names;
+}
+
+const std::vector<std::string>& SoundBook::MusicNames() {
+    using namespace SoundNames;
+    static const std::vector<std::string> names = {BgmSound01, BgmSound02, BgmSound03, BgmSoundLobby};
+    return names;
+}
+
+bool SoundBook::IsMusic(std::string_view name) {
+    auto it = Recipes().find(name);
+    return it != Recipes().end() && it->second.music;
+}
+
+}  // namespace rb

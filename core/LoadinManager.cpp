@@ -1,0 +1,67 @@
+#include "core/LoadinManager.h"
+
+#include <array>
+#include <cassert>
+
+#include <spdlog/spdlog.h>
+
+#include "core/BigInt.h"
+#include "core/SaveKeys.h"
+#include "core/SceneNames.h"
+#include "core/WriteJson.h"
+
+namespace rb {
+
+using namespace eng;
+
+LoadinManager* LoadinManager::instance = nullptr;
+
+namespace {
+// Field of artifact n, in the order of the "SkillLevel" indices.
+constexpr std::array<int32_t LoadinManager::*, LoadinManager::kArtifactCount> kArtifactFields = {
+    &LoadinManager::e_AtkUp_Recv,       &LoadinManager::e_CriPerUp_Recv,
+    &LoadinManager::e_CriDemUp_Recv,    &LoadinManager::e_SpeedUp_Recv,
+    &LoadinManager::f_AtkUp_Recv,       &LoadinManager::f_CriPerUp_Recv,
+    &LoadinManager::f_CriDemUp_Recv,    &LoadinManager::f_Respon_Recv,
+    &LoadinManager::f_Durability_Recv,  &LoadinManager::mon_Gold_Recv,
+    &LoadinManager::treasure_Gold_Recv, &LoadinManager::bonus_Gold_Recv,
+    &LoadinManager::saleWeaponShop_Recv, &LoadinManager::recoverSummon_Recv,
+    &LoadinManager::energyMaxSummon_Recv, &LoadinManager::hpMax_Recv,
+    &LoadinManager::potion_Recv,        &LoadinManager::magnet_Item_Recv,
+    &LoadinManager::prophecy_Item_Recv, &LoadinManager::invincibility_Item_Recv,
+};
+}  // namespace
+
+int32_t& LoadinManager::ArtifactLevel(int n) {
+    assert(n >= 0 && n < kArtifactCount);
+    return this->*kArtifactFields[static_cast<size_t>(n)];
+}
+
+void LoadinManager::Awake() {
+    if (instance && instance != this && !instance->gameObject().isPendingDestroy()) {
+        duplicate_ = true;
+        Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void LoadinManager::Start() {
+    if (duplicate_) return;
+    WriteJson* store = WriteJson::instance;
+    if (!store) {
+        spdlog::error("BOOT: LoadinManager started without a save store; artifact levels stay 0");
+        return;
+    }
+    for (int n = 0; n < kArtifactCount; ++n) ArtifactLevel(n) = ToInt32(store->GetBigInt(SaveKeys::SkillLevel(n)));
+}
+
+void LoadinManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void LoadinManager::LoadingLobby() { SceneManager::LoadScene(SceneNames::Lobby); }
+
+void LoadinManager::LoadingGame() { SceneManager::LoadScene(SceneNames::Game); }
+
+}  // namespace rb

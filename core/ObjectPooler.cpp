@@ -1,0 +1,35 @@
+#include "core/ObjectPooler.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace rb {
+
+using namespace eng;
+
+void ObjectPooler::Start() {
+    pooledObjects.reserve(pooledObjects.size() + static_cast<size_t>(std::max(pooledAmount, 0)));
+    for (int i = 0; i < pooledAmount; ++i) MakeCopy();
+}
+
+GameObject* ObjectPooler::GetPooledObject() {
+    // Linear scan in creation order, so the earliest free copy is reused first. A copy under an
+    // inactive parent counts as free as well.
+    for (const Ref<GameObject>& ref : pooledObjects) {
+        GameObject* obj = ref.Get();
+        if (obj && !obj->isPendingDestroy() && !obj->activeInHierarchy()) return obj;
+    }
+    return MakeCopy();
+}
+
+GameObject* ObjectPooler::MakeCopy() {
+    assert(pooledObject && "ObjectPooler needs a template");
+    if (!pooledObject) return nullptr;
+    GameObject* copy = Instantiate(pooledObject);
+    if (!copy) return nullptr;
+    copy->SetActive(false);
+    pooledObjects.push_back(copy->ref());
+    return copy;
+}
+
+}  // namespace rb

@@ -1,0 +1,692 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Engine.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr int kMaxSubSteps = 8;
+// Box2D clamps a body's travel per step to b2_maxTranslation; stay below it with a margin for the
+// gravity that a step adds.
+constexpr float kSafeTravel = 0.9f * b2_maxTranslation;
+constexpr float kFriction = 0.4f;
+// Shapes thinner than this (world units) cannot be welded into a valid Box2D polygon.
+constexpr float kMinEdge = 4.0f * b2_linearSlop;
+// A kinematic body that must reach its MovePosition target is snapped when off by more than this.
+constexpr float kMoveSnap = 1e-4f;
+
+b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+// Body user data holds Rigidbody2D::KindTag of the body's role (kinematic bodies are b2 dynamic).
+RigidbodyType2D KindOf(b2Body& b) { return static_cast<RigidbodyType2D>(b.GetUserData().pointer - 1); }
+
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+int LayerOf(const GameObject& obj) {
+    assert(obj.layer >= 0 && obj.layer < 32 && "layers are 0..31");
+    return std::clamp(obj.layer, 0, 31);
+}
+
+bool Live(const Collider2D* c) {
+    return c && c->fixture() && c->isActiveAndEnabled() && !c->gameObject().isPendingDestroy();
+}
+
+// Wakes every non-static body whose fixtures overlap a box.
+class WakeQuery final : public b2QueryCallback {
+public:
+    bool ReportFixture(b2Fixture* f) override {
+        b2Body* b = f->GetBody();
+        if (b->GetType() != b2_staticBody) b->SetAwake(true);
+        return true;
+    }
+};
+
+class PointQuery final : public b2QueryCallback {
+public:
+    PointQuery(b2Vec2 p, uint32_t mask) : point_(p), mask_(mask) {}
+    bool ReportFixture(b2Fixture* f) override {
+        if (!f->TestPoint(point_)) return true;
+        Collider2D* c = ColliderOf(f);
+        if (c && (mask_ & (1u << LayerOf(c->gameObject())))) hits.push_back(c);
+        return true;
+    }
+    std::vector<Collider2D*> hits;
+
+private:
+    b2Vec2 point_;
+    uint32_t mask_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// ContactHooks: Box2D's callbacks. They run while the world is locked, so they only record and
+// decide; nothing here calls game code.
+
+class PhysicsWorld::ContactHooks final : public b2ContactListener, public b2ContactFilter {
+public:
+    explicit ContactHooks(PhysicsWorld& world) : world_(world) {}
+
+    // The 32-layer collision matrix, through each fixture's category and mask.
+    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        const Collider2D* a = ColliderOf(fa);
+        const Collider2D* b = ColliderOf(fb);
+        if (!a || !b) return false;
+        return (a->mask_ & b->category_) != 0 && (a->category_ & b->mask_) != 0;
+    }
+
+    // A contact in which a trigger takes part begins: delivered after the step.
+    void BeginContact(b2Contact* contact) override {
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        if (!fa->IsSensor() && !fb->IsSensor()) return;
+        Collider2D* a = ColliderOf(fa);
+        Collider2D* b = ColliderOf(fb);
+        if (!a || !b) return;
+        world_.pending_.push_back({a->ref<Collider2D>(), b->ref<Collider2D>()});
+    }
+
+    // Kinematic bodies are Box2D dynamic bodies (see Rigidbody2D.h); two non-dynamic bodies must
+    // not push each other, so their solid contacts are switched off for this step.
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        if (KindOf(*contact->GetFixtureA()->GetBody()) != RigidbodyType2D::Dynamic &&
+            KindOf(*contact->GetFixtureB()->GetBody()) != RigidbodyType2D::Dynamic)
+            contact->SetEnabled(false);
+    }
+
+private:
+    PhysicsWorld& world_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// World
+
+PhysicsWorld::PhysicsWorld()
+    : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), hooks_(std::make_unique<ContactHooks>(*this)) {
+    world_->SetContactListener(hooks_.get());
+    world_->SetContactFilter(hooks_.get());
+    std::fill(std::begin(matrix_), std::end(matrix_), 0xFFFFFFFFu);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components that outlive the module (the engine is going away) let go of their handles; the
+    // Box2D world frees every body and fixture with itself.
+    for (Rigidbody2D* rb : bodies_) {
+        rb->body_ = nullptr;
+        rb->world_ = nullptr;
+        rb->index_ = -1;
+        rb->attached_.clear();
+    }
+    for (Collider2D* c : colliders_) {
+        c->fixture_ = nullptr;
+        c->ownBody_ = nullptr;
+        c->attachRb_ = nullptr;
+        c->world_ = nullptr;
+        c->index_ = -1;
+    }
+    world_->SetContactListener(nullptr);
+    world_->SetContactFilter(nullptr);
+    world_.reset();
+}
+
+Vector2 PhysicsWorld::gravity() const { return FromB2(world_->GetGravity()); }
+void PhysicsWorld::SetGravity(Vector2 g) { world_->SetGravity(ToB2(g)); }
+
+int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
+
+int PhysicsWorld::touchingContactCount() const {
+    int n = 0;
+    for (const b2Contact* c = world_->GetContactList(); c; c = c->GetNext())
+        if (c->IsTouching()) ++n;
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Collision matrix
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    assert(a >= 0 && a < 32 && b >= 0 && b < 32);
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) {
+        spdlog::error("PHYSICS: layer pair ({}, {}) is out of 0..31", a, b);
+        return;
+    }
+    const uint32_t before = matrix_[a];
+    if (ignore) {
+        matrix_[a] &= ~(1u << b);
+        matrix_[b] &= ~(1u << a);
+    } else {
+        matrix_[a] |= 1u << b;
+        matrix_[b] |= 1u << a;
+    }
+    if (matrix_[a] != before) ++matrixVersion_;
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
+    return (matrix_[a] & (1u << b)) == 0;
+}
+
+uint32_t PhysicsWorld::LayerMask(int layer) const { return matrix_[std::clamp(layer, 0, 31)]; }
+
+// ---------------------------------------------------------------------------------------------
+// Bodies
+
+void PhysicsWorld::RecordSync(Rigidbody2D& rb) {
+    const Transform& t = rb.transform();
+    rb.syncedTransformPos_ = t.position().xy();
+    rb.syncedTransformRot_ = t.rotation();
+    rb.syncedBodyPos_ = FromB2(rb.body_->GetPosition());
+    rb.syncedBodyAngle_ = rb.body_->GetAngle();
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+    assert(!world_->IsLocked() && !rb.body_);
+    const Transform& t = rb.transform();
+    b2BodyDef def;
+    def.position = ToB2(t.position().xy());
+    def.angle = t.rotation() * kDegToRad;
+    rb.body_ = world_->CreateBody(&def);
+    rb.world_ = this;
+    rb.index_ = static_cast<int>(bodies_.size());
+    bodies_.push_back(&rb);
+    if (!bodyByObject_.emplace(&rb.gameObject(), &rb).second)
+        spdlog::warn("PHYSICS: '{}' has a second Rigidbody2D; its colliders stay on the first",
+                     rb.gameObject().name);
+    rb.ApplyTypeToBody();
+    RecordSync(rb);
+    // Colliders already in the world below this object move onto the new body.
+    for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>())
+        if (c->index_ >= 0 && c->attachRb_ != FindBodyFor(c->gameObject())) Attach(*c, FindBodyFor(c->gameObject()));
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
+    assert(!world_->IsLocked());
+    if (!rb.body_) return;
+    // The fixtures of attached colliders go with the body; those colliders look for another.
+    std::vector<Collider2D*> orphans;
+    orphans.swap(rb.attached_);
+    for (Collider2D* c : orphans) {
+        c->fixture_ = nullptr;
+        c->attachRb_ = nullptr;
+    }
+    world_->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+    Rigidbody2D* last = bodies_.back();
+    bodies_[static_cast<size_t>(rb.index_)] = last;
+    last->index_ = rb.index_;
+    bodies_.pop_back();
+    rb.index_ = -1;
+    rb.world_ = nullptr;
+    auto it = bodyByObject_.find(&rb.gameObject());
+    if (it != bodyByObject_.end() && it->second == &rb) bodyByObject_.erase(it);
+    for (Collider2D* c : orphans)
+        if (c->index_ >= 0) Attach(*c, FindBodyFor(c->gameObject()));
+}
+
+void PhysicsWorld::EnableBody(Rigidbody2D& rb, bool on) {
+    assert(!world_->IsLocked());
+    if (!rb.body_ || rb.body_->IsEnabled() == on) return;
+    if (on) {
+        // A pooled object may have been moved while inactive: place the body before its proxies
+        // come back.
+        SyncBodyFromTransform(rb);
+        rb.body_->SetEnabled(true);
+        if (rb.body_->GetType() != b2_staticBody) rb.body_->SetAwake(true);
+        for (b2Fixture* f = rb.body_->GetFixtureList(); f; f = f->GetNext()) WakeAround(*f);
+    } else {
+        rb.body_->SetEnabled(false);
+    }
+}
+
+void PhysicsWorld::TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees) {
+    assert(!world_->IsLocked() && rb.body_);
+    rb.body_->SetTransform(ToB2(pos), degrees * kDegToRad);
+    if (rb.body_->GetType() != b2_staticBody) rb.body_->SetAwake(true);
+    else
+        for (b2Fixture* f = rb.body_->GetFixtureList(); f; f = f->GetNext()) WakeAround(*f);
+    RecordSync(rb);
+}
+
+void PhysicsWorld::SyncBodyFromTransform(Rigidbody2D& rb) {
+    const Transform& t = rb.transform();
+    const Vector3 p = t.position();
+    const float r = t.rotation();
+    if (p.x == rb.syncedTransformPos_.x && p.y == rb.syncedTransformPos_.y && r == rb.syncedTransformRot_) return;
+    TeleportBody(rb, p.xy(), r);
+}
+
+Rigidbody2D* PhysicsWorld::FindBodyFor(const GameObject& obj) const {
+    if (bodyByObject_.empty()) return nullptr;
+    for (const Transform* t = &obj.transform(); t; t = t->parent()) {
+        auto it = bodyByObject_.find(&t->gameObject());
+        if (it != bodyByObject_.end()) return it->second;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colliders
+
+void PhysicsWorld::AddCollider(Collider2D& c) {
+    assert(!world_->IsLocked());
+    if (c.index_ >= 0) return;
+    c.world_ = this;
+    c.index_ = static_cast<int>(colliders_.size());
+    colliders_.push_back(&c);
+    Attach(c, FindBodyFor(c.gameObject()));
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& c) {
+    assert(!world_->IsLocked());
+    if (c.index_ < 0) return;
+    Detach(c);
+    Collider2D* last = colliders_.back();
+    colliders_[static_cast<size_t>(c.index_)] = last;
+    last->index_ = c.index_;
+    colliders_.pop_back();
+    c.index_ = -1;
+    c.world_ = nullptr;
+}
+
+void PhysicsWorld::RebuildFixture(Collider2D& c) {
+    assert(!world_->IsLocked());
+    if (c.index_ < 0) return;
+    DestroyFixture(c);
+    Rigidbody2D* want = FindBodyFor(c.gameObject());
+    if (want != c.attachRb_ || (!want && !c.ownBody_)) Attach(c, want);
+    else CreateFixture(c);
+}
+
+b2Body* PhysicsWorld::TargetBody(const Collider2D& c) const {
+    return c.attachRb_ ? c.attachRb_->body_ : c.ownBody_;
+}
+
+void PhysicsWorld::Detach(Collider2D& c) {
+    DestroyFixture(c);
+    if (c.attachRb_) {
+        std::erase(c.attachRb_->attached_, &c);
+        c.attachRb_ = nullptr;
+    }
+    if (c.ownBody_) {
+        world_->DestroyBody(c.ownBody_);
+        c.ownBody_ = nullptr;
+    }
+}
+
+void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* rb) {
+    Detach(c);
+    if (rb) {
+        c.attachRb_ = rb;
+        rb->attached_.push_back(&c);
+    } else {
+        const Transform& t = c.transform();
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = ToB2(t.position().xy());
+        def.angle = t.rotation() * kDegToRad;
+        def.userData.pointer = Rigidbody2D::KindTag(RigidbodyType2D::Static);
+        c.ownBody_ = world_->CreateBody(&def);
+        c.ownPosePos_ = t.position().xy();
+        c.ownPoseRot_ = t.rotation();
+    }
+    CreateFixture(c);
+}
+
+Collider2D::GeometryKey PhysicsWorld::ComputeKey(const Collider2D& c) const {
+    const Transform& t = c.transform();
+    const Vector3 s = t.lossyScale();
+    Collider2D::GeometryKey k;
+    k.sx = s.x;
+    k.sy = s.y;
+    if (c.attachRb_ && &c.attachRb_->gameObject() != &c.gameObject()) {
+        const Transform& bt = c.attachRb_->transform();
+        const Vector3 p = t.position();
+        const Vector3 bp = bt.position();
+        k.px = p.x - bp.x;
+        k.py = p.y - bp.y;
+        k.rot = t.rotation();
+        k.bodyRot = bt.rotation();
+    }
+    return k;
+}
+
+bool PhysicsWorld::ComputeBodyOutline(const Collider2D& c, b2Body& body, Collider2D::Outline& out,
+                                      int& count) const {
+    Collider2D::Outline local;
+    count = std::clamp(c.LocalOutline(local), 0, Collider2D::kMaxOutline);
+    const Transform& t = c.transform();
+    const b2Transform& xf = body.GetTransform();
+    for (int i = 0; i < count; ++i) {
+        const Vector2 w = t.TransformPoint(local[static_cast<size_t>(i)]);
+        out[static_cast<size_t>(i)] = FromB2(b2MulT(xf, ToB2(w)));
+    }
+    if (count < 3) return false;
+    // Box2D welds points closer than its slop and refuses flat hulls: such shapes get no fixture.
+    float area2 = 0;
+    for (int i = 0; i < count; ++i) {
+        const Vector2 a = out[static_cast<size_t>(i)];
+        const Vector2 b = out[static_cast<size_t>((i + 1) % count)];
+        if ((b - a).Length() < kMinEdge) return false;
+        area2 += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(area2) * 0.5f >= kMinEdge * kMinEdge;
+}
+
+void PhysicsWorld::CreateFixture(Collider2D& c) {
+    assert(!c.fixture_);
+    // Place the carrier where its transform is, so the shape is laid out relative to the right pose.
+    if (c.attachRb_) SyncBodyFromTransform(*c.attachRb_);
+    else SyncOwnBodyPose(c);
+    b2Body* body = TargetBody(c);
+    const int layer = LayerOf(c.gameObject());
+    c.category_ = 1u << layer;
+    c.mask_ = matrix_[layer];
+    c.appliedLayer_ = layer;
+    c.appliedMatrixVersion_ = matrixVersion_;
+    c.key_ = ComputeKey(c);
+    int count = 0;
+    if (!body || !ComputeBodyOutline(c, *body, c.bodyOutline_, count)) {
+        c.bodyOutlineCount_ = 0;
+        if (body && !c.degenerateWarned_) {
+            c.degenerateWarned_ = true;
+            spdlog::warn("PHYSICS: collider on '{}' is too thin to collide", c.gameObject().name);
+        }
+        return;
+    }
+    c.bodyOutlineCount_ = count;
+    b2Vec2 pts[Collider2D::kMaxOutline];
+    for (int i = 0; i < count; ++i) pts[i] = ToB2(c.bodyOutline_[static_cast<size_t>(i)]);
+    b2PolygonShape shape;
+    shape.Set(pts, count);
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.density = 1.0f;
+    def.friction = kFriction;
+    def.restitution = 0.0f;
+    def.isSensor = c.isTrigger_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    c.fixture_ = body->CreateFixture(&def);
+    if (c.attachRb_) c.attachRb_->ApplyMass();
+    WakeAround(*c.fixture_);
+}
+
+void PhysicsWorld::DestroyFixture(Collider2D& c) {
+    if (!c.fixture_) return;
+    c.fixture_->GetBody()->DestroyFixture(c.fixture_);
+    c.fixture_ = nullptr;
+    if (c.attachRb_) c.attachRb_->ApplyMass();
+}
+
+void PhysicsWorld::ApplyFilter(Collider2D& c) {
+    const int layer = LayerOf(c.gameObject());
+    if (layer == c.appliedLayer_ && c.appliedMatrixVersion_ == matrixVersion_) return;
+    const uint32_t category = 1u << layer;
+    const uint32_t mask = matrix_[layer];
+    c.appliedLayer_ = layer;
+    c.appliedMatrixVersion_ = matrixVersion_;
+    if (category == c.category_ && mask == c.mask_) return;
+    c.category_ = category;
+    c.mask_ = mask;
+    if (c.fixture_) {
+        c.fixture_->Refilter();
+        WakeAround(*c.fixture_);
+    }
+}
+
+void PhysicsWorld::WakeAround(b2Fixture& f) {
+    // Box2D leaves contacts of sleeping bodies alone; a shape that appears or changes next to one
+    // must still be noticed.
+    b2Body* body = f.GetBody();
+    if (!body->IsEnabled()) return;
+    if (body->GetType() != b2_staticBody) body->SetAwake(true);
+    b2AABB box;
+    f.GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+    WakeQuery q;
+    world_->QueryAABB(&q, box);
+}
+
+void PhysicsWorld::SyncOwnBodyPose(Collider2D& c) {
+    if (!c.ownBody_) return;
+    const Transform& t = c.transform();
+    const Vector3 p = t.position();
+    const float r = t.rotation();
+    if (p.x == c.ownPosePos_.x && p.y == c.ownPosePos_.y && r == c.ownPoseRot_) return;
+    c.ownBody_->SetTransform(ToB2(p.xy()), r * kDegToRad);
+    c.ownPosePos_ = p.xy();
+    c.ownPoseRot_ = r;
+    if (c.fixture_) WakeAround(*c.fixture_);
+}
+
+void PhysicsWorld::SyncCollider(Collider2D& c) {
+    Rigidbody2D* want = FindBodyFor(c.gameObject());
+    if (want != c.attachRb_ || (!want && !c.ownBody_)) {
+        Attach(c, want);  // re-parented, or a body appeared or went
+        return;
+    }
+    if (!want) SyncOwnBodyPose(c);
+    ApplyFilter(c);
+    const Collider2D::GeometryKey key = ComputeKey(c);
+    if (key == c.key_) return;
+    c.key_ = key;
+    if (!c.fixture_) {
+        CreateFixture(c);  // was too thin before, may not be now
+        return;
+    }
+    // Scale or relative placement changed: reshape in place, so contacts that go on do not begin
+    // again.
+    b2Body* body = c.fixture_->GetBody();
+    Collider2D::Outline outline;
+    int count = 0;
+    if (!ComputeBodyOutline(c, *body, outline, count)) {
+        DestroyFixture(c);
+        c.bodyOutlineCount_ = 0;
+        return;
+    }
+    bool same = count == c.bodyOutlineCount_;
+    for (int i = 0; same && i < count; ++i)
+        same = (outline[static_cast<size_t>(i)] - c.bodyOutline_[static_cast<size_t>(i)]).Length() < 1e-5f;
+    if (same) return;
+    c.bodyOutline_ = outline;
+    c.bodyOutlineCount_ = count;
+    b2Vec2 pts[Collider2D::kMaxOutline];
+    for (int i = 0; i < count; ++i) pts[i] = ToB2(outline[static_cast<size_t>(i)]);
+    static_cast<b2PolygonShape*>(c.fixture_->GetShape())->Set(pts, count);
+    // Re-placing the body at its own pose refreshes the broad-phase boxes of its fixtures.
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+    if (c.attachRb_) c.attachRb_->ApplyMass();
+    WakeAround(*c.fixture_);
+}
+
+void PhysicsWorld::SyncFromScene() {
+    assert(!world_->IsLocked());
+    for (Rigidbody2D* rb : bodies_) SyncBodyFromTransform(*rb);
+    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The step
+
+void PhysicsWorld::OnBeforeFixedStep(float) { SyncFromScene(); }
+
+void PhysicsWorld::OnFixedStep(float dt) {
+    SyncFromScene();  // moves made in FixedUpdate
+    Simulate(dt);
+    WriteBack();
+    DispatchTriggers();
+}
+
+void PhysicsWorld::OnSceneUnloaded() { pending_.clear(); }
+
+void PhysicsWorld::Simulate(float dt) {
+    if (dt <= 0) return;
+    // Before the step: MovePosition targets become velocities, frozen axes are remembered, and the
+    // fastest body decides the number of sub-steps.
+    float maxTravel = 0;
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* b = rb->body_;
+        if (!b->IsEnabled()) continue;
+        if (rb->type_ == RigidbodyType2D::Static) {
+            if (rb->hasMoveTarget_) {
+                rb->hasMoveTarget_ = false;
+                rb->SetPosition(rb->moveTarget_);  // a static body does not sweep: it is placed
+            }
+            continue;
+        }
+        const Vector2 pos = FromB2(b->GetPosition());
+        if (rb->hasMoveTarget_) {
+            rb->hasMoveTarget_ = false;
+            rb->moving_ = true;
+            rb->moveVelocity_ = (rb->moveTarget_ - pos) * (1.0f / dt);
+            if (rb->type_ == RigidbodyType2D::Dynamic) {
+                rb->savedVelocity_ = FromB2(b->GetLinearVelocity());
+                b->SetGravityScale(0);
+                b->SetLinearVelocity(ToB2(rb->moveVelocity_));
+            }
+        }
+        if (rb->constraints_ & kFreezePosition) rb->frozenPos_ = pos;
+        const Vector2 v = rb->type_ == RigidbodyType2D::Kinematic
+                              ? (rb->moving_ ? rb->moveVelocity_ : rb->velocity_)
+                              : FromB2(b->GetLinearVelocity());
+        maxTravel = std::max(maxTravel, v.Length() * dt);
+    }
+    const int steps = std::clamp(static_cast<int>(std::ceil(maxTravel / kSafeTravel)), 1, kMaxSubSteps);
+    const float h = dt / static_cast<float>(steps);
+
+    for (int s = 0; s < steps; ++s) {
+        for (Rigidbody2D* rb : bodies_) {
+            b2Body* b = rb->body_;
+            if (!b->IsEnabled() || rb->type_ == RigidbodyType2D::Static) continue;
+            if (rb->type_ == RigidbodyType2D::Kinematic) {
+                b->SetLinearVelocity(ToB2(rb->moving_ ? rb->moveVelocity_ : rb->velocity_));
+                if (!(rb->constraints_ & kFreezeRotation)) b->SetAngularVelocity(rb->angularVelocity_ * kDegToRad);
+            }
+            if (rb->constraints_ & kFreezePosition) {
+                b2Vec2 v = b->GetLinearVelocity();
+                if (rb->constraints_ & kFreezePositionX) v.x = 0;
+                if (rb->constraints_ & kFreezePositionY) v.y = 0;
+                b->SetLinearVelocity(v);
+            }
+        }
+        world_->Step(h, kVelocityIterations, kPositionIterations);
+        for (Rigidbody2D* rb : bodies_) {
+            if (!(rb->constraints_ & kFreezePosition) || rb->type_ == RigidbodyType2D::Static) continue;
+            b2Body* b = rb->body_;
+            if (!b->IsEnabled()) continue;
+            b2Vec2 p = b->GetPosition();
+            b2Vec2 v = b->GetLinearVelocity();
+            if (rb->constraints_ & kFreezePositionX) p.x = rb->frozenPos_.x, v.x = 0;
+            if (rb->constraints_ & kFreezePositionY) p.y = rb->frozenPos_.y, v.y = 0;
+            if (p != b->GetPosition()) b->SetTransform(p, b->GetAngle());
+            b->SetLinearVelocity(v);
+        }
+    }
+    lastSubSteps_ = steps;
+
+    // After the step: MovePosition leaves the velocity as it was; kinematic bodies land exactly.
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* b = rb->body_;
+        if (!b->IsEnabled() || rb->type_ == RigidbodyType2D::Static) continue;
+        if (rb->type_ == RigidbodyType2D::Kinematic) {
+            if (rb->moving_ && (FromB2(b->GetPosition()) - rb->moveTarget_).Length() > kMoveSnap &&
+                !(rb->constraints_ & kFreezePosition))
+                b->SetTransform(ToB2(rb->moveTarget_), b->GetAngle());
+            b->SetLinearVelocity(ToB2(rb->velocity_));
+        } else if (rb->moving_) {
+            b->SetLinearVelocity(ToB2(rb->savedVelocity_));
+            b->SetGravityScale(rb->gravityScale_);
+        }
+        rb->moving_ = false;
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* b = rb->body_;
+        if (!b->IsEnabled() || rb->type_ == RigidbodyType2D::Static) continue;
+        const b2Vec2 p = b->GetPosition();
+        const float a = b->GetAngle();
+        const bool moved = p.x != rb->syncedBodyPos_.x || p.y != rb->syncedBodyPos_.y;
+        const bool turned = a != rb->syncedBodyAngle_;
+        if (!moved && !turned) continue;
+        Transform& t = rb->transform();
+        if (moved) t.SetPosition({p.x, p.y, t.position().z});
+        if (turned) t.SetRotation(a * kRadToDeg);
+        RecordSync(*rb);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Trigger dispatch
+
+void PhysicsWorld::DispatchTriggers() {
+    if (pending_.empty()) return;
+    std::vector<PendingTrigger> batch;
+    batch.swap(pending_);
+    for (const PendingTrigger& p : batch) {
+        if (!Live(p.a.Get()) || !Live(p.b.Get())) continue;
+        Deliver(p.a, p.b);
+        Deliver(p.b, p.a);
+    }
+}
+
+void PhysicsWorld::Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef) {
+    Collider2D* self = selfRef.Get();
+    if (!Live(self) || !Live(otherRef.Get())) return;
+    // The collider's own object, then its body's object when that is another one.
+    Ref<GameObject> receivers[2] = {self->gameObject().ref(), {}};
+    if (self->attachRb_ && &self->attachRb_->gameObject() != &self->gameObject())
+        receivers[1] = self->attachRb_->gameObject().ref();
+    for (const Ref<GameObject>& r : receivers) {
+        // Index loop with fresh checks: a callback may add components, deactivate or destroy.
+        for (size_t i = 0;; ++i) {
+            GameObject* obj = r.Get();
+            Collider2D* other = otherRef.Get();
+            if (!obj || !Live(selfRef.Get()) || !Live(other)) return;
+            if (i >= obj->components().size()) break;
+            Component* comp = obj->components()[i].get();
+            if (!comp->isActiveAndEnabled()) continue;
+            obj->engine().Call(*comp, "OnTriggerEnter2D", [&] { comp->OnTriggerEnter2D(*other); });
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries
+
+std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 world, uint32_t layerMask) {
+    SyncFromScene();
+    PointQuery q(ToB2(world), layerMask);
+    b2AABB box;
+    box.lowerBound = ToB2(world) - b2Vec2(b2_linearSlop, b2_linearSlop);
+    box.upperBound = ToB2(world) + b2Vec2(b2_linearSlop, b2_linearSlop);
+    world_->QueryAABB(&q, box);
+    std::sort(q.hits.begin(), q.hits.end(), [](const Collider2D* a, const Collider2D* b) {
+        const float za = a->transform().position().z;
+        const float zb = b->transform().position().z;
+        if (za != zb) return za < zb;
+        return a->serial_ > b->serial_;
+    });
+    return std::move(q.hits);
+}
+
+Collider2D* PhysicsWorld::OverlapPoint(Vector2 world, uint32_t layerMask) {
+    std::vector<Collider2D*> all = OverlapPointAll(world, layerMask);
+    return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace eng

@@ -1,0 +1,117 @@
+#pragma once
+// PhysicsWorld: the engine module that owns the one Box2D world (gravity (0, -9.81), units =
+// world units) and runs it in the fixed step:
+//
+//   OnBeforeFixedStep  bodies and colliders follow what game code changed: moved transforms
+//                      (teleports), re-parented or rescaled colliders, layers and the matrix
+//   FixedUpdate hooks  (the engine)
+//   OnFixedStep        the same catch-up for moves made in FixedUpdate, one Box2D step of dt
+//                      (sub-stepped when a body is fast), dynamic and kinematic poses written back
+//                      to their transforms, then the trigger-enter callbacks of that step
+//
+// Box2D's world is locked during its callbacks, so contacts that begin are only recorded; they
+// are delivered after the step through checked handles, skipping colliders that an earlier
+// callback of the same dispatch destroyed, deactivated or disabled. Game code never runs while
+// the world is locked, so components change bodies and fixtures directly.
+//
+// There is one world per engine; a scene load destroys every body of the old scene with its
+// objects, so each scene starts with an empty world (persistent objects keep theirs).
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+
+namespace eng {
+
+class GameObject;
+class Rigidbody2D;
+
+class PhysicsWorld final : public EngineModule {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    // --- world ---
+    Vector2 gravity() const;              ///< world units per second squared
+    void SetGravity(Vector2 g);
+
+    // --- collision matrix (32 x 32 layers, symmetric) ---
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+    uint32_t LayerMask(int layer) const;  ///< the layers that `layer` meets
+
+    // --- queries ---
+    /// Colliders whose shape holds the point, on the masked layers, topmost (lowest z) first.
+    std::vector<Collider2D*> OverlapPointAll(Vector2 world, uint32_t layerMask);
+    Collider2D* OverlapPoint(Vector2 world, uint32_t layerMask);
+
+    // --- frame hooks ---
+    void OnBeforeFixedStep(float dt) override;
+    void OnFixedStep(float dt) override;
+    void OnSceneUnloaded() override;
+
+    /// Brings Box2D in line with the scene (moved transforms, attachments, layers, shapes).
+    /// Runs before every step and every query; cheap when nothing changed.
+    void SyncFromScene();
+
+    // --- statistics (tests, benchmarks) ---
+    int bodyCount() const;               ///< Box2D bodies, the colliders' own static ones included
+    int touchingContactCount() const;    ///< contacts whose shapes touch now
+    int lastSubSteps() const { return lastSubSteps_; }
+
+    // --- internal: used by Rigidbody2D and Collider2D ---
+    b2World& b2() { return *world_; }
+    void AddBody(Rigidbody2D& rb);         ///< makes the Box2D body (first enable)
+    void RemoveBody(Rigidbody2D& rb);      ///< frees it (destroy)
+    void EnableBody(Rigidbody2D& rb, bool on);
+    void TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees);
+    void AddCollider(Collider2D& c);       ///< enable: finds its body and makes the fixture
+    void RemoveCollider(Collider2D& c);    ///< disable or destroy: frees fixture and own body
+    void RebuildFixture(Collider2D& c);    ///< a property changed: the fixture is made anew
+    Rigidbody2D* FindBodyFor(const GameObject& obj) const;  ///< nearest body up the hierarchy
+
+private:
+    class ContactHooks;
+    struct PendingTrigger {
+        Ref<Collider2D> a, b;
+    };
+
+    void SyncBodyFromTransform(Rigidbody2D& rb);
+    void SyncCollider(Collider2D& c);
+    void Attach(Collider2D& c, Rigidbody2D* rb);
+    void Detach(Collider2D& c);
+    void CreateFixture(Collider2D& c);
+    void DestroyFixture(Collider2D& c);
+    b2Body* TargetBody(const Collider2D& c) const;
+    bool ComputeBodyOutline(const Collider2D& c, b2Body& body, Collider2D::Outline& out, int& count) const;
+    Collider2D::GeometryKey ComputeKey(const Collider2D& c) const;
+    void ApplyFilter(Collider2D& c);
+    void WakeAround(b2Fixture& f);
+    void SyncOwnBodyPose(Collider2D& c);
+    void Simulate(float dt);
+    void WriteBack();
+    void DispatchTriggers();
+    void Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& other);
+    void RecordSync(Rigidbody2D& rb);
+
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<ContactHooks> hooks_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject_;
+    std::vector<PendingTrigger> pending_;
+    uint32_t matrix_[32];
+    uint64_t matrixVersion_ = 1;
+    int lastSubSteps_ = 0;
+};
+
+}  // namespace eng

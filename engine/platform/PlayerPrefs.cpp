@@ -1,0 +1,81 @@
+#include "engine/platform/PlayerPrefs.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/platform/MemoryPrefs.h"
+
+namespace eng {
+
+namespace {
+struct PrefsState {
+    std::unique_ptr<PrefsBackend> backend;
+    std::optional<PrefsRecovery> recovery;
+};
+
+PrefsState& State() {
+    static PrefsState state;
+    return state;
+}
+}  // namespace
+
+PrefsBackend& PlayerPrefs::backend() {
+    auto& s = State();
+    if (!s.backend) {
+        spdlog::warn("PREFS: no store was opened; entries are kept in memory only");
+        s.backend = std::make_unique<MemoryPrefs>();
+    }
+    return *s.backend;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    if (auto v = backend().GetString(key)) return std::move(*v);
+    return std::string(defaultValue);
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    backend().SetString(key, value);
+}
+
+int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
+    return backend().GetInt(key).value_or(defaultValue);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int32_t value) { backend().SetInt(key, value); }
+
+bool PlayerPrefs::HasKey(std::string_view key) { return backend().HasKey(key); }
+
+void PlayerPrefs::DeleteKey(std::string_view key) { backend().DeleteKey(key); }
+
+void PlayerPrefs::DeleteAll() { backend().DeleteAll(); }
+
+std::vector<PrefsTextEntry> PlayerPrefs::TextEntries() { return backend().TextEntries(); }
+
+void PlayerPrefs::ReplaceTextEntries(std::span<const PrefsTextEntry> entries) {
+    backend().ReplaceTextEntries(entries);
+}
+
+void PlayerPrefs::Open(const std::string& path) { Open(SqlitePrefsDef{.path = path}); }
+
+void PlayerPrefs::Open(const SqlitePrefsDef& def) {
+    auto& s = State();
+    // Close the old store first: it may be the same file.
+    s.backend.reset();
+    auto store = std::make_unique<SqlitePrefs>(def);
+    if (store->recovery()) s.recovery = store->recovery();
+    spdlog::info("PREFS: opened '{}' ({} entries)", store->path(), store->size());
+    s.backend = std::move(store);
+}
+
+PrefsBackend& PlayerPrefs::UseBackend(std::unique_ptr<PrefsBackend> backend) {
+    auto& s = State();
+    s.backend = std::move(backend);
+    return PlayerPrefs::backend();
+}
+
+void PlayerPrefs::Close() { State().backend.reset(); }
+
+const std::optional<PrefsRecovery>& PlayerPrefs::lastRecovery() { return State().recovery; }
+
+void PlayerPrefs::ClearLastRecovery() { State().recovery.reset(); }
+
+}  // namespace eng

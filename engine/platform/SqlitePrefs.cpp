@@ -1,0 +1,472 @@
+#include "engine/platform/SqlitePrefs.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/PrefsWriteError.h"
+
+namespace eng {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Marks a database file as this game's preference store ("RBPF").
+constexpr int32_t kApplicationId = 0x52425046;
+constexpr int32_t kSchemaVersion = 1;
+
+// The value column has no declared type, so SQLite keeps each value's own storage class: TEXT for
+// text entries, INTEGER for integer entries. That is how the two kinds stay apart.
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
+
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+    "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kDeleteAll = "DELETE FROM prefs";
+constexpr const char* kDeleteText = "DELETE FROM prefs WHERE typeof(value) = 'text'";
+constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
+
+bool IsDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Outcome of one attempt to open the file.
+enum class OpenStatus { Ok, Damaged, Failed };
+
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+// "20261223-030455" for the local time given.
+std::string Timestamp(int64_t localSeconds) {
+    const std::time_t t = static_cast<std::time_t>(localSeconds);
+    std::tm tm{};
+#ifdef _WIN32
+    gmtime_s(&tm, &t);
+#else
+    gmtime_r(&t, &tm);
+#endif
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec) || fs::is_symlink(path, ec);
+}
+
+}  // namespace
+
+struct SqlitePrefs::Impl {
+    SqlitePrefsDef def;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* removeAll = nullptr;
+    PrefsMap cache;
+    std::optional<PrefsRecovery> recovery;
+    std::string problem;  // why the last TryOpen did not succeed
+
+    ~Impl() { CloseDb(); }
+
+    void CloseDb() {
+        sqlite3_finalize(upsert);
+        sqlite3_finalize(remove);
+        sqlite3_finalize(removeAll);
+        upsert = remove = removeAll = nullptr;
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+        cache.clear();
+    }
+
+    // Runs fixed SQL without results. Returns the SQLite code; sets `problem` on failure.
+    int Exec(const char* sql) {
+        char* err = nullptr;
+        const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+        if (rc != SQLITE_OK) problem = err ? err : sqlite3_errstr(rc);
+        sqlite3_free(err);
+        return rc;
+    }
+
+    OpenStatus Fail(int rc, std::string what) {
+        problem = std::move(what);
+        return IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed;
+    }
+
+    // Integrity of the file itself.
+    OpenStatus QuickCheck() {
+        Statement q;
+        int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &q.stmt, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc, sqlite3_errmsg(db));
+        std::string first;
+        while ((rc = sqlite3_step(q.stmt)) == SQLITE_ROW) {
+            if (first.empty()) {
+                const auto* text = sqlite3_column_text(q.stmt, 0);
+                first = text ? reinterpret_cast<const char*>(text) : "";
+            }
+        }
+        if (rc != SQLITE_DONE) return Fail(rc, sqlite3_errmsg(db));
+        if (first != "ok") {
+            problem = "integrity check failed: " + first;
+            return OpenStatus::Damaged;
+        }
+        return OpenStatus::Ok;
+    }
+
+    // One integer from a pragma or query without parameters.
+    int QueryInt(const char* sql, int64_t& out) {
+        Statement q;
+        int rc = sqlite3_prepare_v2(db, sql, -1, &q.stmt, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        rc = sqlite3_step(q.stmt);
+        if (rc == SQLITE_ROW) {
+            out = sqlite3_column_int64(q.stmt, 0);
+            return SQLITE_OK;
+        }
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    // Is this an empty file, or this game's store with the expected table? Creates the schema in
+    // an empty one unless only inspecting.
+    OpenStatus CheckSchema(bool inspecting) {
+        int64_t appId = 0, objects = 0, columns = 0, version = 0;
+        int rc = QueryInt("PRAGMA application_id", appId);
+        if (rc == SQLITE_OK) rc = QueryInt("SELECT count(*) FROM sqlite_schema", objects);
+        if (rc == SQLITE_OK)
+            rc = QueryInt(
+                "SELECT count(*) FROM pragma_table_info('prefs') WHERE name IN ('key', 'value')",
+                columns);
+        if (rc == SQLITE_OK) rc = QueryInt("PRAGMA user_version", version);
+        if (rc != SQLITE_OK) return Fail(rc, sqlite3_errmsg(db));
+
+        if (appId == 0 && objects == 0) {
+            if (inspecting) return OpenStatus::Ok;
+            if (def.readOnly) {
+                problem = "the store is empty and opened read-only";
+                return OpenStatus::Failed;
+            }
+            // A new store: table and marks in one transaction.
+            if (Exec("BEGIN IMMEDIATE") != SQLITE_OK) return OpenStatus::Failed;
+            // Pragmas take no bound parameters; the numbers are our own constants.
+            const std::string schema =
+                fmt::format("{}; PRAGMA application_id = {}; PRAGMA user_version = {};",
+                            kCreateTable, kApplicationId, kSchemaVersion);
+            if (Exec(schema.c_str()) != SQLITE_OK) {
+                const std::string why = problem;
+                Exec("ROLLBACK");
+                problem = why;
+                return OpenStatus::Failed;
+            }
+            if (Exec("COMMIT") != SQLITE_OK) return OpenStatus::Failed;
+            return OpenStatus::Ok;
+        }
+        if (appId != kApplicationId || columns != 2) {
+            problem = "not a Runblade preference store";
+            return OpenStatus::Damaged;
+        }
+        if (version > kSchemaVersion) {
+            problem = fmt::format("written by a newer version of the game (schema {})", version);
+            return OpenStatus::Failed;
+        }
+        return OpenStatus::Ok;
+    }
+
+    OpenStatus LoadEntries() {
+        Statement q;
+        int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &q.stmt, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc, sqlite3_errmsg(db));
+        while ((rc = sqlite3_step(q.stmt)) == SQLITE_ROW) {
+            const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(q.stmt, 0));
+            std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(q.stmt, 0)));
+            switch (sqlite3_column_type(q.stmt, 1)) {
+                case SQLITE_TEXT: {
+                    const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(q.stmt, 1));
+                    const auto n = static_cast<size_t>(sqlite3_column_bytes(q.stmt, 1));
+                    cache.insert_or_assign(std::move(key), PrefsValue(std::string(v ? v : "", n)));
+                    break;
+                }
+                case SQLITE_INTEGER: {
+                    const int64_t v = sqlite3_column_int64(q.stmt, 1);
+                    if (v < INT32_MIN || v > INT32_MAX) {
+                        spdlog::warn("PREFS: entry '{}' in '{}' is out of the integer range; ignored",
+                                     key, def.path);
+                        break;
+                    }
+                    cache.insert_or_assign(std::move(key), PrefsValue(static_cast<int32_t>(v)));
+                    break;
+                }
+                default:
+                    spdlog::warn("PREFS: entry '{}' in '{}' is neither text nor an integer; ignored",
+                                 key, def.path);
+            }
+        }
+        if (rc != SQLITE_DONE) return Fail(rc, sqlite3_errmsg(db));
+        return OpenStatus::Ok;
+    }
+
+    int OpenConnection(bool readOnly) {
+        problem.clear();
+        const int flags =
+            (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+            SQLITE_OPEN_NOMUTEX;
+        const int rc = sqlite3_open_v2(def.path.c_str(), &db, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+            return rc;
+        }
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 2000);
+        return SQLITE_OK;
+    }
+
+    // A look at an existing file that cannot change it: a read-only connection never rolls a
+    // journal back nor checkpoints a write-ahead log into the file, so a damaged file keeps its
+    // bytes for the move. The connection is closed again.
+    OpenStatus Inspect() {
+        OpenStatus status = OpenStatus::Failed;
+        if (int rc = OpenConnection(true); rc != SQLITE_OK) {
+            status = IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed;
+        } else {
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            status = QuickCheck();
+            if (status == OpenStatus::Ok) status = CheckSchema(true);
+        }
+        const std::string why = problem;
+        CloseDb();
+        problem = why;
+        return status;
+    }
+
+    OpenStatus TryOpen() {
+        int rc = OpenConnection(def.readOnly);
+        if (rc != SQLITE_OK) return Fail(rc, problem);
+
+        // The first read of the header tells a file that is no database at all.
+        if (OpenStatus s = QuickCheck(); s != OpenStatus::Ok) return s;
+        if (OpenStatus s = CheckSchema(false); s != OpenStatus::Ok) return s;
+
+        if (!def.readOnly) {
+            Statement q;
+            rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &q.stmt, nullptr);
+            if (rc == SQLITE_OK) rc = sqlite3_step(q.stmt);
+            const auto* mode = rc == SQLITE_ROW ? sqlite3_column_text(q.stmt, 0) : nullptr;
+            if (!mode || std::string(reinterpret_cast<const char*>(mode)) != "wal")
+                spdlog::warn("PREFS: '{}' could not switch to the WAL journal ({})", def.path,
+                             sqlite3_errmsg(db));
+        }
+        if (Exec("PRAGMA synchronous = NORMAL") != SQLITE_OK) return OpenStatus::Failed;
+        // One game process owns the store: holding the lock spares every commit the shared-memory
+        // handshake (about 1.5 times the writes per second), and a second copy of the game
+        // cannot write over the first one's progress.
+        if (!def.readOnly && Exec("PRAGMA locking_mode = EXCLUSIVE") != SQLITE_OK)
+            spdlog::warn("PREFS: '{}' could not be locked for this process ({})", def.path, problem);
+        if (def.maxPageCount > 0) {
+            // A number we formatted ourselves; pragmas take no bound parameters.
+            const std::string sql = fmt::format("PRAGMA max_page_count = {}", def.maxPageCount);
+            int64_t granted = 0;
+            rc = QueryInt(sql.c_str(), granted);
+            if (rc != SQLITE_OK) return Fail(rc, sqlite3_errmsg(db));
+        }
+        if (OpenStatus s = LoadEntries(); s != OpenStatus::Ok) return s;
+
+        for (auto [sql, stmt] : {std::pair{kUpsert, &upsert}, std::pair{kDelete, &remove},
+                                 std::pair{kDeleteAll, &removeAll}}) {
+            rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+            if (rc != SQLITE_OK) return Fail(rc, sqlite3_errmsg(db));
+        }
+        return OpenStatus::Ok;
+    }
+
+    // Moves the damaged file (and its journal companions) to a name that is not taken.
+    PrefsRecovery MoveAside() {
+        const int64_t now = Clock::Now();
+        const std::string base = def.path + ".corrupt-" + Timestamp(now);
+        std::string target = base;
+        for (int n = 2; Exists(target) || Exists(target + "-wal") || Exists(target + "-journal");
+             ++n)
+            target = fmt::format("{}-{}", base, n);
+
+        std::error_code ec;
+        fs::rename(def.path, target, ec);
+        if (ec)
+            throw std::runtime_error(
+                fmt::format("PREFS: '{}' is damaged ({}) and could not be moved to '{}': {}",
+                            def.path, problem, target, ec.message()));
+        // The write-ahead log belongs to the old bytes: replayed onto a new store it would
+        // damage it. The shared-memory index is rebuilt from the log, so it can go.
+        for (const char* suffix : {"-wal", "-journal"}) {
+            if (!Exists(def.path + suffix)) continue;
+            fs::rename(def.path + suffix, target + suffix, ec);
+            if (ec)
+                throw std::runtime_error(fmt::format("PREFS: could not move '{}{}' to '{}{}': {}",
+                                                     def.path, suffix, target, suffix,
+                                                     ec.message()));
+        }
+        fs::remove(def.path + "-shm", ec);
+
+        spdlog::error("PREFS: '{}' was not a readable store ({}); moved it to '{}' and started a "
+                      "new store",
+                      def.path, problem, target);
+        return PrefsRecovery{.originalPath = def.path,
+                             .movedPath = target,
+                             .reason = problem,
+                             .localTime = now};
+    }
+
+    // Runs a prepared write to completion; throws naming `key` if SQLite refuses it.
+    void Run(sqlite3_stmt* stmt, std::string_view key, const char* action) {
+        const int rc = sqlite3_step(stmt);
+        std::string error;
+        if (rc != SQLITE_DONE) {
+            // Take the message before reset, which may replace it.
+            const std::string what = key.empty() ? std::string("every entry")
+                                                 : fmt::format("'{}'", key);
+            error = fmt::format("PREFS: could not {} {} in '{}': {}", action, what, def.path,
+                                sqlite3_errmsg(db));
+        }
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (rc != SQLITE_DONE) throw PrefsWriteError(std::string(key), error);
+    }
+
+    void BindKey(sqlite3_stmt* stmt, std::string_view key) {
+        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    }
+
+    void Store(std::string_view key, PrefsValue value) {
+        auto it = cache.find(key);
+        if (it != cache.end())
+            it->second = std::move(value);
+        else
+            cache.emplace(std::string(key), std::move(value));
+    }
+};
+
+SqlitePrefs::SqlitePrefs(const SqlitePrefsDef& def) : impl_(std::make_unique<Impl>()) {
+    impl_->def = def;
+    if (Exists(def.path) || Exists(def.path + "-wal")) {
+        // Look before opening for writing: a failure other than damage is left to the real open,
+        // which reports it.
+        if (impl_->Inspect() == OpenStatus::Damaged) {
+            if (def.readOnly)
+                throw std::runtime_error(
+                    fmt::format("PREFS: cannot open '{}': {}", def.path, impl_->problem));
+            impl_->recovery = impl_->MoveAside();
+        }
+    }
+    OpenStatus status = impl_->TryOpen();
+    if (status == OpenStatus::Damaged && !def.readOnly && !impl_->recovery) {
+        impl_->CloseDb();
+        impl_->recovery = impl_->MoveAside();
+        status = impl_->TryOpen();
+    }
+    if (status != OpenStatus::Ok) {
+        const std::string why = impl_->problem;
+        impl_->CloseDb();
+        throw std::runtime_error(fmt::format("PREFS: cannot open '{}': {}", def.path, why));
+    }
+}
+
+SqlitePrefs::~SqlitePrefs() = default;
+
+std::optional<std::string> SqlitePrefs::GetString(std::string_view key) const {
+    auto it = impl_->cache.find(key);
+    if (it == impl_->cache.end()) return std::nullopt;
+    if (const auto* s = std::get_if<std::string>(&it->second)) return *s;
+    return std::nullopt;
+}
+
+std::optional<int32_t> SqlitePrefs::GetInt(std::string_view key) const {
+    auto it = impl_->cache.find(key);
+    if (it == impl_->cache.end()) return std::nullopt;
+    if (const auto* i = std::get_if<int32_t>(&it->second)) return *i;
+    return std::nullopt;
+}
+
+bool SqlitePrefs::HasKey(std::string_view key) const {
+    return impl_->cache.find(key) != impl_->cache.end();
+}
+
+void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
+    sqlite3_stmt* s = impl_->upsert;
+    impl_->BindKey(s, key);
+    sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    impl_->Run(s, key, "save");
+    impl_->Store(key, PrefsValue(std::string(value)));
+}
+
+void SqlitePrefs::SetInt(std::string_view key, int32_t value) {
+    sqlite3_stmt* s = impl_->upsert;
+    impl_->BindKey(s, key);
+    sqlite3_bind_int(s, 2, value);
+    impl_->Run(s, key, "save");
+    impl_->Store(key, PrefsValue(value));
+}
+
+void SqlitePrefs::DeleteKey(std::string_view key) {
+    impl_->BindKey(impl_->remove, key);
+    impl_->Run(impl_->remove, key, "delete");
+    auto it = impl_->cache.find(key);
+    if (it != impl_->cache.end()) impl_->cache.erase(it);
+}
+
+void SqlitePrefs::DeleteAll() {
+    impl_->Run(impl_->removeAll, "", "delete");
+    impl_->cache.clear();
+}
+
+// --- bulk ---
+
+std::vector<PrefsTextEntry> SqlitePrefs::TextEntries() const {
+    std::vector<PrefsTextEntry> out;
+    for (const auto& [key, value] : impl_->cache)
+        if (const auto* text = std::get_if<std::string>(&value)) out.emplace_back(key, *text);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void SqlitePrefs::ReplaceTextEntries(std::span<const PrefsTextEntry> entries) {
+    Impl& d = *impl_;
+    auto refuse = [&](const char* step) {
+        throw PrefsWriteError("", fmt::format("PREFS: could not replace the text entries in '{}' ({}): {}",
+                                              d.def.path, step, d.problem));
+    };
+    if (d.Exec("BEGIN IMMEDIATE") != SQLITE_OK) refuse("begin");
+    try {
+        if (d.Exec(kDeleteText) != SQLITE_OK) refuse("erase");
+        for (const auto& [key, text] : entries) {
+            d.BindKey(d.upsert, key);
+            sqlite3_bind_text(d.upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            d.Run(d.upsert, key, "save");
+        }
+        if (d.Exec("COMMIT") != SQLITE_OK) refuse("commit");
+    } catch (...) {
+        d.Exec("ROLLBACK");
+        throw;
+    }
+    // The copy in memory follows only once the file has the new entries.
+    std::erase_if(d.cache, [](const auto& kv) { return std::holds_alternative<std::string>(kv.second); });
+    for (const auto& [key, text] : entries) d.Store(key, PrefsValue(text));
+}
+
+const std::string& SqlitePrefs::path() const { return impl_->def.path; }
+
+const std::optional<PrefsRecovery>& SqlitePrefs::recovery() const { return impl_->recovery; }
+
+size_t SqlitePrefs::size() const { return impl_->cache.size(); }
+
+}  // namespace eng

@@ -1,0 +1,74 @@
+#pragma once
+// The preference store on disk: one SQLite file, WAL journal with synchronous=NORMAL, every write
+// its own transaction through a prepared statement. A committed write survives a crash or kill of
+// the game; a power loss can at worst lose the last moments, never damage the file.
+//
+// The process holds the file's lock while the store is open (a second game process cannot open
+// it). Reads come from an in-memory copy of every entry, loaded at open; a write reaches the file first
+// and changes the copy only once it is committed.
+//
+// At open the file is checked (integrity, and that it is this game's store). A file that is not a
+// database, is damaged, or holds something else is moved aside as "<path>.corrupt-YYYYMMDD-HHMMSS"
+// (local time; "-2", "-3", ... when that name is taken), never deleted, and a new store starts;
+// recovery() describes the move so the game can tell the player.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/PrefsBackend.h"
+
+namespace eng {
+
+struct SqlitePrefsDef {
+    std::string path{};        ///< the database file; its folder must exist
+    bool readOnly = false;     ///< open for reading only: every write raises, nothing is moved
+    int64_t maxPageCount = 0;  ///< cap on the file's size in pages (0: none); past it writes fail
+                               ///< as on a full disk
+};
+
+/// A damaged store that was moved aside at open.
+struct PrefsRecovery {
+    std::string originalPath{};  ///< where the file was (and where the new store now is)
+    std::string movedPath{};     ///< where the old bytes are kept
+    std::string reason{};        ///< what was wrong with it
+    int64_t localTime = 0;     ///< Clock::Now() at the move, local seconds since 1970
+};
+
+class SqlitePrefs : public PrefsBackend {
+public:
+    /// Opens (or creates) the store. Throws std::runtime_error when the file can be neither opened
+    /// nor, if damaged, moved aside and replaced.
+    explicit SqlitePrefs(const SqlitePrefsDef& def);
+    ~SqlitePrefs() override;
+    SqlitePrefs(const SqlitePrefs&) = delete;
+    SqlitePrefs& operator=(const SqlitePrefs&) = delete;
+
+    // --- reads (from memory) ---
+    std::optional<std::string> GetString(std::string_view key) const override;
+    std::optional<int32_t> GetInt(std::string_view key) const override;
+    bool HasKey(std::string_view key) const override;
+
+    // --- writes (committed before they return; throw PrefsWriteError) ---
+    void SetString(std::string_view key, std::string_view value) override;
+    void SetInt(std::string_view key, int32_t value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+
+    // --- bulk (one transaction) ---
+    std::vector<PrefsTextEntry> TextEntries() const override;
+    void ReplaceTextEntries(std::span<const PrefsTextEntry> entries) override;
+
+    // --- the file ---
+    const std::string& path() const;
+    /// Set when the file found at open was moved aside.
+    const std::optional<PrefsRecovery>& recovery() const;
+    /// Number of entries.
+    size_t size() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

@@ -1,0 +1,114 @@
+#include "engine/render/backend/FontLocator.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <fontconfig/fontconfig.h>
+#include <spdlog/spdlog.h>
+
+namespace eng {
+
+namespace {
+
+constexpr char32_t kRequired[] = {U'A', U'z', U'설', U'정', U'あ', U'ア', U'設', U'定'};
+
+bool HasAll(FcCharSet* chars) {
+    if (!chars) return false;
+    for (char32_t c : kRequired)
+        if (!FcCharSetHasChar(chars, static_cast<FcChar32>(c))) return false;
+    return true;
+}
+
+std::string StringOf(FcPattern* font, const char* object) {
+    FcChar8* value = nullptr;
+    if (FcPatternGetString(font, object, 0, &value) != FcResultMatch || !value) return {};
+    return reinterpret_cast<const char*>(value);
+}
+
+FontChoice ChoiceOf(FcPattern* font, bool coversAll) {
+    FontChoice choice;
+    choice.path = StringOf(font, FC_FILE);
+    int index = 0;
+    if (FcPatternGetInteger(font, FC_INDEX, 0, &index) == FcResultMatch) choice.index = index;
+    choice.family = StringOf(font, FC_FAMILY);
+    choice.coversAllScripts = coversAll;
+    return choice;
+}
+
+bool IsScalable(FcPattern* font) {
+    FcBool scalable = FcFalse;
+    return FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable;
+}
+
+// A sans-serif font for Korean and Japanese with the sample characters, in fontconfig's order of
+// preference; then the first font at all.
+FontChoice Search() {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return {};
+    FontChoice best, any, anyAtAll;
+
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcLangSet* langs = FcLangSetCreate();
+    FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>("ko"));
+    FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>("ja"));
+    FcPatternAddLangSet(pattern, FC_LANG, langs);
+    FcCharSet* wanted = FcCharSetCreate();
+    for (char32_t c : kRequired) FcCharSetAddChar(wanted, static_cast<FcChar32>(c));
+    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+
+    FcResult result = FcResultNoMatch;
+    FcFontSet* sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result);
+    if (sorted) {
+        for (int i = 0; i < sorted->nfont; ++i) {
+            FcPattern* font = sorted->fonts[i];
+            FcCharSet* chars = nullptr;
+            FcPatternGetCharSet(font, FC_CHARSET, 0, &chars);
+            const bool scalable = IsScalable(font);
+            if (!anyAtAll.found()) anyAtAll = ChoiceOf(font, false);
+            if (!any.found() && scalable) any = ChoiceOf(font, false);
+            if (scalable && HasAll(chars)) {
+                best = ChoiceOf(font, true);
+                break;
+            }
+        }
+        FcFontSetDestroy(sorted);
+    }
+    FcCharSetDestroy(wanted);
+    FcLangSetDestroy(langs);
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+    if (best.found()) return best;
+    return any.found() ? any : anyAtAll;
+}
+
+}  // namespace
+
+const char32_t* FontLocator::RequiredCodePoints(int* count) {
+    if (count) *count = static_cast<int>(std::size(kRequired));
+    return kRequired;
+}
+
+FontChoice FontLocator::Find() {
+    if (const char* forced = std::getenv("RUNBLADE_FONT"); forced && *forced) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(forced, ec)) {
+            spdlog::info("TEXT: font from RUNBLADE_FONT: {}", forced);
+            return FontChoice{.path = forced, .index = 0, .family = forced, .coversAllScripts = true};
+        }
+        spdlog::warn("TEXT: RUNBLADE_FONT '{}' is not a file; searching the system fonts", forced);
+    }
+    FontChoice choice = Search();
+    if (!choice.found())
+        spdlog::warn("TEXT: no font found through fontconfig; texts will not be drawn");
+    else if (!choice.coversAllScripts)
+        spdlog::warn("TEXT: no font with Latin, Hangul and Japanese glyphs (install fonts-wqy-zenhei); "
+                     "using '{}' ({}), some texts may show boxes", choice.family, choice.path);
+    else
+        spdlog::info("TEXT: font '{}' ({}, face {})", choice.family, choice.path, choice.index);
+    return choice;
+}
+
+}  // namespace eng

@@ -1,0 +1,497 @@
+#include "engine/render/backend/SdlRenderer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIWorld.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr int kMaxLoggedFailures = 20;
+
+std::atomic<uint64_t> g_generation{0};
+std::atomic<uint64_t> g_uploadSerial{0};
+
+// The renderer's handle kept in Texture::gpu. `texture` is cleared when its target goes away, so
+// a handle that outlives the renderer never frees a dead texture.
+struct GpuTexture {
+    SDL_Texture* texture = nullptr;
+    uint64_t generation = 0;
+    uint64_t serial = 0;  // changes with every upload: baked copies made from older pixels are stale
+    int width = 0, height = 0;
+    ~GpuTexture() {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+};
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// The font is looked up once per process: fontconfig's scan is slow and the answer does not change.
+const FontChoice& ProcessFont() {
+    static const FontChoice choice = FontLocator::Find();
+    return choice;
+}
+
+TextLineAlign LineAlignOf(float fx) {
+    if (fx < 0.25f) return TextLineAlign::Left;
+    if (fx > 0.75f) return TextLineAlign::Right;
+    return TextLineAlign::Center;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer() = default;
+
+SdlRenderer::~SdlRenderer() { Detach(); }
+
+// ---------------------------------------------------------------------------------------------
+// Targets
+
+bool SdlRenderer::OpenOffscreen(const OffscreenOptions& options) {
+    Detach();
+    offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, options.width), std::max(1, options.height), 32,
+                                                SDL_PIXELFORMAT_ARGB8888);
+    if (!offscreen_) {
+        spdlog::error("RENDER: cannot make an offscreen picture: {}", SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(offscreen_);
+    if (!renderer_) {
+        spdlog::error("RENDER: cannot make the software renderer: {}", SDL_GetError());
+        SDL_FreeSurface(offscreen_);
+        offscreen_ = nullptr;
+        return false;
+    }
+    software_ = true;
+    drawEachFrame_ = options.drawEachFrame;
+    generation_ = ++g_generation;
+    UpdateOutputSize();
+    return true;
+}
+
+bool SdlRenderer::AttachWindow(SDL_Window* window, const WindowRenderOptions& options) {
+    Detach();
+    if (!window) return false;
+    Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer_ && !options.software) {
+        spdlog::warn("RENDER: no accelerated renderer ({}); using the software renderer", SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        spdlog::error("RENDER: cannot make a renderer for the window: {}", SDL_GetError());
+        return false;
+    }
+    SDL_RenderSetVSync(renderer_, options.vsync ? 1 : 0);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    spdlog::info("RENDER: {} renderer, vsync {}", info.name ? info.name : "?", options.vsync ? "on" : "off");
+    window_ = window;
+    drawEachFrame_ = true;
+    generation_ = ++g_generation;
+    UpdateOutputSize();
+    return true;
+}
+
+void SdlRenderer::ReleaseTextures() {
+    for (auto& weak : uploaded_)
+        if (auto handle = weak.lock()) {
+            auto* g = static_cast<GpuTexture*>(handle.get());
+            if (g->texture) SDL_DestroyTexture(g->texture);
+            g->texture = nullptr;
+        }
+    uploaded_.clear();
+}
+
+void SdlRenderer::Detach() {
+    texts_.Close();
+    bakes_.Clear();
+    fontTried_ = false;
+    ReleaseTextures();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (offscreen_) SDL_FreeSurface(offscreen_);
+    offscreen_ = nullptr;
+    window_ = nullptr;
+    generation_ = 0;
+}
+
+void SdlRenderer::UpdateOutputSize() {
+    int w = 0, h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
+    outputW_ = w;
+    outputH_ = h;
+    letterbox_ = Letterbox::Fit(w, h);
+}
+
+void SdlRenderer::Fail(const char* what) {
+    if (++failures_ <= kMaxLoggedFailures)
+        spdlog::error("RENDER: {} failed: {}{}", what, SDL_GetError(),
+                      failures_ == kMaxLoggedFailures ? " (further render errors are not logged)" : "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Textures
+
+SDL_Texture* SdlRenderer::TextureFor(Texture& texture, uint64_t* serial) {
+    auto* g = static_cast<GpuTexture*>(texture.gpu.get());
+    const bool ours = g && g->generation == generation_ && g->texture;
+    if (ours && texture.gpuVersion == texture.version) {
+        if (serial) *serial = g->serial;
+        return g->texture;
+    }
+    const Image& img = texture.image;
+    if (img.empty() || img.pixels.size() != size_t(img.width) * size_t(img.height)) return nullptr;
+
+    if (!ours || g->width != img.width || g->height != img.height) {
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           img.width, img.height);
+        if (!t) {
+            Fail("creating a texture");
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        // The software renderer blends fastest with nearest sampling; GPUs filter for free.
+        SDL_SetTextureScaleMode(t, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        auto handle = std::make_shared<GpuTexture>();
+        handle->texture = t;
+        handle->generation = generation_;
+        handle->width = img.width;
+        handle->height = img.height;
+        g = handle.get();
+        texture.gpu = handle;
+        uploaded_.push_back(texture.gpu);
+        if (uploaded_.size() % 256 == 0)
+            std::erase_if(uploaded_, [](const std::weak_ptr<void>& w) { return w.expired(); });
+    }
+    // Image rows hold R, G, B, A bytes: SDL's RGBA32 in memory order.
+    std::vector<Uint32> converted(img.pixels.size());
+    const int pitch = img.width * 4;
+    if (SDL_ConvertPixels(img.width, img.height, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), pitch,
+                          SDL_PIXELFORMAT_ARGB8888, converted.data(), pitch) != 0 ||
+        SDL_UpdateTexture(g->texture, nullptr, converted.data(), pitch) != 0) {
+        Fail("uploading a texture");
+        return nullptr;
+    }
+    texture.gpuVersion = texture.version;
+    g->serial = ++g_uploadSerial;
+    if (serial) *serial = g->serial;
+    ++stats_.uploads;
+    return g->texture;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mappings
+
+SdlRenderer::ViewMap SdlRenderer::ScreenMap() const {
+    ViewMap m;
+    m.ox = letterbox_.offsetX;
+    m.oy = letterbox_.offsetY + Letterbox::kReferenceHeight * letterbox_.scale;
+    m.sx = m.sy = letterbox_.scale;
+    return m;
+}
+
+SdlRenderer::ViewMap SdlRenderer::WorldMap(const Camera& camera) const {
+    const Rect view = camera.WorldView();
+    ViewMap m;
+    if (view.w <= 0 || view.h <= 0) return {0, 0, 0, 0};
+    const float kx = Letterbox::kReferenceWidth / view.w, ky = Letterbox::kReferenceHeight / view.h;
+    m.sx = letterbox_.scale * kx;
+    m.sy = letterbox_.scale * ky;
+    m.ox = letterbox_.offsetX - m.sx * view.x;
+    m.oy = letterbox_.offsetY + letterbox_.scale * Letterbox::kReferenceHeight + m.sy * view.y;
+    return m;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void SdlRenderer::OnRender() {
+    if (!enabled || !renderer_) return;
+    if (window_ || drawEachFrame_) {
+        DrawFrame();
+        if (window_) SDL_RenderPresent(renderer_);
+    }
+    texts_.EndFrame();
+    bakes_.EndFrame();
+}
+
+void SdlRenderer::DrawFrame() {
+    if (!renderer_) return;
+    stats_ = {};
+    UpdateOutputSize();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (SDL_RenderClear(renderer_) != 0) Fail("clearing");
+    if (letterbox_.scale <= 0) return;  // minimised: nothing to see
+
+    // Modules are looked up, never made here: the engine is walking its module list.
+    Engine* engine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
+    RenderWorld* world = engine ? engine->FindModule<RenderWorld>() : nullptr;
+    UIWorld* ui = engine ? engine->FindModule<UIWorld>() : nullptr;
+    Camera* camera = world ? Camera::main() : nullptr;
+
+    SDL_Rect picture{static_cast<int>(letterbox_.offsetX), static_cast<int>(letterbox_.offsetY),
+                     static_cast<int>(std::lround(letterbox_.width)), static_cast<int>(std::lround(letterbox_.height))};
+    clipLeft_ = static_cast<float>(picture.x);
+    clipTop_ = static_cast<float>(picture.y);
+    clipRight_ = static_cast<float>(picture.x + picture.w);
+    clipBottom_ = static_cast<float>(picture.y + picture.h);
+    const Color bg = camera ? camera->backgroundColor : Color::Black();
+    SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
+    SDL_RenderFillRect(renderer_, &picture);
+    SDL_RenderSetClipRect(renderer_, &picture);
+
+    if (camera) {
+        const ViewMap map = WorldMap(*camera);
+        for (const WorldDrawItem& item : world->WorldDrawList()) {
+            if (item.sprite) {
+                DrawSprite(*item.sprite, map);
+            } else if (item.canvas && ui) {
+                for (const UIDrawItem& d : ui->DrawList(*item.canvas)) DrawUI(d, map);
+            }
+        }
+    }
+    if (ui) {
+        const ViewMap map = ScreenMap();
+        for (const UIDrawItem& d : ui->ScreenDrawList()) DrawUI(d, map);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sprites
+
+void SdlRenderer::DrawSprite(const SpriteRenderer& r, const ViewMap& map) {
+    const Sprite* sprite = r.sprite.get();
+    if (!sprite || !sprite->texture || sprite->w <= 0 || sprite->h <= 0 || r.color.a <= 0) return;
+    const SpriteQuad q = r.WorldQuad();
+    Vector2 c[4];
+    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+    for (int i = 0; i < 4; ++i) {
+        c[i] = map.Apply(q.corners[i]);
+        minX = std::min(minX, c[i].x), maxX = std::max(maxX, c[i].x);
+        minY = std::min(minY, c[i].y), maxY = std::max(maxY, c[i].y);
+    }
+    if (maxX <= clipLeft_ || minX >= clipRight_ || maxY <= clipTop_ || minY >= clipBottom_) return;
+
+    // The quad's edges in output pixels: u along the sprite's bottom edge, v up its left edge.
+    Vector2 u = c[1] - c[0], v = c[3] - c[0];
+    const float w = u.Length(), h = v.Length();
+    if (w < 0.01f || h < 0.01f) return;
+    // On screen (y down) an unmirrored quad turns clockwise from u to v; a negative scale mirrors
+    // it, which SDL draws as the opposite edge direction plus a horizontal flip.
+    const bool mirrored = u.x * v.y - u.y * v.x > 0;
+    if (mirrored) u = u * -1.0f;
+    const double angle = std::atan2(u.y, u.x) * 180.0 / kPi;
+    int flip = SDL_FLIP_NONE;
+    if (r.flipX != mirrored) flip |= SDL_FLIP_HORIZONTAL;
+    if (r.flipY) flip |= SDL_FLIP_VERTICAL;
+
+    const Vector2 centre = (c[0] + c[2]) * 0.5f;
+    const SDL_Rect src{sprite->x, sprite->y, sprite->w, sprite->h};
+    Blit(*sprite->texture, src, centre.x - w / 2, centre.y - h / 2, w, h, angle, flip, r.color, "drawing a sprite");
+    ++stats_.sprites;
+}
+
+void SdlRenderer::Blit(Texture& texture, const SDL_Rect& src, float x, float y, float w, float h, double angle,
+                       int flip, const Color& tint, const char* what) {
+    uint64_t serial = 0;
+    SDL_Texture* tex = TextureFor(texture, &serial);
+    if (!tex) return;
+    const bool turned = std::fabs(angle) >= 0.01;
+    const Uint8 cr = Channel(tint.r), cg = Channel(tint.g), cb = Channel(tint.b), ca = Channel(tint.a);
+    if (software_ && bakeSprites) {
+        // Whole output pixels: the baked copy is blitted 1:1.
+        const int dw = static_cast<int>(std::lround(w)), dh = static_cast<int>(std::lround(h));
+        const bool plain = dw == src.w && dh == src.h && flip == SDL_FLIP_NONE && (cr & cg & cb & ca) == 255;
+        SDL_Texture* baked = plain ? nullptr
+                                   : bakes_.Get(renderer_,
+                                                SpriteBake{.source = serial, .x = src.x, .y = src.y, .w = src.w,
+                                                           .h = src.h, .drawW = dw, .drawH = dh,
+                                                           .flipX = (flip & SDL_FLIP_HORIZONTAL) != 0,
+                                                           .flipY = (flip & SDL_FLIP_VERTICAL) != 0,
+                                                           .r = cr, .g = cg, .b = cb, .a = ca},
+                                                texture.image);
+        if (plain || baked) {
+            const SDL_FRect dst{std::round(x + w / 2 - dw / 2.0f), std::round(y + h / 2 - dh / 2.0f),
+                                static_cast<float>(dw), static_cast<float>(dh)};
+            SDL_Texture* from = baked ? baked : tex;
+            const SDL_Rect* part = baked ? nullptr : &src;
+            if (!baked) {
+                SDL_SetTextureColorMod(tex, 255, 255, 255);
+                SDL_SetTextureAlphaMod(tex, 255);
+            }
+            const int rc = turned ? SDL_RenderCopyExF(renderer_, from, part, &dst, angle, nullptr, SDL_FLIP_NONE)
+                                  : SDL_RenderCopyF(renderer_, from, part, &dst);
+            if (rc != 0) Fail(what);
+            return;
+        }
+    }
+    const SDL_FRect dst{x, y, w, h};
+    SDL_SetTextureColorMod(tex, cr, cg, cb);
+    SDL_SetTextureAlphaMod(tex, ca);
+    const int rc = (flip == SDL_FLIP_NONE && !turned)
+                       ? SDL_RenderCopyF(renderer_, tex, &src, &dst)
+                       : SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (rc != 0) Fail(what);
+}
+
+// ---------------------------------------------------------------------------------------------
+// UI
+
+void SdlRenderer::DrawUI(const UIDrawItem& item, const ViewMap& map) {
+    if (item.kind == UIDrawItem::Kind::Image && item.image) DrawUIImage(item, map);
+    if (item.kind == UIDrawItem::Kind::Text && item.text) DrawUIText(item, map);
+}
+
+void SdlRenderer::DrawUIImage(const UIDrawItem& item, const ViewMap& map) {
+    const Color col = item.color;
+    if (col.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return;
+    // Lower-left and upper-right corners in output pixels (y down).
+    const Vector2 a = map.Apply({item.rect.x, item.rect.y});
+    const Vector2 b = map.Apply({item.rect.x + item.rect.w, item.rect.y + item.rect.h});
+    const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    if (dst.x >= clipRight_ || dst.y >= clipBottom_ || dst.x + dst.w <= clipLeft_ || dst.y + dst.h <= clipTop_) return;
+
+    const Sprite* sprite = item.image->sprite.get();
+    if (!sprite || !sprite->texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, Channel(col.r), Channel(col.g), Channel(col.b), Channel(col.a));
+        if (SDL_RenderFillRectF(renderer_, &dst) != 0) Fail("filling a rectangle");
+        ++stats_.images;
+        return;
+    }
+    // The fraction counts from the sprite's lower-left corner; texture rows count from the top.
+    const Rect f = item.spriteFraction;
+    const float sx = sprite->x + f.x * sprite->w;
+    const float sy = sprite->y + (1 - f.y - f.h) * sprite->h;
+    SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+                 static_cast<int>(std::lround(f.w * sprite->w)), static_cast<int>(std::lround(f.h * sprite->h))};
+    if (src.w <= 0 || src.h <= 0) return;
+    Blit(*sprite->texture, src, dst.x, dst.y, dst.w, dst.h, 0, SDL_FLIP_NONE, col, "drawing an image");
+    ++stats_.images;
+}
+
+void SdlRenderer::UseFont(const FontChoice& font) {
+    if (!renderer_) return;
+    fontTried_ = true;
+    textSkipWarned_ = false;  // the first text drawn without a font says so
+    texts_.Open(renderer_, font);
+}
+
+bool SdlRenderer::EnsureFont() {
+    if (texts_.isOpen()) return true;
+    if (!fontTried_) {
+        fontTried_ = true;
+        texts_.Open(renderer_, ProcessFont());
+    }
+    if (!texts_.isOpen() && !textSkipWarned_) {
+        textSkipWarned_ = true;
+        spdlog::warn("TEXT: no usable font; texts are not drawn");
+    }
+    return texts_.isOpen();
+}
+
+void SdlRenderer::DrawUIText(const UIDrawItem& item, const ViewMap& map) {
+    const Text& text = *item.text;
+    if (text.text.empty() || item.color.a <= 0 || !EnsureFont()) return;
+    const float unitsToPx = map.sy * item.scale;
+    const Vector2 topLeft = map.Apply({item.rect.x, item.rect.y + item.rect.h});
+    const float rectW = item.rect.w * map.sx, rectH = item.rect.h * map.sy;
+    const Vector2 factors = text.AlignmentFactors();
+
+    TextLayout layout;
+    layout.pixelSize = static_cast<int>(std::lround(text.fontSize * unitsToPx));
+    if (layout.pixelSize < 1) return;
+    layout.wrapWidth = text.wrap ? static_cast<int>(std::floor(rectW + 0.5f)) : 0;
+    layout.align = LineAlignOf(factors.x);
+    layout.bold = text.fontStyle == FontStyle::Bold;
+    layout.lineSpacing = text.lineSpacing;
+    const RasterText* fill = texts_.Get(text.text, layout);
+    if (!fill || !fill->texture) return;
+
+    // The block sits in the rectangle by the alignment; whole pixels keep glyphs sharp.
+    const float x = std::round(topLeft.x + (rectW - fill->width) * factors.x);
+    const float y = std::round(topLeft.y + (rectH - fill->height) * (1 - factors.y));
+    if (x >= clipRight_ || y >= clipBottom_ || x + fill->width <= clipLeft_ || y + fill->height <= clipTop_) return;
+
+    const int outline = static_cast<int>(std::lround(text.outlineWidth * unitsToPx));
+    if (text.outlineColor.a > 0 && outline > 0) {
+        TextLayout ol = layout;
+        ol.outline = outline;
+        if (const RasterText* edge = texts_.Get(text.text, ol); edge && edge->texture) {
+            const Color oc = text.outlineColor;
+            SDL_SetTextureColorMod(edge->texture, Channel(oc.r), Channel(oc.g), Channel(oc.b));
+            SDL_SetTextureAlphaMod(edge->texture, Channel(oc.a * item.color.a));
+            const SDL_FRect d{x - outline, y - outline, static_cast<float>(edge->width), static_cast<float>(edge->height)};
+            if (SDL_RenderCopyF(renderer_, edge->texture, nullptr, &d) != 0) Fail("drawing a text outline");
+        }
+    }
+    SDL_SetTextureColorMod(fill->texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
+    SDL_SetTextureAlphaMod(fill->texture, Channel(item.color.a));
+    const SDL_FRect d{x, y, static_cast<float>(fill->width), static_cast<float>(fill->height)};
+    if (SDL_RenderCopyF(renderer_, fill->texture, nullptr, &d) != 0) Fail("drawing a text");
+    ++stats_.texts;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screenshots
+
+Image SdlRenderer::Capture() {
+    Image out;
+    if (!renderer_) return out;
+    DrawFrame();
+    if (outputW_ <= 0 || outputH_ <= 0) return out;
+    std::vector<Uint32> argb(size_t(outputW_) * size_t(outputH_));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), outputW_ * 4) != 0) {
+        Fail("reading the picture back");
+        return out;
+    }
+    out = Image(outputW_, outputH_);
+    for (size_t i = 0; i < argb.size(); ++i) {
+        const Uint32 p = argb[i];
+        out.pixels[i] = Rgba8{static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
+                              static_cast<uint8_t>(p >> 24)};
+    }
+    return out;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    Image img = Capture();
+    if (img.empty()) {
+        spdlog::error("RENDER: no picture to save to {}", path);
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.pixels.data(), img.width, img.height, 32,
+                                                        img.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        spdlog::error("RENDER: screenshot {}: {}", path, SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) spdlog::error("RENDER: writing the screenshot {} failed: {}", path, IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace eng

@@ -1,0 +1,149 @@
+#pragma once
+// SdlRenderer: the draw stage, on SDL2's 2D renderer. It is an EngineModule: the engine calls its
+// OnRender in the render phase of every frame (after LateUpdate), where it draws and, into a
+// window, presents. Hosts give it a target first (WindowHost: AttachWindow; headless runs and
+// tests: OpenOffscreen); without a target OnRender does nothing.
+//
+// What one frame draws, back to front:
+//   1. black over the whole output (the letterbox bars), the main camera's background colour over
+//      the 16:9 picture (1280 x 720 reference pixels scaled to fit, centred);
+//   2. RenderWorld's world draw list through the main camera: sprite renderers (position,
+//      rotation, scale, flips, colour with alpha, drawn size) and world-space canvases;
+//   3. the screen-space canvases (UIWorld::ScreenDrawList): images with colour, alpha and fill,
+//      texts, buttons' tinted images, in sibling order.
+// Textures (engine/render/Sprite.h) are uploaded on first use and again when their `version`
+// changes; texts are rasterised once per distinct string (TextCache). A failed draw is logged and
+// the frame goes on.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+#include "engine/render/backend/Letterbox.h"
+#include "engine/render/backend/SpriteBakeCache.h"
+#include "engine/render/backend/TextCache.h"
+
+struct SDL_Rect;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace eng {
+
+class Camera;
+class SpriteRenderer;
+struct Texture;
+struct UIDrawItem;
+
+struct OffscreenOptions {
+    int width = 1280;            ///< output pixels
+    int height = 720;            ///< output pixels
+    bool drawEachFrame = true;   ///< false: draw only for Capture / SaveScreenshot (fast headless runs)
+};
+
+struct WindowRenderOptions {
+    bool vsync = true;           ///< present in step with the display
+    bool software = false;       ///< force SDL's software renderer
+};
+
+/// Counts of the last drawn frame.
+struct RenderStats {
+    int sprites = 0;             ///< sprites drawn (culled ones not counted)
+    int images = 0;              ///< UI images and rectangles drawn
+    int texts = 0;               ///< texts drawn
+    int uploads = 0;             ///< textures uploaded or re-uploaded
+};
+
+class SdlRenderer : public EngineModule {
+public:
+    SdlRenderer();
+    ~SdlRenderer() override;
+
+    // --- targets ---
+    /// Draws into an offscreen picture with SDL's software renderer. Needs no window and no video
+    /// driver. False (logged) when SDL cannot make it.
+    bool OpenOffscreen(const OffscreenOptions& options = {});
+    /// Draws into `window` (accelerated when available, else software) and presents every frame.
+    /// The window stays the caller's; call Detach before destroying it.
+    bool AttachWindow(SDL_Window* window, const WindowRenderOptions& options = {});
+    /// Frees the target, every uploaded texture and every rasterised text.
+    void Detach();
+    bool isOpen() const { return renderer_ != nullptr; }
+    bool isSoftware() const { return software_; }
+    bool enabled = true;         ///< off: OnRender draws nothing
+    /// Software renderer only: draw scaled, tinted or flipped sprites from baked copies
+    /// (SpriteBakeCache). Off: SDL scales and tints at every draw (slower, same picture).
+    bool bakeSprites = true;
+
+    // --- the frame ---
+    /// Draws and presents (window) or draws (offscreen, when drawing each frame).
+    void OnRender() override;
+    /// Draws the current state of the scene into the target, without presenting.
+    void DrawFrame();
+    /// Draws the current state and reads the whole output back (bars included), top row first.
+    Image Capture();
+    /// Writes Capture() as a PNG file; false (logged) on failure.
+    bool SaveScreenshot(const std::string& path);
+
+    // --- output ---
+    int outputWidth() const { return outputW_; }    ///< pixels
+    int outputHeight() const { return outputH_; }   ///< pixels
+    const Letterbox& letterbox() const { return letterbox_; }
+    /// Reference-screen point (y up) -> output pixel (y down), as drawn last.
+    Vector2 ReferenceToOutput(Vector2 reference) const { return letterbox_.ReferenceToWindow(reference); }
+
+    // --- texts and statistics ---
+    /// Draws texts with this font from now on instead of the one fontconfig finds (an empty
+    /// choice: texts are skipped). Needs a target.
+    void UseFont(const FontChoice& font);
+    TextCache& texts() { return texts_; }
+    const SpriteBakeCache& bakes() const { return bakes_; }
+    const RenderStats& stats() const { return stats_; }
+
+private:
+    // Canvas or world units -> output pixels: out.x = ox + sx * x, out.y = oy - sy * y.
+    struct ViewMap {
+        float ox = 0, oy = 0, sx = 1, sy = 1;
+        Vector2 Apply(Vector2 p) const { return {ox + sx * p.x, oy - sy * p.y}; }
+    };
+
+    void UpdateOutputSize();
+    ViewMap ScreenMap() const;
+    ViewMap WorldMap(const Camera& camera) const;
+    /// The uploaded texture (and its upload's serial number), uploading when needed.
+    SDL_Texture* TextureFor(Texture& texture, uint64_t* serial = nullptr);
+    /// Draws a rectangle of a texture at `dst` rotated by `angle` degrees clockwise about its
+    /// centre, with flips and a tint; baked first on the software renderer.
+    void Blit(Texture& texture, const SDL_Rect& src, float dstX, float dstY, float dstW, float dstH, double angle,
+              int flip, const Color& tint, const char* what);
+    void DrawSprite(const SpriteRenderer& renderer, const ViewMap& map);
+    void DrawUI(const UIDrawItem& item, const ViewMap& map);
+    void DrawUIImage(const UIDrawItem& item, const ViewMap& map);
+    void DrawUIText(const UIDrawItem& item, const ViewMap& map);
+    bool EnsureFont();
+    void Fail(const char* what);
+    void ReleaseTextures();
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* offscreen_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    bool software_ = false;
+    bool drawEachFrame_ = true;
+    uint64_t generation_ = 0;   // identifies this target in uploaded textures
+    int outputW_ = 0, outputH_ = 0;
+    Letterbox letterbox_;
+    float clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;  // the picture, output pixels
+    TextCache texts_;
+    SpriteBakeCache bakes_;
+    bool fontTried_ = false;
+    bool textSkipWarned_ = false;
+    int failures_ = 0;
+    RenderStats stats_;
+    std::vector<std::weak_ptr<void>> uploaded_;  // textures this target made (freed on Detach)
+};
+
+}  // namespace eng

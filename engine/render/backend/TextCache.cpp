@@ -1,0 +1,285 @@
+#include "engine/render/backend/TextCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <spdlog/spdlog.h>
+
+namespace eng {
+
+namespace {
+
+constexpr int kMinPixelSize = 1;
+constexpr int kMaxPixelSize = 512;
+
+// Byte offsets where each UTF-8 code point starts, plus the end.
+std::vector<size_t> CodePointStarts(std::string_view s) {
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) starts.push_back(i);
+    starts.push_back(s.size());
+    return starts;
+}
+
+int WidthOf(TTF_Font* font, const std::string& s) {
+    int w = 0, h = 0;
+    if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+void TrimSpaces(std::string_view& s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+}
+
+}  // namespace
+
+size_t TextCache::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<std::string>{}(k.text);
+    for (int v : {k.pixelSize, k.wrapWidth, k.align, k.bold, k.lineSpacing, k.outline})
+        h ^= std::hash<int>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+TextCache::TextCache(TextCacheOptions options) : options_(options) {}
+
+TextCache::~TextCache() { Close(); }
+
+// ---------------------------------------------------------------------------------------------
+// Open / Close
+
+bool TextCache::Open(SDL_Renderer* renderer, const FontChoice& font) {
+    Close();
+    choice_ = font;
+    if (!font.found()) return false;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        spdlog::error("TEXT: SDL_ttf failed to start: {}", TTF_GetError());
+        return false;
+    }
+    ttfInit_ = true;
+    std::ifstream in(font.path, std::ios::binary);
+    fontData_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (fontData_.empty()) {
+        spdlog::error("TEXT: cannot read font file {}", font.path);
+        return false;
+    }
+    renderer_ = renderer;
+    if (!Font(16)) {  // the face index or the file may be unusable
+        spdlog::error("TEXT: cannot open font {} (face {}); texts will not be drawn", font.path, font.index);
+        Close();
+        choice_ = font;
+        return false;
+    }
+    return true;
+}
+
+void TextCache::Close() {
+    for (auto& [key, e] : entries_) DropEntry(e);
+    entries_.clear();
+    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+    fonts_.clear();
+    fontData_.clear();
+    renderer_ = nullptr;
+    if (ttfInit_) {
+        TTF_Quit();  // reference counted by SDL_ttf
+        ttfInit_ = false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fonts and layout
+
+TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
+    if (fontData_.empty()) return nullptr;
+    pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    outline = std::clamp(outline, 0, 64);
+    // One font object per variant: changing style or outline on a font flushes its glyph cache.
+    const int id = (pixelSize << 8) | (outline << 1) | (bold ? 1 : 0);
+    if (auto it = fonts_.find(id); it != fonts_.end()) return it->second;
+    SDL_RWops* rw = SDL_RWFromConstMem(fontData_.data(), static_cast<int>(fontData_.size()));
+    TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, choice_.index) : nullptr;
+    if (!f) {
+        spdlog::error("TEXT: opening the font at {} px failed: {}", pixelSize, TTF_GetError());
+        return nullptr;
+    }
+    if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    if (outline > 0) TTF_SetFontOutline(f, outline);
+    fonts_.emplace(id, f);
+    return f;
+}
+
+bool TextCache::HasGlyph(char32_t codePoint) {
+    TTF_Font* f = Font(16);
+    return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint)) != 0;
+}
+
+std::vector<std::string> TextCache::BreakLines(std::string_view text, int pixelSize, int wrapWidth, bool bold) {
+    std::vector<std::string> lines;
+    TTF_Font* font = Font(pixelSize, bold);
+    size_t begin = 0;
+    while (true) {
+        size_t end = text.find('\n', begin);
+        std::string_view para = text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+        if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
+
+        if (wrapWidth <= 0 || !font || WidthOf(font, std::string(para)) <= wrapWidth) {
+            lines.emplace_back(para);
+        } else {
+            std::string_view rest = para;
+            while (!rest.empty()) {
+                const std::vector<size_t> starts = CodePointStarts(rest);
+                const size_t n = starts.size() - 1;
+                // Largest number of code points whose width fits (at least one).
+                size_t lo = 1, hi = n;
+                while (lo < hi) {
+                    size_t mid = (lo + hi + 1) / 2;
+                    if (WidthOf(font, std::string(rest.substr(0, starts[mid]))) <= wrapWidth) lo = mid;
+                    else hi = mid - 1;
+                }
+                if (lo >= n) {
+                    lines.emplace_back(rest);
+                    break;
+                }
+                size_t cut = starts[lo];
+                // Prefer the last space at or before the cut; otherwise break between characters.
+                size_t space = rest.substr(0, cut + 1).find_last_of(' ');
+                std::string_view line = rest.substr(0, cut);
+                if (space != std::string_view::npos && space > 0) {
+                    line = rest.substr(0, space);
+                    cut = space + 1;
+                }
+                while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+                lines.emplace_back(line);
+                rest.remove_prefix(cut);
+                TrimSpaces(rest);
+            }
+        }
+        if (end == std::string_view::npos) break;
+        begin = end + 1;
+    }
+    return lines;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Strings
+
+const RasterText* TextCache::Get(std::string_view text, const TextLayout& layout) {
+    if (!isOpen()) return nullptr;
+    TextLayout l = layout;
+    l.pixelSize = std::clamp(l.pixelSize, kMinPixelSize, kMaxPixelSize);
+    l.wrapWidth = std::max(0, l.wrapWidth);
+    l.outline = std::clamp(l.outline, 0, 64);
+    const int spacing = static_cast<int>(std::lround(std::max(0.0f, l.lineSpacing) * 1000));
+    Key key{std::string(text), l.pixelSize, l.wrapWidth, static_cast<int>(l.align), l.bold ? 1 : 0, spacing, l.outline};
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second.raster;
+    }
+    // Lines break with the plain font so an outline lines up with its fill.
+    TTF_Font* plain = Font(l.pixelSize, l.bold);
+    TTF_Font* font = Font(l.pixelSize, l.bold, l.outline);
+    if (!plain || !font) return nullptr;
+
+    Entry entry;
+    entry.lastUsed = frame_;
+    const std::vector<std::string> lines = BreakLines(text, l.pixelSize, l.wrapWidth, l.bold);
+    const int lineSkip = static_cast<int>(std::lround(TTF_FontLineSkip(plain) * (spacing / 1000.0)));
+    entry.raster.lineCount = static_cast<int>(lines.size());
+    ++rasterizeCount_;
+    if (SDL_Surface* surface = Rasterize(font, lines, l, lineSkip)) {
+        entry.raster.width = surface->w;
+        entry.raster.height = surface->h;
+        entry.raster.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (!entry.raster.texture) {
+            spdlog::error("TEXT: uploading a string failed: {}", SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(entry.raster.texture, SDL_BLENDMODE_BLEND);
+    }
+    if (entries_.size() >= options_.maxEntries) EvictLeastRecent(options_.maxEntries * 3 / 4);
+    auto [it, inserted] = entries_.emplace(std::move(key), entry);
+    return &it->second.raster;
+}
+
+SDL_Surface* TextCache::Rasterize(TTF_Font* font, const std::vector<std::string>& lines, const TextLayout& layout,
+                                  int lineSkip) {
+    const SDL_Color white{255, 255, 255, 255};
+    std::vector<SDL_Surface*> rendered;
+    int width = 0, lineHeight = TTF_FontHeight(font);
+    for (const std::string& line : lines) {
+        SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), white);
+        if (!line.empty() && !s) spdlog::warn("TEXT: rasterising failed: {}", TTF_GetError());
+        if (s) width = std::max(width, s->w), lineHeight = std::max(lineHeight, s->h);
+        rendered.push_back(s);
+    }
+    SDL_Surface* out = nullptr;
+    if (width > 0) {
+        const int skip = lineSkip;
+        const int height = skip * (static_cast<int>(lines.size()) - 1) + lineHeight;
+        out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (out) {
+            SDL_FillRect(out, nullptr, 0);
+            for (size_t i = 0; i < rendered.size(); ++i) {
+                SDL_Surface* s = rendered[i];
+                if (!s) continue;
+                SDL_Rect dst{0, skip * static_cast<int>(i), s->w, s->h};
+                if (layout.align == TextLineAlign::Center) dst.x = (width - s->w) / 2;
+                if (layout.align == TextLineAlign::Right) dst.x = width - s->w;
+                SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(s, nullptr, out, &dst);
+            }
+        }
+    }
+    for (SDL_Surface* s : rendered)
+        if (s) SDL_FreeSurface(s);
+    return out;
+}
+
+void TextCache::DropEntry(Entry& e) {
+    if (e.raster.texture) SDL_DestroyTexture(e.raster.texture);
+    e.raster.texture = nullptr;
+}
+
+void TextCache::EvictLeastRecent(size_t keep) {
+    if (entries_.size() <= keep) return;
+    std::vector<uint64_t> ages;
+    ages.reserve(entries_.size());
+    for (auto& [k, e] : entries_) ages.push_back(e.lastUsed);
+    const size_t dropCount = entries_.size() - keep;
+    std::nth_element(ages.begin(), ages.begin() + static_cast<std::ptrdiff_t>(dropCount - 1), ages.end());
+    const uint64_t cutoff = ages[dropCount - 1];
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.lastUsed <= cutoff && it->second.lastUsed != frame_) {
+            DropEntry(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextCache::EndFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    const uint64_t keep = static_cast<uint64_t>(std::max(1, options_.keepFrames));
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed > keep) {
+            DropEntry(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextCache::Clear() {
+    for (auto& [k, e] : entries_) DropEntry(e);
+    entries_.clear();
+}
+
+}  // namespace eng

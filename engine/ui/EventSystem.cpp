@@ -1,0 +1,263 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UIWorld.h"
+
+namespace eng {
+
+namespace {
+
+bool Usable(GameObject* obj) { return obj && obj->activeInHierarchy() && !obj->isPendingDestroy(); }
+
+// Active-and-enabled components of `obj` implementing I.
+template <class I>
+std::vector<std::pair<Component*, I*>> HandlersOn(GameObject& obj) {
+    std::vector<std::pair<Component*, I*>> out;
+    for (auto& c : obj.components())
+        if (auto* h = dynamic_cast<I*>(c.get()); h && c->isActiveAndEnabled()) out.push_back({c.get(), h});
+    return out;
+}
+
+// The nearest object from `obj` upward with a handler of I, or null.
+template <class I>
+GameObject* FindHandler(GameObject* obj) {
+    for (Transform* t = obj ? &obj->transform() : nullptr; t; t = t->parent())
+        if (!HandlersOn<I>(t->gameObject()).empty()) return &t->gameObject();
+    return nullptr;
+}
+
+// Calls every handler of I on `obj` (no bubbling); false when there was none.
+template <class I, class F>
+bool Execute(GameObject* obj, const char* hook, F&& call) {
+    if (!Usable(obj)) return false;
+    auto handlers = HandlersOn<I>(*obj);
+    Engine& engine = Engine::Current();
+    for (auto& [component, handler] : handlers) {
+        if (!component->isActiveAndEnabled()) continue;  // an earlier handler switched it off
+        I* h = handler;
+        engine.Call(*component, hook, [&] { call(*h); });
+    }
+    return !handlers.empty();
+}
+
+// The nearest object upward with a handler of I, which then receives the event.
+template <class I, class F>
+GameObject* ExecuteHierarchy(GameObject* obj, const char* hook, F&& call) {
+    GameObject* target = FindHandler<I>(obj);
+    if (target) Execute<I>(target, hook, std::forward<F>(call));
+    return target;
+}
+
+GameObject* FindDragHandler(GameObject* obj) {
+    for (Transform* t = obj ? &obj->transform() : nullptr; t; t = t->parent()) {
+        GameObject& o = t->gameObject();
+        if (!HandlersOn<IBeginDragHandler>(o).empty() || !HandlersOn<IDragHandler>(o).empty() ||
+            !HandlersOn<IEndDragHandler>(o).empty())
+            return &o;
+    }
+    return nullptr;
+}
+
+// The chain from `obj` up to its root.
+std::vector<GameObject*> Chain(GameObject* obj) {
+    std::vector<GameObject*> out;
+    for (Transform* t = obj ? &obj->transform() : nullptr; t; t = t->parent()) out.push_back(&t->gameObject());
+    return out;
+}
+
+// Sorting of a world object's picture: its SpriteRenderer (own, else the first below it).
+std::pair<int, int> DrawRank(GameObject& obj) {
+    SpriteRenderer* r = obj.GetComponent<SpriteRenderer>();
+    if (!r) r = obj.GetComponentInChildren<SpriteRenderer>();
+    if (!r || !r->isActiveAndEnabled()) return {0, 0};
+    return {r->sortingLayer, r->sortingOrder};
+}
+
+}  // namespace
+
+EventSystem& EventSystem::Get() {
+    Engine& e = Engine::Current();
+    if (EventSystem* s = e.FindModule<EventSystem>()) return *s;
+    RenderWorld::Get();  // makes the render and UI modules together
+    return e.Module<EventSystem>();
+}
+
+bool EventSystem::IsPointerOverUI() {
+    if (!Engine::HasCurrent()) return false;
+    if (Input::pressFromKey()) return false;
+    return UIWorld::Get().Raycast(Input::mousePosition()).object != nullptr;
+}
+
+GameObject* EventSystem::PickObject(Vector2 screenPoint, bool* overUI) const {
+    if (overUI) *overUI = false;
+    if (GameObject* ui = UIWorld::Get().Raycast(screenPoint).object) {
+        if (overUI) *overUI = true;
+        return ui;
+    }
+    if (!worldEvents) return nullptr;
+    const Camera* cam = Camera::main();
+    if (!cam) return nullptr;
+    const Vector2 world = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}).xy();
+    // Of several colliders, the one drawn on top (sorting layer, then order); ties keep the
+    // physics order, nearest the camera first.
+    GameObject* best = nullptr;
+    std::pair<int, int> bestRank{};
+    for (Collider2D* c : Physics2D::OverlapPointAll(world)) {
+        GameObject& obj = c->gameObject();
+        if (!Usable(&obj)) continue;
+        const auto rank = DrawRank(obj);
+        if (!best || rank > bestRank) {
+            best = &obj;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+void EventSystem::OnInput() {
+    // A copy: a handler may feed the host's queue, which is another frame's business anyway.
+    const std::vector<PointerEvent> events = Engine::Current().input().frameEvents();
+    for (const PointerEvent& e : events) {
+        if (e.fromKey) continue;  // a key tap is over no UI and presses nothing
+        switch (e.type) {
+            case PointerEvent::Type::Down: PointerDown(e.position); break;
+            case PointerEvent::Type::Move: PointerMove(e.position); break;
+            case PointerEvent::Type::Up: PointerUp(e.position); break;
+        }
+    }
+}
+
+void EventSystem::OnSceneUnloaded() {
+    // The objects of the gesture are gone (or persistent ones keep no gesture across a load).
+    data_ = {};
+    enter_ = press_ = drag_ = nullptr;
+    held_ = false;
+}
+
+void EventSystem::RefreshData() {
+    data_.pointerEnter = enter_.Get();
+    data_.pointerPress = press_.Get();
+    data_.pointerDrag = drag_.Get();
+}
+
+void EventSystem::UpdateHover(GameObject* hit) {
+    GameObject* old = enter_.Get();
+    if (old == hit) return;
+    // Exit the old objects and enter the new ones below their common ancestor.
+    const std::vector<GameObject*> oldChain = Chain(old), newChain = Chain(hit);
+    GameObject* common = nullptr;
+    for (GameObject* o : oldChain)
+        if (std::find(newChain.begin(), newChain.end(), o) != newChain.end()) {
+            common = o;
+            break;
+        }
+    enter_ = hit ? hit->ref() : Ref<GameObject>();
+    RefreshData();
+    for (GameObject* o : oldChain) {
+        if (o == common) break;
+        Execute<IPointerExitHandler>(o, "OnPointerExit", [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
+    }
+    for (GameObject* o : newChain) {
+        if (o == common) break;
+        Execute<IPointerEnterHandler>(o, "OnPointerEnter", [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
+    }
+}
+
+void EventSystem::PointerDown(Vector2 p) {
+    bool overUI = false;
+    GameObject* hit = PickObject(p, &overUI);
+    data_.delta = p - last_;
+    data_.position = p;
+    last_ = p;
+    UpdateHover(hit);
+    data_.overUI = overUI;
+    data_.pressPosition = p;
+    data_.dragging = false;
+    data_.eligibleForClick = true;
+    data_.rawPointerPress = hit;
+    data_.clickTime = static_cast<float>(Engine::Current().time().realtime);
+    press_ = drag_ = nullptr;
+    held_ = true;
+
+    GameObject* pressTarget = FindHandler<IPointerDownHandler>(hit);
+    if (!pressTarget) pressTarget = FindHandler<IPointerClickHandler>(hit);
+    press_ = pressTarget ? pressTarget->ref() : Ref<GameObject>();
+    GameObject* dragTarget = FindDragHandler(hit);
+    drag_ = dragTarget ? dragTarget->ref() : Ref<GameObject>();
+    RefreshData();
+    Execute<IPointerDownHandler>(pressTarget, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+}
+
+void EventSystem::PointerMove(Vector2 p) {
+    bool overUI = false;
+    GameObject* hit = PickObject(p, &overUI);
+    data_.delta = p - last_;
+    data_.position = p;
+    last_ = p;
+    UpdateHover(hit);
+    data_.overUI = overUI;
+    if (!held_) return;
+    if (!Usable(drag_.Get())) {
+        drag_ = nullptr;
+        data_.dragging = false;
+        RefreshData();
+        return;
+    }
+    if (!data_.dragging && (p - data_.pressPosition).Length() > dragThreshold) {
+        data_.dragging = true;
+        data_.eligibleForClick = false;  // a drag is not a tap
+        if (press_.Get() != drag_.Get()) {
+            RefreshData();
+            Execute<IPointerUpHandler>(press_.Get(), "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+            press_ = nullptr;
+        }
+        RefreshData();
+        Execute<IBeginDragHandler>(drag_.Get(), "OnBeginDrag", [&](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
+    }
+    if (data_.dragging) {
+        RefreshData();
+        Execute<IDragHandler>(drag_.Get(), "OnDrag", [&](IDragHandler& h) { h.OnDrag(data_); });
+    }
+}
+
+void EventSystem::PointerUp(Vector2 p) {
+    bool overUI = false;
+    GameObject* hit = PickObject(p, &overUI);
+    data_.delta = p - last_;
+    data_.position = p;
+    last_ = p;
+    UpdateHover(hit);
+    data_.overUI = overUI;
+    RefreshData();
+
+    GameObject* pressed = press_.Get();
+    if (Usable(pressed)) {
+        Execute<IPointerUpHandler>(pressed, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+        if (data_.eligibleForClick && FindHandler<IPointerClickHandler>(hit) == pressed) {
+            RefreshData();
+            Execute<IPointerClickHandler>(pressed, "OnPointerClick",
+                                          [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
+        }
+    }
+    if (data_.dragging) {
+        RefreshData();
+        ExecuteHierarchy<IDropHandler>(hit, "OnDrop", [&](IDropHandler& h) { h.OnDrop(data_); });
+        RefreshData();
+        Execute<IEndDragHandler>(drag_.Get(), "OnEndDrag", [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
+    }
+    held_ = false;
+    press_ = drag_ = nullptr;
+    data_.dragging = false;
+    data_.eligibleForClick = false;
+    RefreshData();
+}
+
+}  // namespace eng

@@ -1,0 +1,163 @@
+#include "engine/ui/UIWorld.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UILayout.h"
+
+namespace eng {
+
+namespace {
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+struct Tint {
+    const Graphic* graphic;
+    Color tint;
+};
+
+// Visits every active object of a canvas tree in draw order with its laid-out space.
+template <class F>
+void Walk(const GameObject& obj, const UISpace& space, F&& visit) {
+    visit(obj, space);
+    for (const Transform* child : obj.transform().children()) {
+        const GameObject& c = child->gameObject();
+        if (!c.activeSelf() || c.isPendingDestroy()) continue;
+        Walk(c, ChildSpace(space, c), visit);
+    }
+}
+
+bool CanvasBefore(const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->creationIndex() < b->creationIndex();
+}
+
+bool WorldCanvasBefore(const Canvas* a, const Canvas* b) {
+    if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
+    return CanvasBefore(a, b);
+}
+
+// Topmost pointer target of one canvas under a point in its output units.
+GameObject* RaycastCanvas(const Canvas& canvas, Vector2 p) {
+    GameObject* hit = nullptr;
+    Walk(canvas.gameObject(), CanvasRootSpace(canvas), [&](const GameObject& obj, const UISpace& space) {
+        bool target = false;
+        for (auto& c : obj.components()) {
+            if (!c->enabled()) continue;
+            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget) target = true;
+            if (dynamic_cast<const Button*>(c.get())) target = true;
+        }
+        if (target && ToOutput(space, space.rect).Contains(p)) hit = const_cast<GameObject*>(&obj);
+    });
+    return hit;
+}
+
+}  // namespace
+
+UIWorld& UIWorld::Get() {
+    Engine& e = Engine::Current();
+    if (UIWorld* w = e.FindModule<UIWorld>()) return *w;
+    RenderWorld::Get();  // makes the render and UI modules together
+    return e.Module<UIWorld>();
+}
+
+std::vector<Canvas*> UIWorld::ScreenCanvases() const {
+    std::vector<Canvas*> out;
+    for (Canvas* c : canvases_)
+        if (c->isActiveAndEnabled() && c->renderMode == CanvasRenderMode::ScreenSpace && c->isRootCanvas())
+            out.push_back(c);
+    std::sort(out.begin(), out.end(), CanvasBefore);
+    return out;
+}
+
+std::vector<Canvas*> UIWorld::WorldCanvases() const {
+    std::vector<Canvas*> out;
+    for (Canvas* c : canvases_)
+        if (c->isActiveAndEnabled() && c->renderMode == CanvasRenderMode::WorldSpace && c->isRootCanvas())
+            out.push_back(c);
+    std::sort(out.begin(), out.end(), WorldCanvasBefore);
+    return out;
+}
+
+std::vector<UIDrawItem> UIWorld::DrawList(const Canvas& canvas) const {
+    std::vector<UIDrawItem> out;
+    if (!canvas.isActiveAndEnabled()) return out;
+
+    // Button tints first: a button may tint a graphic on another object.
+    std::vector<Tint> tints;
+    for (Button* b : canvas.gameObject().GetComponentsInChildren<Button>(false))
+        if (b->enabled())
+            if (const Graphic* g = b->targetGraphic()) tints.push_back({g, b->CurrentTint()});
+    auto tinted = [&](const Graphic& g) {
+        Color c = g.color;
+        for (const Tint& t : tints)
+            if (t.graphic == &g) c = Multiply(c, t.tint);
+        return c;
+    };
+
+    Walk(canvas.gameObject(), CanvasRootSpace(canvas), [&](const GameObject& obj, const UISpace& space) {
+        const Rect rect = ToOutput(space, space.rect);
+        const float scale = std::abs(space.scale.y);
+        for (auto& c : obj.components()) {
+            if (!c->enabled()) continue;
+            if (auto* img = dynamic_cast<const UIImage*>(c.get())) {
+                UIDrawItem item;
+                item.kind = UIDrawItem::Kind::Image;
+                item.canvas = &canvas;
+                item.image = img;
+                item.rect = img->DrawnRect(rect);
+                item.spriteFraction = img->SpriteFraction();
+                item.color = tinted(*img);
+                item.scale = scale;
+                if (item.color.a > 0 && item.rect.w > 0 && item.rect.h > 0) out.push_back(item);
+            } else if (auto* txt = dynamic_cast<const Text*>(c.get())) {
+                UIDrawItem item;
+                item.kind = UIDrawItem::Kind::Text;
+                item.canvas = &canvas;
+                item.text = txt;
+                item.rect = rect;
+                item.color = tinted(*txt);
+                item.scale = scale;
+                if (item.color.a > 0 && !txt->text.empty()) out.push_back(item);
+            }
+        }
+    });
+    return out;
+}
+
+std::vector<UIDrawItem> UIWorld::ScreenDrawList() const {
+    std::vector<UIDrawItem> out;
+    for (Canvas* c : ScreenCanvases()) {
+        std::vector<UIDrawItem> items = DrawList(*c);
+        out.insert(out.end(), items.begin(), items.end());
+    }
+    return out;
+}
+
+UIHit UIWorld::Raycast(Vector2 screenPoint) const {
+    const std::vector<Canvas*> screen = ScreenCanvases();
+    for (auto it = screen.rbegin(); it != screen.rend(); ++it)
+        if (GameObject* hit = RaycastCanvas(**it, screenPoint)) return {hit, *it};
+    const std::vector<Canvas*> world = WorldCanvases();
+    if (!world.empty())
+        if (const Camera* cam = Camera::main()) {
+            const Vector2 wp = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}).xy();
+            for (auto it = world.rbegin(); it != world.rend(); ++it)
+                if (GameObject* hit = RaycastCanvas(**it, wp)) return {hit, *it};
+        }
+    return {};
+}
+
+void UIWorld::Add(Canvas* c) {
+    if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
+}
+
+void UIWorld::Remove(Canvas* c) { std::erase(canvases_, c); }
+}  // namespace eng

@@ -1,0 +1,67 @@
+#pragma once
+// UIWorld: the registry of canvases, the UI draw lists for the renderer and the UI ray cast used
+// by the EventSystem.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Canvas;
+class GameObject;
+class Text;
+class UIImage;
+
+/// One UI draw, in the canvas's space: reference pixels (screen space) or world units (world
+/// space). Rectangles are axis-aligned, lower-left corner plus size.
+struct UIDrawItem {
+    enum class Kind : uint8_t { Image, Text };
+    Kind kind = Kind::Image;
+    const Canvas* canvas = nullptr;
+    const UIImage* image = nullptr;   ///< Kind::Image
+    const Text* text = nullptr;       ///< Kind::Text
+    Rect rect;                        ///< the element's rectangle (a filled image: the part shown)
+    Rect spriteFraction{0, 0, 1, 1};  ///< Kind::Image: the part of the sprite shown (0..1)
+    Color color;                      ///< final colour (a button's tint applied)
+    float scale = 1;                  ///< canvas units -> output units (font size x scale)
+};
+
+/// The result of a UI ray cast.
+struct UIHit {
+    GameObject* object = nullptr;     ///< the topmost target under the point
+    const Canvas* canvas = nullptr;
+};
+
+class UIWorld : public EngineModule {
+public:
+    static UIWorld& Get();  ///< the module of the current engine
+
+    // --- canvases ---
+    /// Active-and-enabled root canvases in screen space, in draw order (sortingOrder, then age).
+    std::vector<Canvas*> ScreenCanvases() const;
+    /// Active-and-enabled root canvases in world space (RenderWorld sorts them among sprites).
+    std::vector<Canvas*> WorldCanvases() const;
+
+    // --- draw lists ---
+    /// Every visible image and text of one canvas, back to front (hierarchy order).
+    std::vector<UIDrawItem> DrawList(const Canvas& canvas) const;
+    /// DrawList of every screen-space canvas in canvas order: what is drawn over the world.
+    std::vector<UIDrawItem> ScreenDrawList() const;
+
+    // --- ray cast ---
+    /// The topmost UI pointer target under a reference-screen point: screen-space canvases from
+    /// the top one down, then world-space canvases (through the main camera). Targets are images
+    /// and texts with raycastTarget set and Buttons.
+    UIHit Raycast(Vector2 screenPoint) const;
+
+    // --- registration (Canvas's OnEnable/OnDisable) ---
+    void Add(Canvas* c);
+    void Remove(Canvas* c);
+
+private:
+    std::vector<Canvas*> canvases_;
+};
+
+}  // namespace eng

@@ -1,0 +1,23 @@
+#include "run/FollowTarget.h"
+
+#include <algorithm>
+
+namespace rb {
+
+using namespace eng;
+
+void FollowTarget::Start() { Follow(); }
+
+void FollowTarget::LateUpdate() { Follow(); }
+
+void FollowTarget::Follow() {
+    GameObject* t = target.Get();
+    if (!t) return;
+    const Vector3 to = t->transform().position();
+    Vector3 p = transform().position();
+    if (followX) p.x = to.x + offset.x;
+    if (followY) p.y = offset.y + groundY + std::max(0.0f, to.y - groundY - verticalSlack);
+    transform().SetPosition(p);
+}
+
+}  // namespace rb

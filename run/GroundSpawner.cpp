@@ -1,0 +1,74 @@
+#include "run/GroundSpawner.h"
+
+#include <cmath>
+
+#include <spdlog/spdlog.h>
+
+#include "core/ObjectPooler.h"
+
+namespace rb {
+
+using namespace eng;
+
+namespace {
+// Gives back every piece at the front of `live` whose right edge lies left of `limit`.
+void DropBehind(std::deque<Ref<GameObject>>& live, float halfWidth, float limit) {
+    while (!live.empty()) {
+        GameObject* obj = live.front().Get();
+        if (obj && obj->transform().position().x + halfWidth >= limit) break;
+        if (obj) obj->SetActive(false);
+        live.pop_front();
+    }
+}
+
+GameObject* Place(ObjectPooler& pool, Vector3 at) {
+    GameObject* obj = pool.GetPooledObject();
+    if (!obj) return nullptr;
+    obj->transform().SetPosition(at);
+    obj->SetActive(true);
+    return obj;
+}
+}  // namespace
+
+void GroundSpawner::Start() {
+    if (tileWidth <= 0 || platformLength <= 0) {
+        spdlog::error("RUN: GroundSpawner needs positive tile and platform widths");
+        tileWidth = std::max(tileWidth, 1.0f);
+        platformLength = std::max(platformLength, 1.0f);
+    }
+    const float x = RunnerX();
+    nextTileX = std::floor((x - behind) / tileWidth) * tileWidth;
+    nextPlatformX = x + firstPlatform;
+    Refresh(x);
+}
+
+void GroundSpawner::LateUpdate() { Refresh(RunnerX()); }
+
+void GroundSpawner::Refresh(float x) {
+    if (ObjectPooler* pool = groundTiles.Get()) {
+        while (nextTileX < x + ahead) {
+            GameObject* tile = Place(*pool, {nextTileX + tileWidth / 2, surfaceY, 0});
+            if (!tile) break;
+            liveTiles.push_back(tile->ref());
+            nextTileX += tileWidth;
+        }
+    }
+    if (ObjectPooler* pool = platforms.Get()) {
+        while (nextPlatformX < x + ahead) {
+            const float top = Random::Range(platformYMin, platformYMax);
+            GameObject* platform = Place(*pool, {nextPlatformX + platformLength / 2, top - platformTop, 0});
+            if (!platform) break;
+            livePlatforms.push_back(platform->ref());
+            nextPlatformX += platformLength + Random::Range(platformGapMin, platformGapMax);
+        }
+    }
+    DropBehind(liveTiles, tileWidth / 2, x - behind);
+    DropBehind(livePlatforms, platformLength / 2, x - behind);
+}
+
+float GroundSpawner::RunnerX() const {
+    GameObject* r = runner.Get();
+    return r ? r->transform().position().x : transform().position().x;
+}
+
+}  // namespace rb

@@ -1,0 +1,122 @@
+#pragma once
+// PlayerController: the running girl of the game scene. She runs on her own toward `dirPoint`,
+// jumps on a touch while her carrot gauge holds (each jump costs 100, a landing refills it), can
+// be launched in a super jump or a dash by item monsters, drags the camera along through
+// `cameraTarget`, and asks the stage for a wave of monsters every second.
+//
+// The scene sets the run values (`speed`, `jumpForce`, `maxJumps`) and the references below; the
+// girl's own body and animator are found when the run starts. Others reach her through
+// `InputMgr::instance->player`.
+//
+// Air state: running (`isjumping` false, shadow shown, run animation) -> Jump() or a "falling"
+// edge -> in the air (shadow hidden) -> a landing trigger ("Ground", "jumpGround") met while not
+// rising -> running. A super jump blocks ordinary jumps for its first 0.7 s, then holds a landing
+// grace (`jumpProtect`) in which a landing keeps the jump animation.
+#include "engine/Engine.h"
+
+namespace eng {
+class Animator;
+class Collider2D;
+class Rigidbody2D;
+}  // namespace eng
+
+namespace rb {
+
+class PlayerController : public eng::Component {
+public:
+    // --- animation states and tags this component uses ---
+    static constexpr char kRunState[] = "player00_run01";     ///< running
+    static constexpr char kRiseState[] = "player001_jump01";  ///< rising
+    static constexpr char kFallState[] = "player001_jump02";  ///< falling
+    static constexpr char kGroundTag[] = "Ground";            ///< ordinary ground
+    static constexpr char kPlatformTag[] = "jumpGround";      ///< one-way platforms
+    static constexpr char kFallingTag[] = "falling";          ///< an edge where she drops
+    static constexpr int kJumpCost = 100;                     ///< gauge per jump
+
+    // --- run speed ---
+    float speed = 0;     ///< world units per second; the scene sets the starting value
+    float org = 0;       ///< `speed` at run start; the speed-up button returns to it
+    int dash = 0;        ///< extra world units per second during a dash; 0 normally
+    int sponUp = 0;      ///< added to each wave's size term: 8 while a dash runs, else 0
+    int speed2x = 0;     ///< boosts (x1.5) the speed-up button has applied, 0..2
+    bool speedUpOn = false;  ///< the speed-up button's routine runs
+
+    // --- jumping ---
+    float jumpForce = 30;    ///< upward velocity of a jump, world units per second
+    int numJumps = 0;        ///< the jump gauge; each jump costs 100
+    int maxJumps = 0;        ///< gauge capacity, a multiple of 100; the scene sets it
+    bool isjumping = false;  ///< in the air (jump or fall animation shown)
+    bool suJuming = false;   ///< a super jump's launch phase runs: ordinary jumps are ignored
+    bool jumpProtect = false;  ///< a super jump's landing grace: a landing keeps the jump pose
+    bool playerDead = false;   ///< set by death; no jump is possible once set
+
+    // --- scene references (set by the scene) ---
+    eng::Ref<eng::GameObject> dirPoint;      ///< the point she runs toward, ahead at her height
+    eng::Ref<eng::GameObject> cameraTarget;  ///< the point the camera copies every frame
+    eng::Ref<eng::GameObject> mainCamera;    ///< the camera
+    eng::Ref<eng::GameObject> playerObj;     ///< her drawn figure; a dash enlarges and lowers it
+    eng::Ref<eng::GameObject> shadow;        ///< at her feet: shown on the ground, hidden in the air
+    eng::Ref<eng::GameObject> carrotBar;     ///< the gauge's fill (UI), scaled in y by the gauge
+    eng::Ref<eng::GameObject> carrotBarTop;  ///< the gauge's top cap, shown when it is full
+
+    // --- found at run start ---
+    eng::Rigidbody2D* myRig = nullptr;  ///< her body: gravity and jumps act on it
+    eng::Animator* ani = nullptr;       ///< her animator, among this object's children
+
+    // --- lifecycle ---
+    /// Run start: body and animator, a full gauge, the starting speed and the stage speed-up,
+    /// then the spawn routine.
+    void Start() override;
+    /// Runs toward `dirPoint` by deltaTime x (speed + dash) and places the camera.
+    void Update() override;
+    /// Landing and falling edges, only while she is not rising.
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+
+    // --- jumping ---
+    /// An ordinary jump (a touch): ignored in a super jump's launch, without 100 in the gauge,
+    /// with an overfull gauge, or once she is dead.
+    void Jump();
+    /// The super jump of the bonus-zone monster: 3 x jumpForce (+ dash) upward, a full gauge.
+    void SuperJump();
+    /// Back to running after a landing (the run animation and shadow wait out a landing grace).
+    void JumpReset();
+    /// Redraws the gauge: the bar's y scale is numJumps / maxJumps, the cap shows when full.
+    void CarrotBarUI();
+
+    // --- dash and speed ---
+    /// The star's dash: +10 run speed, bigger waves, a larger and lower figure, faster animation.
+    void Dash();
+    /// Ends the dash: the spawn term drops at once, the speed eases out over 1.2 s.
+    void DashEnd();
+    /// A temporary boost (an on-screen control): x1.5 up to twice, back to the starting speed 8 s
+    /// after the first press.
+    void SpeedUpButton();
+
+    // --- spawning ---
+    /// Asks the stage for one wave at her position, size term sponUp + 1.
+    void SponEnemeySet(bool boss);
+
+    // --- routines ---
+    /// After a jump: the rise pose at 0.2 s if still rising, then the fall pose 1 s later if
+    /// falling; clears `jumpProtect` when it ends.
+    eng::Routine JumpProtect();
+    /// A super jump's launch phase (0.7 s without jumps), then its landing grace.
+    eng::Routine SuperJumping();
+    /// The dash's ease-out: 7, 4, 2, then 0 extra speed, each step skipped if a new dash began.
+    eng::Routine DashEndCo();
+    /// Every 100 s of game time the run speed grows by 10 %, for the whole run.
+    eng::Routine StageSpeedUp();
+    /// The speed-up button's timer: x0.8 after 7 s, x0.6 after 0.5 s, the starting speed 0.5 s
+    /// later. A second timer ends at once while one runs.
+    eng::Routine SpeedUp();
+    /// Forever: wait 1 s, then ask for an ordinary wave.
+    eng::Routine MonsterSpon();
+
+private:
+    void SetShadowShown(bool shown);
+    void PlayState(const char* state);
+    bool IsState(const char* state) const;
+    float VerticalVelocity() const;
+};
+
+}  // namespace rb

@@ -1,0 +1,256 @@
+#include "scenes/GameScene.h"
+
+#include <string>
+
+#include "art/ArtBook.h"
+#include "art/GirlRig.h"
+#include "art/GroundArt.h"
+#include "core/LoadinManager.h"
+#include "core/ObjectPooler.h"
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "run/FollowTarget.h"
+#include "run/GroundSpawner.h"
+#include "run/InputMgr.h"
+#include "run/PlayerController.h"
+#include "scenes/RunTemplates.h"
+#include "scenes/SceneLayers.h"
+#include "scenes/SceneParts.h"
+#include "scenes/SortingLayers.h"
+#include "stage/EnemyManager.h"
+
+namespace rb {
+
+using namespace eng;
+
+namespace {
+
+// =============================================================================================
+// Scene values of a run
+
+struct RunValues {
+    // The girl. An ordinary jump rises about 10 units (30^2 / (2 x 4.5 x 9.81)); the super jump
+    // (3 x 30) reaches the bonus coins at height 95. A gauge of 200 is a jump and a double jump.
+    float speed = 13;            // world units per second
+    float jumpForce = 30;        // world units per second
+    int maxJumps = 200;
+    float gravityScale = 4.5f;
+    Vector2 start{0, 3.3f};      // her feet, just above the ground
+    Vector2 bodySize{1.4f, 5.0f};
+    Vector2 feetSize{0.9f, 0.15f};
+    float feetOffset = 0.025f;   // the feet trigger's centre above her feet
+    Vector2 dirPoint{5, 0};      // ahead of her, at her height
+    float shadowY = 0.02f;
+
+    // The camera: she stands about 22 units left of the view's centre, the ground low in it. It
+    // follows her up only beyond 8 units over the ground: an ordinary jump (10 units) lifts the
+    // view by 2, a super jump carries it along.
+    float cameraSize = 18;
+    Vector3 cameraTarget{22, 11, -10};
+    float cameraSlack = 8;
+
+    // The ground.
+    float groundY = 3;
+    float groundAhead = 80;
+    float groundBehind = 24;
+    int groundTilePool = 8;
+    int platformPool = 4;
+    float firstPlatform = 45;
+    float platformGapMin = 14, platformGapMax = 40;
+    float platformTopMin = 11, platformTopMax = 13;
+    // The landing surface over the ground travels with her; it reaches 1.5 units above the
+    // ground so that a fast fall still meets it a step before her feet touch down.
+    Vector2 landingSize{30, 2.0f};
+    float landingBelow = 0.5f;
+    // The deadzone below the ground, for whatever drops out of the world.
+    Vector2 deadzoneSize{240, 2};
+    float deadzoneY = -10;
+};
+
+constexpr RunValues kRun{};
+constexpr int kMap = 0;  // the ground and backdrop art until the stage flow picks the map
+
+// =============================================================================================
+// Parts of the scene
+
+GameObject* BuildCamera(const RunValues& v, Color sky) {
+    GameObject* cam = CreateGameObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>(CameraDef{.orthographicSize = v.cameraSize, .backgroundColor = sky});
+    cam->transform().localPosition = Vector3{v.start.x, v.groundY, 0} + v.cameraTarget;
+    return cam;
+}
+
+struct Girl {
+    GameObject* root = nullptr;
+    PlayerController* player = nullptr;
+};
+
+Girl BuildGirl(const RunValues& v, GameObject* camera) {
+    Girl g;
+    g.root = CreateGameObject("Player");
+    g.root->tag = "Player";
+    g.root->layer = Layers::kPlayer;
+    g.root->transform().localPosition = {v.start.x, v.start.y, 0};
+    g.root->AddComponent<Rigidbody2D>(
+        Rigidbody2D::Def{.gravityScale = v.gravityScale, .constraints = kFreezeRotation});
+    g.root->AddComponent<BoxCollider2D>(
+        BoxCollider2D::Def{.size = v.bodySize, .offset = {0, v.bodySize.y / 2}});
+
+    PlayerController* p = g.root->AddComponent<PlayerController>();
+    p->speed = v.speed;
+    p->jumpForce = v.jumpForce;
+    p->maxJumps = v.maxJumps;
+    g.player = p;
+
+    // The trigger at her feet: the only thing that meets the landing surfaces.
+    GameObject* feet = CreateGameObject("feet", &g.root->transform());
+    feet->layer = Layers::kPlayerFeet;
+    feet->AddComponent<BoxCollider2D>(
+        BoxCollider2D::Def{.size = v.feetSize, .offset = {0, v.feetOffset}, .isTrigger = true});
+
+    GameObject* shadow = CreateGameObject("shadow", &g.root->transform());
+    shadow->transform().localPosition = {0, v.shadowY, 0};
+    auto* shadowArt = shadow->AddComponent<SpriteRenderer>();
+    shadowArt->sprite = art::ArtBook::Get().Sprite("fx", "shadow");
+    shadowArt->sortingLayer = SortingLayers::kShadow;
+
+    art::GirlRigDef look;
+    look.name = "PlayerObj";
+    look.sortingLayer = SortingLayers::kCharacters;
+    art::GirlRigObjects rig = art::BuildGirlRig(&g.root->transform(), look);
+
+    GameObject* dir = CreateGameObject("dirPoint", &g.root->transform());
+    dir->transform().localPosition = {v.dirPoint.x, v.dirPoint.y, 0};
+    GameObject* follow = CreateGameObject("cameraTarget");
+    follow->transform().localPosition = Vector3{v.start.x, v.groundY, 0} + v.cameraTarget;
+    auto* track = follow->AddComponent<FollowTarget>();
+    track->target = g.root->ref();
+    track->offset = {v.cameraTarget.x, v.cameraTarget.y};
+    track->followY = true;
+    track->groundY = v.groundY;
+    track->verticalSlack = v.cameraSlack;
+
+    p->dirPoint = dir->ref();
+    p->cameraTarget = follow->ref();
+    p->mainCamera = camera->ref();
+    p->playerObj = rig.root->ref();
+    p->shadow = shadow->ref();
+    return g;
+}
+
+// A trigger strip that travels with the girl along x.
+GameObject* BuildStrip(const char* name, const char* tag, int layer, Vector2 size, float centreY, GameObject* girl) {
+    GameObject* strip = CreateGameObject(name);
+    strip->tag = tag;
+    strip->layer = layer;
+    strip->transform().localPosition = {girl->transform().localPosition.x, centreY, 0};
+    strip->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = size, .isTrigger = true});
+    auto* follow = strip->AddComponent<FollowTarget>();
+    follow->target = girl->ref();
+    return strip;
+}
+
+void BuildGround(const RunValues& v, GameObject* girl) {
+    GroundPieceDef pieces{.map = kMap, .tileDepth = art::kGroundTileDepth, .platformThickness = art::kPlatformHeight};
+
+    GameObject* tiles = CreateGameObject("groundTiles");
+    auto* tilePool = tiles->AddComponent<ObjectPooler>();
+    tilePool->pooledObject = [pieces](Transform* parent) { return MakeGroundTile(parent, pieces); };
+    tilePool->pooledAmount = v.groundTilePool;
+
+    GameObject* plats = CreateGameObject("platforms");
+    auto* platformPool = plats->AddComponent<ObjectPooler>();
+    platformPool->pooledObject = [pieces](Transform* parent) { return MakePlatform(parent, pieces); };
+    platformPool->pooledAmount = v.platformPool;
+
+    GameObject* ground = CreateGameObject("ground");
+    auto* spawner = ground->AddComponent<GroundSpawner>();
+    spawner->runner = girl->ref();
+    spawner->groundTiles = tilePool->ref<ObjectPooler>();
+    spawner->platforms = platformPool->ref<ObjectPooler>();
+    spawner->surfaceY = v.groundY;
+    spawner->tileWidth = GroundTileWidth();
+    spawner->ahead = v.groundAhead;
+    spawner->behind = v.groundBehind;
+    spawner->platformLength = PlatformWidth(pieces);
+    spawner->platformTop = pieces.platformThickness / 2;
+    spawner->firstPlatform = v.firstPlatform;
+    spawner->platformGapMin = v.platformGapMin;
+    spawner->platformGapMax = v.platformGapMax;
+    spawner->platformYMin = v.platformTopMin;
+    spawner->platformYMax = v.platformTopMax;
+
+    BuildStrip("groundLanding", PlayerController::kGroundTag, Layers::kLanding, v.landingSize,
+               v.groundY - v.landingBelow + v.landingSize.y / 2, girl);
+    BuildStrip("deadzone", "deadzone", Layers::kDefault, v.deadzoneSize, v.deadzoneY, girl);
+}
+
+// The run's screen: the carrot gauge and the speed-up button.
+void BuildRunScreen(PlayerController& player) {
+    GameObject* canvas = SceneParts::MakeScreenCanvas("RunCanvas");
+
+    GameObject* gauge = SceneParts::MakeImage(canvas, "carrotGauge", SceneParts::UiSprite("carrotGauge"),
+                                              {.size = {72, 240}, .anchorMin = {0, 1}, .anchorMax = {0, 1}},
+                                              {70, -190});
+    gauge->GetComponent<UIImage>()->raycastTarget = false;
+
+    GameObject* bar = SceneParts::MakeImage(gauge, "carrotBar", SceneParts::UiSprite("carrotBar"),
+                                            {.size = {48, 196}, .anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0},
+                                             .pivot = {0.5f, 0}},
+                                            {0, 10});
+    bar->GetComponent<UIImage>()->raycastTarget = false;
+
+    GameObject* top = SceneParts::MakeImage(gauge, "carrotBarTop", SceneParts::UiSprite("carrotBarTop"),
+                                            {.size = {72, 56}, .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}},
+                                            {0, 6});
+    top->GetComponent<UIImage>()->raycastTarget = false;
+
+    player.carrotBar = bar->ref();
+    player.carrotBarTop = top->ref();
+
+    GameObject* speedUp = SceneParts::MakeImage(canvas, "speedUpButton", SceneParts::UiSprite("speedUp"),
+                                                {.size = {120, 120}, .anchorMin = {1, 0}, .anchorMax = {1, 0}},
+                                                {-96, 96});
+    auto* button = speedUp->AddComponent<Button>();
+    button->onClick.AddListener([p = player.ref<PlayerController>()] {
+        if (PlayerController* girl = p.Get()) girl->SpeedUpButton();
+    });
+}
+
+}  // namespace
+
+// =============================================================================================
+// The scene
+
+void BuildGameScene() {
+    const RunValues& v = kRun;
+    Layers::ConfigureCollisionMatrix();
+    SortingLayers::RegisterSortingLayers();
+
+    // Managers first: the artifact levels are read before the girl's run start.
+    CreateGameObject("LoadinManager")->AddComponent<LoadinManager>();
+    CreateGameObject("EnemyManager")->AddComponent<EnemyManager>();
+    auto* input = CreateGameObject("InputMgr")->AddComponent<InputMgr>();
+
+    const SceneParts::Backdrop backdrop = SceneParts::BackdropOf(kMap);
+    GameObject* camera = BuildCamera(v, backdrop.sky);
+    SceneParts::AttachBackdrop(camera, backdrop, v.cameraTarget.y);
+
+    Girl girl = BuildGirl(v, camera);
+    input->player = girl.player->ref<PlayerController>();
+
+    BuildGround(v, girl.root);
+    BuildRunScreen(*girl.player);
+}
+
+}  // namespace rb

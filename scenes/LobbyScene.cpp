@@ -1,0 +1,56 @@
+#include "scenes/LobbyScene.h"
+
+#include "core/SceneNames.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/RunTemplates.h"
+#include "scenes/SceneLayers.h"
+#include "scenes/SceneParts.h"
+#include "scenes/SortingLayers.h"
+
+namespace rb {
+
+using namespace eng;
+
+namespace {
+// The view matches a run's: ground at height 3, the camera 11 units over it.
+constexpr int kMap = 0;
+constexpr float kGroundY = 3;
+constexpr float kCameraAboveGround = 11;
+constexpr Vector3 kCamera{22, kGroundY + kCameraAboveGround, -10};
+constexpr float kPlatformTop = 12;
+constexpr float kPlatformX = 30;
+constexpr float kTitleSize = 96;      // reference pixels
+constexpr Vector2 kStartButton{280, 120};
+}  // namespace
+
+void BuildLobbyScene() {
+    Layers::ConfigureCollisionMatrix();
+    SortingLayers::RegisterSortingLayers();
+
+    const SceneParts::Backdrop backdrop = SceneParts::BackdropOf(kMap);
+    GameObject* cam = CreateGameObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>(CameraDef{.backgroundColor = backdrop.sky});
+    cam->transform().localPosition = kCamera;
+    SceneParts::AttachBackdrop(cam, backdrop, kCameraAboveGround);
+
+    // The ground of the run as scenery; the platform switches itself off in the lobby.
+    const GroundPieceDef pieces{.map = kMap};
+    LayGroundRow(kCamera.x - 40, kCamera.x + 40, kGroundY, pieces);
+    MakePlatform(nullptr, pieces)->transform().localPosition = {kPlatformX, kPlatformTop - pieces.platformThickness / 2, 0};
+
+    GameObject* canvas = SceneParts::MakeScreenCanvas("LobbyCanvas");
+    GameObject* title = SceneParts::MakeText(canvas, "title", TextDef{.text = "RUNBLADE", .fontSize = kTitleSize},
+                                             {.size = {1000, 160}}, {0, 150});
+    SceneParts::Outline(*title);
+
+    // Starts a run: nothing new is saved; the stage flow reads the saved stage.
+    GameObject* start = SceneParts::MakeImage(canvas, "startButton", SceneParts::UiSprite("buttonPlay"),
+                                              {.size = kStartButton}, {0, -120});
+    start->AddComponent<Button>()->onClick.AddListener([] { SceneManager::LoadScene(SceneNames::Game); });
+}
+
+}  // namespace rb

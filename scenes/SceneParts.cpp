@@ -1,0 +1,83 @@
+#include "scenes/SceneParts.h"
+
+#include <cmath>
+
+#include "art/ArtBook.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIImage.h"
+#include "scenes/SortingLayers.h"
+
+namespace rb::SceneParts {
+
+using namespace eng;
+
+SpritePtr UiSprite(const std::string& label) { return art::ArtBook::Get().Sprite("ui", label); }
+
+GameObject* MakeScreenCanvas(const char* name, int sortingOrder) {
+    GameObject* obj = CreateGameObject(name);
+    obj->AddComponent<Canvas>(CanvasDef{.sortingOrder = sortingOrder});
+    return obj;
+}
+
+namespace {
+GameObject* MakeElement(GameObject* parent, const char* name, const RectTransformDef& rect, Vector2 position) {
+    GameObject* obj = CreateGameObject(name, &parent->transform());
+    obj->AddComponent<RectTransform>(rect)->SetAnchoredPosition(position);
+    return obj;
+}
+}  // namespace
+
+GameObject* MakeImage(GameObject* parent, const char* name, SpritePtr sprite, const RectTransformDef& rect,
+                      Vector2 position) {
+    GameObject* obj = MakeElement(parent, name, rect, position);
+    obj->AddComponent<UIImage>(UIImageDef{.sprite = std::move(sprite)});
+    return obj;
+}
+
+GameObject* MakeText(GameObject* parent, const char* name, const TextDef& text, const RectTransformDef& rect,
+                     Vector2 position) {
+    GameObject* obj = MakeElement(parent, name, rect, position);
+    obj->AddComponent<Text>(text)->raycastTarget = false;
+    return obj;
+}
+
+void Outline(GameObject& text) {
+    if (auto* t = text.GetComponent<Text>()) {
+        t->outlineColor = Color::Rgb(42, 29, 51);
+        t->outlineWidth = 4;
+    }
+}
+
+Backdrop BackdropOf(int map) {
+    Backdrop b;
+    const auto& all = art::ArtBook::Get().backdrops();
+    if (all.empty()) return b;
+    b.art = &all[static_cast<size_t>(std::abs(map)) % all.size()];
+    b.sky = b.art->sky;
+    return b;
+}
+
+void AttachBackdrop(GameObject* camera, const Backdrop& backdrop, float cameraAboveGround, float viewWidth) {
+    if (!backdrop.art || backdrop.art->bgWidth <= 0) return;
+    const float width = backdrop.art->bgWidth;
+    const int tiles = static_cast<int>(std::ceil(viewWidth / width)) + 1;
+    GameObject* root = CreateGameObject("backdrop", &camera->transform());
+    int order = 0;
+    for (const art::BackdropLayerArt& layer : backdrop.art->layers) {
+        for (int k = 0; k < tiles; ++k) {
+            GameObject* tile = CreateGameObject(layer.label.c_str(), &root->transform());
+            // Sprites have their pivot on the lower-left corner; the tiles sit in front of the
+            // camera (which is 10 units behind the world) and behind everything by their layer.
+            tile->transform().localPosition = {-viewWidth / 2 + width * static_cast<float>(k),
+                                               layer.bottom - cameraAboveGround, 20};
+            auto* r = tile->AddComponent<SpriteRenderer>();
+            r->sprite = layer.sprite;
+            r->sortingLayer = SortingLayers::kBackdrop;
+            r->sortingOrder = order;
+        }
+        ++order;
+    }
+}
+
+}  // namespace rb::SceneParts

@@ -1,0 +1,46 @@
+#pragma once
+// Small builders the scenes share: the screen canvas, UI images and texts laid out on the
+// 1280 x 720 reference screen, the backdrop of a map hung on the camera, and sprites of the art
+// book by label.
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace art {
+struct BackdropArt;
+}
+
+namespace rb::SceneParts {
+
+// --- art ---
+/// The "ui" sprite of that label (null, with a log line, when the art has none).
+eng::SpritePtr UiSprite(const std::string& label);
+
+// --- UI ---
+/// A screen-space canvas root.
+eng::GameObject* MakeScreenCanvas(const char* name, int sortingOrder = 0);
+/// A UI image at `position` (the anchored position, reference pixels).
+eng::GameObject* MakeImage(eng::GameObject* parent, const char* name, eng::SpritePtr sprite,
+                           const eng::RectTransformDef& rect, eng::Vector2 position);
+/// A UI text at `position`.
+eng::GameObject* MakeText(eng::GameObject* parent, const char* name, const eng::TextDef& text,
+                          const eng::RectTransformDef& rect, eng::Vector2 position);
+/// Gives a text the house outline, so it reads over any backdrop.
+void Outline(eng::GameObject& text);
+
+// --- backdrop ---
+struct Backdrop {
+    const art::BackdropArt* art = nullptr;  ///< null when the art has no backdrop for the map
+    eng::Color sky = eng::Color::Rgb(122, 186, 232);  ///< the camera's clear colour
+};
+/// The backdrop art of a map (a later map wraps around the ones that exist).
+Backdrop BackdropOf(int map);
+/// Hangs the backdrop's layers on the camera, covering its view: it stays in place on screen.
+/// `cameraAboveGround` is the camera's height over the ground while the girl stands on it.
+void AttachBackdrop(eng::GameObject* camera, const Backdrop& backdrop, float cameraAboveGround,
+                    float viewWidth = 64);
+
+}  // namespace rb::SceneParts

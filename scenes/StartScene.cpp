@@ -1,0 +1,55 @@
+#include "scenes/StartScene.h"
+
+#include "art/GirlRig.h"
+#include "core/GameStart.h"
+#include "core/WriteJson.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "scenes/RunTemplates.h"
+#include "scenes/SceneParts.h"
+#include "scenes/SortingLayers.h"
+
+namespace rb {
+
+using namespace eng;
+
+namespace {
+// The title card: the girl standing on the first map's ground, framed as in a run.
+constexpr int kTitleMap = 0;
+constexpr float kGroundY = 3;
+constexpr float kCameraAboveGround = 11;
+constexpr Vector3 kCamera{22, kGroundY + kCameraAboveGround, -10};
+constexpr float kGirlX = 16;
+constexpr float kTitleSize = 120;  // reference pixels
+}  // namespace
+
+void BuildStartScene() {
+    // The store first: every other component may read it. A store left from an earlier start-up
+    // is retired, so "Awake" after a snapshot import restores the snapshot.
+    WriteJson::CreatePersistent();
+    SortingLayers::RegisterSortingLayers();
+
+    const SceneParts::Backdrop backdrop = SceneParts::BackdropOf(kTitleMap);
+    GameObject* cam = CreateGameObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>(CameraDef{.backgroundColor = backdrop.sky});
+    cam->transform().localPosition = kCamera;
+    SceneParts::AttachBackdrop(cam, backdrop, kCameraAboveGround);
+    LayGroundRow(kCamera.x - 40, kCamera.x + 40, kGroundY, GroundPieceDef{.map = kTitleMap});
+
+    art::GirlRigDef look;
+    look.name = "titleGirl";
+    look.sortingLayer = SortingLayers::kCharacters;
+    look.runClips = false;
+    look.lobbyClips = true;
+    art::BuildGirlRig(nullptr, look).root->transform().localPosition = {kGirlX, kGroundY, 0};
+
+    GameObject* canvas = SceneParts::MakeScreenCanvas("TitleCanvas");
+    GameObject* title = SceneParts::MakeText(canvas, "title", TextDef{.text = "RUNBLADE", .fontSize = kTitleSize},
+                                             {.size = {1000, 200}}, {0, 150});
+    SceneParts::Outline(*title);
+
+    CreateGameObject("GameStart")->AddComponent<GameStart>();
+}
+
+}  // namespace rb

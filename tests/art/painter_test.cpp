@@ -1,0 +1,133 @@
+// The painting toolkit: coverage and outlines, cel bands, transforms, wrapping tiles, sketches.
+#include <gtest/gtest.h>
+
+#include "art/Painter.h"
+#include "art/Shape.h"
+#include "art/Sketch.h"
+
+using art::Painter;
+using art::Shape;
+using art::Style;
+using eng::Color;
+using eng::Vector2;
+
+namespace {
+
+constexpr Color kRed{0.9f, 0.1f, 0.1f, 1};
+
+}  // namespace
+
+TEST(Shape, DistancesAreNegativeInsideAndMatchTheEdge) {
+    struct Case {
+        const char* name;
+        Shape shape;
+        Vector2 inside, onEdge, outside;
+    };
+    const Case cases[] = {
+        {"circle", Shape::Circle({0, 0}, 2), {0.5f, 0}, {2, 0}, {3, 0}},
+        {"ellipse", Shape::Ellipse({0, 0}, {3, 1}), {2, 0}, {3, 0}, {0, 1.5f}},
+        {"box", Shape::Box({-1, -1}, {1, 2}), {0, 1.5f}, {1, 0}, {1.5f, 0}},
+        {"tapered", Shape::Tapered({0, 0}, {0, 4}, 1, 0.25f), {0, 3.8f}, {0, 4.25f}, {0.9f, 3.5f}},
+        {"polygon", Shape::Polygon({{0, 0}, {4, 0}, {0, 4}}), {1, 1}, {2, 0}, {3, 3}},
+        {"ring", Shape::Ring({0, 0}, 3, 1), {3, 0}, {3.5f, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_LT(c.shape.Distance(c.inside), 0) << c.name;
+        EXPECT_NEAR(c.shape.Distance(c.onEdge), 0, 1e-3f) << c.name;
+        EXPECT_GT(c.shape.Distance(c.outside), 0) << c.name;
+    }
+}
+
+TEST(Shape, CombinationsFollowSetRules) {
+    Shape a = Shape::Circle({0, 0}, 2);
+    Shape hole = Shape::Circle({0, 0}, 1);
+    Shape ring = Shape(a).Subtract(hole);
+    EXPECT_GT(ring.Distance({0, 0}), 0);
+    EXPECT_LT(ring.Distance({1.5f, 0}), 0);
+
+    Shape both = Shape::Circle({-3, 0}, 1).Union(Shape::Circle({3, 0}, 1));
+    EXPECT_LT(both.Distance({-3, 0}), 0);
+    EXPECT_LT(both.Distance({3, 0}), 0);
+    EXPECT_GT(both.Distance({0, 0}), 0);
+    EXPECT_FLOAT_EQ(both.bounds().minX, -4);
+    EXPECT_FLOAT_EQ(both.bounds().maxX, 4);
+
+    // A smooth union fills the gap between close circles that a plain union leaves open.
+    Shape plain = Shape::Circle({-1.1f, 0}, 1).Union(Shape::Circle({1.1f, 0}, 1));
+    Shape smooth = Shape::Circle({-1.1f, 0}, 1).SmoothUnion(Shape::Circle({1.1f, 0}, 1), 0.6f);
+    EXPECT_GT(plain.Distance({0, 0}), 0);
+    EXPECT_LT(smooth.Distance({0, 0}), 0);
+}
+
+TEST(Painter, OutlinedShapeHasFillInsideInkAtTheRimAndSoftEdges) {
+    Painter p(40, 40, 1);
+    p.Draw(Shape::Circle({20, 20}, 15), Style::Inked(kRed, 3));
+    Color centre = p.Get(20, 20);
+    EXPECT_NEAR(centre.r, kRed.r, 1e-4f);
+    EXPECT_NEAR(centre.a, 1, 1e-4f);
+    Color rim = p.Get(20, 6);  // 1.5 px inside the edge: outline
+    EXPECT_LT(rim.r, 0.4f);
+    EXPECT_NEAR(rim.a, 1, 1e-3f);
+    EXPECT_EQ(p.Get(1, 1).a, 0);
+    // The edge pixel at 45 degrees is partly covered.
+    bool partial = false;
+    for (int k = 0; k < 20; ++k) {
+        float a = p.Get(20 + k, 20 + k).a;
+        if (a > 0.05f && a < 0.95f) partial = true;
+    }
+    EXPECT_TRUE(partial);
+}
+
+TEST(Painter, ShadowBandSitsOnTheLowerRightWhateverTheTransform) {
+    for (float turn : {0.0f, 90.0f, 180.0f}) {
+        Painter p(60, 60, 1);
+        p.Translate(30, 30);
+        p.Rotate(turn);
+        p.Draw(Shape::Circle({0, 0}, 20), Style::Toon(kRed, 0, 6));
+        Color upperLeft = p.Get(30 - 12, 30 - 12);
+        Color lowerRight = p.Get(30 + 12, 30 + 12);
+        EXPECT_NEAR(upperLeft.r, kRed.r, 1e-3f) << turn;
+        EXPECT_LT(lowerRight.r, kRed.r - 0.1f) << turn;
+    }
+}
+
+TEST(Painter, WrappedShapesContinueOnTheOtherSide) {
+    Painter wrapped(50, 20, 1), plain(50, 20, 1);
+    wrapped.SetWrapX(true);
+    for (Painter* p : {&wrapped, &plain}) p->Fill(Shape::Circle({48, 10}, 6), kRed);
+    EXPECT_GT(wrapped.Get(2, 10).a, 0.9f);
+    EXPECT_EQ(plain.Get(2, 10).a, 0);
+    EXPECT_GT(wrapped.Get(47, 10).a, 0.9f);
+}
+
+TEST(Painter, MirroredTransformDrawsWorldUnitsWithYUp) {
+    Painter p(100, 100, 1);
+    p.Translate(0, 100);
+    p.Scale(10, -10);  // 10 px per unit, y up from the bottom edge
+    p.Fill(Shape::Box({1, 1}, {2, 2}), kRed);
+    EXPECT_GT(p.Get(15, 85).a, 0.99f);  // unit box (1..2, 1..2) is near the bottom left
+    EXPECT_EQ(p.Get(15, 15).a, 0);
+}
+
+TEST(Painter, TransparentRimTakesTheColourOfItsNeighbours) {
+    Painter p(20, 20, 1);
+    p.Fill(Shape::Box({5, 5}, {15, 15}), kRed);
+    eng::Image img = p.ToImage();
+    EXPECT_EQ(img.at(4, 10).a, 0);
+    EXPECT_GT(img.at(4, 10).r, 200);
+    EXPECT_EQ(img.at(0, 0).r, 0);
+}
+
+TEST(Sketch, RasterizedPivotPointsAtTheGivenWorldPoint) {
+    art::Sketch s;
+    s.Draw(Shape::Box({0, 0}, {2, 4}), Style::Flat(kRed));
+    art::Picture pic = s.Rasterize(20, {1, 0});
+    // 2 x 4 units at 20 px per unit plus the margin.
+    EXPECT_GE(pic.image.width, 40);
+    EXPECT_GE(pic.image.height, 80);
+    int px = int(pic.pivot.x * pic.image.width);
+    int py = pic.image.height - 1 - int(pic.pivot.y * pic.image.height);
+    EXPECT_NEAR(pic.pivot.x, 0.5f, 1e-3f);
+    EXPECT_GT(pic.image.at(px, py - 1).a, 200);      // just above the pivot: the box's bottom
+    EXPECT_EQ(pic.image.at(px, py + 2).a, 0);        // below it: empty margin
+}

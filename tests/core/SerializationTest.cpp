@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DictionaryAt.h"
+#include "core/Serialization.h"
+
+namespace rb {
+namespace {
+
+using Snapshot = Serialization<std::string, BigInt>;
+
+TEST(Serialization, WritesKeysThenValuesAsDecimalTextInInsertionOrder) {
+    OrderedDictionary<std::string, BigInt> dict;
+    dict.Set("zeta", 3);
+    dict.Set("Gold", BigInt("1234567890123456789012345678901234567890"));
+    dict.Set("alpha", -4);
+    dict.Set("zeta", 5);  // replacing keeps the first position
+    Snapshot record(dict);
+    EXPECT_EQ(record.ToJson(),
+              R"({"keys":["zeta","Gold","alpha"],"values":["5","1234567890123456789012345678901234567890","-4"]})");
+}
+
+TEST(Serialization, ReadsOnlyThePairsWhenTheArraysDiffer) {
+    std::string error;
+    auto moreKeys = Snapshot::FromJson(R"({"keys":["a","b","c"],"values":["1","2"]})", &error);
+    ASSERT_TRUE(moreKeys) << error;
+    ASSERT_EQ(moreKeys->ToDictionary().size(), 2u);
+    EXPECT_EQ(test::At(moreKeys->ToDictionary(), "a"), BigInt(1));
+    EXPECT_EQ(test::At(moreKeys->ToDictionary(), "b"), BigInt(2));
+    EXPECT_FALSE(moreKeys->ToDictionary().Contains("c"));
+
+    // Surplus values are ignored unread, even when they would not be integers.
+    auto moreValues = Snapshot::FromJson(R"({"keys":["a"],"values":[9, "x", 1.5]})", &error);
+    ASSERT_TRUE(moreValues) << error;
+    EXPECT_EQ(moreValues->ToDictionary().size(), 1u);
+    EXPECT_EQ(test::At(moreValues->ToDictionary(), "a"), BigInt(9));
+}
+
+TEST(Serialization, RoundTripsWhatItWrites) {
+    OrderedDictionary<std::string, BigInt> dict;
+    for (int i = 0; i < 50; ++i) dict.Set(std::string("k").append(std::to_string(i)), BigInt(i) * BigInt("100000000000000000000"));
+    Snapshot out(dict);
+    std::string error;
+    auto in = Snapshot::FromJson(out.ToJson(), &error);
+    ASSERT_TRUE(in) << error;
+    ASSERT_EQ(in->ToDictionary().size(), dict.size());
+    for (size_t i = 0; i < dict.size(); ++i) {
+        EXPECT_EQ(in->ToDictionary().entries()[i].first, dict.entries()[i].first);
+        EXPECT_EQ(in->ToDictionary().entries()[i].second, dict.entries()[i].second);
+    }
+}
+
+TEST(Serialization, RefusesDocumentsThatAreNotSnapshots) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* reasonPart;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"keys\":[\"a\"", "not a JSON document"},
+        {"empty text", "", "not a JSON document"},
+        {"an array", R"([["a"],["1"]])", "not a JSON object"},
+        {"no values", R"({"keys":["a"]})", "\"values\""},
+        {"keys not an array", R"({"keys":"a","values":["1"]})", "\"keys\""},
+        {"key twice", R"({"keys":["a","b","a"],"values":["1","2","3"]})", "twice"},
+        {"key not a text", R"({"keys":[1],"values":["1"]})", "key 0"},
+        {"value a fraction", R"({"keys":["a","b"],"values":["1",2.5]})", "value 1"},
+        {"value a word", R"({"keys":["a"],"values":["ten"]})", "value 0"},
+        {"value with a sign", R"({"keys":["a"],"values":["+1"]})", "value 0"},
+        {"value null", R"({"keys":["a"],"values":[null]})", "value 0"},
+        {"value true", R"({"keys":["a"],"values":[true]})", "value 0"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Snapshot::FromJson(c.text, &error)) << c.name;
+        EXPECT_NE(error.find(c.reasonPart), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST(Serialization, AcceptsIntegerNumbersAsValues) {
+    std::string error;
+    auto record = Snapshot::FromJson(R"({"keys":["a","b"],"values":[18446744073709551615,-3]})", &error);
+    ASSERT_TRUE(record) << error;
+    EXPECT_EQ(test::At(record->ToDictionary(), "a"), BigInt("18446744073709551615"));
+    EXPECT_EQ(test::At(record->ToDictionary(), "b"), BigInt(-3));
+}
+
+}  // namespace
+}  // namespace rb

@@ -1,0 +1,328 @@
+// The draw stage: sprites land where their transforms and the camera put them, UI images and
+// fills, texture re-upload, letterboxing and screenshots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include <SDL_image.h>
+
+#include "backend_helpers.h"
+#include "engine/Engine.h"
+#include "engine/render/backend/Letterbox.h"
+#include "engine/render/backend/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+
+using namespace eng;
+using namespace backend_test;
+
+namespace {
+
+struct RenderFixture : ::testing::Test {
+    Engine engine;
+    SdlRenderer& renderer = engine.Module<SdlRenderer>();
+    void SetUp() override { ASSERT_TRUE(renderer.OpenOffscreen({.width = 1280, .height = 720})); }
+
+    SpriteRenderer* AddSprite(SpritePtr sprite, Vector3 position, float rotation = 0, Vector3 scale = {1, 1, 1}) {
+        GameObject* obj = CreateGameObject("sprite");
+        obj->transform().localPosition = position;
+        obj->transform().localRotation = rotation;
+        obj->transform().localScale = scale;
+        return obj->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = std::move(sprite)});
+    }
+};
+
+// World point -> output pixel for a camera of orthographic size 18 (20 px per unit) at `cam`.
+Vector2 ToPixel(Vector2 world, Vector2 cam) { return {640 + 20 * (world.x - cam.x), 360 - 20 * (world.y - cam.y)}; }
+
+}  // namespace
+
+TEST_F(RenderFixture, SpritePixelsAppearWhereTransformAndCameraPutThem) {
+    struct Case {
+        const char* what;
+        Vector2 camera;
+        Vector3 position;
+        float rotation;
+        Vector2 scale;
+        bool flipX, flipY;
+        Rgba8 upperLeft, upperRight, lowerLeft, lowerRight;  // colours seen at the quad's corners
+    };
+    const Case cases[] = {
+        {"plain", {0, 0}, {5, 3, 0}, 0, {4, 4}, false, false, kRed, kGreen, kBlue, kYellow},
+        {"camera moved", {10, -4}, {12, -2, 0}, 0, {4, 4}, false, false, kRed, kGreen, kBlue, kYellow},
+        {"rotated 90 ccw", {0, 0}, {-10, -4, 0}, 90, {4, 4}, false, false, kGreen, kYellow, kRed, kBlue},
+        {"flipX", {0, 0}, {0, 0, 0}, 0, {4, 4}, true, false, kGreen, kRed, kYellow, kBlue},
+        {"flipY", {0, 0}, {0, 0, 0}, 0, {4, 4}, false, true, kBlue, kYellow, kRed, kGreen},
+        {"negative x scale", {0, 0}, {3, 0, 0}, 0, {-4, 4}, false, false, kGreen, kRed, kYellow, kBlue},
+        {"negative scale and flipX", {0, 0}, {3, 0, 0}, 0, {-4, 4}, true, false, kRed, kGreen, kBlue, kYellow},
+        {"stretched, rotated 180", {0, 0}, {-6, 5, 0}, 180, {6, 3}, false, false, kYellow, kBlue, kGreen, kRed},
+    };
+    auto sprite = WholeSprite(QuadrantTexture());
+    MakeCamera();
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    SpriteRenderer* sr = AddSprite(sprite, {});
+    for (bool bake : {true, false})
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << (bake ? ", baked" : ", scaled by SDL"));
+        renderer.bakeSprites = bake;
+        cam->transform().localPosition = {c.camera.x, c.camera.y, -10};
+        sr->transform().localPosition = c.position;
+        sr->transform().localRotation = c.rotation;
+        sr->transform().localScale = {c.scale.x, c.scale.y, 1};
+        sr->flipX = c.flipX;
+        sr->flipY = c.flipY;
+        const Image img = renderer.Capture();
+        ASSERT_EQ(img.width, 1280);
+        // Sample the drawn square's on-screen quadrants, halfway from its centre to its corners.
+        const Vector3 p = c.position;
+        float ex = std::fabs(c.scale.x) / 4, ey = std::fabs(c.scale.y) / 4;
+        if (c.rotation == 90) std::swap(ex, ey);
+        auto seen = [&](float dx, float dy) {
+            const Vector2 px = ToPixel({p.x + dx * ex, p.y + dy * ey}, c.camera);
+            return At(img, px.x, px.y);
+        };
+        EXPECT_EQ(seen(-1, 1), c.upperLeft);
+        EXPECT_EQ(seen(1, 1), c.upperRight);
+        EXPECT_EQ(seen(-1, -1), c.lowerLeft);
+        EXPECT_EQ(seen(1, -1), c.lowerRight);
+        // Just outside the square is background.
+        const Vector2 outside = ToPixel({p.x + 2 * ex + 0.3f, p.y}, c.camera);
+        EXPECT_EQ(At(img, outside.x, outside.y), kBackground8);
+    }
+}
+
+TEST_F(RenderFixture, ColourAlphaDrawnSizeAndSortingOrderApply) {
+    MakeCamera();
+    auto white = WholeSprite(SolidTexture(8, 8, kWhite), 8);  // 1 x 1 unit
+    SpriteRenderer* tinted = AddSprite(white, {-20, 0, 0}, 0, {2, 2, 1});
+    tinted->color = {1, 0, 0, 1};
+    SpriteRenderer* half = AddSprite(white, {-10, 0, 0}, 0, {2, 2, 1});
+    half->color = {0, 0, 1, 0.5f};
+    SpriteRenderer* bar = AddSprite(white, {0, -10, 0});
+    bar->SetSize({8, 1});  // 160 x 20 px, centred
+    SpriteRenderer* below = AddSprite(white, {10, 10, 0}, 0, {2, 2, 1});
+    below->color = {0, 1, 0, 1};
+    below->sortingOrder = 5;
+    SpriteRenderer* above = AddSprite(white, {10, 10, 0}, 0, {2, 2, 1});
+    above->color = {1, 1, 0, 1};
+    above->sortingOrder = 2;  // added later but lower: drawn first, hidden
+
+    for (bool bake : {true, false}) {
+        SCOPED_TRACE(bake ? "baked" : "tinted by SDL");
+        renderer.bakeSprites = bake;
+        const Image img = renderer.Capture();
+        auto px = [&](float x, float y) { Vector2 p = ToPixel({x, y}, {}); return At(img, p.x, p.y); };
+        EXPECT_EQ(px(-20, 0), kRed);
+        EXPECT_TRUE(Near(px(-10, 0), Rgba8{26, 26, 153, 255}, 3)) << "half blue over the grey background";
+        EXPECT_EQ(px(3.8f, -10), kWhite);
+        EXPECT_EQ(px(-3.8f, -10), kWhite);
+        EXPECT_EQ(px(4.3f, -10), kBackground8);
+        EXPECT_EQ(px(0, -9.4f), kBackground8);
+        EXPECT_EQ(px(10, 10), kGreen);
+        EXPECT_EQ(renderer.stats().sprites, 5);
+    }
+}
+
+TEST_F(RenderFixture, SoftwareBakesAreMadeOnceAndRemadeWhenTintSizeOrPixelsChange) {
+    MakeCamera();
+    auto tex = QuadrantTexture();
+    SpriteRenderer* a = AddSprite(WholeSprite(tex), {-5, 0, 0}, 0, {3, 3, 1});
+    SpriteRenderer* b = AddSprite(WholeSprite(tex), {5, 0, 0}, 0, {3, 3, 1});  // same drawing: one bake
+    AddSprite(WholeSprite(tex), {0, 8, 0}, 0, {1.6f, 1.6f, 1});  // drawn 1:1 (32 px): not baked
+    engine.Frame(1.0 / 60);
+    ASSERT_TRUE(renderer.isSoftware());
+    const SpriteBakeCache& bakes = renderer.bakes();
+    EXPECT_EQ(bakes.bakeCount(), 1u);
+    for (int i = 0; i < 3; ++i) engine.Frame(1.0 / 60);
+    EXPECT_EQ(bakes.bakeCount(), 1u);
+
+    a->color = {1, 1, 1, 0.5f};
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(bakes.bakeCount(), 2u);
+    b->transform().localScale = {4, 4, 1};
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(bakes.bakeCount(), 3u);
+
+    for (Rgba8& p : tex->image.pixels) p = kGreen;
+    ++tex->version;
+    const Image img = renderer.Capture();
+    EXPECT_EQ(bakes.bakeCount(), 5u);
+    EXPECT_EQ(At(img, 740, 360), kGreen) << "no stale bake of the old pixels";
+}
+
+TEST_F(RenderFixture, TexturesUploadOnceAndAgainWhenTheirVersionChanges) {
+    MakeCamera();
+    auto tex = SolidTexture(4, 4, kRed);
+    AddSprite(WholeSprite(tex, 4), {0, 0, 0}, 0, {3, 3, 1});
+    AddSprite(WholeSprite(tex, 4), {5, 0, 0}, 0, {3, 3, 1});  // same atlas page
+
+    Image img = renderer.Capture();
+    EXPECT_EQ(renderer.stats().uploads, 1);
+    EXPECT_EQ(At(img, 640, 360), kRed);
+    img = renderer.Capture();
+    EXPECT_EQ(renderer.stats().uploads, 0);
+
+    for (Rgba8& p : tex->image.pixels) p = kBlue;
+    ++tex->version;
+    img = renderer.Capture();
+    EXPECT_EQ(renderer.stats().uploads, 1);
+    EXPECT_EQ(At(img, 640, 360), kBlue);
+    EXPECT_EQ(At(img, 740, 360), kBlue);
+
+    tex->image = Image(8, 2, kGreen);  // a new size makes a new texture
+    ++tex->version;
+    img = renderer.Capture();
+    EXPECT_EQ(At(img, 640, 360), kGreen);
+}
+
+TEST_F(RenderFixture, ScreenCanvasImagesDrawOverTheWorldWithFillAndAlpha) {
+    MakeCamera();
+    AddSprite(WholeSprite(SolidTexture(8, 8, kWhite), 8), {0, 0, 0}, 0, {64, 36, 1});  // fills the view
+
+    // Left half red, right half green: a half fill from the left shows only red.
+    auto tex = std::make_shared<Texture>();
+    tex->image = Image(20, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) tex->image.at(x, y) = x < 10 ? kRed : kGreen;
+    auto sprite = WholeSprite(tex);
+
+    GameObject* canvasObj = CreateGameObject("Canvas");
+    canvasObj->AddComponent<Canvas>();
+    auto element = [&](Rect r) {
+        GameObject* o = CreateGameObject("img", &canvasObj->transform());
+        o->AddComponent<RectTransform>(RectTransformDef{.size = {r.w, r.h}, .anchorMin = {0, 0}, .anchorMax = {0, 0},
+                                                       .pivot = {0, 0}})
+            ->SetAnchoredPosition({r.x, r.y});
+        return o;
+    };
+    auto* filled = element({100, 100, 200, 100})->AddComponent<UIImage>(UIImageDef{.sprite = sprite});
+    filled->type = ImageType::Filled;
+    filled->fillAmount = 0.5f;
+    auto* plain = element({400, 100, 100, 100})->AddComponent<UIImage>();
+    plain->color = {0, 0, 0, 0.5f};
+
+    for (bool bake : {true, false}) {
+        SCOPED_TRACE(bake ? "baked" : "scaled by SDL");
+        renderer.bakeSprites = bake;
+        const Image img = renderer.Capture();
+        // Reference (x, y up) -> output (y down) at scale 1.
+        auto px = [&](float x, float y) { return At(img, x, 720 - y); };
+        EXPECT_EQ(px(110, 150), kRed);
+        EXPECT_EQ(px(190, 150), kRed) << "the shown half is the sprite's left half, not the whole sprite squeezed";
+        EXPECT_EQ(px(210, 150), kWhite) << "beyond the fill the world shows";
+        EXPECT_TRUE(Near(px(450, 150), Rgba8{128, 128, 128, 255}, 2));
+        EXPECT_EQ(px(550, 150), kWhite);
+        EXPECT_EQ(renderer.stats().images, 2);
+    }
+}
+
+TEST_F(RenderFixture, ThePictureIsLetterboxedIntoAnyOutputSize) {
+    struct Case {
+        int w, h;
+    };
+    MakeCamera();
+    AddSprite(WholeSprite(SolidTexture(8, 8, kWhite), 8), {16, 9, 0}, 0, {2, 2, 1});
+    for (Case c : {Case{1000, 1000}, Case{1920, 600}, Case{640, 360}}) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+        ASSERT_TRUE(renderer.OpenOffscreen({.width = c.w, .height = c.h}));
+        const Image img = renderer.Capture();
+        ASSERT_EQ(img.width, c.w);
+        const Letterbox box = Letterbox::Fit(c.w, c.h);
+        EXPECT_FLOAT_EQ(box.width / box.height, 16.0f / 9.0f);
+        // The sprite at world (16, 9) is reference (960, 540).
+        const Vector2 s = box.ReferenceToWindow({960, 540});
+        EXPECT_EQ(At(img, s.x, s.y), kWhite);
+        const Vector2 inside = box.ReferenceToWindow({20, 20});
+        EXPECT_EQ(At(img, inside.x, inside.y), kBackground8);
+        if (box.offsetY >= 2) {
+            EXPECT_EQ(At(img, c.w / 2.0f, box.offsetY / 2), kBlack) << "bar above";
+        }
+        if (box.offsetX >= 2) {
+            EXPECT_EQ(At(img, box.offsetX / 2, c.h / 2.0f), kBlack) << "bar at the side";
+        }
+    }
+}
+
+TEST(Letterbox, MapsWindowPointsToTheReferenceScreen) {
+    struct Case {
+        int w, h;
+        Vector2 window, reference;
+    };
+    const Case cases[] = {
+        {1280, 720, {0, 0}, {0, 720}},           // window top-left is the reference's upper-left
+        {1280, 720, {1280, 720}, {1280, 0}},
+        {1280, 720, {100, 100}, {100, 620}},
+        {1920, 1080, {960, 540}, {640, 360}},    // scaled 1.5
+        {1920, 1080, {0, 1080}, {0, 0}},
+        {1280, 1024, {640, 152}, {640, 720}},    // bars of 152 px above and below
+        {1280, 1024, {0, 872}, {0, 0}},
+        {2000, 720, {360, 360}, {0, 360}},       // bars of 360 px left and right
+        {2000, 720, {1640, 0}, {1280, 720}},
+        {2000, 720, {100, 360}, {-260, 360}},    // a point on a bar lies off the reference screen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " at " << c.window.x << ", " << c.window.y);
+        const Letterbox box = Letterbox::Fit(c.w, c.h);
+        const Vector2 r = box.WindowToReference(c.window);
+        EXPECT_NEAR(r.x, c.reference.x, 0.01);
+        EXPECT_NEAR(r.y, c.reference.y, 0.01);
+        const Vector2 back = box.ReferenceToWindow(r);
+        EXPECT_NEAR(back.x, c.window.x, 0.01);
+        EXPECT_NEAR(back.y, c.window.y, 0.01);
+    }
+    EXPECT_FALSE(Letterbox::Fit(2000, 720).ContainsWindowPoint({100, 360}));
+    EXPECT_TRUE(Letterbox::Fit(2000, 720).ContainsWindowPoint({400, 360}));
+    EXPECT_EQ(Letterbox::Fit(0, 0).scale, 0);  // minimised
+}
+
+TEST_F(RenderFixture, SaveScreenshotWritesThePictureAsPng) {
+    MakeCamera();
+    AddSprite(WholeSprite(QuadrantTexture()), {0, 0, 0}, 0, {4, 4, 1});
+    const auto path = std::filesystem::temp_directory_path() / "runblade_backend_shot.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(renderer.SaveScreenshot(path.string()));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 1280);
+    EXPECT_EQ(rgba->h, 720);
+    auto pixel = [&](int x, int y) {
+        const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return Rgba8{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(pixel(620, 340), kRed);     // upper-left quadrant of the sprite
+    EXPECT_EQ(pixel(660, 380), kYellow);  // lower-right
+    EXPECT_EQ(pixel(10, 10), kBackground8);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path);
+}
+
+TEST(SdlRendererTarget, OutlivingTexturesAreSafeAfterTheRendererGoes) {
+    auto tex = SolidTexture(4, 4, kRed);
+    {
+        Engine engine;
+        auto& r = engine.Module<SdlRenderer>();
+        ASSERT_TRUE(r.OpenOffscreen());
+        MakeCamera();
+        CreateGameObject("s")->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = WholeSprite(tex, 4)});
+        engine.Frame(1.0 / 60);
+        EXPECT_NE(tex->gpu, nullptr);
+    }
+    // A later engine re-uploads the same texture (an art cache shared between runs).
+    Engine engine;
+    auto& r = engine.Module<SdlRenderer>();
+    ASSERT_TRUE(r.OpenOffscreen());
+    MakeCamera();
+    CreateGameObject("s")->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = WholeSprite(tex, 4)});
+    const Image img = r.Capture();
+    EXPECT_EQ(r.stats().uploads, 1);
+    EXPECT_EQ(At(img, 640, 360), kRed);
+    tex->gpu.reset();  // freeing the handle while its renderer lives is fine too
+}

@@ -1,0 +1,206 @@
+// Rigid bodies: gravity, landing, kinematic motion, MovePosition, transform writes, constraints,
+// colliders carried by a parent's body, and fast bodies.
+#include <gtest/gtest.h>
+
+#include "physics_helpers.h"
+
+using namespace eng;
+using namespace physics_test;
+
+namespace {
+
+struct PhysicsBodies : ::testing::Test, PhysicsFixture {
+    GameObject* Ground(float y = 0) {
+        return MakeBox({.name = "ground", .tag = "Ground", .position = {0, y}, .size = {40, 1}});
+    }
+};
+
+}  // namespace
+
+TEST_F(PhysicsBodies, ADynamicBodyFallsUnderGravityAndLandsOnAStaticBox) {
+    Ground();
+    GameObject* box = MakeBox({.position = {0, 5}, .withBody = true});
+    Steps(10);
+    // Semi-implicit Euler: after n steps v = -g n dt exactly.
+    EXPECT_NEAR(Body(box).velocity().y, -9.81f * 0.2f, 1e-3f);
+    EXPECT_LT(box->transform().position().y, 5.0f - 0.15f);
+    Steps(150);
+    // Resting on the ground's top (0.5) with its half height (0.5), within Box2D's slop.
+    EXPECT_NEAR(box->transform().position().y, 1.0f, 0.02f);
+    EXPECT_NEAR(Body(box).velocity().y, 0.0f, 0.05f);
+    EXPECT_NEAR(box->transform().position().x, 0.0f, 1e-4f);
+    EXPECT_EQ(Body(box).position().y, box->transform().position().y);
+}
+
+TEST_F(PhysicsBodies, GravityScaleMultipliesTheFall) {
+    struct Case {
+        float scale;
+        float expectedVy;  // after 0.5 s
+    };
+    const Case cases[] = {{0.0f, 0.0f}, {1.0f, -4.905f}, {4.5f, -22.0725f}};
+    std::vector<GameObject*> boxes;
+    float x = 0;
+    for (const Case& c : cases) {
+        boxes.push_back(MakeBox({.position = {x, 50}, .withBody = true, .body = {.gravityScale = c.scale}}));
+        x += 5;
+    }
+    Steps(25);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        EXPECT_NEAR(Body(boxes[i]).velocity().y, cases[i].expectedVy, 1e-2f) << "scale " << cases[i].scale;
+    EXPECT_EQ(boxes[0]->transform().position().y, 50.0f);
+}
+
+TEST_F(PhysicsBodies, AKinematicBodyMovesByItsVelocityCarriesADynamicOneAndIsNotPushed) {
+    Ground(-20);
+    GameObject* platform = MakeBox({.position = {0, 0}, .size = {10, 1}, .withBody = true, .body = Kinematic({2, 0})});
+    GameObject* crate = MakeBox({.position = {0, 3}, .withBody = true});
+    Steps(100);  // 2 s
+    EXPECT_NEAR(platform->transform().position().x, 4.0f, 1e-3f);
+    EXPECT_NEAR(platform->transform().position().y, 0.0f, 1e-4f) << "neither gravity nor the crate moves it";
+    EXPECT_NEAR(crate->transform().position().y, 1.0f, 0.02f) << "the crate rests on the platform";
+    EXPECT_GT(crate->transform().position().x, 1.0f) << "friction carries the crate along";
+    EXPECT_EQ(Body(platform).velocity(), (Vector2{2, 0}));
+}
+
+TEST_F(PhysicsBodies, NonDynamicBodiesPassThroughEachOtherWithoutBeingStopped) {
+    MakeBox({.name = "wall", .position = {5, 0}, .size = {1, 10}});
+    GameObject* a = MakeBox({.position = {0, 0}, .withBody = true, .body = Kinematic({10, 0})});
+    GameObject* b = MakeBox({.position = {10, 0}, .withBody = true, .body = Kinematic({-10, 0})});
+    Steps(100);
+    EXPECT_NEAR(a->transform().position().x, 20.0f, 1e-3f);
+    EXPECT_NEAR(b->transform().position().x, -10.0f, 1e-3f);
+    EXPECT_NEAR(a->transform().position().y, 0.0f, 1e-4f);
+}
+
+TEST_F(PhysicsBodies, MovePositionReachesTheTargetAtTheNextStepAndKeepsTheVelocity) {
+    GameObject* kin = MakeBox({.position = {0, 0}, .withBody = true, .body = Kinematic({1, 0})});
+    GameObject* dyn = MakeBox({.position = {10, 0}, .withBody = true});
+    Steps(1);
+    const Vector2 dynVelocity = Body(dyn).velocity();
+    Body(kin).MovePosition({3, 2});
+    Body(kin).MovePosition({-3, 2});  // the last call before the step wins
+    Body(dyn).MovePosition({12, 1});
+    EXPECT_NEAR(kin->transform().position().y, 0.0f, 1e-4f) << "nothing moves before the step";
+    Steps(1);
+    EXPECT_NEAR(kin->transform().position().x, -3.0f, 1e-4f);
+    EXPECT_NEAR(kin->transform().position().y, 2.0f, 1e-4f);
+    EXPECT_NEAR(dyn->transform().position().x, 12.0f, 1e-4f);
+    EXPECT_NEAR(dyn->transform().position().y, 1.0f, 1e-4f);
+    EXPECT_EQ(Body(kin).velocity(), (Vector2{1, 0}));
+    EXPECT_EQ(Body(dyn).velocity(), dynVelocity);
+    Steps(1);
+    EXPECT_NEAR(kin->transform().position().x, -2.98f, 1e-4f) << "back to its own velocity";
+    // A static body is placed at the step and stays there.
+    GameObject* post = MakeBox({.position = {30, 0}, .withBody = true, .body = {.type = RigidbodyType2D::Static}});
+    Body(post).MovePosition({33, 1});
+    Steps(3);
+    EXPECT_EQ(post->transform().position().xy(), (Vector2{33, 1}));
+    EXPECT_EQ(Body(post).position(), (Vector2{33, 1}));
+}
+
+TEST_F(PhysicsBodies, TransformWritesAndPositionWritesTeleportTheBody) {
+    Ground();
+    GameObject* box = MakeBox({.position = {0, 1}, .withBody = true});
+    Steps(20);
+    // Game code moves the transform (as the run moves the girl each frame): the body follows.
+    box->transform().SetPosition({8, 1.5f, 3});
+    Steps(1);
+    EXPECT_NEAR(Body(box).position().x, 8.0f, 1e-4f);
+    EXPECT_EQ(box->transform().position().z, 3.0f) << "depth is kept";
+    Steps(30);
+    EXPECT_NEAR(box->transform().position().y, 1.0f, 0.02f);
+    // A position write moves body and transform at once and keeps the velocity.
+    Body(box).SetVelocity({0, 3});
+    Body(box).SetPosition({-4, 6});
+    EXPECT_EQ(box->transform().position().xy(), (Vector2{-4, 6}));
+    EXPECT_EQ(Body(box).position(), (Vector2{-4, 6}));
+    EXPECT_EQ(Body(box).velocity(), (Vector2{0, 3}));
+}
+
+TEST_F(PhysicsBodies, ConstraintsFreezeTheirAxesOnly) {
+    struct Case {
+        unsigned constraints;
+        bool xMoves, yMoves, turns;
+    };
+    const Case cases[] = {
+        {kConstraintsNone, true, true, true},
+        {kFreezePositionX, false, true, true},
+        {kFreezePositionY, true, false, true},
+        {kFreezeRotation, true, true, false},
+        {kFreezeAll, false, false, false},
+    };
+    std::vector<GameObject*> boxes;
+    float y = 0;
+    for (const Case& c : cases) {
+        boxes.push_back(MakeBox({.position = {0, y},
+                                 .withBody = true,
+                                 .body = {.velocity = {3, 0}, .angularVelocity = 90, .constraints = c.constraints}}));
+        y += 100;  // far apart: no contacts
+    }
+    Steps(25);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Vector3 p = boxes[i]->transform().position();
+        const float startY = 100.0f * static_cast<float>(i);
+        EXPECT_EQ(std::fabs(p.x) > 1.0f, cases[i].xMoves) << i;
+        EXPECT_EQ(std::fabs(p.y - startY) > 0.5f, cases[i].yMoves) << i;
+        EXPECT_EQ(std::fabs(boxes[i]->transform().rotation()) > 10.0f, cases[i].turns) << i;
+    }
+    // The girl's death freezes a body that was moving: it stops where it is.
+    Body(boxes[0]).SetConstraints(kFreezeAll);
+    const Vector2 at = Body(boxes[0]).position();
+    Steps(10);
+    EXPECT_EQ(Body(boxes[0]).position(), at);
+}
+
+TEST_F(PhysicsBodies, AChildColliderMovesWithTheParentsBodyAtItsRelativePlace) {
+    Ground();
+    // The body's own object has no collider; the child's box, 3 units to the right and 1 below,
+    // is what lands on the ground.
+    GameObject* parent = CreateGameObject("parent");
+    parent->transform().SetPosition({0, 6, 0});
+    GameObject* child = CreateGameObject("feet", &parent->transform());
+    child->transform().localPosition = {3, -1, 0};
+    auto* feet = child->AddComponent<BoxCollider2D>();
+    auto* rb = parent->AddComponent<Rigidbody2D>(Rigidbody2D::Def{.constraints = kFreezeRotation});
+    EXPECT_EQ(feet->attachedRigidbody(), rb) << "the body added after the collider takes it over";
+    Steps(150);
+    EXPECT_NEAR(child->transform().position().y, 1.0f, 0.02f);
+    EXPECT_NEAR(parent->transform().position().y, 2.0f, 0.02f);
+    EXPECT_EQ(engine.Module<PhysicsWorld>().bodyCount(), 2) << "the ground's own and the parent's";
+}
+
+TEST_F(PhysicsBodies, AScaledObjectCollidesWithItsScaledSize) {
+    Ground();
+    GameObject* box = MakeBox({.position = {0, 5}, .withBody = true});
+    box->transform().localScale = {3, 3, 1};
+    Steps(150);
+    EXPECT_NEAR(box->transform().position().y, 2.0f, 0.02f);
+    const Rect b = Box(box).bounds();
+    EXPECT_NEAR(b.x, -1.5f, 1e-4f);
+    EXPECT_NEAR(b.y, box->transform().position().y - 1.5f, 1e-4f);
+    EXPECT_NEAR(b.w, 3.0f, 1e-4f);
+    EXPECT_NEAR(b.h, 3.0f, 1e-4f);
+}
+
+TEST_F(PhysicsBodies, FastBodiesTravelTheirFullSpeedInOneStep) {
+    // Box2D alone clamps a step's travel to 2 units (100 units/s at 0.02 s); flyers and super jumps
+    // go faster.
+    GameObject* kin = MakeBox({.position = {0, 0}, .withBody = true, .body = Kinematic({300, 0})});
+    GameObject* dyn = MakeBox({.position = {0, 50}, .withBody = true, .body = {.velocity = {0, 250}, .gravityScale = 0}});
+    Steps(1);
+    EXPECT_NEAR(kin->transform().position().x, 6.0f, 1e-3f);
+    EXPECT_NEAR(dyn->transform().position().y, 55.0f, 1e-3f);
+    EXPECT_GT(engine.Module<PhysicsWorld>().lastSubSteps(), 1);
+}
+
+TEST_F(PhysicsBodies, ChangingTheBodyTypeKeepsTheMotion) {
+    GameObject* box = MakeBox({.position = {0, 0}, .withBody = true, .body = {.velocity = {4, 0}, .gravityScale = 0}});
+    Steps(1);
+    Body(box).SetBodyType(RigidbodyType2D::Kinematic);
+    EXPECT_EQ(Body(box).velocity(), (Vector2{4, 0}));
+    Body(box).SetBodyType(RigidbodyType2D::Static);
+    const Vector2 at = Body(box).position();
+    Steps(5);
+    EXPECT_EQ(Body(box).position(), at);
+    EXPECT_EQ(Body(box).velocity(), (Vector2{0, 0}));
+}

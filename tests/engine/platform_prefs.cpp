@@ -1,0 +1,374 @@
+// The preference store: durability, kinds, erasing, recovery from damaged files, refused writes.
+#include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "engine/platform/FakeClock.h"
+#include "engine/platform/MemoryPrefs.h"
+#include "engine/platform/PlayerPrefs.h"
+
+namespace fs = std::filesystem;
+using eng::PlayerPrefs;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A fresh folder per test, removed afterwards; the process-wide store is closed on both ends.
+class PrefsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "runblade-prefs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        path = (dir / "prefs.db").string();
+        PlayerPrefs::Close();
+        PlayerPrefs::ClearLastRecovery();
+    }
+    void TearDown() override {
+        PlayerPrefs::Close();
+        PlayerPrefs::ClearLastRecovery();
+        fs::remove_all(dir);
+    }
+    // Reopens the store from disk: everything read afterwards came from the file.
+    void Reopen() {
+        PlayerPrefs::Close();
+        PlayerPrefs::Open(path);
+    }
+
+    fs::path dir;
+    std::string path;
+};
+
+// Local seconds of a wall-clock time, for naming moved files.
+int64_t LocalSeconds(int year, int month, int day, int h, int m, int s) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = h;
+    tm.tm_min = m;
+    tm.tm_sec = s;
+    return static_cast<int64_t>(timegm(&tm));
+}
+
+}  // namespace
+
+TEST_F(PrefsFile, ValuesSurviveClosingAndReopening) {
+    const std::string forty = "1234567890123456789012345678901234567890";
+    const std::string oddKey = "it's \"odd\"; DROP TABLE prefs; --";
+    const std::string withNul("a\0b", 3);
+    PlayerPrefs::Open(path);
+    PlayerPrefs::SetString("Gold", forty);
+    PlayerPrefs::SetString("Gold", "77");  // replaced, not added
+    PlayerPrefs::SetInt("SeverLoad", 1);
+    PlayerPrefs::SetInt("min", INT32_MIN);
+    PlayerPrefs::SetString("empty", "");
+    PlayerPrefs::SetString(oddKey, forty);
+    PlayerPrefs::SetString("nul", withNul);
+    PlayerPrefs::SetString("한국어", "日本語");
+    Reopen();
+
+    EXPECT_EQ(PlayerPrefs::GetString("Gold", "x"), "77");
+    EXPECT_EQ(PlayerPrefs::GetInt("SeverLoad", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("min", 0), INT32_MIN);
+    EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+    EXPECT_EQ(PlayerPrefs::GetString("empty", "x"), "");
+    EXPECT_EQ(PlayerPrefs::GetString(oddKey, ""), forty);
+    EXPECT_EQ(PlayerPrefs::GetString("nul", ""), withNul);
+    EXPECT_EQ(PlayerPrefs::GetString("한국어", ""), "日本語");
+    EXPECT_FALSE(PlayerPrefs::HasKey("never"));
+    EXPECT_EQ(PlayerPrefs::GetString("never", "def"), "def");
+    EXPECT_EQ(PlayerPrefs::GetInt("never", -5), -5);
+    EXPECT_FALSE(PlayerPrefs::lastRecovery().has_value());
+}
+
+namespace {
+// Runs `writes` in a child process that is killed the moment they return: no close, no
+// destructors, the write-ahead log left as it was.
+void WriteThenDie(const std::string& path, const std::function<void()>& writes) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PlayerPrefs::Open(path);
+        writes();
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+}  // namespace
+
+TEST_F(PrefsFile, AWriteIsOnDiskWhenItReturnsEvenIfTheGameIsKilledRightAfter) {
+    WriteThenDie(path, [] {
+        PlayerPrefs::SetString("Gold", "42");
+        PlayerPrefs::SetInt("SeverLoad", 1);
+        PlayerPrefs::DeleteKey("Gold");
+        PlayerPrefs::SetString("Gem", "9");
+    });
+    PlayerPrefs::Open(path);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
+    EXPECT_EQ(PlayerPrefs::GetString("Gem", ""), "9");
+    EXPECT_EQ(PlayerPrefs::GetInt("SeverLoad", 0), 1);
+    EXPECT_FALSE(PlayerPrefs::lastRecovery().has_value());
+}
+
+TEST_F(PrefsFile, TheWriteAheadLogOfADamagedFileIsMovedWithIt) {
+    WriteThenDie(path, [] { PlayerPrefs::SetString("Gold", "42"); });
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+    const std::string log = ReadFile(path + "-wal");
+    WriteFile(path, std::string(8192, 'x'));
+
+    PlayerPrefs::Open(path);
+    ASSERT_TRUE(PlayerPrefs::lastRecovery().has_value());
+    EXPECT_TRUE(ReadFile(PlayerPrefs::lastRecovery()->movedPath + "-wal") == log)
+        << "the old log was not kept as it was";
+    EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));  // nothing of the old log replayed
+    PlayerPrefs::SetString("Gem", "1");
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("Gem", ""), "1");
+    EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
+}
+
+// The kind rules and erasing hold for both back-ends; the SQLite one also after reopening.
+struct BackendCase {
+    const char* name;
+    bool onDisk;
+    friend std::ostream& operator<<(std::ostream& os, const BackendCase& c) { return os << c.name; }
+};
+
+class PrefsKinds : public PrefsFile, public ::testing::WithParamInterface<BackendCase> {
+protected:
+    void SetUp() override {
+        PrefsFile::SetUp();
+        if (GetParam().onDisk)
+            PlayerPrefs::Open(path);
+        else
+            PlayerPrefs::UseBackend(std::make_unique<eng::MemoryPrefs>());
+    }
+    void ReopenIfOnDisk() {
+        if (GetParam().onDisk) Reopen();
+    }
+};
+
+TEST_P(PrefsKinds, TextAndIntegerEntriesAreDistinctKindsAndSettingReplacesTheKind) {
+    PlayerPrefs::SetString("n", "5");
+    ReopenIfOnDisk();
+    EXPECT_EQ(PlayerPrefs::GetInt("n", -1), -1);  // decimal text is no integer entry
+    EXPECT_EQ(PlayerPrefs::GetString("n", ""), "5");
+
+    PlayerPrefs::SetInt("n", 7);
+    ReopenIfOnDisk();
+    EXPECT_TRUE(PlayerPrefs::HasKey("n"));
+    EXPECT_EQ(PlayerPrefs::GetString("n", "def"), "def");
+    EXPECT_EQ(PlayerPrefs::GetInt("n", -1), 7);
+
+    PlayerPrefs::SetString("n", "8");
+    ReopenIfOnDisk();
+    EXPECT_EQ(PlayerPrefs::GetInt("n", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("n", ""), "8");
+}
+
+TEST_P(PrefsKinds, DeleteKeyRemovesOneEntryAndDeleteAllEmptiesTheStore) {
+    PlayerPrefs::SetString("Gold", "1");
+    PlayerPrefs::SetInt("SeverLoad", 1);
+    PlayerPrefs::SetString("Gem", "2");
+    PlayerPrefs::DeleteKey("Gold");
+    PlayerPrefs::DeleteKey("absent");
+    ReopenIfOnDisk();
+    EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("Gem"));
+
+    PlayerPrefs::DeleteAll();
+    ReopenIfOnDisk();
+    EXPECT_FALSE(PlayerPrefs::HasKey("Gem"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("SeverLoad"));
+    EXPECT_EQ(PlayerPrefs::GetInt("SeverLoad", 0), 0);
+    PlayerPrefs::SetString("Gold", "3");  // the store still works after erasing
+    ReopenIfOnDisk();
+    EXPECT_EQ(PlayerPrefs::GetString("Gold", ""), "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PrefsKinds,
+                         ::testing::Values(BackendCase{"Sqlite", true}, BackendCase{"Memory", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- damaged files ---
+
+namespace {
+
+// A real store with enough entries to span many pages, closed cleanly (log checkpointed).
+std::string RealStoreBytes(const std::string& path) {
+    PlayerPrefs::Open(path);
+    for (int i = 0; i < 400; ++i)
+        PlayerPrefs::SetString("itemSlot" + std::to_string(i), std::string(40, char('0' + i % 10)));
+    PlayerPrefs::Close();
+    return ReadFile(path);
+}
+
+std::string ForeignDatabaseBytes(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('hello');", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+    return ReadFile(path);
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<std::string(const std::string& path)> make;  // leaves the damaged bytes at path
+    friend std::ostream& operator<<(std::ostream& os, const DamageCase& c) { return os << c.name; }
+};
+
+const DamageCase kDamages[] = {
+    {"Garbage",
+     [](const std::string& path) {
+         std::string bytes = "this is not a database\n";
+         for (int i = 0; i < 5000; ++i) bytes += char(i * 7919 % 251);
+         WriteFile(path, bytes);
+         return bytes;
+     }},
+    {"TruncatedDatabase",
+     [](const std::string& path) {
+         std::string bytes = RealStoreBytes(path);
+         bytes.resize(bytes.size() / 2);
+         WriteFile(path, bytes);
+         return bytes;
+     }},
+    {"OverwrittenPages",
+     [](const std::string& path) {
+         std::string bytes = RealStoreBytes(path);
+         for (size_t i = 4096; i < bytes.size() && i < 4096 * 4; ++i) bytes[i] = char(0xA5);
+         WriteFile(path, bytes);
+         return bytes;
+     }},
+    {"AnotherProgramsDatabase", ForeignDatabaseBytes},
+};
+
+class PrefsDamage : public PrefsFile, public ::testing::WithParamInterface<DamageCase> {};
+
+}  // namespace
+
+TEST_P(PrefsDamage, ADamagedFileIsMovedAsideIntactAndAFreshStoreStarts) {
+    const std::string original = GetParam().make(path);
+    ASSERT_FALSE(original.empty());
+    fs::remove(path + "-wal");
+    fs::remove(path + "-shm");
+
+    auto ring = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
+    auto previous = spdlog::default_logger();
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>("test", ring));
+    eng::FakeClock clock(LocalSeconds(2026, 12, 23, 3, 4, 55));
+    PlayerPrefs::Open(path);
+    spdlog::set_default_logger(previous);
+
+    const std::string moved = path + ".corrupt-20261223-030455";
+    const auto& rec = PlayerPrefs::lastRecovery();
+    ASSERT_TRUE(rec.has_value());
+    EXPECT_EQ(rec->originalPath, path);
+    EXPECT_EQ(rec->movedPath, moved);
+    EXPECT_FALSE(rec->reason.empty());
+    EXPECT_EQ(ReadFile(moved), original);
+    bool logged = false;
+    for (const std::string& line : ring->last_formatted())
+        logged |= line.find(path + "'") != std::string::npos && line.find(moved) != std::string::npos;
+    EXPECT_TRUE(logged) << "no log line names both paths";
+
+    EXPECT_FALSE(PlayerPrefs::HasKey("itemSlot1"));
+    PlayerPrefs::SetString("Gold", "10");
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("Gold", ""), "10");
+
+    // Damaged again within the same second: a second name, the first file left as it was.
+    PlayerPrefs::Close();
+    WriteFile(path, "garbage again, longer than a header would need to be........................"
+                    "..........................................................................");
+    PlayerPrefs::Open(path);
+    ASSERT_TRUE(PlayerPrefs::lastRecovery().has_value());
+    EXPECT_EQ(PlayerPrefs::lastRecovery()->movedPath, moved + "-2");
+    EXPECT_EQ(ReadFile(moved), original);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, PrefsDamage, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- refused writes ---
+
+struct RefusalCase {
+    const char* name;
+    eng::SqlitePrefsDef def;  // path filled in by the test
+    friend std::ostream& operator<<(std::ostream& os, const RefusalCase& c) { return os << c.name; }
+};
+
+class PrefsRefusal : public PrefsFile, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(PrefsRefusal, ARefusedWriteRaisesNamingTheKeyAndChangesNothing) {
+    PlayerPrefs::Open(path);
+    PlayerPrefs::SetString("Gold", "5");
+    PlayerPrefs::SetInt("SeverLoad", 1);
+    PlayerPrefs::Close();
+
+    eng::SqlitePrefsDef def = GetParam().def;
+    def.path = path;
+    PlayerPrefs::Open(def);
+    const std::string big(1 << 20, '9');  // far more than a capped file can take
+    try {
+        PlayerPrefs::SetString("Gold", big);
+        FAIL() << "the write was accepted";
+    } catch (const eng::PrefsWriteError& e) {
+        EXPECT_EQ(e.key(), "Gold");
+        EXPECT_NE(std::string(e.what()).find("'Gold'"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(PlayerPrefs::GetString("Gold", ""), "5");
+
+    if (def.readOnly) {
+        // Every kind of write is refused the same way.
+        EXPECT_THROW(PlayerPrefs::SetInt("SeverLoad", 0), eng::PrefsWriteError);
+        EXPECT_THROW(PlayerPrefs::DeleteKey("Gold"), eng::PrefsWriteError);
+        EXPECT_THROW(PlayerPrefs::DeleteAll(), eng::PrefsWriteError);
+        EXPECT_EQ(PlayerPrefs::GetInt("SeverLoad", 0), 1);
+        EXPECT_TRUE(PlayerPrefs::HasKey("Gold"));
+    } else {
+        PlayerPrefs::SetString("Gem", "3");  // small writes still fit
+    }
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("Gold", ""), "5");
+    EXPECT_EQ(PlayerPrefs::GetInt("SeverLoad", 0), 1);
+    EXPECT_FALSE(PlayerPrefs::lastRecovery().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, PrefsRefusal,
+    ::testing::Values(RefusalCase{"ReadOnlyFile", {.readOnly = true}},
+                      RefusalCase{"FullDisk", {.maxPageCount = 16}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsFile, AStoreThatCannotBeOpenedRaisesAndCreatesNothing) {
+    const std::string missing = (dir / "no-such-folder" / "prefs.db").string();
+    EXPECT_THROW(PlayerPrefs::Open(missing), std::runtime_error);
+    EXPECT_FALSE(fs::exists(dir / "no-such-folder"));
+    EXPECT_FALSE(PlayerPrefs::lastRecovery().has_value());
+}

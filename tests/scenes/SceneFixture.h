@@ -1,0 +1,76 @@
+#pragma once
+// Shared set-up of the scene tests: one engine with the game's scenes registered, the headless
+// host, an in-memory preference store, a fake platform with a temporary data folder and a fixed
+// random seed. Helpers find the run's components and the screen point of a UI element.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/WriteJson.h"
+#include "engine/Engine.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/platform/MemoryPrefs.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
+#include "run/InputMgr.h"
+#include "run/PlayerController.h"
+#include "scenes/Scenes.h"
+
+namespace rb::test {
+
+class SceneFixture : public ::testing::Test {
+protected:
+    std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<eng::HeadlessHost> host;
+
+    void SetUp() override {
+        eng::PlayerPrefs::UseBackend(std::make_unique<eng::MemoryPrefs>());
+        eng::FakePlatform& platform = eng::Platform::UseFake();
+        const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "rb-scenes";
+        std::filesystem::create_directories(dir);
+        platform.dataFolder = dir.string() + "/";
+        ASSERT_TRUE(eng::Platform::SetDataFolder(platform.dataFolder));
+        eng::Random::InitState(20240601);
+        engine = std::make_unique<eng::Engine>();
+        host = std::make_unique<eng::HeadlessHost>(*engine);
+        RegisterScenes(*engine);
+    }
+
+    void TearDown() override {
+        host.reset();
+        engine.reset();
+        eng::PlayerPrefs::Close();
+        eng::Platform::Reset();
+    }
+
+    /// The game scene as the lobby's start button leaves it: the store from start-up, then "Game"
+    /// built (its components awake, not yet started).
+    void LoadGame() {
+        WriteJson::CreatePersistent();
+        engine->LoadSceneNow("Game");
+    }
+
+    /// The girl of the game scene.
+    PlayerController& Player() {
+        EXPECT_NE(InputMgr::instance, nullptr);
+        PlayerController* p = InputMgr::instance ? InputMgr::instance->player.Get() : nullptr;
+        EXPECT_NE(p, nullptr);
+        return *p;
+    }
+
+    /// The screen point (reference pixels) at the centre of a UI element.
+    static eng::Vector2 ScreenCentre(eng::GameObject& element) {
+        auto* rect = element.GetComponent<eng::RectTransform>();
+        EXPECT_NE(rect, nullptr);
+        const eng::Rect r = rect ? rect->CanvasRect() : eng::Rect{};
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+
+    /// A point of the screen over no control: the middle of the sky.
+    static constexpr eng::Vector2 kOpenScreen{640, 560};
+};
+
+}  // namespace rb::test
