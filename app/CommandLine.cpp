@@ -27,11 +27,13 @@ ParseResult ParseCommandLine(int argc, char** argv) {
 
     auto* save = app.add_subcommand("save", "Back up, restore or list the save store");
     save->require_subcommand(1);
+    save->fallthrough();  // --data-dir may come after the sub-command too
     auto* exp = save->add_subcommand("export", "Write the save snapshot document to FILE");
     exp->add_option("FILE", o.saveFile, "Snapshot file to write")->required();
     auto* imp = save->add_subcommand("import", "Hand FILE to the store; the next start restores it");
     imp->add_option("FILE", o.saveFile, "Snapshot file to read")->required()->check(CLI::ExistingFile);
-    save->add_subcommand("show", "List every saved key and value");
+    auto* show = save->add_subcommand("show", "List every saved key and value");
+    for (auto* sub : {exp, imp, show}) sub->fallthrough();
 
     try {
         app.parse(argc, argv);

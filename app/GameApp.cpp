@@ -53,6 +53,8 @@ int RunHeadless(eng::Engine& engine, const RunOptions& o, double seconds, const 
 }  // namespace
 
 int RunApp(const RunOptions& o) {
+    // The save commands print their own results; the log only speaks up for problems there.
+    if (o.save != RunOptions::Save::None) spdlog::set_level(spdlog::level::warn);
     switch (o.save) {
         case RunOptions::Save::Export: return SaveExport(o.dataDir, o.saveFile);
         case RunOptions::Save::Import: return SaveImport(o.dataDir, o.saveFile);

@@ -34,7 +34,6 @@ struct Job {
     std::string category, label;
     std::function<Picture()> paint;
     Picture result;
-    double ms = 0;
 };
 
 // Runs every job once; jobs write only their own result, so the outcome does not depend on the
@@ -44,11 +43,7 @@ void RunJobs(std::vector<Job>& jobs) {
     size_t threads = std::min<size_t>({size_t(hw), size_t(4), jobs.size()});
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) {
-            auto t0 = std::chrono::steady_clock::now();
-            jobs[i].result = jobs[i].paint();
-            jobs[i].ms = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1000;
-        }
+        for (size_t i = next++; i < jobs.size(); i = next++) jobs[i].result = jobs[i].paint();
     };
     std::vector<std::thread> pool;
     for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
@@ -86,16 +81,22 @@ void ArtBook::Paint() {
     std::vector<std::array<Sketch, 14>> parts;
     for (const CostumeLook& look : looks) parts.push_back(SketchGirlParts(look));
     std::array<Bounds, 14> shared;
+    std::array<float, 14> line{};
     for (auto& p : parts)
-        for (size_t i = 0; i < 14; ++i) shared[i].Add(p[i].bounds());
+        for (size_t i = 0; i < 14; ++i) {
+            shared[i].Add(p[i].bounds());
+            line[i] = std::max(line[i], p[i].maxLine());
+        }
     size_t girlFirst = jobs.size();
     for (size_t k = 0; k < looks.size(); ++k)
         for (size_t i = 0; i < 14; ++i) {
             const Sketch* sketch = &parts[k][i];
             eng::Vector2 joint = rig_.Find(kGirlParts[i])->joint;
             Bounds frame = shared[i];
-            add(kGirlParts[i], kGirlParts[i] + looks[k].suffix,
-                [sketch, joint, frame] { return sketch->Rasterize(kGirlPixelsPerUnit, joint, frame); });
+            float margin = line[i];
+            add(kGirlParts[i], kGirlParts[i] + looks[k].suffix, [sketch, joint, frame, margin] {
+                return sketch->Rasterize(kGirlPixelsPerUnit, joint, frame, margin);
+            });
         }
 
     // --- swords ---
@@ -124,17 +125,6 @@ void ArtBook::Paint() {
     for (ArtPiece& e : EffectPieces()) add("fx", e.label, std::move(e.paint));
 
     RunJobs(jobs);
-    {
-        std::vector<std::pair<double, std::string>> t;
-        double total = 0;
-        for (auto& j : jobs) { t.push_back({j.ms, j.category + "/" + j.label}); total += j.ms; }
-        std::sort(t.rbegin(), t.rend());
-        spdlog::info("TOTAL {:.1f}", total);
-        for (int i = 0; i < 25; ++i) spdlog::info("{:.1f} {}", t[i].first, t[i].second);
-        std::map<std::string, double> cat;
-        for (auto& j : jobs) cat[j.category.size() < 6 ? j.category : j.category] += j.ms;
-        for (auto& [k, v] : cat) spdlog::info("cat {} {:.1f}", k, v);
-    }
 
     // --- pivots of the rig and the wardrobe pictures (composed from the painted parts) ---
     for (size_t i = 0; i < 14; ++i) rig_.SetPivot(kGirlParts[i], jobs[girlFirst + i].result.pivot);
@@ -151,7 +141,7 @@ void ArtBook::Paint() {
                                 def.clip = standing.get();
                                 def.pixelsPerUnit = 48;
                                 return ComposeGirl(*rig, pics, def);
-                            }, {}, 0});
+                            }, {}});
     }
     // Sword icons: the painted swords turned 45 degrees. They share one scale, floored so that the
     // first swords still fill most of a slot while the long late ones reach the corners.
@@ -165,7 +155,7 @@ void ArtBook::Paint() {
         float span = std::max(upright->image.height / upright->pixelsPerUnit, longest * 0.72f);
         wardrobe.push_back({"swIcon", std::to_string(id + 1), [upright, span] {
                                 return TurnPicture(*upright, kSwordIconSize, -45, span, kSwordPixelsPerUnit);
-                            }, {}, 0});
+                            }, {}});
     }
     RunJobs(wardrobe);
     for (Job& j : wardrobe) jobs.push_back(std::move(j));

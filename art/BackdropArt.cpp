@@ -577,7 +577,7 @@ Picture CastleSky() {
 Picture CastleFar() {
     Layer L(kFar, 162);
     std::vector<Wave> w = {{1, 2.2f, 0.7f}, {2, 1.0f, 2.0f}, {5, 0.3f, 0.4f}};
-    Color wall = Hex(0x2c3c62);
+    Color wall = Hex(0x3c5088);
     float cx = L.rng.Range(14, 34);
     float cy = GroundAt(L, 2.5f, w, cx) - 0.5f;
     Shape castle = Shape::Box({cx - 5, cy}, {cx + 5, cy + 4});
@@ -592,7 +592,7 @@ Picture CastleFar() {
         L.canvas.Glow(win, Hex(0xffd870, 0.6f), 0.3f);
         L.canvas.Draw(win, Style::Flat(Hex(0xffe08a)));
     }
-    L.canvas.DrawSpan(GroundRidge(L, 2.5f, w), FarStyle(Hex(0x25345a)));
+    L.canvas.DrawSpan(GroundRidge(L, 2.5f, w), FarStyle(Hex(0x2e4270)));
     return L.canvas.Finish();
 }
 
@@ -602,23 +602,25 @@ Picture CastleNear() {
     Color stone = Hex(0x3e4a6e);
     // a crenellated wall along the whole tile with arches
     float top = L.ground + 4.2f;
-    std::vector<Vector2> outline = {{-1, L.ground - 1}};
-    int merlons = 24;
-    for (int i = 0; i <= merlons; ++i) {
+    // The wall is built from pieces (piers between the arches, an arched panel over each opening)
+    // rather than one big shape with holes: small pieces keep the distance tests local.
+    const int arches = 4;
+    const float span = L.W() / arches, half = 1.3f;
+    std::vector<Shape> pieces;
+    for (int i = 0; i < arches; ++i) {
+        float ax = span * (float(i) + 0.5f);
+        pieces.push_back(Shape::Box({ax + half, L.ground - 1}, {ax + span - half, top}));  // pier up to the next arch
+        Shape panel = Shape::Box({ax - half - 0.01f, L.ground + 1.0f}, {ax + half + 0.01f, top});
+        pieces.push_back(panel.Subtract(Shape::Box({ax - half, L.ground - 2}, {ax + half, L.ground + 2.0f})
+                                            .Union(Shape::Circle({ax, L.ground + 2.0f}, half))));
+    }
+    pieces.push_back(Shape::Box({-1, L.ground - 1}, {span * 0.5f - half, top}));  // the first pier, up to x = 0
+    int merlons = 24;  // whole merlons per tile, so the battlement repeats with it
+    for (int i = -1; i <= merlons; ++i) {
         float x0 = L.W() * float(i) / float(merlons);
-        float x1 = x0 + L.W() / float(merlons) * 0.5f;
-        outline.push_back({x0, top});
-        outline.push_back({x0, top + 0.7f});
-        outline.push_back({x1, top + 0.7f});
-        outline.push_back({x1, top});
+        pieces.push_back(Shape::Box({x0, top - 0.1f}, {x0 + L.W() / float(merlons) * 0.5f, top + 0.7f}));
     }
-    outline.push_back({L.W() + 1, top});
-    outline.push_back({L.W() + 1, L.ground - 1});
-    Shape wall = Shape::Polygon(outline);
-    for (int i = 0; i < 4; ++i) {
-        float ax = L.W() * (float(i) + 0.5f) / 4.0f;
-        wall.Subtract(Shape::Box({ax - 1.3f, L.ground - 2}, {ax + 1.3f, L.ground + 2.0f}).Union(Shape::Circle({ax, L.ground + 2.0f}, 1.3f)));
-    }
+    Shape wall = Shape::UnionAll(std::move(pieces));
     L.canvas.DrawSpan(wall, MidStyle(stone));
     for (int i = 0; i < 40; ++i) {
         float bx = L.rng.Range(0, L.W()), by = L.rng.Range(L.ground, top - 0.5f);

@@ -25,7 +25,8 @@ std::vector<CostumeLook> MakeLooks() {
     auto costume = [&](int k, const char* name) {
         CostumeLook c = plain;
         c.name = name;
-        c.suffix = "_" + std::to_string(k);
+        c.suffix = "_";  // appended in two steps: GCC 12 warns falsely on "_" + string
+        c.suffix += std::to_string(k);
         return c;
     };
 
@@ -109,7 +110,7 @@ std::vector<CostumeLook> MakeLooks() {
     c9.hair = Hex(0x2e2434), c9.eyes = Hex(0xf2b022);
     c9.main = Hex(0x261e2c), c9.trim = Hex(0xc8223c), c9.accent = Hex(0xe6a622);
     c9.legwear = Hex(0x2c2234), c9.shoes = Hex(0x1b1521), c9.earInner = Hex(0x8a1c2c);
-    c9.earColor = Hex(0x4a2a40);
+    c9.earColor = Hex(0x8a2438);
     c9.ears = EarStyle::Horn, c9.hairStyle = HairStyle::Long, c9.headwear = Headwear::Tiara;
     c9.body = BodyStyle::Gown, c9.sleeves = SleeveStyle::Long, c9.legs = LegStyle::Stockings;
     c9.tail = true;

@@ -117,16 +117,23 @@ constexpr float kAttackLength = 0.36f;
 constexpr float kHitOn = 0.08f, kHitOff = 0.22f, kAttackEnd = 0.34f;
 
 GirlPose AttackPose(float t) {
-    GirlPose p = RunPose(t);  // legs keep running through the swing
+    // The legs run one whole stride during the swing, so the swing ends on the run's first pose.
+    GirlPose p = RunPose(t * kStride / kAttackLength);
     static const std::vector<ArmKey> arm = {
         {0.00f, 150, 175, 70}, {0.07f, 165, 195, 95}, {0.12f, 95, 90, -55},
         {0.17f, 35, 15, -140}, {0.26f, 25, 5, -150},  {0.36f, 18, 86, -52},
     };
     SwingArm(p, t, arm);
-    float lean = t < 0.07f ? t / 0.07f * 4 : (t < 0.17f ? 4 - (t - 0.07f) / 0.1f * 12 : -8);
-    p.bodyTilt += lean - 4;
-    p.head += 2;
-    p.upperArmL = -30, p.foreArmL = 20;  // far arm thrown back for balance
+    // Leaning back into the wind-up, forward into the blow, upright again for the run.
+    static const std::vector<ArmKey> lean = {{0, 0, 0, 0}, {0.07f, 4, 0, 0}, {0.17f, -10, 0, 0}, {0.26f, -10, 0, 0}, {0.36f, 0, 0, 0}};
+    GirlPose l;
+    SwingArm(l, t, lean);
+    p.bodyTilt += l.upperArmR;
+    // The far arm is thrown back for balance and comes back for the run.
+    float balance = std::clamp(std::min(t / 0.04f, (kAttackLength - t) / 0.1f), 0.0f, 1.0f);
+    p.upperArmL += (-30 - p.upperArmL) * balance;
+    p.foreArmL += (20 - p.foreArmL) * balance;
+    p.head += 2 * balance;
     p.slash = t >= 0.09f && t < 0.24f;
     p.slashTurn = p.slash ? 50 - (t - 0.09f) / 0.15f * 110 : 0;
     p.slashAlpha = p.slash ? 1 - std::max(0.0f, (t - 0.15f) / 0.09f) * 0.9f : 0;

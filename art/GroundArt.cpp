@@ -44,14 +44,15 @@ void Surface(TileCanvas& c, const GroundLook& g, float left, float right, float 
     switch (g.surface) {
         case GroundLook::Surface::Grass:
         case GroundLook::Surface::Moss: {
-            Shape band = Shape::Box({left - 1, y - 0.55f}, {right + 1, y});
+            std::vector<Shape> pieces = {Shape::Box({left - 1, y - 0.55f}, {right + 1, y})};
             int n = int(w * 1.5f);
             std::vector<float> radii;
             for (int i = 0; i < n; ++i) radii.push_back(rng.Range(0.14f, 0.24f));
             for (int i = -1; i <= n + 1; ++i) {  // the same scallop at both ends: the tile repeats
                 float x = left + w * float(i) / float(n);
-                band.Union(Shape::Circle({x, y - 0.55f}, radii[size_t((i + n) % n)]));
+                pieces.push_back(Shape::Circle({x, y - 0.55f}, radii[size_t((i + n) % n)]));
             }
+            Shape band = Shape::UnionAll(std::move(pieces));
             draw(band, Style::Toon(g.top, 1.6f, 2.0f, 0.9f));
             for (int i = 0; i < int(w * 1.2f); ++i) {
                 float x = left + rng.Range(0, w);
@@ -73,7 +74,7 @@ void Surface(TileCanvas& c, const GroundLook& g, float left, float right, float 
             break;
         }
         case GroundLook::Surface::Snow: {
-            Shape snow = Shape::Box({left - 1, y - 0.5f}, {right + 1, y});
+            std::vector<Shape> pieces = {Shape::Box({left - 1, y - 0.5f}, {right + 1, y})};
             int n = int(w * 1.2f);
             std::vector<float> radii, icicles;
             for (int i = 0; i < n; ++i) {
@@ -83,9 +84,10 @@ void Surface(TileCanvas& c, const GroundLook& g, float left, float right, float 
             for (int i = -1; i <= n + 1; ++i) {
                 size_t k = size_t((i + n) % n);
                 float x = left + w * float(i) / float(n);
-                snow.Union(Shape::Circle({x, y - 0.5f}, radii[k]));
-                if (icicles[k] > 0) snow.Union(Shape::Tapered({x + 0.2f, y - 0.5f}, {x + 0.22f, y - icicles[k]}, 0.1f, 0.02f));
+                pieces.push_back(Shape::Circle({x, y - 0.5f}, radii[k]));
+                if (icicles[k] > 0) pieces.push_back(Shape::Tapered({x + 0.2f, y - 0.5f}, {x + 0.22f, y - icicles[k]}, 0.1f, 0.02f));
             }
+            Shape snow = Shape::UnionAll(std::move(pieces));
             draw(snow, Style::Toon(g.top, 1.6f, 1.8f, 0));
             break;
         }
@@ -103,7 +105,9 @@ void Surface(TileCanvas& c, const GroundLook& g, float left, float right, float 
             draw(Shape::Box({left - 1, y - 0.5f}, {right + 1, y}), Style::Toon(g.top, 1.6f, 1.6f, 0.9f));
             for (int i = 0; i < int(w * 0.5f); ++i) {
                 float x = left + rng.Range(0, w);
-                Shape crack = Shape::Polyline({{x, y - 0.05f}, {x + 0.2f, y - 0.3f}, {x - 0.05f, y - 0.7f}}, 0.05f);
+                std::vector<Vector2> path = {{x, y - 0.05f}};
+                for (int k = 1; k <= 3; ++k) path.push_back({x + rng.Range(-0.25f, 0.25f), y - 0.05f - k * rng.Range(0.18f, 0.32f)});
+                Shape crack = Shape::Polyline(path, 0.045f);
                 c.Glow(crack, Hex(0xff5a2a, 0.7f), 0.25f);
                 c.Draw(crack, Style::Flat(Hex(0xffb050)));
             }

@@ -293,22 +293,21 @@ eng::Image Painter::ToImage() const {
         img.pixels[i] = {to8(p.r * inv), to8(p.g * inv), to8(p.b * inv), to8(p.a)};
     }
     // Colour bleed into the transparent rim so that filtering blends towards the edge colour.
-    eng::Image out = img;
+    // In place: only colours of transparent pixels change, and only visible ones are read.
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
-            if (img.at(x, y).a != 0) continue;
+            eng::Rgba8& d = img.at(x, y);
+            if (d.a != 0) continue;
             int r = 0, g = 0, b = 0, n = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
+            for (int ny = std::max(0, y - 1); ny <= std::min(height_ - 1, y + 1); ++ny)
+                for (int nx = std::max(0, x - 1); nx <= std::min(width_ - 1, x + 1); ++nx) {
                     const eng::Rgba8& s = img.at(nx, ny);
                     if (s.a == 0) continue;
                     r += s.r, g += s.g, b += s.b, ++n;
                 }
-            if (n > 0) out.at(x, y) = {uint8_t(r / n), uint8_t(g / n), uint8_t(b / n), 0};
+            if (n > 0) d = {uint8_t(r / n), uint8_t(g / n), uint8_t(b / n), 0};
         }
-    return out;
+    return img;
 }
 
 }  // namespace art

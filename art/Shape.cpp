@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace art {
@@ -232,6 +233,26 @@ Shape& Shape::Combine(Kind kind, const Shape& other, float k) {
 }
 
 Shape& Shape::Union(const Shape& other) { return Combine(Kind::Union, other, 0); }
+
+Shape Shape::UnionAll(std::vector<Shape> shapes) {
+    shapes.erase(std::remove_if(shapes.begin(), shapes.end(), [](const Shape& s) { return s.empty(); }), shapes.end());
+    if (shapes.empty()) return {};
+    // Sort along the wider axis of the whole set, then join halves recursively.
+    Bounds all;
+    for (const Shape& s : shapes) all.Add(s.bounds());
+    bool alongX = all.width() >= all.height();
+    std::stable_sort(shapes.begin(), shapes.end(), [alongX](const Shape& a, const Shape& b) {
+        Bounds ba = a.bounds(), bb = b.bounds();
+        return alongX ? ba.minX + ba.maxX < bb.minX + bb.maxX : ba.minY + ba.maxY < bb.minY + bb.maxY;
+    });
+    std::function<Shape(size_t, size_t)> join = [&](size_t lo, size_t hi) -> Shape {
+        if (hi - lo == 1) return shapes[lo];
+        size_t mid = (lo + hi) / 2;
+        Shape left = join(lo, mid);
+        return left.Union(join(mid, hi));
+    };
+    return join(0, shapes.size());
+}
 Shape& Shape::SmoothUnion(const Shape& other, float k) {
     return Combine(Kind::SmoothUnion, other, std::max(k, 1e-4f));
 }
@@ -288,10 +309,16 @@ float Shape::Eval(int index, Vector2 p) const {
             return std::max(d, n.p[2] - p.y);
         }
         case Kind::Union: {
-            // A child's distance is at least the distance to its bounds: skip far children.
-            float a = Eval(n.a, p);
-            if (BoxDistance(nodes_[size_t(n.b)].box, p) >= a) return a;
-            return std::min(a, Eval(n.b, p));
+            // A child's distance is at least the distance to its bounds: measure the nearer child
+            // first and skip the other when its bounds are farther than that.
+            float boxA = BoxDistance(nodes_[size_t(n.a)].box, p);
+            float boxB = BoxDistance(nodes_[size_t(n.b)].box, p);
+            int first = n.a, second = n.b;
+            float secondBox = boxB;
+            if (boxB < boxA) first = n.b, second = n.a, secondBox = boxA;
+            float d = Eval(first, p);
+            if (secondBox >= d) return d;
+            return std::min(d, Eval(second, p));
         }
         case Kind::SmoothUnion: {
             float a = Eval(n.a, p), b = Eval(n.b, p), k = n.p[0];

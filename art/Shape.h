@@ -45,6 +45,10 @@ public:
     /// `bottom`. Cheap at any length (backdrop ridges); the distance is close for gentle slopes.
     static Shape Terrain(float x0, float step, std::vector<float> heights, float bottom);
 
+    /// The union of many shapes as a balanced tree: a point far from most of them measures only
+    /// the few nearby (use it for rows of circles, bricks, battlements).
+    static Shape UnionAll(std::vector<Shape> shapes);
+
     // --- combination (each returns *this for chaining) ---
     Shape& Union(const Shape& other);
     /// Union that blends the joint over about `k` shape units (organic joins: hair, clouds).

@@ -47,11 +47,11 @@ void Sketch::Replay(Painter& painter) const {
     }
 }
 
-Picture Sketch::Rasterize(float ppu, eng::Vector2 pivot, const Bounds& extra) const {
+Picture Sketch::Rasterize(float ppu, eng::Vector2 pivot, const Bounds& extra, float line) const {
     Bounds b = bounds_;
     b.Add(extra);
     float density = ppu / kScreenPixelsPerUnit;
-    int margin = int(std::ceil(maxLine_ * density)) + 2;
+    int margin = int(std::ceil(std::max(maxLine_, line) * density)) + 2;
     int w = std::max(1, int(std::ceil(b.width() * ppu)) + 2 * margin);
     int h = std::max(1, int(std::ceil(b.height() * ppu)) + 2 * margin);
     Painter painter(w, h, density);

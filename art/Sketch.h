@@ -51,8 +51,9 @@ public:
     /// Replays every step into the painter with its current transform.
     void Replay(Painter& painter) const;
     /// Upright picture at `pixelsPerUnit`, with `pivot` (a world point) as the sprite's pivot.
-    /// `extra` widens the bounds (world units), e.g. to share a frame between several pictures.
-    Picture Rasterize(float pixelsPerUnit, eng::Vector2 pivot, const Bounds& extra = {}) const;
+    /// `extra` widens the bounds (world units) and `line` the outline margin (screen pixels), so
+    /// that several pictures can share one canvas size and pivot.
+    Picture Rasterize(float pixelsPerUnit, eng::Vector2 pivot, const Bounds& extra = {}, float line = 0) const;
     /// A size x size picture with the sketch turned by `degrees` and scaled to fit, centred.
     /// `span`: world units the square's width stands for (0: just fit this sketch), so that a
     /// set of icons can share one scale.

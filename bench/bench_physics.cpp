@@ -37,7 +37,10 @@ struct Sword : Component {
         phase += 0.02f * 3.0f;
         Place();
     }
-    void Place() { transform().SetPosition({center.x + 6 * std::cos(phase), center.y + 3 * std::sin(phase), 0}); }
+    void Place() {
+        transform().SetPosition(
+            {center.x + 6 * std::cos(phase), center.y + 3 * std::sin(phase), 0});
+    }
     void OnTriggerEnter2D(Collider2D&) override { ++g_enters; }
 };
 
@@ -49,15 +52,19 @@ void BuildRun(int bodies) {
     for (int i = 0; i < walkers; ++i) {
         GameObject* w = CreateGameObject("walker");
         w->tag = "enemy";
-        w->transform().SetPosition({-120 + 240.0f * static_cast<float>(i) / static_cast<float>(walkers), 1.5f, 0});
-        w->AddComponent<Rigidbody2D>(Rigidbody2D::Def{.gravityScale = 4, .constraints = kFreezeRotation});
+        w->transform().SetPosition(
+            {-120 + 240.0f * static_cast<float>(i) / static_cast<float>(walkers), 1.5f, 0});
+        w->AddComponent<Rigidbody2D>(
+            Rigidbody2D::Def{.gravityScale = 4, .constraints = kFreezeRotation});
         w->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = {1, 2}});
         w->AddComponent<Walker>();
     }
     for (int i = walkers; i < bodies; ++i) {
         GameObject* s = CreateGameObject("sword");
         auto* sword = s->AddComponent<Sword>();
-        sword->center = {-120 + 240.0f * static_cast<float>(i - walkers) / static_cast<float>(bodies - walkers), 4};
+        sword->center = {
+            -120 + 240.0f * static_cast<float>(i - walkers) / static_cast<float>(bodies - walkers),
+            4};
         sword->phase = static_cast<float>(i);
         sword->Place();
         s->AddComponent<Rigidbody2D>(Rigidbody2D::Def{.type = RigidbodyType2D::Kinematic});
@@ -76,7 +83,8 @@ static void BM_PhysicsFixedStep(benchmark::State& state) {
     PhysicsWorld& world = engine.Module<PhysicsWorld>();
     state.counters["bodies"] = world.bodyCount();
     state.counters["touching"] = world.touchingContactCount();
-    state.counters["enters/step"] = static_cast<double>(g_enters) / static_cast<double>(state.iterations());
+    state.counters["enters/step"] =
+        static_cast<double>(g_enters) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PhysicsFixedStep)->Arg(100)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 #include "run/GroundSpawner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <spdlog/spdlog.h>
@@ -45,6 +46,9 @@ void GroundSpawner::Start() {
 void GroundSpawner::LateUpdate() { Refresh(RunnerX()); }
 
 void GroundSpawner::Refresh(float x) {
+    // After a jump far ahead (a teleport), lay only the window around her, not the way there.
+    nextTileX = std::max(nextTileX, std::floor((x - behind) / tileWidth) * tileWidth);
+    nextPlatformX = std::max(nextPlatformX, x - behind);
     if (ObjectPooler* pool = groundTiles.Get()) {
         while (nextTileX < x + ahead) {
             GameObject* tile = Place(*pool, {nextTileX + tileWidth / 2, surfaceY, 0});

@@ -1,7 +1,5 @@
 #include "scenes/GameScene.h"
 
-#include <string>
-
 #include "art/ArtBook.h"
 #include "art/GirlRig.h"
 #include "art/GroundArt.h"
@@ -9,15 +7,10 @@
 #include "core/ObjectPooler.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UIImage.h"
 #include "run/FollowTarget.h"
 #include "run/GroundSpawner.h"
 #include "run/InputMgr.h"
@@ -77,6 +70,12 @@ struct RunValues {
 };
 
 constexpr RunValues kRun{};
+
+// The carrot gauge on the screen: its tip's place (reference pixels from the upper-left corner),
+// its scale, and the carrot's length (gauge pixels, from the tip to where the leaves sit).
+constexpr Vector2 kGaugeTip{64, -262};
+constexpr float kGaugeScale = 1.4f;
+constexpr float kCarrotLength = 120;
 constexpr int kMap = 0;  // the ground and backdrop art until the stage flow picks the map
 
 // =============================================================================================
@@ -199,32 +198,27 @@ void BuildGround(const RunValues& v, GameObject* girl) {
 void BuildRunScreen(PlayerController& player) {
     GameObject* canvas = SceneParts::MakeScreenCanvas("RunCanvas");
 
-    GameObject* gauge = SceneParts::MakeImage(canvas, "carrotGauge", SceneParts::UiSprite("carrotGauge"),
-                                              {.size = {72, 240}, .anchorMin = {0, 1}, .anchorMax = {0, 1}},
-                                              {70, -190});
-    gauge->GetComponent<UIImage>()->raycastTarget = false;
-
-    GameObject* bar = SceneParts::MakeImage(gauge, "carrotBar", SceneParts::UiSprite("carrotBar"),
-                                            {.size = {48, 196}, .anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0},
-                                             .pivot = {0.5f, 0}},
-                                            {0, 10});
-    bar->GetComponent<UIImage>()->raycastTarget = false;
-
-    GameObject* top = SceneParts::MakeImage(gauge, "carrotBarTop", SceneParts::UiSprite("carrotBarTop"),
-                                            {.size = {72, 56}, .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}},
-                                            {0, 6});
-    top->GetComponent<UIImage>()->raycastTarget = false;
-
+    // The gauge hangs from its tip; the bar empties towards the tip as the jumps are spent, the
+    // leaves sit on its top while it is full. None of it catches a touch.
+    GameObject* gauge = SceneParts::MakeGroup(canvas, "carrotGauge", {0, 1}, kGaugeTip);
+    SceneParts::MakeSpriteImage(gauge, "carrotFrame", SceneParts::UiSprite("carrot_frame"), kGaugeScale, {0, 0});
+    GameObject* bar =
+        SceneParts::MakeSpriteImage(gauge, "carrotBar", SceneParts::UiSprite("carrot_bar"), kGaugeScale, {0, 0});
+    GameObject* top = SceneParts::MakeSpriteImage(gauge, "carrotBarTop", SceneParts::UiSprite("carrot_top"),
+                                                  kGaugeScale, {0, kCarrotLength * kGaugeScale});
     player.carrotBar = bar->ref();
     player.carrotBarTop = top->ref();
 
-    GameObject* speedUp = SceneParts::MakeImage(canvas, "speedUpButton", SceneParts::UiSprite("speedUp"),
-                                                {.size = {120, 120}, .anchorMin = {1, 0}, .anchorMax = {1, 0}},
-                                                {-96, 96});
+    GameObject* speedUp = SceneParts::MakeImage(canvas, "speedUpButton", SceneParts::UiSprite("button_round_orange"),
+                                                {.size = {112, 112}, .anchorMin = {1, 0}, .anchorMax = {1, 0}},
+                                                {-90, 90});
     auto* button = speedUp->AddComponent<Button>();
     button->onClick.AddListener([p = player.ref<PlayerController>()] {
         if (PlayerController* girl = p.Get()) girl->SpeedUpButton();
     });
+    GameObject* sign = SceneParts::MakeText(speedUp, "sign", TextDef{.text = "\u00BB", .fontSize = 72},
+                                            {.size = {112, 112}}, {4, 6});
+    SceneParts::Outline(*sign);
 }
 
 }  // namespace

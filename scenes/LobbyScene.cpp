@@ -23,7 +23,7 @@ constexpr Vector3 kCamera{22, kGroundY + kCameraAboveGround, -10};
 constexpr float kPlatformTop = 12;
 constexpr float kPlatformX = 30;
 constexpr float kTitleSize = 96;      // reference pixels
-constexpr Vector2 kStartButton{280, 120};
+constexpr Vector2 kStartButton{280, 96};
 }  // namespace
 
 void BuildLobbyScene() {
@@ -48,9 +48,12 @@ void BuildLobbyScene() {
     SceneParts::Outline(*title);
 
     // Starts a run: nothing new is saved; the stage flow reads the saved stage.
-    GameObject* start = SceneParts::MakeImage(canvas, "startButton", SceneParts::UiSprite("buttonPlay"),
-                                              {.size = kStartButton}, {0, -120});
+    GameObject* start = SceneParts::MakeImage(canvas, "startButton", SceneParts::UiSprite("button_green"),
+                                              {.size = kStartButton}, {0, -60});
     start->AddComponent<Button>()->onClick.AddListener([] { SceneManager::LoadScene(SceneNames::Game); });
+    GameObject* sign = SceneParts::MakeText(start, "sign", TextDef{.text = "\u25B6", .fontSize = 56},
+                                            {.size = kStartButton}, {4, 4});
+    SceneParts::Outline(*sign);
 }
 
 }  // namespace rb

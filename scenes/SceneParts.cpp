@@ -35,6 +35,21 @@ GameObject* MakeImage(GameObject* parent, const char* name, SpritePtr sprite, co
     return obj;
 }
 
+GameObject* MakeGroup(GameObject* parent, const char* name, Vector2 anchor, Vector2 position) {
+    return MakeElement(parent, name, {.size = {0, 0}, .anchorMin = anchor, .anchorMax = anchor}, position);
+}
+
+GameObject* MakeSpriteImage(GameObject* parent, const char* name, SpritePtr sprite, float scale, Vector2 position) {
+    RectTransformDef rect{.size = {0, 0}};
+    if (sprite) {
+        rect.size = {static_cast<float>(sprite->w) * scale, static_cast<float>(sprite->h) * scale};
+        rect.pivot = sprite->pivot;
+    }
+    GameObject* obj = MakeElement(parent, name, rect, position);
+    obj->AddComponent<UIImage>(UIImageDef{.sprite = std::move(sprite), .raycastTarget = false});
+    return obj;
+}
+
 GameObject* MakeText(GameObject* parent, const char* name, const TextDef& text, const RectTransformDef& rect,
                      Vector2 position) {
     GameObject* obj = MakeElement(parent, name, rect, position);

@@ -11,5 +11,8 @@ bash "$here/scripts/build.sh" release
 (cd "$here/build" && ctest --output-on-failure -j "$jobs")
 
 bash "$here/scripts/build.sh" asan test_engine
-(cd "$here/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure -j "$jobs" -R '^engine:')
+# The window tests load and unload the display driver's libraries, whose own allocations show up
+# as leaks from unknown modules; they run with leak checks off, everything else with them on.
+(cd "$here/build-asan" && export UBSAN_OPTIONS=print_stacktrace=1 &&
+  ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" -R '^engine:WindowFixture' &&
+  ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs" -R '^engine:' -E 'WindowFixture')

@@ -27,7 +27,7 @@ void Input::BeginFrame() {
         switch (e.type) {
             case PointerEvent::Type::Down:
                 down_ = true;
-                held_ = !e.fromKey;
+                if (!e.fromKey) held_ = true;
                 fromKey_ = e.fromKey;
                 break;
             case PointerEvent::Type::Up:

@@ -1,5 +1,7 @@
 #include "engine/host/WindowHost.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <exception>
 
@@ -46,6 +48,15 @@ bool WindowHost::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         spdlog::warn("WINDOW: no display available ({})", SDL_GetError());
+        return false;
+    }
+    // Without a display SDL may fall back on its own to a driver that shows nothing; a window
+    // there would run unseen forever. Only an explicit SDL_VIDEODRIVER (tests) may choose one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
+        spdlog::warn("WINDOW: no display available (only the '{}' video driver)", driver);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

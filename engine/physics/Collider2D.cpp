@@ -21,7 +21,9 @@ Collider2D::~Collider2D() {
 // ---------------------------------------------------------------------------------------------
 // Lifecycle
 
-void Collider2D::OnEnable() { gameObject().engine().Module<PhysicsWorld>().AddCollider(*this); }
+void Collider2D::OnEnable() {
+    gameObject().engine().Module<PhysicsWorld>().AddCollider(*this);
+}
 
 void Collider2D::OnDisable() {
     if (world_) world_->RemoveCollider(*this);
@@ -50,9 +52,13 @@ void Collider2D::ShapeChanged() {
     if (world_) world_->RebuildFixture(*this);
 }
 
-const std::string& Collider2D::tag() const { return gameObject().tag; }
+const std::string& Collider2D::tag() const {
+    return gameObject().tag;
+}
 
-bool Collider2D::CompareTag(const std::string& t) const { return gameObject().tag == t; }
+bool Collider2D::CompareTag(const std::string& t) const {
+    return gameObject().tag == t;
+}
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     if (world_) return world_->FindBodyFor(gameObject());
@@ -86,7 +92,8 @@ bool Collider2D::OverlapPoint(Vector2 world) const {
     const int n = std::clamp(LocalOutline(local), 0, kMaxOutline);
     if (n < 3) return false;
     Outline w;
-    for (int i = 0; i < n; ++i) w[static_cast<size_t>(i)] = transform().TransformPoint(local[static_cast<size_t>(i)]);
+    for (int i = 0; i < n; ++i)
+        w[static_cast<size_t>(i)] = transform().TransformPoint(local[static_cast<size_t>(i)]);
     bool anyPositive = false, anyNegative = false;
     for (int i = 0; i < n; ++i) {
         const Vector2 a = w[static_cast<size_t>(i)];

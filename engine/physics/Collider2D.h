@@ -79,8 +79,8 @@ private:
 
     // Geometry summary that tells when the fixture's shape must follow the transforms.
     struct GeometryKey {
-        float sx = 0, sy = 0;      // lossy scale
-        float px = 0, py = 0;      // object position relative to its body's object
+        float sx = 0, sy = 0;  // lossy scale
+        float px = 0, py = 0;  // object position relative to its body's object
         float rot = 0, bodyRot = 0;
         bool operator==(const GeometryKey&) const = default;
     };
@@ -89,18 +89,18 @@ private:
     bool isTrigger_ = false;
 
     PhysicsWorld* world_ = nullptr;
-    int index_ = -1;                 // slot in the world's collider list (-1: not in the world)
-    b2Fixture* fixture_ = nullptr;   // null while disabled or degenerate
-    b2Body* ownBody_ = nullptr;      // static body of its own, when no Rigidbody2D carries it
+    int index_ = -1;                // slot in the world's collider list (-1: not in the world)
+    b2Fixture* fixture_ = nullptr;  // null while disabled or degenerate
+    b2Body* ownBody_ = nullptr;     // static body of its own, when no Rigidbody2D carries it
     Rigidbody2D* attachRb_ = nullptr;
-    uint64_t serial_ = 0;            // creation order, for query ties
+    uint64_t serial_ = 0;  // creation order, for query ties
     // Collision filter in force (32-bit category and mask of the layer matrix).
     int appliedLayer_ = -1;
     uint64_t appliedMatrixVersion_ = 0;
     uint32_t category_ = 1;
     uint32_t mask_ = 0xFFFFFFFFu;
     GeometryKey key_{};
-    Outline bodyOutline_{};          // the fixture's outline in body space
+    Outline bodyOutline_{};  // the fixture's outline in body space
     int bodyOutlineCount_ = 0;
     Vector2 ownPosePos_{};
     float ownPoseRot_ = 0;

@@ -8,12 +8,18 @@ namespace eng {
 namespace {
 // Setters make the world; reads and queries do not (without a world nothing collides, and a
 // query may come from another module's hook, which must not add modules while they are walked).
-PhysicsWorld& World() { return Engine::Current().Module<PhysicsWorld>(); }
-PhysicsWorld* Existing() { return Engine::Current().FindModule<PhysicsWorld>(); }
+PhysicsWorld& World() {
+    return Engine::Current().Module<PhysicsWorld>();
+}
+PhysicsWorld* Existing() {
+    return Engine::Current().FindModule<PhysicsWorld>();
+}
 constexpr Vector2 kDefaultGravity{0.0f, -9.81f};
 }  // namespace
 
-void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) { World().IgnoreLayerCollision(a, b, ignore); }
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+    World().IgnoreLayerCollision(a, b, ignore);
+}
 
 bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
     PhysicsWorld* w = Existing();
@@ -30,7 +36,9 @@ Vector2 Physics2D::gravity() {
     return w ? w->gravity() : kDefaultGravity;
 }
 
-void Physics2D::SetGravity(Vector2 g) { World().SetGravity(g); }
+void Physics2D::SetGravity(Vector2 g) {
+    World().SetGravity(g);
+}
 
 Collider2D* Physics2D::OverlapPoint(Vector2 world, uint32_t layerMask) {
     PhysicsWorld* w = Existing();

@@ -29,13 +29,21 @@ constexpr float kMinEdge = 4.0f * b2_linearSlop;
 // A kinematic body that must reach its MovePosition target is snapped when off by more than this.
 constexpr float kMoveSnap = 1e-4f;
 
-b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vector2 v) {
+    return {v.x, v.y};
+}
+Vector2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 // Body user data holds Rigidbody2D::KindTag of the body's role (kinematic bodies are b2 dynamic).
-RigidbodyType2D KindOf(b2Body& b) { return static_cast<RigidbodyType2D>(b.GetUserData().pointer - 1); }
+RigidbodyType2D KindOf(b2Body& b) {
+    return static_cast<RigidbodyType2D>(b.GetUserData().pointer - 1);
+}
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
 
 int LayerOf(const GameObject& obj) {
     assert(obj.layer >= 0 && obj.layer < 32 && "layers are 0..31");
@@ -117,7 +125,8 @@ private:
 // World
 
 PhysicsWorld::PhysicsWorld()
-    : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), hooks_(std::make_unique<ContactHooks>(*this)) {
+    : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      hooks_(std::make_unique<ContactHooks>(*this)) {
     world_->SetContactListener(hooks_.get());
     world_->SetContactFilter(hooks_.get());
     std::fill(std::begin(matrix_), std::end(matrix_), 0xFFFFFFFFu);
@@ -144,10 +153,16 @@ PhysicsWorld::~PhysicsWorld() {
     world_.reset();
 }
 
-Vector2 PhysicsWorld::gravity() const { return FromB2(world_->GetGravity()); }
-void PhysicsWorld::SetGravity(Vector2 g) { world_->SetGravity(ToB2(g)); }
+Vector2 PhysicsWorld::gravity() const {
+    return FromB2(world_->GetGravity());
+}
+void PhysicsWorld::SetGravity(Vector2 g) {
+    world_->SetGravity(ToB2(g));
+}
 
-int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
+int PhysicsWorld::bodyCount() const {
+    return world_->GetBodyCount();
+}
 
 int PhysicsWorld::touchingContactCount() const {
     int n = 0;
@@ -181,7 +196,9 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
     return (matrix_[a] & (1u << b)) == 0;
 }
 
-uint32_t PhysicsWorld::LayerMask(int layer) const { return matrix_[std::clamp(layer, 0, 31)]; }
+uint32_t PhysicsWorld::LayerMask(int layer) const {
+    return matrix_[std::clamp(layer, 0, 31)];
+}
 
 // ---------------------------------------------------------------------------------------------
 // Bodies
@@ -211,7 +228,8 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     RecordSync(rb);
     // Colliders already in the world below this object move onto the new body.
     for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>())
-        if (c->index_ >= 0 && c->attachRb_ != FindBodyFor(c->gameObject())) Attach(*c, FindBodyFor(c->gameObject()));
+        if (c->index_ >= 0 && c->attachRb_ != FindBodyFor(c->gameObject()))
+            Attach(*c, FindBodyFor(c->gameObject()));
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
@@ -256,7 +274,8 @@ void PhysicsWorld::EnableBody(Rigidbody2D& rb, bool on) {
 void PhysicsWorld::TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees) {
     assert(!world_->IsLocked() && rb.body_);
     rb.body_->SetTransform(ToB2(pos), degrees * kDegToRad);
-    if (rb.body_->GetType() != b2_staticBody) rb.body_->SetAwake(true);
+    if (rb.body_->GetType() != b2_staticBody)
+        rb.body_->SetAwake(true);
     else
         for (b2Fixture* f = rb.body_->GetFixtureList(); f; f = f->GetNext()) WakeAround(*f);
     RecordSync(rb);
@@ -266,7 +285,9 @@ void PhysicsWorld::SyncBodyFromTransform(Rigidbody2D& rb) {
     const Transform& t = rb.transform();
     const Vector3 p = t.position();
     const float r = t.rotation();
-    if (p.x == rb.syncedTransformPos_.x && p.y == rb.syncedTransformPos_.y && r == rb.syncedTransformRot_) return;
+    if (p.x == rb.syncedTransformPos_.x && p.y == rb.syncedTransformPos_.y &&
+        r == rb.syncedTransformRot_)
+        return;
     TeleportBody(rb, p.xy(), r);
 }
 
@@ -308,8 +329,10 @@ void PhysicsWorld::RebuildFixture(Collider2D& c) {
     if (c.index_ < 0) return;
     DestroyFixture(c);
     Rigidbody2D* want = FindBodyFor(c.gameObject());
-    if (want != c.attachRb_ || (!want && !c.ownBody_)) Attach(c, want);
-    else CreateFixture(c);
+    if (want != c.attachRb_ || (!want && !c.ownBody_))
+        Attach(c, want);
+    else
+        CreateFixture(c);
 }
 
 b2Body* PhysicsWorld::TargetBody(const Collider2D& c) const {
@@ -389,9 +412,12 @@ bool PhysicsWorld::ComputeBodyOutline(const Collider2D& c, b2Body& body, Collide
 
 void PhysicsWorld::CreateFixture(Collider2D& c) {
     assert(!c.fixture_);
-    // Place the carrier where its transform is, so the shape is laid out relative to the right pose.
-    if (c.attachRb_) SyncBodyFromTransform(*c.attachRb_);
-    else SyncOwnBodyPose(c);
+    // Place the carrier where its transform is, so the shape is laid out relative to the right
+    // pose.
+    if (c.attachRb_)
+        SyncBodyFromTransform(*c.attachRb_);
+    else
+        SyncOwnBodyPose(c);
     b2Body* body = TargetBody(c);
     const int layer = LayerOf(c.gameObject());
     c.category_ = 1u << layer;
@@ -499,7 +525,8 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     }
     bool same = count == c.bodyOutlineCount_;
     for (int i = 0; same && i < count; ++i)
-        same = (outline[static_cast<size_t>(i)] - c.bodyOutline_[static_cast<size_t>(i)]).Length() < 1e-5f;
+        same = (outline[static_cast<size_t>(i)] - c.bodyOutline_[static_cast<size_t>(i)]).Length() <
+               1e-5f;
     if (same) return;
     c.bodyOutline_ = outline;
     c.bodyOutlineCount_ = count;
@@ -521,7 +548,9 @@ void PhysicsWorld::SyncFromScene() {
 // ---------------------------------------------------------------------------------------------
 // The step
 
-void PhysicsWorld::OnBeforeFixedStep(float) { SyncFromScene(); }
+void PhysicsWorld::OnBeforeFixedStep(float) {
+    SyncFromScene();
+}
 
 void PhysicsWorld::OnFixedStep(float dt) {
     SyncFromScene();  // moves made in FixedUpdate
@@ -530,7 +559,9 @@ void PhysicsWorld::OnFixedStep(float dt) {
     DispatchTriggers();
 }
 
-void PhysicsWorld::OnSceneUnloaded() { pending_.clear(); }
+void PhysicsWorld::OnSceneUnloaded() {
+    pending_.clear();
+}
 
 void PhysicsWorld::Simulate(float dt) {
     if (dt <= 0) return;
@@ -564,7 +595,8 @@ void PhysicsWorld::Simulate(float dt) {
                               : FromB2(b->GetLinearVelocity());
         maxTravel = std::max(maxTravel, v.Length() * dt);
     }
-    const int steps = std::clamp(static_cast<int>(std::ceil(maxTravel / kSafeTravel)), 1, kMaxSubSteps);
+    const int steps =
+        std::clamp(static_cast<int>(std::ceil(maxTravel / kSafeTravel)), 1, kMaxSubSteps);
     const float h = dt / static_cast<float>(steps);
 
     for (int s = 0; s < steps; ++s) {
@@ -573,7 +605,8 @@ void PhysicsWorld::Simulate(float dt) {
             if (!b->IsEnabled() || rb->type_ == RigidbodyType2D::Static) continue;
             if (rb->type_ == RigidbodyType2D::Kinematic) {
                 b->SetLinearVelocity(ToB2(rb->moving_ ? rb->moveVelocity_ : rb->velocity_));
-                if (!(rb->constraints_ & kFreezeRotation)) b->SetAngularVelocity(rb->angularVelocity_ * kDegToRad);
+                if (!(rb->constraints_ & kFreezeRotation))
+                    b->SetAngularVelocity(rb->angularVelocity_ * kDegToRad);
             }
             if (rb->constraints_ & kFreezePosition) {
                 b2Vec2 v = b->GetLinearVelocity();
@@ -584,7 +617,8 @@ void PhysicsWorld::Simulate(float dt) {
         }
         world_->Step(h, kVelocityIterations, kPositionIterations);
         for (Rigidbody2D* rb : bodies_) {
-            if (!(rb->constraints_ & kFreezePosition) || rb->type_ == RigidbodyType2D::Static) continue;
+            if (!(rb->constraints_ & kFreezePosition) || rb->type_ == RigidbodyType2D::Static)
+                continue;
             b2Body* b = rb->body_;
             if (!b->IsEnabled()) continue;
             b2Vec2 p = b->GetPosition();

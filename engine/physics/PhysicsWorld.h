@@ -41,7 +41,7 @@ public:
     ~PhysicsWorld() override;
 
     // --- world ---
-    Vector2 gravity() const;              ///< world units per second squared
+    Vector2 gravity() const;  ///< world units per second squared
     void SetGravity(Vector2 g);
 
     // --- collision matrix (32 x 32 layers, symmetric) ---
@@ -64,22 +64,24 @@ public:
     void SyncFromScene();
 
     // --- statistics (tests, benchmarks) ---
-    int bodyCount() const;               ///< Box2D bodies, the colliders' own static ones included
-    int touchingContactCount() const;    ///< contacts whose shapes touch now
+    int bodyCount() const;             ///< Box2D bodies, the colliders' own static ones included
+    int touchingContactCount() const;  ///< contacts whose shapes touch now
     int lastSubSteps() const { return lastSubSteps_; }
 
-    // --- internal: used by Rigidbody2D and Collider2D ---
-    b2World& b2() { return *world_; }
-    void AddBody(Rigidbody2D& rb);         ///< makes the Box2D body (first enable)
-    void RemoveBody(Rigidbody2D& rb);      ///< frees it (destroy)
+private:
+    // Operations of the components (friends), never of game code.
+    friend class Rigidbody2D;
+    friend class Collider2D;
+    void AddBody(Rigidbody2D& rb);     ///< makes the Box2D body (first enable)
+    void RemoveBody(Rigidbody2D& rb);  ///< frees it (destroy)
     void EnableBody(Rigidbody2D& rb, bool on);
     void TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees);
-    void AddCollider(Collider2D& c);       ///< enable: finds its body and makes the fixture
-    void RemoveCollider(Collider2D& c);    ///< disable or destroy: frees fixture and own body
-    void RebuildFixture(Collider2D& c);    ///< a property changed: the fixture is made anew
+    void AddCollider(Collider2D& c);     ///< enable: finds its body and makes the fixture
+    void RemoveCollider(Collider2D& c);  ///< disable or destroy: frees fixture and own body
+    void RebuildFixture(Collider2D& c);  ///< a property changed: the fixture is made anew
     Rigidbody2D* FindBodyFor(const GameObject& obj) const;  ///< nearest body up the hierarchy
 
-private:
+    // The step's parts.
     class ContactHooks;
     struct PendingTrigger {
         Ref<Collider2D> a, b;
@@ -92,7 +94,8 @@ private:
     void CreateFixture(Collider2D& c);
     void DestroyFixture(Collider2D& c);
     b2Body* TargetBody(const Collider2D& c) const;
-    bool ComputeBodyOutline(const Collider2D& c, b2Body& body, Collider2D::Outline& out, int& count) const;
+    bool ComputeBodyOutline(const Collider2D& c, b2Body& body, Collider2D::Outline& out,
+                            int& count) const;
     Collider2D::GeometryKey ComputeKey(const Collider2D& c) const;
     void ApplyFilter(Collider2D& c);
     void WakeAround(b2Fixture& f);

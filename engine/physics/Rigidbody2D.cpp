@@ -38,8 +38,10 @@ Rigidbody2D::~Rigidbody2D() {
 
 void Rigidbody2D::OnEnable() {
     PhysicsWorld& w = gameObject().engine().Module<PhysicsWorld>();
-    if (!body_) w.AddBody(*this);
-    else w.EnableBody(*this, true);
+    if (!body_)
+        w.AddBody(*this);
+    else
+        w.EnableBody(*this, true);
 }
 
 void Rigidbody2D::OnDisable() {
@@ -150,8 +152,10 @@ void Rigidbody2D::SetConstraints(unsigned flags) {
     body_->SetFixedRotation((flags & kFreezeRotation) != 0);  // Box2D resets the mass here
     ApplyMass();
     b2Vec2 v = body_->GetLinearVelocity();
-    if (flags & kFreezePositionX) v.x = 0, velocity_.x = type_ == RigidbodyType2D::Kinematic ? 0 : velocity_.x;
-    if (flags & kFreezePositionY) v.y = 0, velocity_.y = type_ == RigidbodyType2D::Kinematic ? 0 : velocity_.y;
+    if (flags & kFreezePositionX)
+        v.x = 0, velocity_.x = type_ == RigidbodyType2D::Kinematic ? 0 : velocity_.x;
+    if (flags & kFreezePositionY)
+        v.y = 0, velocity_.y = type_ == RigidbodyType2D::Kinematic ? 0 : velocity_.y;
     body_->SetLinearVelocity(v);
     body_->SetAwake(true);
 }

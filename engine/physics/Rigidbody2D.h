@@ -52,11 +52,11 @@ public:
     /// Initial values; a call site names only what differs.
     struct Def {
         RigidbodyType2D type = RigidbodyType2D::Dynamic;
-        Vector2 velocity{};       ///< world units per second
+        Vector2 velocity{};         ///< world units per second
         float angularVelocity = 0;  ///< degrees per second
-        float gravityScale = 1;   ///< multiple of the world gravity (0, -9.81)
+        float gravityScale = 1;     ///< multiple of the world gravity (0, -9.81)
         unsigned constraints = kConstraintsNone;
-        float mass = 1;           ///< mass units; dynamic bodies only
+        float mass = 1;  ///< mass units; dynamic bodies only
     };
 
     Rigidbody2D() = default;
@@ -114,8 +114,8 @@ private:
     void ApplyMass();
 
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
-    Vector2 velocity_{};          // dynamic: before the body exists; kinematic: imposed each step
-    float angularVelocity_ = 0;   // degrees per second, same roles
+    Vector2 velocity_{};         // dynamic: before the body exists; kinematic: imposed each step
+    float angularVelocity_ = 0;  // degrees per second, same roles
     float gravityScale_ = 1;
     unsigned constraints_ = kConstraintsNone;
     float mass_ = 1;

@@ -104,6 +104,13 @@ TEST(ArtPreview, WritesContactSheetsWhenAsked) {
         EXPECT_TRUE(SavePng(ContactSheet(frames, 8, 300), dir + "/anim_" + clip->name + ".png"));
     }
 
+    // Interface, effects, ground pieces.
+    for (const char* cat : {"ui", "fx", "ground"}) {
+        std::vector<eng::Image> pieces;
+        for (const std::string& label : lib.Labels(cat)) pieces.push_back(SpritePixels(*lib.Get(cat, label)));
+        EXPECT_TRUE(SavePng(ContactSheet(pieces, 8, 200), dir + "/" + cat + ".png"));
+    }
+
     // The seven maps as run scenes.
     for (size_t m = 0; m < book.backdrops().size(); ++m)
         EXPECT_TRUE(SavePng(Scene(book, int(m)), dir + "/scene_" + std::to_string(m) + ".png"));

@@ -22,10 +22,7 @@ using namespace backend_test;
 
 namespace {
 
-const FontChoice& TheFont() {
-    static const FontChoice f = FontLocator::Find();
-    return f;
-}
+const FontChoice& TheFont() { return FontLocator::Shared(); }
 
 // Lit pixels of a region of a captured picture (white text on black).
 struct Mask {

@@ -41,22 +41,26 @@ TEST_F(PhysicsBodies, GravityScaleMultipliesTheFall) {
     std::vector<GameObject*> boxes;
     float x = 0;
     for (const Case& c : cases) {
-        boxes.push_back(MakeBox({.position = {x, 50}, .withBody = true, .body = {.gravityScale = c.scale}}));
+        boxes.push_back(
+            MakeBox({.position = {x, 50}, .withBody = true, .body = {.gravityScale = c.scale}}));
         x += 5;
     }
     Steps(25);
     for (size_t i = 0; i < boxes.size(); ++i)
-        EXPECT_NEAR(Body(boxes[i]).velocity().y, cases[i].expectedVy, 1e-2f) << "scale " << cases[i].scale;
+        EXPECT_NEAR(Body(boxes[i]).velocity().y, cases[i].expectedVy, 1e-2f)
+            << "scale " << cases[i].scale;
     EXPECT_EQ(boxes[0]->transform().position().y, 50.0f);
 }
 
 TEST_F(PhysicsBodies, AKinematicBodyMovesByItsVelocityCarriesADynamicOneAndIsNotPushed) {
     Ground(-20);
-    GameObject* platform = MakeBox({.position = {0, 0}, .size = {10, 1}, .withBody = true, .body = Kinematic({2, 0})});
+    GameObject* platform =
+        MakeBox({.position = {0, 0}, .size = {10, 1}, .withBody = true, .body = Kinematic({2, 0})});
     GameObject* crate = MakeBox({.position = {0, 3}, .withBody = true});
     Steps(100);  // 2 s
     EXPECT_NEAR(platform->transform().position().x, 4.0f, 1e-3f);
-    EXPECT_NEAR(platform->transform().position().y, 0.0f, 1e-4f) << "neither gravity nor the crate moves it";
+    EXPECT_NEAR(platform->transform().position().y, 0.0f, 1e-4f)
+        << "neither gravity nor the crate moves it";
     EXPECT_NEAR(crate->transform().position().y, 1.0f, 0.02f) << "the crate rests on the platform";
     EXPECT_GT(crate->transform().position().x, 1.0f) << "friction carries the crate along";
     EXPECT_EQ(Body(platform).velocity(), (Vector2{2, 0}));
@@ -91,7 +95,8 @@ TEST_F(PhysicsBodies, MovePositionReachesTheTargetAtTheNextStepAndKeepsTheVeloci
     Steps(1);
     EXPECT_NEAR(kin->transform().position().x, -2.98f, 1e-4f) << "back to its own velocity";
     // A static body is placed at the step and stays there.
-    GameObject* post = MakeBox({.position = {30, 0}, .withBody = true, .body = {.type = RigidbodyType2D::Static}});
+    GameObject* post =
+        MakeBox({.position = {30, 0}, .withBody = true, .body = {.type = RigidbodyType2D::Static}});
     Body(post).MovePosition({33, 1});
     Steps(3);
     EXPECT_EQ(post->transform().position().xy(), (Vector2{33, 1}));
@@ -123,18 +128,17 @@ TEST_F(PhysicsBodies, ConstraintsFreezeTheirAxesOnly) {
         bool xMoves, yMoves, turns;
     };
     const Case cases[] = {
-        {kConstraintsNone, true, true, true},
-        {kFreezePositionX, false, true, true},
-        {kFreezePositionY, true, false, true},
-        {kFreezeRotation, true, true, false},
+        {kConstraintsNone, true, true, true},  {kFreezePositionX, false, true, true},
+        {kFreezePositionY, true, false, true}, {kFreezeRotation, true, true, false},
         {kFreezeAll, false, false, false},
     };
     std::vector<GameObject*> boxes;
     float y = 0;
     for (const Case& c : cases) {
-        boxes.push_back(MakeBox({.position = {0, y},
-                                 .withBody = true,
-                                 .body = {.velocity = {3, 0}, .angularVelocity = 90, .constraints = c.constraints}}));
+        boxes.push_back(MakeBox(
+            {.position = {0, y},
+             .withBody = true,
+             .body = {.velocity = {3, 0}, .angularVelocity = 90, .constraints = c.constraints}}));
         y += 100;  // far apart: no contacts
     }
     Steps(25);
@@ -186,7 +190,8 @@ TEST_F(PhysicsBodies, FastBodiesTravelTheirFullSpeedInOneStep) {
     // Box2D alone clamps a step's travel to 2 units (100 units/s at 0.02 s); flyers and super jumps
     // go faster.
     GameObject* kin = MakeBox({.position = {0, 0}, .withBody = true, .body = Kinematic({300, 0})});
-    GameObject* dyn = MakeBox({.position = {0, 50}, .withBody = true, .body = {.velocity = {0, 250}, .gravityScale = 0}});
+    GameObject* dyn = MakeBox(
+        {.position = {0, 50}, .withBody = true, .body = {.velocity = {0, 250}, .gravityScale = 0}});
     Steps(1);
     EXPECT_NEAR(kin->transform().position().x, 6.0f, 1e-3f);
     EXPECT_NEAR(dyn->transform().position().y, 55.0f, 1e-3f);
@@ -194,7 +199,8 @@ TEST_F(PhysicsBodies, FastBodiesTravelTheirFullSpeedInOneStep) {
 }
 
 TEST_F(PhysicsBodies, ChangingTheBodyTypeKeepsTheMotion) {
-    GameObject* box = MakeBox({.position = {0, 0}, .withBody = true, .body = {.velocity = {4, 0}, .gravityScale = 0}});
+    GameObject* box = MakeBox(
+        {.position = {0, 0}, .withBody = true, .body = {.velocity = {4, 0}, .gravityScale = 0}});
     Steps(1);
     Body(box).SetBodyType(RigidbodyType2D::Kinematic);
     EXPECT_EQ(Body(box).velocity(), (Vector2{4, 0}));

@@ -48,9 +48,15 @@ inline GameObject* MakeBox(const BoxSpec& s, Transform* parent = nullptr) {
     return obj;
 }
 
-inline TriggerLog& Log(GameObject* obj) { return *obj->GetComponent<TriggerLog>(); }
-inline Rigidbody2D& Body(GameObject* obj) { return *obj->GetComponent<Rigidbody2D>(); }
-inline BoxCollider2D& Box(GameObject* obj) { return *obj->GetComponent<BoxCollider2D>(); }
+inline TriggerLog& Log(GameObject* obj) {
+    return *obj->GetComponent<TriggerLog>();
+}
+inline Rigidbody2D& Body(GameObject* obj) {
+    return *obj->GetComponent<Rigidbody2D>();
+}
+inline BoxCollider2D& Box(GameObject* obj) {
+    return *obj->GetComponent<BoxCollider2D>();
+}
 
 inline Rigidbody2D::Def Kinematic(Vector2 velocity = {}) {
     return {.type = RigidbodyType2D::Kinematic, .velocity = velocity};

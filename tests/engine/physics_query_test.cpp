@@ -17,7 +17,9 @@ struct PhysicsQueries : ::testing::Test, PhysicsFixture {};
 
 TEST_F(PhysicsQueries, OverlapPointFindsAColliderAndSkipsSwitchedOffOnes) {
     GameObject* holder = CreateGameObject("holder");
-    GameObject* slot = MakeBox({.name = "slot", .position = {2, 2}, .size = {2, 2}, .trigger = true}, &holder->transform());
+    GameObject* slot =
+        MakeBox({.name = "slot", .position = {2, 2}, .size = {2, 2}, .trigger = true},
+                &holder->transform());
     EXPECT_EQ(Physics2D::OverlapPoint({2.9f, 1.1f}), &Box(slot)) << "triggers count";
     EXPECT_EQ(Physics2D::OverlapPoint({3.1f, 2.0f}), nullptr);
     struct Case {
@@ -47,8 +49,10 @@ TEST_F(PhysicsQueries, TheTopmostColliderIsTheNearestToTheCameraOnTheMaskedLayer
     back->transform().localPosition.z = 1;
     front->transform().localPosition.z = -1;
     EXPECT_EQ(Physics2D::OverlapPoint({1, 1}), &Box(front));
-    EXPECT_EQ(Physics2D::OverlapPointAll({1, 1}), (std::vector<Collider2D*>{&Box(front), &Box(back)}));
-    EXPECT_EQ(Physics2D::OverlapPoint({1, 1}, 1u << 2), &Box(back)) << "the mask leaves the front one out";
+    EXPECT_EQ(Physics2D::OverlapPointAll({1, 1}),
+              (std::vector<Collider2D*>{&Box(front), &Box(back)}));
+    EXPECT_EQ(Physics2D::OverlapPoint({1, 1}, 1u << 2), &Box(back))
+        << "the mask leaves the front one out";
     EXPECT_EQ(Physics2D::OverlapPoint({1, 1}, 1u << 7), nullptr);
     // Equal depths: the collider made last is on top.
     front->transform().localPosition.z = 1;
@@ -64,7 +68,8 @@ TEST_F(PhysicsQueries, QueriesSeeMovedAndRescaledCollidersWithoutAStep) {
     slot->transform().localScale = {2, 2, 1};
     EXPECT_EQ(Physics2D::OverlapPoint({10.9f, 0.9f}), &Box(slot));
     slot->transform().localRotation = 45;
-    EXPECT_EQ(Physics2D::OverlapPoint({10.9f, 0.9f}), nullptr) << "the rotated square's corner moved";
+    EXPECT_EQ(Physics2D::OverlapPoint({10.9f, 0.9f}), nullptr)
+        << "the rotated square's corner moved";
     EXPECT_EQ(Physics2D::OverlapPoint({11.35f, 0}), &Box(slot));
     EXPECT_TRUE(Box(slot).OverlapPoint({11.35f, 0}));
     Box(slot).SetOffset({0, 5});

@@ -38,9 +38,17 @@ TEST_F(PhysicsTriggers, EnterFiresOncePerContactBeginOnBothObjectsWithTheOthersT
     std::vector<GameObject*> zones, movers;
     float y = 0;
     for (const Case& c : cases) {
-        zones.push_back(MakeBox({.name = "zone", .tag = "zone", .position = {5, y}, .size = {2, 2}, .trigger = c.zoneIsTrigger}));
-        movers.push_back(MakeBox({.name = "mover", .tag = "player", .position = {0, y}, .trigger = c.moverIsTrigger,
-                                  .withBody = true, .body = c.body}));
+        zones.push_back(MakeBox({.name = "zone",
+                                 .tag = "zone",
+                                 .position = {5, y},
+                                 .size = {2, 2},
+                                 .trigger = c.zoneIsTrigger}));
+        movers.push_back(MakeBox({.name = "mover",
+                                  .tag = "player",
+                                  .position = {0, y},
+                                  .trigger = c.moverIsTrigger,
+                                  .withBody = true,
+                                  .body = c.body}));
         y += 50;
     }
     Steps(50);  // 1 s: through the zone (x 3.5 .. 6.5) and out to x = 10
@@ -53,7 +61,8 @@ TEST_F(PhysicsTriggers, EnterFiresOncePerContactBeginOnBothObjectsWithTheOthersT
     for (size_t i = 0; i < movers.size(); ++i) {
         EXPECT_EQ(Log(zones[i]).Count("player"), 2) << cases[i].name;
         EXPECT_EQ(Log(movers[i]).Count("zone"), 2) << cases[i].name;
-        EXPECT_NEAR(movers[i]->transform().position().x, 0.0f, 1e-3f) << cases[i].name << ": a trigger does not stop it";
+        EXPECT_NEAR(movers[i]->transform().position().x, 0.0f, 1e-3f)
+            << cases[i].name << ": a trigger does not stop it";
     }
 }
 
@@ -83,7 +92,10 @@ TEST_F(PhysicsTriggers, AColliderThatBecomesATriggerWhileOverlappingReportsAnEnt
     // Every property change re-makes the fixture, so a pair that goes on begins again.
     Body(crate).SetGravityScale(0);
     Body(crate).SetVelocity({0, 0});
-    GameObject* zone = MakeBox({.tag = "zone", .position = crate->transform().position().xy(), .size = {4, 4}, .trigger = true});
+    GameObject* zone = MakeBox({.tag = "zone",
+                                .position = crate->transform().position().xy(),
+                                .size = {4, 4},
+                                .trigger = true});
     Steps(1);
     EXPECT_EQ(Log(zone).Count("crate"), 1);
     Box(crate).SetIsTrigger(true);
@@ -102,15 +114,27 @@ TEST_F(PhysicsTriggers, NoEnterForLayersTheMatrixSeparates) {
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(8, 8));
     EXPECT_EQ(Physics2D::GetLayerCollisionMask(8) & (1u << 9), 0u);
     // Three movers on lanes of their own; each zone is on layer 9.
-    GameObject* zoneA = MakeBox({.tag = "zone", .position = {5, 0}, .size = {2, 2}, .trigger = true, .layer = 9});
-    GameObject* zoneB = MakeBox({.tag = "zone", .position = {5, 50}, .size = {2, 2}, .trigger = true, .layer = 9});
-    GameObject* zoneC = MakeBox({.tag = "zone", .position = {5, 100}, .size = {2, 2}, .trigger = true, .layer = 9});
+    GameObject* zoneA =
+        MakeBox({.tag = "zone", .position = {5, 0}, .size = {2, 2}, .trigger = true, .layer = 9});
+    GameObject* zoneB =
+        MakeBox({.tag = "zone", .position = {5, 50}, .size = {2, 2}, .trigger = true, .layer = 9});
+    GameObject* zoneC =
+        MakeBox({.tag = "zone", .position = {5, 100}, .size = {2, 2}, .trigger = true, .layer = 9});
     // a: on the separated layer from the start.
-    GameObject* a = MakeBox({.tag = "a", .position = {0, 0}, .layer = 8, .withBody = true, .body = Kinematic({10, 0})});
+    GameObject* a = MakeBox(
+        {.tag = "a", .position = {0, 0}, .layer = 8, .withBody = true, .body = Kinematic({10, 0})});
     // b: moves onto the separated layer at run time, before it gets there (bombs change layers).
-    GameObject* b = MakeBox({.tag = "b", .position = {0, 50}, .layer = 0, .withBody = true, .body = Kinematic({10, 0})});
+    GameObject* b = MakeBox({.tag = "b",
+                             .position = {0, 50},
+                             .layer = 0,
+                             .withBody = true,
+                             .body = Kinematic({10, 0})});
     // c: on a layer that meets layer 9.
-    GameObject* c = MakeBox({.tag = "c", .position = {0, 100}, .layer = 3, .withBody = true, .body = Kinematic({10, 0})});
+    GameObject* c = MakeBox({.tag = "c",
+                             .position = {0, 100},
+                             .layer = 3,
+                             .withBody = true,
+                             .body = Kinematic({10, 0})});
     Steps(5);
     b->layer = 8;
     Steps(45);
@@ -143,22 +167,33 @@ TEST_F(PhysicsTriggers, SwitchedOffCollidersAndObjectsStopContactsAndSwitchingOn
     // For each way of switching off: off while overlapping, move out and back in, nothing; on
     // again while overlapping, one enter.
     enum class How { DisableCollider, DeactivateObject, DeactivateParent, DisableZoneCollider };
-    const How hows[] = {How::DisableCollider, How::DeactivateObject, How::DeactivateParent, How::DisableZoneCollider};
+    const How hows[] = {How::DisableCollider, How::DeactivateObject, How::DeactivateParent,
+                        How::DisableZoneCollider};
     float y = 0;
     for (How how : hows) {
         SCOPED_TRACE(static_cast<int>(how));
-        GameObject* zone = MakeBox({.tag = "zone", .position = {0, y}, .size = {4, 4}, .trigger = true});
+        GameObject* zone =
+            MakeBox({.tag = "zone", .position = {0, y}, .size = {4, 4}, .trigger = true});
         GameObject* holder = CreateGameObject("holder");
-        GameObject* mover = MakeBox({.tag = "mover", .position = {0, y}, .withBody = true, .body = Kinematic()},
-                                    &holder->transform());
+        GameObject* mover =
+            MakeBox({.tag = "mover", .position = {0, y}, .withBody = true, .body = Kinematic()},
+                    &holder->transform());
         Steps(1);
         ASSERT_EQ(Log(zone).tags.size(), 1u);
         auto set = [&](bool on) {
             switch (how) {
-                case How::DisableCollider: Box(mover).SetEnabled(on); break;
-                case How::DeactivateObject: mover->SetActive(on); break;
-                case How::DeactivateParent: holder->SetActive(on); break;
-                case How::DisableZoneCollider: Box(zone).SetEnabled(on); break;
+                case How::DisableCollider:
+                    Box(mover).SetEnabled(on);
+                    break;
+                case How::DeactivateObject:
+                    mover->SetActive(on);
+                    break;
+                case How::DeactivateParent:
+                    holder->SetActive(on);
+                    break;
+                case How::DisableZoneCollider:
+                    Box(zone).SetEnabled(on);
+                    break;
             }
         };
         set(false);
@@ -192,8 +227,13 @@ TEST_F(PhysicsTriggers, ADeactivatedBodyStandsStillAndResumesWhereItWasPlaced) {
 
 TEST_F(PhysicsTriggers, KinematicBodiesReportTriggerContactsWithEachOther) {
     // A flying sword (kinematic trigger) meets a flyer (kinematic, solid), as in the run.
-    GameObject* sword = MakeBox({.tag = "sword", .position = {0, 0}, .trigger = true, .withBody = true, .body = Kinematic({10, 0})});
-    GameObject* flyer = MakeBox({.tag = "enemy", .position = {6, 0}, .withBody = true, .body = Kinematic({-10, 0})});
+    GameObject* sword = MakeBox({.tag = "sword",
+                                 .position = {0, 0},
+                                 .trigger = true,
+                                 .withBody = true,
+                                 .body = Kinematic({10, 0})});
+    GameObject* flyer = MakeBox(
+        {.tag = "enemy", .position = {6, 0}, .withBody = true, .body = Kinematic({-10, 0})});
     Steps(20);
     EXPECT_EQ(Log(sword).tags, std::vector<std::string>{"enemy"});
     EXPECT_EQ(Log(flyer).tags, std::vector<std::string>{"sword"});
@@ -207,7 +247,8 @@ TEST_F(PhysicsTriggers, AChildTriggerReportsToItsObjectAndToItsBodysObject) {
     girl->tag = "player";
     girl->AddComponent<Rigidbody2D>(Kinematic({10, 0}));
     auto* girlLog = girl->AddComponent<TriggerLog>();
-    GameObject* hitBox = MakeBox({.tag = "hitbox", .position = {2, 0}, .trigger = true}, &girl->transform());
+    GameObject* hitBox =
+        MakeBox({.tag = "hitbox", .position = {2, 0}, .trigger = true}, &girl->transform());
     GameObject* enemy = MakeBox({.tag = "enemy", .position = {8, 0}});
     Steps(30);
     EXPECT_EQ(Log(hitBox).tags, std::vector<std::string>{"enemy"});
@@ -219,7 +260,8 @@ TEST_F(PhysicsTriggers, ASleepingBodyNoticesATriggerThatAppearsAroundIt) {
     MakeBox({.tag = "Ground", .position = {0, 0}, .size = {20, 1}});
     GameObject* crate = MakeBox({.tag = "crate", .position = {0, 1}, .withBody = true});
     Steps(150);  // long enough for Box2D to put it to sleep
-    GameObject* zone = MakeBox({.tag = "zone", .position = {30, 1}, .size = {4, 4}, .trigger = true});
+    GameObject* zone =
+        MakeBox({.tag = "zone", .position = {30, 1}, .size = {4, 4}, .trigger = true});
     Steps(2);
     zone->transform().SetPosition({0, 1, 0});  // a static trigger moved onto it
     Steps(2);
@@ -230,20 +272,26 @@ TEST_F(PhysicsTriggers, ASleepingBodyNoticesATriggerThatAppearsAroundIt) {
 TEST_F(PhysicsTriggers, ObjectsDestroyedOrDeactivatedByAnEarlierCallbackGetNoLaterCallbacks) {
     // Four movers enter one zone in the same step. The zone's handler, at the first enter,
     // destroys the even ones and deactivates the odd ones (except the one that arrived).
-    GameObject* zone = MakeBox({.tag = "zone", .position = {0, 0}, .size = {10, 10}, .trigger = true});
+    GameObject* zone =
+        MakeBox({.tag = "zone", .position = {0, 0}, .size = {10, 10}, .trigger = true});
     Ref<GameObject> movers[4];
     for (int i = 0; i < 4; ++i)
-        movers[i] = MakeBox({.tag = "m" + std::to_string(i), .position = {-8, static_cast<float>(i) * 2 - 3},
-                             .withBody = true, .body = Kinematic({100, 0})})
+        movers[i] = MakeBox({.tag = "m" + std::to_string(i),
+                             .position = {-8, static_cast<float>(i) * 2 - 3},
+                             .withBody = true,
+                             .body = Kinematic({100, 0})})
                         ->ref();
     int survivor = -1;
     zone->AddComponent<OnEnter>()->action = [&](Collider2D& other) {
         if (survivor >= 0) return;
         for (int i = 0; i < 4; ++i) {
             GameObject* m = movers[i].Get();
-            if (m == &other.gameObject()) survivor = i;
-            else if (i % 2 == 0) Destroy(m);
-            else m->SetActive(false);
+            if (m == &other.gameObject())
+                survivor = i;
+            else if (i % 2 == 0)
+                Destroy(m);
+            else
+                m->SetActive(false);
         }
     };
     Steps(2);
@@ -259,7 +307,8 @@ TEST_F(PhysicsTriggers, ObjectsDestroyedOrDeactivatedByAnEarlierCallbackGetNoLat
     }
     // The destroyed bodies were freed at the end of the frame; later steps must not touch them.
     Steps(10);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(movers[i].Get() == nullptr, i != survivor && i % 2 == 0) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(movers[i].Get() == nullptr, i != survivor && i % 2 == 0) << i;
     // The deactivated ones come back inside the zone and enter it then.
     for (int i = 1; i < 4; i += 2)
         if (i != survivor) {
@@ -290,8 +339,10 @@ TEST_F(PhysicsTriggers, AHandlerThatRemovesItsOwnObjectStopsTheCallsToItsLaterCo
         self->AddComponent<Rigidbody2D>(Kinematic({50, 0}));
         self->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.isTrigger = true});
         self->AddComponent<OnEnter>()->action = [self, c](Collider2D&) {
-            if (c.destroy) Destroy(self);
-            else self->SetActive(false);
+            if (c.destroy)
+                Destroy(self);
+            else
+                self->SetActive(false);
         };
         int laterCalls = 0;
         self->AddComponent<OnEnter>()->action = [&laterCalls](Collider2D&) { ++laterCalls; };

@@ -91,6 +91,11 @@ const char32_t* FontLocator::RequiredCodePoints(int* count) {
     return kRequired;
 }
 
+const FontChoice& FontLocator::Shared() {
+    static const FontChoice choice = Find();
+    return choice;
+}
+
 FontChoice FontLocator::Find() {
     if (const char* forced = std::getenv("RUNBLADE_FONT"); forced && *forced) {
         std::error_code ec;

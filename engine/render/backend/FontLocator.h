@@ -21,6 +21,8 @@ public:
     /// The best font on this machine. The environment variable RUNBLADE_FONT (a font file path)
     /// overrides the search. Logs one line saying what was chosen, or why nothing was.
     static FontChoice Find();
+    /// Find() once per process (fontconfig's scan is slow and its answer does not change).
+    static const FontChoice& Shared();
 
     /// The sample characters a font must have: 'A', Hangul "설정", kana "あア", kanji "設定".
     static const char32_t* RequiredCodePoints(int* count);

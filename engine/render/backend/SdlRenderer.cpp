@@ -42,12 +42,6 @@ struct GpuTexture {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// The font is looked up once per process: fontconfig's scan is slow and the answer does not change.
-const FontChoice& ProcessFont() {
-    static const FontChoice choice = FontLocator::Find();
-    return choice;
-}
-
 TextLineAlign LineAlignOf(float fx) {
     if (fx < 0.25f) return TextLineAlign::Left;
     if (fx > 0.75f) return TextLineAlign::Right;
@@ -403,7 +397,7 @@ bool SdlRenderer::EnsureFont() {
     if (texts_.isOpen()) return true;
     if (!fontTried_) {
         fontTried_ = true;
-        texts_.Open(renderer_, ProcessFont());
+        texts_.Open(renderer_, FontLocator::Shared());
     }
     if (!texts_.isOpen() && !textSkipWarned_) {
         textSkipWarned_ = true;
