@@ -1,6 +1,8 @@
 // The girl's wardrobe: the plain look and the ten costumes of the costume shop.
 #include "art/CostumeLook.h"
 
+#include <fmt/format.h>
+
 #include "art/Palette.h"
 
 namespace art {
@@ -25,8 +27,7 @@ std::vector<CostumeLook> MakeLooks() {
     auto costume = [&](int k, const char* name) {
         CostumeLook c = plain;
         c.name = name;
-        c.suffix = "_";  // appended in two steps: GCC 12 warns falsely on "_" + string
-        c.suffix += std::to_string(k);
+        c.suffix = fmt::format("_{}", k);
         return c;
     };
 

@@ -411,7 +411,6 @@ void WitchHat(Sketch& s, const CostumeLook& l) {
 }
 
 void Headwear(Sketch& s, const CostumeLook& l) {
-    const GirlJoints& j = Joints();
     switch (l.headwear) {
         case Headwear::None:
         case Headwear::Helmet: break;
@@ -472,7 +471,6 @@ void Headwear(Sketch& s, const CostumeLook& l) {
             break;
         }
     }
-    (void)j;
 }
 
 Sketch SketchHair(const CostumeLook& l) {

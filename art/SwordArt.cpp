@@ -142,14 +142,8 @@ void Gem(Sketch& s, Vector2 c, float r, Color color) {
 
 // --- the blade ---
 
-struct BladeResult {
-    Shape shape;       // the whole blade, for glows
-    Vector2 tip;       // world point of the tip
-};
-
-BladeResult Blade(Sketch& s, const SwordDesign& d, int id, float y0, float L, float w) {
+void Blade(Sketch& s, const SwordDesign& d, int id, float y0, float L, float w) {
     BladeFrame f{y0, L, w, nullptr, nullptr, [](float) { return 0.0f; }};
-    float g = id / 57.0f;
     switch (d.blade) {
         case BladeShape::Plank:
             f.right = f.left = [](float t) { return t < 0.94f ? 1.0f : 0.75f; };
@@ -210,7 +204,7 @@ BladeResult Blade(Sketch& s, const SwordDesign& d, int id, float y0, float L, fl
                                    {0, y0 + L * 0.6f}})
                        .Intersect(blade),
                    Style::Flat(d.edgeColor));
-            return {blade, {0.1f * w, y0 + L}};
+            return;
         }
         case BladeShape::Scissors: {
             Shape both;
@@ -232,7 +226,7 @@ BladeResult Blade(Sketch& s, const SwordDesign& d, int id, float y0, float L, fl
                 both.Union(blade);
             }
             s.Draw(Shape::Circle(screw, 0.1f), Toon(d.gem.a > 0 ? d.gem : d.guardColor, kFine));
-            return {both, {0, y0 + L}};
+            return;
         }
         case BladeShape::Bone: {
             Shape bone = Shape::Capsule({0, y0}, {0, y0 + L * 0.9f}, w * 0.7f)
@@ -252,7 +246,7 @@ BladeResult Blade(Sketch& s, const SwordDesign& d, int id, float y0, float L, fl
             for (int i = 0; i < 4; ++i)
                 s.Draw(Shape::Capsule({-w * 0.4f, y0 + L * (0.2f + 0.18f * i)}, {w * 0.2f, y0 + L * (0.22f + 0.18f * i)}, 0.02f),
                        Style::Flat(ShadowFor(d.bladeColor)));
-            return {bone, {0, y0 + L}};
+            return;
         }
         case BladeShape::Crystal: {
             Shape shard = Shape::Polygon({{-w, y0}, {w, y0}, {w * 1.2f, y0 + L * 0.75f}, {0, y0 + L}, {-w * 1.1f, y0 + L * 0.7f}});
@@ -265,7 +259,7 @@ BladeResult Blade(Sketch& s, const SwordDesign& d, int id, float y0, float L, fl
             s.Draw(Shape::Polygon({{0, y0}, {w, y0}, {w * 1.2f, y0 + L * 0.75f}, {0, y0 + L}}).Intersect(shard),
                    Style::Flat(WithAlpha(d.edgeColor, 0.7f)));
             Shape all = Shape(shard).Union(side1).Union(side2);
-            return {all, {0, y0 + L}};
+            return;
         }
     }
 
@@ -325,8 +319,7 @@ BladeResult Blade(Sketch& s, const SwordDesign& d, int id, float y0, float L, fl
             s.Draw(rune, Style::Flat(Lighten(d.glow, 0.5f)));
         }
     }
-    (void)g;
-    return {blade, {f.bend(1), y0 + L}};
+    return;
 }
 
 // --- the guard ---

@@ -1,3 +1,4 @@
+#include "scenes/SceneMusic.h"
 #include "scenes/GameScene.h"
 
 #include "art/ArtBook.h"
@@ -245,6 +246,7 @@ void BuildGameScene() {
 
     BuildGround(v, girl.root);
     BuildRunScreen(*girl.player);
+    SceneMusic::Add(SceneMusic::RandomRunTrack());
 }
 
 }  // namespace rb

@@ -1,3 +1,5 @@
+#include "scenes/SceneMusic.h"
+#include "art/sound/SoundBook.h"
 #include "scenes/LobbyScene.h"
 
 #include "core/SceneNames.h"
@@ -54,6 +56,8 @@ void BuildLobbyScene() {
     GameObject* sign = SceneParts::MakeText(start, "sign", TextDef{.text = "\u25B6", .fontSize = 56},
                                             {.size = kStartButton}, {4, 4});
     SceneParts::Outline(*sign);
+
+    SceneMusic::Add(SoundNames::BgmSoundLobby);
 }
 
 }  // namespace rb

@@ -1,3 +1,4 @@
+#include "art/sound/SoundBook.h"
 #include "scenes/StartScene.h"
 
 #include "art/GirlRig.h"
@@ -27,6 +28,7 @@ void BuildStartScene() {
     // The store first: every other component may read it. A store left from an earlier start-up
     // is retired, so "Awake" after a snapshot import restores the snapshot.
     WriteJson::CreatePersistent();
+    SoundBook::Preload();  // the lobby and the run start their music without a pause
     SortingLayers::RegisterSortingLayers();
 
     const SceneParts::Backdrop backdrop = SceneParts::BackdropOf(kTitleMap);

@@ -1,0 +1,66 @@
+// Atlas packing: sprites keep their pixels and pivots, never overlap, and their gutters repeat
+// their borders; pictures too big for a page get a page of their own.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "art/AtlasPacker.h"
+#include "art_preview.h"
+
+namespace {
+
+art::Picture Solid(int w, int h, uint8_t shade) {
+    art::Picture p;
+    p.image = eng::Image(w, h, {shade, uint8_t(255 - shade), 40, 255});
+    p.image.at(0, 0) = {1, 2, 3, 255};  // a marked corner
+    p.pivot = {0.25f, 0.75f};
+    p.pixelsPerUnit = 16;
+    return p;
+}
+
+bool Overlap(const eng::Sprite& a, const eng::Sprite& b, int gutter) {
+    if (a.texture != b.texture) return false;
+    return a.x - gutter < b.x + b.w + gutter && b.x - gutter < a.x + a.w + gutter &&
+           a.y - gutter < b.y + b.h + gutter && b.y - gutter < a.y + a.h + gutter;
+}
+
+}  // namespace
+
+TEST(AtlasPacker, SpritesKeepPixelsAndPivotsWithoutOverlap) {
+    art::AtlasPacker packer({.pageSize = 128, .gutter = 2});
+    std::vector<int> ids;
+    for (int i = 0; i < 40; ++i) ids.push_back(packer.Add(fmt::format("p{}", i), Solid(10 + (i * 7) % 50, 8 + (i * 13) % 40, uint8_t(i * 5))));
+    packer.Pack();
+    EXPECT_GE(packer.pages().size(), 2u);  // 40 pictures do not fit one 128 page
+    for (size_t i = 0; i < ids.size(); ++i) {
+        eng::SpritePtr s = packer.sprite(ids[i]);
+        EXPECT_EQ(s->name, fmt::format("p{}", i));
+        EXPECT_EQ(s->pivot, (eng::Vector2{0.25f, 0.75f}));
+        EXPECT_EQ(s->pixelsPerUnit, 16);
+        eng::Image px = art_preview::SpritePixels(*s);
+        EXPECT_EQ(px.at(0, 0), (eng::Rgba8{1, 2, 3, 255}));
+        EXPECT_EQ(px.at(px.width - 1, px.height - 1), (eng::Rgba8{uint8_t(i * 5), uint8_t(255 - i * 5), 40, 255}));
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(*s, *packer.sprite(ids[j]), 1)) << i << " " << j;
+    }
+    EXPECT_GT(packer.fillRatio(), 0.3f);
+}
+
+TEST(AtlasPacker, GuttersRepeatTheBorderAndHugePicturesGetTheirOwnPage) {
+    art::AtlasPacker packer({.pageSize = 128, .gutter = 2});
+    int small = packer.Add("small", Solid(20, 20, 90));
+    int huge = packer.Add("huge", Solid(300, 40, 10));
+    packer.Pack();
+    eng::SpritePtr s = packer.sprite(small);
+    const eng::Image& page = s->texture->image;
+    // The pixel left of and above the marked corner repeat it.
+    ASSERT_GE(s->x, 2);
+    ASSERT_GE(s->y, 2);
+    EXPECT_EQ(page.at(s->x - 1, s->y), (eng::Rgba8{1, 2, 3, 255}));
+    EXPECT_EQ(page.at(s->x - 2, s->y - 2), (eng::Rgba8{1, 2, 3, 255}));
+    eng::SpritePtr h = packer.sprite(huge);
+    EXPECT_NE(h->texture, s->texture);
+    EXPECT_EQ(h->w, 300);
+    EXPECT_GE(h->texture->image.width, 304);
+}
