@@ -64,7 +64,8 @@ std::unique_ptr<ArtBook> ArtBook::Build() {
     std::unique_ptr<ArtBook> book(new ArtBook());
     auto start = std::chrono::steady_clock::now();
     book->Paint();
-    book->buildSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    book->buildSeconds_ =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     spdlog::info("ART: painted {} sprites on {} pages in {:.0f} ms", book->library_->size(),
                  book->pages_.size(), book->buildSeconds_ * 1000);
     return book;
@@ -106,7 +107,9 @@ void ArtBook::Paint() {
     size_t swordFirst = jobs.size();
     for (int id = 0; id < swordCount_; ++id) {
         const Sketch* s = &swords[size_t(id)];
-        add("swList", std::to_string(id + 1), [s] { return s->Rasterize(kSwordPixelsPerUnit, {0, 0}); });
+        add("swList", std::to_string(id + 1), [s] {
+            return s->Rasterize(kSwordPixelsPerUnit, {0, 0});
+        });
     }
 
     // --- backdrops, ground, interface, effects ---
@@ -114,7 +117,8 @@ void ArtBook::Paint() {
     for (const BackdropPlan& plan : plans)
         for (const BackdropLayerPlan& layer : plan.layers) {
             const BackdropLayerPlan* lp = &layer;
-            add("backdrop", std::to_string(plan.index) + "_" + layer.label, [lp] { return lp->paint(); });
+            add("backdrop", std::to_string(plan.index) + "_" + layer.label,
+                [lp] { return lp->paint(); });
         }
     for (const BackdropPlan& plan : plans) {
         const BackdropPlan* pp = &plan;
@@ -136,12 +140,15 @@ void ArtBook::Paint() {
         for (size_t i = 0; i < 14; ++i) pics[kGirlParts[i]] = &jobs[girlFirst + k * 14 + i].result;
         const GirlRig* rig = &rig_;
         std::string label = k == 0 ? "plain" : std::to_string(k - 1);
-        wardrobe.push_back({"costume", label, [rig, pics, standing] {
+        wardrobe.push_back({"costume",
+                            label,
+                            [rig, pics, standing] {
                                 GirlComposeDef def;
                                 def.clip = standing.get();
                                 def.pixelsPerUnit = 48;
                                 return ComposeGirl(*rig, pics, def);
-                            }, {}});
+                            },
+                            {}});
     }
     // Sword icons: the painted swords turned 45 degrees. They share one scale, floored so that the
     // first swords still fill most of a slot while the long late ones reach the corners.
@@ -153,9 +160,13 @@ void ArtBook::Paint() {
     for (int id = 0; id < swordCount_; ++id) {
         const Picture* upright = &jobs[swordFirst + size_t(id)].result;
         float span = std::max(upright->image.height / upright->pixelsPerUnit, longest * 0.72f);
-        wardrobe.push_back({"swIcon", std::to_string(id + 1), [upright, span] {
-                                return TurnPicture(*upright, kSwordIconSize, -45, span, kSwordPixelsPerUnit);
-                            }, {}});
+        wardrobe.push_back({"swIcon",
+                            std::to_string(id + 1),
+                            [upright, span] {
+                                return TurnPicture(*upright, kSwordIconSize, -45, span,
+                                                   kSwordPixelsPerUnit);
+                            },
+                            {}});
     }
     RunJobs(wardrobe);
     for (Job& j : wardrobe) jobs.push_back(std::move(j));
@@ -163,9 +174,11 @@ void ArtBook::Paint() {
     // --- one atlas for everything ---
     AtlasPacker packer;
     std::vector<int> slots;
-    for (Job& j : jobs) slots.push_back(packer.Add(j.category + "/" + j.label, std::move(j.result)));
+    for (Job& j : jobs)
+        slots.push_back(packer.Add(j.category + "/" + j.label, std::move(j.result)));
     packer.Pack();
-    for (size_t i = 0; i < jobs.size(); ++i) library_->Add(jobs[i].category, jobs[i].label, packer.sprite(slots[i]));
+    for (size_t i = 0; i < jobs.size(); ++i)
+        library_->Add(jobs[i].category, jobs[i].label, packer.sprite(slots[i]));
     pages_ = packer.pages();
 
     // --- layouts that point at sprites ---
@@ -175,9 +188,14 @@ void ArtBook::Paint() {
         b.bgWidth = plan.bgWidth;
         b.sky = plan.sky;
         for (const BackdropLayerPlan& layer : plan.layers) {
-            int order = layer.label == "sky" ? -40 : layer.label == "far" ? -30 : layer.label == "near" ? -20 : -10;
-            b.layers.push_back({layer.label, library_->Get("backdrop", std::to_string(plan.index) + "_" + layer.label),
-                                layer.bottom, layer.follow, order});
+            int order = layer.label == "sky"    ? -40
+                        : layer.label == "far"  ? -30
+                        : layer.label == "near" ? -20
+                                                : -10;
+            b.layers.push_back(
+                {layer.label,
+                 library_->Get("backdrop", std::to_string(plan.index) + "_" + layer.label),
+                 layer.bottom, layer.follow, order});
         }
         b.orb = library_->Get("backdrop", std::to_string(plan.index) + "_orb");
         b.orbViewport = plan.orbViewport;
@@ -193,8 +211,12 @@ eng::SpritePtr ArtBook::Sprite(const std::string& category, const std::string& l
     return s;
 }
 
-eng::SpritePtr ArtBook::SwordSprite(int swordId) const { return Sprite("swList", std::to_string(swordId + 1)); }
-eng::SpritePtr ArtBook::SwordIcon(int swordId) const { return Sprite("swIcon", std::to_string(swordId + 1)); }
+eng::SpritePtr ArtBook::SwordSprite(int swordId) const {
+    return Sprite("swList", std::to_string(swordId + 1));
+}
+eng::SpritePtr ArtBook::SwordIcon(int swordId) const {
+    return Sprite("swIcon", std::to_string(swordId + 1));
+}
 
 eng::AnimationClipPtr ArtBook::Clip(const std::string& name) const {
     for (const auto& c : clips_)

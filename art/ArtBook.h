@@ -12,14 +12,14 @@
 //              run's sword bar, flying swords; sprite table index = grade - 1)
 //   backdrop   "<map>_<layer>" with map 0..6 and layer sky, far, near, detail (BackdropArt);
 //              "<map>_orb" the sun or moon
-//   ground     "<map>": a ground tile, surface on its top edge; "<map>_platform": a one-way
-//              platform, walking surface on its top edge
+//   ground     "<map>": a ground tile 16 units wide, pivot at the left end of its walking surface;
+//              "<map>_platform": a one-way platform 8 units wide, pivot likewise (GroundArt.h)
 //   ui         panels, buttons, bars, badges, lock, slot frames, carrot gauge, coin, gem ...
 //              (UiArt.h lists the labels)
 //   fx         "slash", "shadow", "swordGlow", "swordAura1".."swordAura4", "blur", "shield",
-//              "spark", "warning"
+//              "spark", "hit", "warning" (EffectArt.h)
 //
-// Clips: the girl's six states (GirlAnimations.h).
+// Clips: the girl's six states (GirlAnimations.h). README.md in this folder has the whole table.
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,25 +33,25 @@ namespace art {
 
 /// One parallax layer of a backdrop tile.
 struct BackdropLayerArt {
-    std::string label;        ///< "sky", "far", "near", "detail"
-    eng::SpritePtr sprite;    ///< pivot at the lower-left corner; exactly one tile wide
-    float bottom = 0;         ///< world height of the sprite's lower edge while the girl stands on
-                              ///< the ground; its local y under a tile = bottom - follow x her
-                              ///< standing height (tiles sit at her height x bgHeight)
-    float follow = 0;         ///< suggested bgHeight: how much the layer follows her height
-    int sortingOrder = 0;     ///< suggested order: sky -40, far -30, near -20, detail -10
+    std::string label;      ///< "sky", "far", "near", "detail"
+    eng::SpritePtr sprite;  ///< pivot at the lower-left corner; exactly one tile wide
+    float bottom = 0;       ///< world height of the sprite's lower edge while the girl stands on
+                            ///< the ground; its local y under a tile = bottom - follow x her
+                            ///< standing height (tiles sit at her height x bgHeight)
+    float follow = 0;       ///< suggested bgHeight: how much the layer follows her height
+    int sortingOrder = 0;   ///< suggested order: sky -40, far -30, near -20, detail -10
 };
 
 /// A backdrop theme: its layers, all tiling seamlessly every `bgWidth` units, nearest first as
 /// the backdrop controller numbers them (its layer i drifts 0.05 units per step more than layer
 /// i - 1, so the far ones seem to lag): detail, near, far, sky. Draw them in the reverse order.
 struct BackdropArt {
-    std::string name;         ///< "meadow", "ruined kingdom", ...
-    float bgWidth = 48;       ///< world units per tile
+    std::string name;    ///< "meadow", "ruined kingdom", ...
+    float bgWidth = 48;  ///< world units per tile
     std::vector<BackdropLayerArt> layers;
-    eng::Color sky;           ///< camera clear colour that matches the sky's lower half
-    eng::SpritePtr orb;       ///< the sun or moon; keep it still on screen (a child of the camera)
-    eng::Vector2 orbViewport; ///< suggested place on screen, viewport 0..1
+    eng::Color sky;            ///< camera clear colour that matches the sky's lower half
+    eng::SpritePtr orb;        ///< the sun or moon; keep it still on screen (a child of the camera)
+    eng::Vector2 orbViewport;  ///< suggested place on screen, viewport 0..1
 };
 
 class ArtBook {

@@ -7,7 +7,8 @@ namespace art {
 
 class ArtRandom {
 public:
-    explicit ArtRandom(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    explicit ArtRandom(uint64_t seed)
+        : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
 
     /// Next raw 64-bit value.
     uint64_t Next() {

@@ -8,7 +8,9 @@
 
 namespace art {
 
-AtlasPacker::AtlasPacker(const AtlasPackerDef& def) : def_(def) { assert(def.pageSize > 0); }
+AtlasPacker::AtlasPacker(const AtlasPackerDef& def) : def_(def) {
+    assert(def.pageSize > 0);
+}
 
 int AtlasPacker::Add(std::string name, Picture picture) {
     assert(!picture.image.empty());
@@ -17,8 +19,14 @@ int AtlasPacker::Add(std::string name, Picture picture) {
 }
 
 void AtlasPacker::Pack() {
-    struct Shelf { int y, h, x; };
-    struct Page { int w, h; std::vector<Shelf> shelves; int used = 0; };
+    struct Shelf {
+        int y, h, x;
+    };
+    struct Page {
+        int w, h;
+        std::vector<Shelf> shelves;
+        int used = 0;
+    };
     std::vector<Page> pages;
     const int g = def_.gutter;
 

@@ -12,8 +12,8 @@
 namespace art {
 
 struct AtlasPackerDef {
-    int pageSize = 2048;      ///< width and height of every page, pixels
-    int gutter = 2;           ///< pixels around each picture (its border repeated)
+    int pageSize = 2048;  ///< width and height of every page, pixels
+    int gutter = 2;       ///< pixels around each picture (its border repeated)
     std::string pageName = "art_page";
 };
 

@@ -20,20 +20,20 @@ namespace art {
 inline constexpr float kGroundSurface = 3.0f;
 
 struct BackdropLayerPlan {
-    std::string label;                 ///< "sky", "far", "near", "detail"
-    float bottom = 0;                  ///< world y of the sprite's lower edge
-    float follow = 0;                  ///< suggested bgHeight
+    std::string label;  ///< "sky", "far", "near", "detail"
+    float bottom = 0;   ///< world y of the sprite's lower edge
+    float follow = 0;   ///< suggested bgHeight
     std::function<Picture()> paint;
 };
 
 struct BackdropPlan {
-    int index = 0;                     ///< map number
+    int index = 0;  ///< map number
     std::string name;
-    float bgWidth = 48;                ///< world units per tile
-    eng::Color sky;                    ///< camera clear colour
+    float bgWidth = 48;                     ///< world units per tile
+    eng::Color sky;                         ///< camera clear colour
     std::vector<BackdropLayerPlan> layers;  ///< nearest first (the controller's layer order)
-    std::function<Picture()> orb;      ///< sun or moon, pivot at its centre
-    eng::Vector2 orbViewport;          ///< where it sits on screen (viewport 0..1)
+    std::function<Picture()> orb;           ///< sun or moon, pivot at its centre
+    eng::Vector2 orbViewport;               ///< where it sits on screen (viewport 0..1)
 };
 
 std::vector<BackdropPlan> PlanBackdrops();

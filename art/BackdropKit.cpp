@@ -22,7 +22,8 @@ TileCanvas::TileCanvas(float width, float height, float ppu)
     : width_(width),
       height_(height),
       ppu_(ppu),
-      painter_(int(std::lround(width * ppu)), int(std::lround(height * ppu)), ppu / kScreenPixelsPerUnit) {
+      painter_(int(std::lround(width * ppu)), int(std::lround(height * ppu)),
+               ppu / kScreenPixelsPerUnit) {
     painter_.Translate(0, float(painter_.height()));
     painter_.Scale(ppu, -ppu);
 }
@@ -33,7 +34,9 @@ void TileCanvas::Draw(const Shape& shape, const Style& style) {
     painter_.SetWrapX(false);
 }
 
-void TileCanvas::DrawSpan(const Shape& shape, const Style& style) { painter_.Draw(shape, style); }
+void TileCanvas::DrawSpan(const Shape& shape, const Style& style) {
+    painter_.Draw(shape, style);
+}
 
 void TileCanvas::Glow(const Shape& shape, Color color, float radius) {
     painter_.SetWrapX(true);
@@ -41,7 +44,9 @@ void TileCanvas::Glow(const Shape& shape, Color color, float radius) {
     painter_.SetWrapX(false);
 }
 
-void TileCanvas::Gradient(const std::vector<std::pair<float, Color>>& stops) { painter_.VerticalGradient(stops); }
+void TileCanvas::Gradient(const std::vector<std::pair<float, Color>>& stops) {
+    painter_.VerticalGradient(stops);
+}
 
 Picture TileCanvas::Finish() const {
     Picture p;
@@ -69,7 +74,8 @@ Shape Ridge(float width, float base, const std::vector<Wave>& waves, bool peaks,
     int extra = samples / 10 + 2;
     float step = width / float(samples);
     std::vector<float> h;
-    for (int i = -extra; i <= samples + extra; ++i) h.push_back(RidgeHeight(width, base, waves, peaks, step * float(i)));
+    for (int i = -extra; i <= samples + extra; ++i)
+        h.push_back(RidgeHeight(width, base, waves, peaks, step * float(i)));
     return Shape::Terrain(-step * float(extra), step, std::move(h), -1);
 }
 
@@ -89,7 +95,8 @@ Shape RoundTree(Vector2 foot, float height, ArtRandom& rng) {
 }
 
 Shape Trunk(Vector2 foot, float height, float width) {
-    return Shape::Tapered({foot.x, foot.y - 0.2f}, {foot.x, foot.y + height}, width * 0.5f, width * 0.3f);
+    return Shape::Tapered({foot.x, foot.y - 0.2f}, {foot.x, foot.y + height}, width * 0.5f,
+                          width * 0.3f);
 }
 
 Shape Pine(Vector2 foot, float height, float width) {
@@ -98,22 +105,27 @@ Shape Pine(Vector2 foot, float height, float width) {
         float y0 = foot.y + height * (0.18f + 0.24f * i);
         float w = width * (1.0f - 0.24f * i) * 0.5f;
         float top = y0 + height * (0.42f - 0.03f * i);
-        tree.Union(Shape::Polygon({{foot.x - w, y0}, {foot.x + w, y0}, {foot.x, top}}).Inflate(width * 0.03f));
+        tree.Union(Shape::Polygon({{foot.x - w, y0}, {foot.x + w, y0}, {foot.x, top}})
+                       .Inflate(width * 0.03f));
     }
-    tree.Union(Shape::Box({foot.x - width * 0.07f, foot.y - 0.2f}, {foot.x + width * 0.07f, foot.y + height * 0.25f}));
+    tree.Union(Shape::Box({foot.x - width * 0.07f, foot.y - 0.2f},
+                          {foot.x + width * 0.07f, foot.y + height * 0.25f}));
     return tree;
 }
 
 Shape DeadTree(Vector2 foot, float height, ArtRandom& rng) {
     float w = height * 0.06f;
-    Shape t = Shape::Tapered({foot.x, foot.y - 0.2f}, {foot.x + rng.Range(-0.2f, 0.2f), foot.y + height}, w, w * 0.25f);
+    Shape t = Shape::Tapered({foot.x, foot.y - 0.2f},
+                             {foot.x + rng.Range(-0.2f, 0.2f), foot.y + height}, w, w * 0.25f);
     for (int i = 0; i < 4; ++i) {
         float y = foot.y + height * (0.4f + 0.14f * i);
         float side = i % 2 == 0 ? 1.0f : -1.0f;
         Vector2 a{foot.x, y};
-        Vector2 b{foot.x + side * height * rng.Range(0.22f, 0.35f), y + height * rng.Range(0.12f, 0.25f)};
+        Vector2 b{foot.x + side * height * rng.Range(0.22f, 0.35f),
+                  y + height * rng.Range(0.12f, 0.25f)};
         t.Union(Shape::Tapered(a, b, w * 0.55f, w * 0.15f));
-        t.Union(Shape::Tapered(b, b + Vector2{side * height * 0.08f, height * 0.1f}, w * 0.15f, w * 0.05f));
+        t.Union(Shape::Tapered(b, b + Vector2{side * height * 0.08f, height * 0.1f}, w * 0.15f,
+                               w * 0.05f));
     }
     return t;
 }
@@ -124,7 +136,8 @@ Shape Palm(Vector2 foot, float height, ArtRandom& rng) {
     for (int i = 0; i < 6; ++i) {
         float a = kPi * (0.05f + 0.9f * float(i) / 5.0f) + rng.Range(-0.1f, 0.1f);
         float len = height * rng.Range(0.38f, 0.5f);
-        Vector2 mid = top + Vector2{std::cos(a) * len * 0.55f, std::sin(a) * len * 0.35f + len * 0.1f};
+        Vector2 mid =
+            top + Vector2{std::cos(a) * len * 0.55f, std::sin(a) * len * 0.35f + len * 0.1f};
         Vector2 tip = top + Vector2{std::cos(a) * len, std::sin(a) * len * 0.25f - len * 0.3f};
         leaves.Union(Shape::Tapered(top, mid, height * 0.05f, height * 0.06f));
         leaves.Union(Shape::Tapered(mid, tip, height * 0.06f, height * 0.01f));
@@ -165,7 +178,8 @@ Shape Tuft(Vector2 foot, float height, int blades, ArtRandom& rng) {
     for (int i = 0; i < blades; ++i) {
         float lean = (float(i) - (blades - 1) * 0.5f) * 0.35f + rng.Range(-0.1f, 0.1f);
         Vector2 tip{foot.x + lean * height * 0.6f, foot.y + height * rng.Range(0.7f, 1.0f)};
-        t.Union(Shape::Tapered({foot.x + lean * height * 0.15f, foot.y - 0.1f}, tip, height * 0.12f, height * 0.02f));
+        t.Union(Shape::Tapered({foot.x + lean * height * 0.15f, foot.y - 0.1f}, tip, height * 0.12f,
+                               height * 0.02f));
     }
     return t;
 }
@@ -184,14 +198,17 @@ Shape Tower(Vector2 foot, float width, float height, bool pointed) {
     float h = width * 0.5f;
     Shape t = Shape::Box({foot.x - h, foot.y - 0.3f}, {foot.x + h, foot.y + height});
     if (pointed) {
-        t.Union(Shape::Polygon({{foot.x - h * 1.25f, foot.y + height}, {foot.x + h * 1.25f, foot.y + height},
+        t.Union(Shape::Polygon({{foot.x - h * 1.25f, foot.y + height},
+                                {foot.x + h * 1.25f, foot.y + height},
                                 {foot.x, foot.y + height + width * 1.3f}}));
     } else {
-        t.Union(Shape::Box({foot.x - h * 1.15f, foot.y + height - width * 0.15f}, {foot.x + h * 1.15f, foot.y + height}));
+        t.Union(Shape::Box({foot.x - h * 1.15f, foot.y + height - width * 0.15f},
+                           {foot.x + h * 1.15f, foot.y + height}));
         int merlons = 3;
         for (int i = 0; i < merlons; ++i) {
             float x = foot.x - h * 1.15f + (h * 2.3f) * (float(i) + 0.5f) / float(merlons);
-            t.Union(Shape::Box({x - width * 0.13f, foot.y + height}, {x + width * 0.13f, foot.y + height + width * 0.25f}));
+            t.Union(Shape::Box({x - width * 0.13f, foot.y + height},
+                               {x + width * 0.13f, foot.y + height + width * 0.25f}));
         }
     }
     return t;
@@ -211,6 +228,8 @@ Style MidStyle(Color fill) {
     return s;
 }
 
-Style NearStyle(Color fill) { return Style::Toon(fill, 1.6f, 2.2f, 0.8f); }
+Style NearStyle(Color fill) {
+    return Style::Toon(fill, 1.6f, 2.2f, 0.8f);
+}
 
 }  // namespace art

@@ -45,16 +45,17 @@ struct Wave {
 
 /// A ground line that repeats every `width` units: base + the waves (+ sharp peaks when `peaks`
 /// folds the sines into ridges), closed down to y = -1. Spans a little beyond both edges.
-Shape Ridge(float width, float base, const std::vector<Wave>& waves, bool peaks = false, int samples = 160);
+Shape Ridge(float width, float base, const std::vector<Wave>& waves, bool peaks = false,
+            int samples = 160);
 /// Its height at x (the same function the polygon follows).
 float RidgeHeight(float width, float base, const std::vector<Wave>& waves, bool peaks, float x);
 
 // --- things that stand on a ground line at (x, y) ---
-Shape RoundTree(eng::Vector2 foot, float height, ArtRandom& rng);   ///< canopy only
+Shape RoundTree(eng::Vector2 foot, float height, ArtRandom& rng);  ///< canopy only
 Shape Trunk(eng::Vector2 foot, float height, float width);
 Shape Pine(eng::Vector2 foot, float height, float width);
 Shape DeadTree(eng::Vector2 foot, float height, ArtRandom& rng);
-Shape Palm(eng::Vector2 foot, float height, ArtRandom& rng);        ///< leaves only
+Shape Palm(eng::Vector2 foot, float height, ArtRandom& rng);  ///< leaves only
 Shape Cloud(eng::Vector2 centre, float width, ArtRandom& rng);
 Shape Rock(eng::Vector2 foot, float width, float height, ArtRandom& rng);
 Shape Tuft(eng::Vector2 foot, float height, int blades, ArtRandom& rng);
@@ -63,8 +64,8 @@ Shape Star(eng::Vector2 centre, float outer, float inner, int points, float turn
 Shape Tower(eng::Vector2 foot, float width, float height, bool pointed);
 
 // --- layer styles ---
-Style FarStyle(eng::Color fill);     ///< thin soft outline, no bands
-Style MidStyle(eng::Color fill);     ///< light outline, a shadow band
-Style NearStyle(eng::Color fill);    ///< the house outline and bands
+Style FarStyle(eng::Color fill);   ///< thin soft outline, no bands
+Style MidStyle(eng::Color fill);   ///< light outline, a shadow band
+Style NearStyle(eng::Color fill);  ///< the house outline and bands
 
 }  // namespace art

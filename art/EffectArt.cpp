@@ -30,11 +30,15 @@ Picture Slash() {
     // A crescent in front of her, thickest straight ahead, thinning to both ends.
     const float r = 3.8f;
     Shape front = Shape::Polygon({{0, 0}, {r * 1.2f, r * 1.6f}, {r * 1.3f, -r * 1.3f}});
-    Shape crescent = Shape::Circle({0, 0}, r).Subtract(Shape::Circle({-0.7f, 0.1f}, r - 0.2f)).Intersect(front);
+    Shape crescent =
+        Shape::Circle({0, 0}, r).Subtract(Shape::Circle({-0.7f, 0.1f}, r - 0.2f)).Intersect(front);
     s.Glow(crescent, Hex(0x9fe8ff, 0.5f), 0.35f);
-    Style st = Style::Flat(Paint::Linear(Hex(0xffffff), Hex(0x8fd8ff, 0.75f), {r, 0}, {r * 0.3f, r}));
+    Style st =
+        Style::Flat(Paint::Linear(Hex(0xffffff), Hex(0x8fd8ff, 0.75f), {r, 0}, {r * 0.3f, r}));
     s.Draw(crescent, st);
-    s.Draw(Shape::Circle({0, 0}, r).Subtract(Shape::Circle({-0.28f, 0.04f}, r - 0.1f)).Intersect(front),
+    s.Draw(Shape::Circle({0, 0}, r)
+               .Subtract(Shape::Circle({-0.28f, 0.04f}, r - 0.1f))
+               .Intersect(front),
            Style::Flat(Hex(0xffffff)));
     return s.Rasterize(kPpu, {0, 0});
 }
@@ -113,7 +117,8 @@ Picture Warning() {
     Sketch s;
     Shape sign = Shape::Polygon({{0, 1.15f}, {1.2f, -0.9f}, {-1.2f, -0.9f}}).Inflate(0.18f);
     s.Draw(sign, Style::Toon(Hex(0xf23c3c), 2.2f, 2.5f, 1.2f));
-    s.Draw(Shape::Polygon({{0, 0.75f}, {0.82f, -0.62f}, {-0.82f, -0.62f}}).Inflate(0.08f), Style::Flat(Hex(0xffe04a)));
+    s.Draw(Shape::Polygon({{0, 0.75f}, {0.82f, -0.62f}, {-0.82f, -0.62f}}).Inflate(0.08f),
+           Style::Flat(Hex(0xffe04a)));
     s.Draw(Shape::Tapered({0, 0.5f}, {0, -0.1f}, 0.14f, 0.09f), Style::Flat(Hex(0x2a1d33)));
     s.Draw(Shape::Circle({0, -0.38f}, 0.11f), Style::Flat(Hex(0x2a1d33)));
     return s.Rasterize(kPpu, {0, 0});
@@ -123,9 +128,9 @@ Picture Warning() {
 
 std::vector<ArtPiece> EffectPieces() {
     std::vector<ArtPiece> v = {
-        {"slash", Slash},   {"shadow", Shadow}, {"swordGlow", [] { return SwordGlow(0); }},
-        {"blur", Blur},     {"shield", Shield}, {"spark", Spark},
-        {"hit", Hit},       {"warning", Warning},
+        {"slash", Slash}, {"shadow", Shadow},   {"swordGlow", [] { return SwordGlow(0); }},
+        {"blur", Blur},   {"shield", Shield},   {"spark", Spark},
+        {"hit", Hit},     {"warning", Warning},
     };
     for (int level = 1; level <= 4; ++level)
         v.push_back({"swordAura" + std::to_string(level), [level] { return SwordGlow(level); }});

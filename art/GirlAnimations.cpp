@@ -30,7 +30,6 @@ eng::AnimationClipPtr MakeClip(const GirlRig& rig, const char* name, float lengt
     clip->events = std::move(events);
     std::map<std::string, eng::AnimationTrack> tracks;
     eng::Vector3 bodyRest = rig.Find("body")->localPosition;
-    eng::Color slashColor = Hex(0xffffff);
     for (float t : times) {
         GirlPose pose = poseAt(t);
         for (auto& [part, angle] : LocalRotations(pose)) {
@@ -43,7 +42,7 @@ eng::AnimationClipPtr MakeClip(const GirlRig& rig, const char* name, float lengt
         eng::AnimationTrack& slash = tracks["slash"];
         slash.path = rig.PathOf("slash");
         slash.rotation.push_back({t, pose.slashTurn});
-        slash.color.push_back({t, WithAlpha(slashColor, pose.slashAlpha)});
+        slash.alpha.push_back({t, pose.slashAlpha});
         if (slash.active.empty() || slash.active.back().value != pose.slash)
             slash.active.push_back({t, pose.slash});
     }
@@ -125,7 +124,8 @@ GirlPose AttackPose(float t) {
     };
     SwingArm(p, t, arm);
     // Leaning back into the wind-up, forward into the blow, upright again for the run.
-    static const std::vector<ArmKey> lean = {{0, 0, 0, 0}, {0.07f, 4, 0, 0}, {0.17f, -10, 0, 0}, {0.26f, -10, 0, 0}, {0.36f, 0, 0, 0}};
+    static const std::vector<ArmKey> lean = {
+        {0, 0, 0, 0}, {0.07f, 4, 0, 0}, {0.17f, -10, 0, 0}, {0.26f, -10, 0, 0}, {0.36f, 0, 0, 0}};
     GirlPose l;
     SwingArm(l, t, lean);
     p.bodyTilt += l.upperArmR;
@@ -201,9 +201,8 @@ constexpr float kLobbyAttackLength = 0.7f;
 GirlPose LobbyAttackPose(float t) {
     GirlPose p = IdlePose(0);
     static const std::vector<ArmKey> arm = {
-        {0.00f, 14, 84, -48},    {0.12f, 160, 185, 80}, {0.22f, 100, 95, -50},
-        {0.30f, 40, 20, -135},   {0.45f, 90, 95, -20},  {0.60f, 100, 110, 5},
-        {0.70f, 14, 84, -48},
+        {0.00f, 14, 84, -48}, {0.12f, 160, 185, 80}, {0.22f, 100, 95, -50}, {0.30f, 40, 20, -135},
+        {0.45f, 90, 95, -20}, {0.60f, 100, 110, 5},  {0.70f, 14, 84, -48},
     };
     SwingArm(p, t, arm);
     float step = t < 0.22f ? t / 0.22f : (t < 0.55f ? 1.0f : 1 - (t - 0.55f) / 0.15f);
@@ -258,15 +257,14 @@ GirlPose StandingPose() {
 std::vector<eng::AnimationClipPtr> BuildGirlClips(const GirlRig& rig) {
     std::vector<eng::AnimationClipPtr> clips;
     clips.push_back(MakeClip(rig, kRunState, kStride, true, Steps(kStride, 16), RunPose));
-    clips.push_back(MakeClip(rig, kJumpUpState, 0.3f, false, {0, 0.04f, 0.08f, 0.12f, 0.3f},
-                             JumpUpPose));
+    clips.push_back(
+        MakeClip(rig, kJumpUpState, 0.3f, false, {0, 0.04f, 0.08f, 0.12f, 0.3f}, JumpUpPose));
     clips.push_back(
         MakeClip(rig, kJumpDownState, kFlutter, true, Steps(kFlutter, 12), JumpDownPose));
     std::vector<float> attackTimes = Steps(kAttackLength, 36);
-    clips.push_back(MakeClip(rig, kAttackState, kAttackLength, false, attackTimes, AttackPose,
-                             {{kHitOn, kHitBoxOnEvent},
-                              {kHitOff, kHitBoxOffEvent},
-                              {kAttackEnd, kAttackEndEvent}}));
+    clips.push_back(MakeClip(
+        rig, kAttackState, kAttackLength, false, attackTimes, AttackPose,
+        {{kHitOn, kHitBoxOnEvent}, {kHitOff, kHitBoxOffEvent}, {kAttackEnd, kAttackEndEvent}}));
     clips.push_back(MakeClip(rig, kIdleState, kIdleLength, true, Steps(kIdleLength, 40), IdlePose));
     clips.push_back(MakeClip(rig, kLobbyAttackState, kLobbyAttackLength, false,
                              Steps(kLobbyAttackLength, 35), LobbyAttackPose,

@@ -36,15 +36,15 @@ inline constexpr const char* kIdleEvent = "IdleAni";
 /// A pose in absolute angles (degrees, counter-clockwise; 0 = the rest pose: limbs hanging, the
 /// sword's blade up). Head and hair angles are relative to their parents.
 struct GirlPose {
-    float bodyTilt = 0;            ///< torso, negative leans forward
-    eng::Vector2 bodyShift;        ///< hips moved from the rest pose, world units
-    float head = 0;                ///< relative to the body
+    float bodyTilt = 0;      ///< torso, negative leans forward
+    eng::Vector2 bodyShift;  ///< hips moved from the rest pose, world units
+    float head = 0;          ///< relative to the body
     float backHair = 0, frontHair = 0, earR = 0, earL = 0;  ///< relative to the head
     float upperArmR = 0, foreArmR = 0, sword = -60;
     float upperArmL = 0, foreArmL = 0;
     float thighR = 0, shinR = 0, thighL = 0, shinL = 0;
-    bool slash = false;            ///< the swing's trail shows
-    float slashTurn = 0;           ///< trail rotation, degrees
+    bool slash = false;   ///< the swing's trail shows
+    float slashTurn = 0;  ///< trail rotation, degrees
     float slashAlpha = 1;
 };
 

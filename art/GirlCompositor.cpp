@@ -32,7 +32,7 @@ Picture ComposeGirl(const GirlRig& rig, const std::map<std::string, const Pictur
     for (const GirlPartLayout& p : rig.parts()) {
         eng::Vector3 pos = p.localPosition;
         float rot = p.localRotation;
-        bool active = p.name != "slash";
+        bool active = p.costumePart || p.name == "sword";  // effect holders start hidden
         if (def.clip) {
             std::string path = rig.PathOf(p.name);
             for (const eng::AnimationTrack& tr : def.clip->tracks)

@@ -15,7 +15,7 @@ struct GirlComposeDef {
     const eng::AnimationClip* clip = nullptr;  ///< pose source; null: the rest pose
     float time = 0;                            ///< seconds into the clip
     float pixelsPerUnit = 40;
-    Bounds frame{-3.2f, -0.3f, 3.4f, 7.3f};    ///< world area drawn (model space)
+    Bounds frame{-3.2f, -0.3f, 3.4f, 7.3f};  ///< world area drawn (model space)
 };
 
 /// Composes the part pictures (by part name: the fourteen parts, optionally "sword" and

@@ -45,6 +45,11 @@ GirlRig::GirlRig() {
         {"Arm1_R", "body", j.shoulderR, 130, true, 0},
         {"Arm2_R", "Arm1_R", j.elbowR, 140, true, 0},
         {"sword", "Arm2_R", j.handR, 85, false, -60},
+        {"swordGlow", "sword", j.handR, 84, false, 0},
+        {"swordAura1", "sword", j.handR, 81, false, 0},
+        {"swordAura2", "sword", j.handR, 82, false, 0},
+        {"swordAura3", "sword", j.handR, 83, false, 0},
+        {"swordAura4", "sword", j.handR, 84, false, 0},
         {"leg1_L", "body", j.hipL, 30, true, 0},
         {"leg2_L", "leg1_L", j.kneeL, 20, true, 0},
         {"leg1_R", "body", j.hipR, 60, true, 0},
@@ -104,8 +109,8 @@ GirlRigObjects BuildGirlRig(eng::Transform* parent, const GirlRigDef& def) {
     out.root->AddComponent<eng::SpriteLibrary>(book.library());
 
     for (const GirlPartLayout& p : book.girlRig().parts()) {
-        eng::Transform* under = p.parent.empty() ? &out.root->transform()
-                                                 : &out.parts.at(p.parent)->transform();
+        eng::Transform* under =
+            p.parent.empty() ? &out.root->transform() : &out.parts.at(p.parent)->transform();
         eng::GameObject* obj = eng::CreateGameObject(p.name, under);
         obj->transform().localPosition = p.localPosition;
         obj->transform().localRotation = p.localRotation;
@@ -122,8 +127,11 @@ GirlRigObjects BuildGirlRig(eng::Transform* parent, const GirlRigDef& def) {
             if (def.swordLabel > 0)
                 out.sword = obj->AddComponent<eng::SpriteResolver>(
                     eng::SpriteResolverDef{"swList", std::to_string(def.swordLabel)});
-        } else if (p.name == "slash") {
-            renderer->sprite = book.Sprite("fx", "slash");
+        } else if (p.name == "slash" || p.name.rfind("swordAura", 0) == 0 ||
+                   p.name == "swordGlow") {
+            // effect holders start hidden: the attack clip shows the trail, the power level the
+            // glows
+            renderer->sprite = book.Sprite("fx", p.name);
             obj->SetActive(false);
         }
     }

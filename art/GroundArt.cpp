@@ -22,18 +22,26 @@ struct GroundLook {
 };
 
 const GroundLook kLooks[7] = {
-    {Hex(0x6cc64a), Hex(0x4ea43a), Hex(0x9a6a42), Hex(0x6e4630), Hex(0xb48a60), GroundLook::Surface::Grass},
-    {Hex(0x8a7a92), Hex(0x6a5a74), Hex(0x5a3e4a), Hex(0x3a2634), Hex(0x7a5a64), GroundLook::Surface::Cobbles},
-    {Hex(0xf2c87a), Hex(0xdcae62), Hex(0xd8a05e), Hex(0xb07844), Hex(0xe8b878), GroundLook::Surface::Sand},
-    {Hex(0x3e8050), Hex(0x2e6440), Hex(0x3e2e32), Hex(0x261c22), Hex(0x5a4446), GroundLook::Surface::Moss},
-    {Hex(0xf4f8ff), Hex(0xc8d8ec), Hex(0x7a8aa2), Hex(0x56647e), Hex(0x9aa8be), GroundLook::Surface::Snow},
-    {Hex(0x4a2a3c), Hex(0x321a28), Hex(0x3a2232), Hex(0x24121e), Hex(0xff6a2a), GroundLook::Surface::Basalt},
-    {Hex(0x7482a4), Hex(0x566284), Hex(0x4a5678), Hex(0x323c58), Hex(0x5e6a8e), GroundLook::Surface::Bricks},
+    {Hex(0x6cc64a), Hex(0x4ea43a), Hex(0x9a6a42), Hex(0x6e4630), Hex(0xb48a60),
+     GroundLook::Surface::Grass},
+    {Hex(0x8a7a92), Hex(0x6a5a74), Hex(0x5a3e4a), Hex(0x3a2634), Hex(0x7a5a64),
+     GroundLook::Surface::Cobbles},
+    {Hex(0xf2c87a), Hex(0xdcae62), Hex(0xd8a05e), Hex(0xb07844), Hex(0xe8b878),
+     GroundLook::Surface::Sand},
+    {Hex(0x3e8050), Hex(0x2e6440), Hex(0x3e2e32), Hex(0x261c22), Hex(0x5a4446),
+     GroundLook::Surface::Moss},
+    {Hex(0xf4f8ff), Hex(0xc8d8ec), Hex(0x7a8aa2), Hex(0x56647e), Hex(0x9aa8be),
+     GroundLook::Surface::Snow},
+    {Hex(0x4a2a3c), Hex(0x321a28), Hex(0x3a2232), Hex(0x24121e), Hex(0xff6a2a),
+     GroundLook::Surface::Basalt},
+    {Hex(0x7482a4), Hex(0x566284), Hex(0x4a5678), Hex(0x323c58), Hex(0x5e6a8e),
+     GroundLook::Surface::Bricks},
 };
 
 // The band on top of the surface: grass, sand, snow... `body` is the shape it sits on.
 // `clip` (optional) trims the band to a piece's own outline (platform ends).
-void Surface(TileCanvas& c, const GroundLook& g, float left, float right, float y, ArtRandom& rng, const Shape* clip) {
+void Surface(TileCanvas& c, const GroundLook& g, float left, float right, float y, ArtRandom& rng,
+             const Shape* clip) {
     float w = right - left;
     auto draw = [&](const Shape& s, const Style& st) {
         if (clip)
@@ -56,20 +64,26 @@ void Surface(TileCanvas& c, const GroundLook& g, float left, float right, float 
             draw(band, Style::Toon(g.top, 1.6f, 2.0f, 0.9f));
             for (int i = 0; i < int(w * 1.2f); ++i) {
                 float x = left + rng.Range(0, w);
-                Shape blade = Shape::Tapered({x, y - 0.15f}, {x + rng.Range(-0.12f, 0.12f), y + rng.Range(0.2f, 0.45f)}, 0.08f, 0.015f);
+                Shape blade = Shape::Tapered(
+                    {x, y - 0.15f}, {x + rng.Range(-0.12f, 0.12f), y + rng.Range(0.2f, 0.45f)},
+                    0.08f, 0.015f);
                 c.Draw(blade, Style::Flat(g.top));
             }
             for (int i = 0; i < int(w * 0.8f); ++i) {
                 float x = left + rng.Range(0, w);
-                c.Draw(Shape::Capsule({x, y - 0.25f}, {x + 0.2f, y - 0.3f}, 0.035f), Style::Flat(g.topEdge));
+                c.Draw(Shape::Capsule({x, y - 0.25f}, {x + 0.2f, y - 0.3f}, 0.035f),
+                       Style::Flat(g.topEdge));
             }
             break;
         }
         case GroundLook::Surface::Sand: {
-            draw(Shape::Box({left - 1, y - 0.45f}, {right + 1, y}), Style::Toon(g.top, 1.6f, 1.6f, 0.9f));
+            draw(Shape::Box({left - 1, y - 0.45f}, {right + 1, y}),
+                 Style::Toon(g.top, 1.6f, 1.6f, 0.9f));
             for (int i = 0; i < int(w * 0.7f); ++i) {
                 float x = left + rng.Range(0, w);
-                c.Draw(Shape::Capsule({x, y - 0.22f}, {x + rng.Range(0.4f, 0.8f), y - 0.22f}, 0.03f), Style::Flat(g.topEdge));
+                c.Draw(
+                    Shape::Capsule({x, y - 0.22f}, {x + rng.Range(0.4f, 0.8f), y - 0.22f}, 0.03f),
+                    Style::Flat(g.topEdge));
             }
             break;
         }
@@ -85,7 +99,9 @@ void Surface(TileCanvas& c, const GroundLook& g, float left, float right, float 
                 size_t k = size_t((i + n) % n);
                 float x = left + w * float(i) / float(n);
                 pieces.push_back(Shape::Circle({x, y - 0.5f}, radii[k]));
-                if (icicles[k] > 0) pieces.push_back(Shape::Tapered({x + 0.2f, y - 0.5f}, {x + 0.22f, y - icicles[k]}, 0.1f, 0.02f));
+                if (icicles[k] > 0)
+                    pieces.push_back(Shape::Tapered({x + 0.2f, y - 0.5f},
+                                                    {x + 0.22f, y - icicles[k]}, 0.1f, 0.02f));
             }
             Shape snow = Shape::UnionAll(std::move(pieces));
             draw(snow, Style::Toon(g.top, 1.6f, 1.8f, 0));
@@ -97,16 +113,20 @@ void Surface(TileCanvas& c, const GroundLook& g, float left, float right, float 
             for (int i = 0; i < stones; ++i) {
                 float x = left + (float(i) + 0.5f) * w / float(stones);
                 Shape stone = Shape::Box({x - 0.3f, y - 0.55f}, {x + 0.3f, y - 0.02f}, 0.16f);
-                c.Draw(stone, Style::Toon(Mix(g.top, g.speck, rng.Range(0, 0.4f)), 1.4f, 1.4f, 0.9f));
+                c.Draw(stone,
+                       Style::Toon(Mix(g.top, g.speck, rng.Range(0, 0.4f)), 1.4f, 1.4f, 0.9f));
             }
             break;
         }
         case GroundLook::Surface::Basalt: {
-            draw(Shape::Box({left - 1, y - 0.5f}, {right + 1, y}), Style::Toon(g.top, 1.6f, 1.6f, 0.9f));
+            draw(Shape::Box({left - 1, y - 0.5f}, {right + 1, y}),
+                 Style::Toon(g.top, 1.6f, 1.6f, 0.9f));
             for (int i = 0; i < int(w * 0.5f); ++i) {
                 float x = left + rng.Range(0, w);
                 std::vector<Vector2> path = {{x, y - 0.05f}};
-                for (int k = 1; k <= 3; ++k) path.push_back({x + rng.Range(-0.25f, 0.25f), y - 0.05f - k * rng.Range(0.18f, 0.32f)});
+                for (int k = 1; k <= 3; ++k)
+                    path.push_back(
+                        {x + rng.Range(-0.25f, 0.25f), y - 0.05f - k * rng.Range(0.18f, 0.32f)});
                 Shape crack = Shape::Polyline(path, 0.045f);
                 c.Glow(crack, Hex(0xff5a2a, 0.7f), 0.25f);
                 c.Draw(crack, Style::Flat(Hex(0xffb050)));
@@ -114,7 +134,8 @@ void Surface(TileCanvas& c, const GroundLook& g, float left, float right, float 
             break;
         }
         case GroundLook::Surface::Bricks: {
-            draw(Shape::Box({left - 1, y - 0.5f}, {right + 1, y}), Style::Toon(g.top, 1.6f, 1.4f, 0.9f));
+            draw(Shape::Box({left - 1, y - 0.5f}, {right + 1, y}),
+                 Style::Toon(g.top, 1.6f, 1.4f, 0.9f));
             int slabs = int(w / 2);
             for (int i = 0; i <= slabs; ++i) {
                 float x = left + i * w / float(std::max(slabs, 1));
@@ -126,7 +147,8 @@ void Surface(TileCanvas& c, const GroundLook& g, float left, float right, float 
 }
 
 // Speckles, stones, strata and roots in the earth.
-void Earth(TileCanvas& c, const GroundLook& g, float left, float right, float top, float bottom, ArtRandom& rng) {
+void Earth(TileCanvas& c, const GroundLook& g, float left, float right, float top, float bottom,
+           ArtRandom& rng) {
     float w = right - left, h = top - bottom;
     if (g.surface == GroundLook::Surface::Bricks) {
         const int perRow = 9;  // whole bricks per tile, so the rows repeat with the tile
@@ -148,8 +170,10 @@ void Earth(TileCanvas& c, const GroundLook& g, float left, float right, float to
             std::vector<Wave> wv = {{2, 0.2f, float(i)}, {3, 0.1f, 0.5f * i}};
             std::vector<float> hs;
             int n = 64;
-            for (int k = -2; k <= n + 2; ++k) hs.push_back(y + RidgeHeight(w, 0, wv, false, w * float(k) / float(n)));
-            c.DrawSpan(Shape::Terrain(left - 2 * w / n, w / n, hs, y - 0.35f), Style::Flat(g.earthDeep, 0.55f));
+            for (int k = -2; k <= n + 2; ++k)
+                hs.push_back(y + RidgeHeight(w, 0, wv, false, w * float(k) / float(n)));
+            c.DrawSpan(Shape::Terrain(left - 2 * w / n, w / n, hs, y - 0.35f),
+                       Style::Flat(g.earthDeep, 0.55f));
         }
     }
     int specks = int(w * h * 0.35f);
@@ -157,21 +181,26 @@ void Earth(TileCanvas& c, const GroundLook& g, float left, float right, float to
         Vector2 p{left + rng.Range(0, w), bottom + rng.Range(0.3f, h - 1.0f)};
         float r = rng.Range(0.08f, 0.22f);
         if (g.surface == GroundLook::Surface::Basalt) {
-            if (rng.Chance(0.25f)) c.Glow(Shape::Circle(p, r * 0.5f), Hex(0xff6a2a, 0.6f), r * 1.5f);
+            if (rng.Chance(0.25f))
+                c.Glow(Shape::Circle(p, r * 0.5f), Hex(0xff6a2a, 0.6f), r * 1.5f);
             c.Draw(Shape::Circle(p, r), Style::Flat(Mix(g.earth, g.earthDeep, 0.5f)));
         } else {
-            c.Draw(Shape::Ellipse(p, {r * 1.4f, r}), Style::Flat(rng.Chance(0.5f) ? g.speck : g.earthDeep, 0.9f));
+            c.Draw(Shape::Ellipse(p, {r * 1.4f, r}),
+                   Style::Flat(rng.Chance(0.5f) ? g.speck : g.earthDeep, 0.9f));
         }
     }
     int stones = int(w * 0.25f);
     for (int i = 0; i < stones; ++i) {
         Vector2 p{left + rng.Range(0, w), bottom + rng.Range(0.5f, h - 1.4f)};
-        c.Draw(Shape::Ellipse(p, {rng.Range(0.3f, 0.5f), rng.Range(0.2f, 0.3f)}), Style::Toon(g.speck, 1.2f, 1.4f, 0.8f));
+        c.Draw(Shape::Ellipse(p, {rng.Range(0.3f, 0.5f), rng.Range(0.2f, 0.3f)}),
+               Style::Toon(g.speck, 1.2f, 1.4f, 0.8f));
     }
     if (g.surface == GroundLook::Surface::Moss)
         for (int i = 0; i < int(w * 0.3f); ++i) {
             float x = left + rng.Range(0, w);
-            std::vector<Vector2> root = {{x, top - 0.5f}, {x + rng.Range(-0.4f, 0.4f), top - 1.2f}, {x + rng.Range(-0.6f, 0.6f), top - 2.0f}};
+            std::vector<Vector2> root = {{x, top - 0.5f},
+                                         {x + rng.Range(-0.4f, 0.4f), top - 1.2f},
+                                         {x + rng.Range(-0.6f, 0.6f), top - 2.0f}};
             c.Draw(Shape::Polyline(root, 0.06f), Style::Flat(Hex(0x5a4436)));
         }
 }
@@ -210,10 +239,13 @@ Picture Platform(int map) {
     }
     under.push_back({r - 0.3f, top - kPlatformHeight + 0.2f});
     body.Union(Shape::Polygon(under));
-    c.DrawSpan(body, Style::Toon(Paint::Linear(g.earth, g.earthDeep, {0, top}, {0, 0}), 1.6f, 2.2f, 0.8f));
+    c.DrawSpan(
+        body, Style::Toon(Paint::Linear(g.earth, g.earthDeep, {0, top}, {0, 0}), 1.6f, 2.2f, 0.8f));
     for (int i = 0; i < 5; ++i) {
-        Vector2 p{l + rng.Range(0.6f, kPlatformWidth - 0.6f), top - rng.Range(0.7f, kPlatformHeight)};
-        c.DrawSpan(Shape::Ellipse(p, {rng.Range(0.18f, 0.3f), rng.Range(0.1f, 0.18f)}), Style::Flat(g.speck, 0.9f));
+        Vector2 p{l + rng.Range(0.6f, kPlatformWidth - 0.6f),
+                  top - rng.Range(0.7f, kPlatformHeight)};
+        c.DrawSpan(Shape::Ellipse(p, {rng.Range(0.18f, 0.3f), rng.Range(0.1f, 0.18f)}),
+                   Style::Flat(g.speck, 0.9f));
     }
     Surface(c, g, l + 0.15f, r - 0.15f, top, rng, &body);
     Picture p = c.Finish();

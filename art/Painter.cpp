@@ -12,8 +12,12 @@ namespace {
 using eng::Color;
 using eng::Vector2;
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float Dot(Vector2 a, Vector2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 // The light comes from the upper left of the canvas: bands are offsets along this direction.
 constexpr Vector2 kLightToShadow{0.70710678f, 0.70710678f};
@@ -83,7 +87,9 @@ Affine Affine::Inverse() const {
     return r;
 }
 
-float Affine::scale() const { return std::sqrt(std::fabs(a * d - b * c)); }
+float Affine::scale() const {
+    return std::sqrt(std::fabs(a * d - b * c));
+}
 
 // --- Painter ---
 
@@ -234,7 +240,8 @@ void Painter::Clear(Color c) {
 
 void Painter::DrawImage(const eng::Image& image, Vector2 at, float unitsPerPixel) {
     if (image.empty()) return;
-    Bounds local{at.x, at.y, at.x + image.width * unitsPerPixel, at.y + image.height * unitsPerPixel};
+    Bounds local{at.x, at.y, at.x + image.width * unitsPerPixel,
+                 at.y + image.height * unitsPerPixel};
     Affine inv = transform_.Inverse();
     // Image pixels per canvas pixel: above about 1.3 the image is shrunk, so take 2 x 2 samples.
     float footprint = 1.0f / (transform_.scale() * unitsPerPixel);
@@ -250,7 +257,8 @@ void Painter::DrawImage(const eng::Image& image, Vector2 at, float unitsPerPixel
     auto bilinear = [&](float u, float v) -> Px {
         int iu = int(std::floor(u)), iv = int(std::floor(v));
         float fu = u - iu, fv = v - iv;
-        Px p00 = fetch(iu, iv), p10 = fetch(iu + 1, iv), p01 = fetch(iu, iv + 1), p11 = fetch(iu + 1, iv + 1);
+        Px p00 = fetch(iu, iv), p10 = fetch(iu + 1, iv), p01 = fetch(iu, iv + 1),
+           p11 = fetch(iu + 1, iv + 1);
         return {lerp(lerp(p00.r, p10.r, fu), lerp(p01.r, p11.r, fu), fv),
                 lerp(lerp(p00.g, p10.g, fu), lerp(p01.g, p11.g, fu), fv),
                 lerp(lerp(p00.b, p10.b, fu), lerp(p01.b, p11.b, fu), fv),
@@ -265,9 +273,11 @@ void Painter::DrawImage(const eng::Image& image, Vector2 at, float unitsPerPixel
         Px s;
         for (int ty = 0; ty < taps; ++ty)
             for (int tx = 0; tx < taps; ++tx) {
-                Vector2 sub = taps == 1 ? sample : sample + Vector2{(tx - 0.5f) * 0.5f, (ty - 0.5f) * 0.5f};
+                Vector2 sub =
+                    taps == 1 ? sample : sample + Vector2{(tx - 0.5f) * 0.5f, (ty - 0.5f) * 0.5f};
                 Vector2 qs = inv.Apply(sub);
-                Px p = bilinear((qs.x - at.x) / unitsPerPixel - 0.5f, (qs.y - at.y) / unitsPerPixel - 0.5f);
+                Px p = bilinear((qs.x - at.x) / unitsPerPixel - 0.5f,
+                                (qs.y - at.y) / unitsPerPixel - 0.5f);
                 s.r += p.r, s.g += p.g, s.b += p.b, s.a += p.a;
             }
         float n = float(taps * taps);

@@ -53,10 +53,12 @@ struct Style {
 /// Similarity transform: canvas = [a c; b d] * shape + t.
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-    eng::Vector2 Apply(eng::Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    eng::Vector2 Apply(eng::Vector2 p) const {
+        return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+    }
     Affine Then(const Affine& inner) const;  ///< this * inner (inner applied first)
     Affine Inverse() const;
-    float scale() const;                     ///< canvas pixels per shape unit
+    float scale() const;  ///< canvas pixels per shape unit
 };
 
 class Painter {
@@ -70,8 +72,8 @@ public:
 
     // --- transform (applies to every later shape) ---
     void Translate(float x, float y);
-    void Rotate(float degrees);          ///< counter-clockwise on screen when y points up
-    void Scale(float sx, float sy);      ///< |sx| must equal |sy|; a negative sy flips y up
+    void Rotate(float degrees);      ///< counter-clockwise on screen when y points up
+    void Scale(float sx, float sy);  ///< |sx| must equal |sy|; a negative sy flips y up
     void ResetTransform() { transform_ = {}; }
     const Affine& transform() const { return transform_; }
     void SetTransform(const Affine& t) { transform_ = t; }
@@ -84,7 +86,9 @@ public:
 
     // --- drawing ---
     void Draw(const Shape& shape, const Style& style);
-    void Fill(const Shape& shape, Paint paint, float opacity = 1) { Draw(shape, Style::Flat(paint, opacity)); }
+    void Fill(const Shape& shape, Paint paint, float opacity = 1) {
+        Draw(shape, Style::Flat(paint, opacity));
+    }
     /// A soft halo: full `color` inside the shape, fading out over `radius` shape units.
     void Glow(const Shape& shape, eng::Color color, float radius);
     /// Fills the whole canvas top to bottom: stops are (0 = top .. 1 = bottom, colour).
@@ -102,7 +106,9 @@ public:
     eng::Image ToImage() const;
 
 private:
-    struct Px { float r = 0, g = 0, b = 0, a = 0; };  // premultiplied
+    struct Px {
+        float r = 0, g = 0, b = 0, a = 0;
+    };  // premultiplied
     void Blend(int x, int y, eng::Color straight, float alpha);
     template <class F>
     void ForEachPixel(const Bounds& canvasBox, F&& f);

@@ -18,7 +18,9 @@ constexpr eng::Color Hex(uint32_t rgb, float alpha = 1.0f) {
     return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f,
             alpha};
 }
-constexpr eng::Color WithAlpha(eng::Color c, float a) { return {c.r, c.g, c.b, a}; }
+constexpr eng::Color WithAlpha(eng::Color c, float a) {
+    return {c.r, c.g, c.b, a};
+}
 
 // --- mixing ---
 /// Linear mix of every channel, t = 0 gives a, t = 1 gives b.
@@ -49,6 +51,8 @@ constexpr eng::Color ShadowFor(eng::Color fill) {
     return {d.r * 0.94f, d.g * 0.96f, std::min(1.0f, d.b * 1.04f + 0.02f), fill.a};
 }
 /// The colour of the highlight band of a fill.
-constexpr eng::Color HighlightFor(eng::Color fill) { return Lighten(fill, 0.35f); }
+constexpr eng::Color HighlightFor(eng::Color fill) {
+    return Lighten(fill, 0.35f);
+}
 
 }  // namespace art

@@ -13,8 +13,12 @@ namespace {
 
 using eng::Vector2;
 
-float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Dot(Vector2 a, Vector2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 float SdCapsule(Vector2 p, Vector2 a, Vector2 b, float r) {
     Vector2 pa = p - a, ba = b - a;
@@ -81,7 +85,7 @@ float SdPolygon(Vector2 p, const std::vector<Vector2>& v) {
         float ee = Dot(e, e);
         Vector2 b = w - e * (ee > 0 ? Clamp01(Dot(w, e) / ee) : 0.0f);
         d = std::min(d, Dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -232,10 +236,14 @@ Shape& Shape::Combine(Kind kind, const Shape& other, float k) {
     return *this;
 }
 
-Shape& Shape::Union(const Shape& other) { return Combine(Kind::Union, other, 0); }
+Shape& Shape::Union(const Shape& other) {
+    return Combine(Kind::Union, other, 0);
+}
 
 Shape Shape::UnionAll(std::vector<Shape> shapes) {
-    shapes.erase(std::remove_if(shapes.begin(), shapes.end(), [](const Shape& s) { return s.empty(); }), shapes.end());
+    shapes.erase(
+        std::remove_if(shapes.begin(), shapes.end(), [](const Shape& s) { return s.empty(); }),
+        shapes.end());
     if (shapes.empty()) return {};
     // Sort along the wider axis of the whole set, then join halves recursively.
     Bounds all;
@@ -243,7 +251,8 @@ Shape Shape::UnionAll(std::vector<Shape> shapes) {
     bool alongX = all.width() >= all.height();
     std::stable_sort(shapes.begin(), shapes.end(), [alongX](const Shape& a, const Shape& b) {
         Bounds ba = a.bounds(), bb = b.bounds();
-        return alongX ? ba.minX + ba.maxX < bb.minX + bb.maxX : ba.minY + ba.maxY < bb.minY + bb.maxY;
+        return alongX ? ba.minX + ba.maxX < bb.minX + bb.maxX
+                      : ba.minY + ba.maxY < bb.minY + bb.maxY;
     });
     std::function<Shape(size_t, size_t)> join = [&](size_t lo, size_t hi) -> Shape {
         if (hi - lo == 1) return shapes[lo];
@@ -256,8 +265,12 @@ Shape Shape::UnionAll(std::vector<Shape> shapes) {
 Shape& Shape::SmoothUnion(const Shape& other, float k) {
     return Combine(Kind::SmoothUnion, other, std::max(k, 1e-4f));
 }
-Shape& Shape::Subtract(const Shape& other) { return Combine(Kind::Subtract, other, 0); }
-Shape& Shape::Intersect(const Shape& other) { return Combine(Kind::Intersect, other, 0); }
+Shape& Shape::Subtract(const Shape& other) {
+    return Combine(Kind::Subtract, other, 0);
+}
+Shape& Shape::Intersect(const Shape& other) {
+    return Combine(Kind::Intersect, other, 0);
+}
 
 Shape& Shape::Inflate(float r) {
     if (empty()) return *this;
@@ -277,23 +290,30 @@ float Shape::Distance(Vector2 p) const {
     return Eval(root_, p);
 }
 
-Bounds Shape::bounds() const { return root_ < 0 ? Bounds{} : nodes_[size_t(root_)].box; }
+Bounds Shape::bounds() const {
+    return root_ < 0 ? Bounds{} : nodes_[size_t(root_)].box;
+}
 
 float Shape::Eval(int index, Vector2 p) const {
     const Node& n = nodes_[size_t(index)];
     switch (n.kind) {
-        case Kind::Circle: return (p - Vector2{n.p[0], n.p[1]}).Length() - n.p[2];
-        case Kind::Ellipse: return SdEllipse(p, {n.p[0], n.p[1]}, {n.p[2], n.p[3]});
-        case Kind::Box: return SdBox(p, {n.p[0], n.p[1]}, {n.p[2], n.p[3]}, n.p[4]);
+        case Kind::Circle:
+            return (p - Vector2{n.p[0], n.p[1]}).Length() - n.p[2];
+        case Kind::Ellipse:
+            return SdEllipse(p, {n.p[0], n.p[1]}, {n.p[2], n.p[3]});
+        case Kind::Box:
+            return SdBox(p, {n.p[0], n.p[1]}, {n.p[2], n.p[3]}, n.p[4]);
         case Kind::OrientedBox: {
             Vector2 d = p - Vector2{n.p[0], n.p[1]};
             Vector2 local{d.x * n.p[5] + d.y * n.p[6], -d.x * n.p[6] + d.y * n.p[5]};
             return SdBox(local, {0, 0}, {n.p[2], n.p[3]}, n.p[4]);
         }
-        case Kind::Capsule: return SdCapsule(p, {n.p[0], n.p[1]}, {n.p[2], n.p[3]}, n.p[4]);
+        case Kind::Capsule:
+            return SdCapsule(p, {n.p[0], n.p[1]}, {n.p[2], n.p[3]}, n.p[4]);
         case Kind::Tapered:
             return SdTapered(p, {n.p[0], n.p[1]}, {n.p[2], n.p[3]}, n.p[4], n.p[5]);
-        case Kind::Polygon: return SdPolygon(p, n.points);
+        case Kind::Polygon:
+            return SdPolygon(p, n.points);
         case Kind::Ring:
             return std::fabs((p - Vector2{n.p[0], n.p[1]}).Length() - n.p[2]) - n.p[3];
         case Kind::Terrain: {
@@ -325,9 +345,12 @@ float Shape::Eval(int index, Vector2 p) const {
             float h = Clamp01(0.5f + 0.5f * (b - a) / k);
             return b + (a - b) * h - k * h * (1.0f - h);
         }
-        case Kind::Subtract: return std::max(Eval(n.a, p), -Eval(n.b, p));
-        case Kind::Intersect: return std::max(Eval(n.a, p), Eval(n.b, p));
-        case Kind::Inflate: return Eval(n.a, p) - n.p[0];
+        case Kind::Subtract:
+            return std::max(Eval(n.a, p), -Eval(n.b, p));
+        case Kind::Intersect:
+            return std::max(Eval(n.a, p), Eval(n.b, p));
+        case Kind::Inflate:
+            return Eval(n.a, p) - n.p[0];
     }
     return 1e30f;
 }

@@ -30,7 +30,8 @@ public:
     /// Axis-aligned box between two corners, corners rounded by `radius`.
     static Shape Box(eng::Vector2 min, eng::Vector2 max, float radius = 0);
     /// A box of `size` centred on `centre` and turned by `degrees`, corners rounded by `radius`.
-    static Shape OrientedBox(eng::Vector2 centre, eng::Vector2 size, float degrees, float radius = 0);
+    static Shape OrientedBox(eng::Vector2 centre, eng::Vector2 size, float degrees,
+                             float radius = 0);
     /// Segment a-b widened by `radius` (round ends).
     static Shape Capsule(eng::Vector2 a, eng::Vector2 b, float radius);
     /// Segment a-b whose width tapers from radius ra at a to rb at b (limbs, blades' tips).
@@ -66,16 +67,30 @@ public:
     bool empty() const { return nodes_.empty(); }
 
 private:
-    enum class Kind { Circle, Ellipse, Box, OrientedBox, Capsule, Tapered, Polygon, Ring, Terrain,
-                      Union, SmoothUnion, Subtract, Intersect, Inflate };
+    enum class Kind {
+        Circle,
+        Ellipse,
+        Box,
+        OrientedBox,
+        Capsule,
+        Tapered,
+        Polygon,
+        Ring,
+        Terrain,
+        Union,
+        SmoothUnion,
+        Subtract,
+        Intersect,
+        Inflate
+    };
     struct Node {
         explicit Node(Kind k) : kind(k) {}
         Kind kind;
         float p[8] = {};
-        int a = -1, b = -1;                 // child nodes of combinations
-        std::vector<eng::Vector2> points;   // polygon corners
-        std::vector<float> heights;         // terrain samples
-        Bounds box;                         // bounds of the inside
+        int a = -1, b = -1;                // child nodes of combinations
+        std::vector<eng::Vector2> points;  // polygon corners
+        std::vector<float> heights;        // terrain samples
+        Bounds box;                        // bounds of the inside
     };
     static Shape Leaf(Node n);
     Shape& Combine(Kind kind, const Shape& other, float k);

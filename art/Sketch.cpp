@@ -55,8 +55,8 @@ Picture Sketch::Rasterize(float ppu, eng::Vector2 pivot, const Bounds& extra, fl
     int w = std::max(1, int(std::ceil(b.width() * ppu)) + 2 * margin);
     int h = std::max(1, int(std::ceil(b.height() * ppu)) + 2 * margin);
     Painter painter(w, h, density);
-    float left = b.minX * ppu - margin;   // canvas x 0 in world pixels
-    float top = b.maxY * ppu + margin;    // canvas y 0 in world pixels (y up)
+    float left = b.minX * ppu - margin;  // canvas x 0 in world pixels
+    float top = b.maxY * ppu + margin;   // canvas y 0 in world pixels (y up)
     painter.Translate(-left, top);
     painter.Scale(ppu, -ppu);
     Replay(painter);
@@ -73,11 +73,14 @@ Picture Sketch::RasterizeFitted(int size, float degrees, float ppu, float fitSpa
     float r = degrees * 3.14159265358979f / 180.0f;
     float cs = std::cos(r), sn = std::sin(r);
     Bounds turned;
-    for (eng::Vector2 p : {eng::Vector2{bounds_.minX, bounds_.minY}, {bounds_.maxX, bounds_.minY},
-                           {bounds_.minX, bounds_.maxY}, {bounds_.maxX, bounds_.maxY}})
+    for (eng::Vector2 p : {eng::Vector2{bounds_.minX, bounds_.minY},
+                           {bounds_.maxX, bounds_.minY},
+                           {bounds_.minX, bounds_.maxY},
+                           {bounds_.maxX, bounds_.maxY}})
         turned.Add(eng::Vector2{p.x * cs - p.y * sn, p.x * sn + p.y * cs});
     float span = std::max(turned.width(), turned.height());
-    if (fitSpan > 0) span = std::max(span, fitSpan * 0.7071f);  // turned 45 degrees: ~0.71 of the length
+    if (fitSpan > 0)
+        span = std::max(span, fitSpan * 0.7071f);  // turned 45 degrees: ~0.71 of the length
     float fitScale = (size * 0.86f) / std::max(span, 1e-3f);  // canvas px per world unit
     float density = fitScale / kScreenPixelsPerUnit;
     Painter painter(size, size, density);

@@ -30,7 +30,8 @@ struct Picture {
 /// A picture turned by `degrees` about its centre and scaled into a size x size square, so that
 /// `span` picture units (0: the picture's own diagonal extent) fill the square. Used for icons:
 /// resampling a painted picture is much cheaper than painting its shapes again.
-Picture TurnPicture(const Picture& source, int size, float degrees, float span, float pixelsPerUnit);
+Picture TurnPicture(const Picture& source, int size, float degrees, float span,
+                    float pixelsPerUnit);
 
 class Sketch {
 public:
@@ -53,7 +54,8 @@ public:
     /// Upright picture at `pixelsPerUnit`, with `pivot` (a world point) as the sprite's pivot.
     /// `extra` widens the bounds (world units) and `line` the outline margin (screen pixels), so
     /// that several pictures can share one canvas size and pivot.
-    Picture Rasterize(float pixelsPerUnit, eng::Vector2 pivot, const Bounds& extra = {}, float line = 0) const;
+    Picture Rasterize(float pixelsPerUnit, eng::Vector2 pivot, const Bounds& extra = {},
+                      float line = 0) const;
     /// A size x size picture with the sketch turned by `degrees` and scaled to fit, centred.
     /// `span`: world units the square's width stands for (0: just fit this sketch), so that a
     /// set of icons can share one scale.

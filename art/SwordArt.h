@@ -12,20 +12,33 @@
 
 namespace art {
 
-enum class BladeShape { Plank, Straight, Broad, Curved, Leaf, Katana, Cleaver, Wavy, Flame, Zigzag,
-                        Scissors, Bone, Crystal };
+enum class BladeShape {
+    Plank,
+    Straight,
+    Broad,
+    Curved,
+    Leaf,
+    Katana,
+    Cleaver,
+    Wavy,
+    Flame,
+    Zigzag,
+    Scissors,
+    Bone,
+    Crystal
+};
 enum class GuardShape { Bar, Cross, Curved, Disc, Knuckle, Wings, Horns, Sun, Spiky, None };
 
 struct SwordDesign {
-    std::string name;                 ///< English name, for previews and logs
+    std::string name;  ///< English name, for previews and logs
     BladeShape blade = BladeShape::Straight;
     GuardShape guard = GuardShape::Cross;
     eng::Color bladeColor, edgeColor, guardColor, gripColor;
-    eng::Color fuller{0, 0, 0, 0};    ///< inlay down the blade's middle (alpha 0: none)
-    eng::Color gem{0, 0, 0, 0};       ///< gem colour (alpha 0: no gems)
-    eng::Color glow{0, 0, 0, 0};      ///< aura colour (alpha 0: none)
-    float lengthScale = 1;            ///< blade length relative to its grade's
-    float widthScale = 1;             ///< blade width relative to its grade's
+    eng::Color fuller{0, 0, 0, 0};  ///< inlay down the blade's middle (alpha 0: none)
+    eng::Color gem{0, 0, 0, 0};     ///< gem colour (alpha 0: no gems)
+    eng::Color glow{0, 0, 0, 0};    ///< aura colour (alpha 0: none)
+    float lengthScale = 1;          ///< blade length relative to its grade's
+    float widthScale = 1;           ///< blade width relative to its grade's
 };
 
 /// The 58 designs in id order.

@@ -41,10 +41,16 @@ private:
     Painter painter_;
 };
 
-Style Ui(Color c, float line = kLine) { return Style::Toon(c, line, 3.0f, 2.0f); }
-Style Flat(Color c, float opacity = 1) { return Style::Flat(c, opacity); }
+Style Ui(Color c, float line = kLine) {
+    return Style::Toon(c, line, 3.0f, 2.0f);
+}
+Style Flat(Color c, float opacity = 1) {
+    return Style::Flat(c, opacity);
+}
 
-Shape Box(float x0, float y0, float x1, float y1, float r) { return Shape::Box({x0, y0}, {x1, y1}, r); }
+Shape Box(float x0, float y0, float x1, float y1, float r) {
+    return Shape::Box({x0, y0}, {x1, y1}, r);
+}
 
 Shape StarShape(Vector2 c, float outer, float inner, int points, float turn = 0) {
     std::vector<Vector2> pts;
@@ -62,14 +68,15 @@ Picture Panel(int w, int h) {
     UiCanvas c(w, h);
     float m = 6;
     c.Draw(Box(m, m, c.w() - m, c.h() - m, 28), Ui(Hex(0x9a623c), 3.5f));
-    c.Draw(Box(m + 14, m + 14, c.w() - m - 14, c.h() - m - 14, 18),
-           Style::Toon(Paint::Linear(Hex(0xfff6de), Hex(0xf6e2b8), {0, c.h()}, {0, 0}), 2.5f, 4, 0));
+    c.Draw(
+        Box(m + 14, m + 14, c.w() - m - 14, c.h() - m - 14, 18),
+        Style::Toon(Paint::Linear(Hex(0xfff6de), Hex(0xf6e2b8), {0, c.h()}, {0, 0}), 2.5f, 4, 0));
     Style inner = Style::Flat(Hex(0xe2c08a));
     c.Draw(Shape::Box({m + 26, m + 26}, {c.w() - m - 26, c.h() - m - 26}, 12)
                .Subtract(Shape::Box({m + 29, m + 29}, {c.w() - m - 29, c.h() - m - 29}, 10)),
            inner);
-    for (Vector2 k : {Vector2{m + 14, m + 14}, Vector2{c.w() - m - 14, m + 14}, Vector2{m + 14, c.h() - m - 14},
-                      Vector2{c.w() - m - 14, c.h() - m - 14}})
+    for (Vector2 k : {Vector2{m + 14, m + 14}, Vector2{c.w() - m - 14, m + 14},
+                      Vector2{m + 14, c.h() - m - 14}, Vector2{c.w() - m - 14, c.h() - m - 14}})
         c.Draw(Shape::Circle(k, 9), Ui(Hex(0xf2c14e), 2.5f));
     return c.Finish();
 }
@@ -91,13 +98,20 @@ Picture Banner(int w, int h) {
     float tail = h * 0.35f;
     for (float side : {-1.0f, 1.0f}) {
         float x = side < 0 ? 4 : c.w() - 4;
-        Shape t = Shape::Polygon({{x, h * 0.2f}, {x - side * tail * 1.4f, h * 0.2f}, {x - side * tail * 1.4f, h * 0.75f},
-                                  {x, h * 0.75f}, {x - side * tail * 0.55f, h * 0.47f}});
+        Shape t = Shape::Polygon({{x, h * 0.2f},
+                                  {x - side * tail * 1.4f, h * 0.2f},
+                                  {x - side * tail * 1.4f, h * 0.75f},
+                                  {x, h * 0.75f},
+                                  {x - side * tail * 0.55f, h * 0.47f}});
         c.Draw(t, Ui(Hex(0xb8343c)));
     }
-    Shape band = Shape::Polygon({{tail, h * 0.12f}, {c.w() - tail, h * 0.12f}, {c.w() - tail * 0.7f, h * 0.9f}, {tail * 0.7f, h * 0.9f}});
+    Shape band = Shape::Polygon({{tail, h * 0.12f},
+                                 {c.w() - tail, h * 0.12f},
+                                 {c.w() - tail * 0.7f, h * 0.9f},
+                                 {tail * 0.7f, h * 0.9f}});
     c.Draw(band, Ui(Hex(0xe8464e)));
-    c.Draw(Shape::Box({tail * 1.1f, h * 0.72f}, {c.w() - tail * 1.1f, h * 0.78f}), Flat(Hex(0xff8a8a), 0.8f));
+    c.Draw(Shape::Box({tail * 1.1f, h * 0.72f}, {c.w() - tail * 1.1f, h * 0.78f}),
+           Flat(Hex(0xff8a8a), 0.8f));
     return c.Finish();
 }
 
@@ -118,11 +132,13 @@ Picture Button(int w, int h, Color face, bool pressed, float radius) {
     if (!pressed) c.Draw(Box(4, bottom, c.w() - 4, top - lip, radius), Style::Inked(dark, kLine));
     float faceBottom = bottom + lip, faceTop = top - (pressed ? 6 : 0);
     Color f = pressed ? Darken(face, 0.1f) : face;
-    Style st = Style::Toon(Paint::Linear(Lighten(f, 0.18f), f, {0, faceTop}, {0, faceBottom}), kLine, 0, 0);
+    Style st = Style::Toon(Paint::Linear(Lighten(f, 0.18f), f, {0, faceTop}, {0, faceBottom}),
+                           kLine, 0, 0);
     c.Draw(Box(4, faceBottom, c.w() - 4, faceTop, radius), st);
     // the shine across the upper half
     float inset = std::min(radius * 0.6f, 14.0f) + 6;
-    c.Draw(Box(inset, (faceBottom + faceTop) * 0.5f + 2, c.w() - inset, faceTop - 7, std::max(2.0f, radius * 0.5f)),
+    c.Draw(Box(inset, (faceBottom + faceTop) * 0.5f + 2, c.w() - inset, faceTop - 7,
+               std::max(2.0f, radius * 0.5f)),
            Flat(Hex(0xffffff), pressed ? 0.18f : 0.3f));
     return c.Finish();
 }
@@ -140,7 +156,8 @@ Picture BarFrame(int w, int h) {
 
 Picture BarFill(int w, int h, Color color) {
     UiCanvas c(w, h);
-    Style st = Style::Flat(Paint::Linear(Lighten(color, 0.25f), Darken(color, 0.12f), {0, c.h()}, {0, 0}));
+    Style st =
+        Style::Flat(Paint::Linear(Lighten(color, 0.25f), Darken(color, 0.12f), {0, c.h()}, {0, 0}));
     c.Draw(Box(0, 0, c.w(), c.h(), std::min(6.0f, c.h() * 0.5f)), st);
     c.Draw(Box(3, c.h() * 0.58f, c.w() - 3, c.h() - 3, 3), Flat(Hex(0xffffff), 0.35f));
     return c.Finish();
@@ -151,14 +168,18 @@ Picture BarFill(int w, int h, Color color) {
 Picture Badge(int size, Color color) {
     UiCanvas c(size, size);
     c.Draw(Shape::Circle({c.w() / 2, c.h() / 2}, c.w() / 2 - 3), Ui(color, 2.5f));
-    c.Draw(Shape::Ellipse({c.w() / 2, c.h() * 0.66f}, {c.w() * 0.26f, c.h() * 0.12f}), Flat(Hex(0xffffff), 0.35f));
+    c.Draw(Shape::Ellipse({c.w() / 2, c.h() * 0.66f}, {c.w() * 0.26f, c.h() * 0.12f}),
+           Flat(Hex(0xffffff), 0.35f));
     return c.Finish();
 }
 
 Picture GradeBadge(int size) {
     UiCanvas c(size, size);
     float s = c.w();
-    Shape shield = Shape::Polygon({{s * 0.1f, s * 0.88f}, {s * 0.9f, s * 0.88f}, {s * 0.88f, s * 0.42f}, {s * 0.5f, s * 0.06f},
+    Shape shield = Shape::Polygon({{s * 0.1f, s * 0.88f},
+                                   {s * 0.9f, s * 0.88f},
+                                   {s * 0.88f, s * 0.42f},
+                                   {s * 0.5f, s * 0.06f},
                                    {s * 0.12f, s * 0.42f}})
                        .Inflate(2);
     c.Draw(shield, Ui(Hex(0x3a66d8), 2.5f));
@@ -175,7 +196,8 @@ Picture NewBadge(int size) {
 }
 
 Shape LockShape(Vector2 o, float s) {
-    return Shape::Box(o + Vector2{s * 0.18f, s * 0.1f}, o + Vector2{s * 0.82f, s * 0.58f}, s * 0.08f);
+    return Shape::Box(o + Vector2{s * 0.18f, s * 0.1f}, o + Vector2{s * 0.82f, s * 0.58f},
+                      s * 0.08f);
 }
 
 void DrawLock(UiCanvas& c, Vector2 o, float s) {
@@ -185,9 +207,10 @@ void DrawLock(UiCanvas& c, Vector2 o, float s) {
         .Union(Shape::Box(o + Vector2{s * 0.655f, s * 0.5f}, o + Vector2{s * 0.745f, s * 0.62f}));
     c.Draw(shackle, Ui(Hex(0xb8c0cc), 2.5f));
     c.Draw(LockShape(o, s), Ui(Hex(0xf2b83a), 2.5f));
-    c.Draw(Shape::Circle(o + Vector2{s * 0.5f, s * 0.37f}, s * 0.07f)
-               .Union(Shape::Box(o + Vector2{s * 0.47f, s * 0.2f}, o + Vector2{s * 0.53f, s * 0.36f})),
-           Flat(Hex(0x5a3a1a)));
+    c.Draw(
+        Shape::Circle(o + Vector2{s * 0.5f, s * 0.37f}, s * 0.07f)
+            .Union(Shape::Box(o + Vector2{s * 0.47f, s * 0.2f}, o + Vector2{s * 0.53f, s * 0.36f})),
+        Flat(Hex(0x5a3a1a)));
 }
 
 Picture Lock(int size) {
@@ -219,9 +242,14 @@ Picture Trash(int size) {
     float s = c.w();
     c.Draw(Box(6, 6, s - 6, s - 6, 20), Ui(Hex(0x9a4a4a), 3));
     c.Draw(Box(14, 14, s - 14, s - 14, 14), Style::Toon(Hex(0x5a2e34), 2, 0, 3));
-    Shape bin = Shape::Polygon({{s * 0.32f, s * 0.68f}, {s * 0.68f, s * 0.68f}, {s * 0.64f, s * 0.24f}, {s * 0.36f, s * 0.24f}}).Inflate(2);
+    Shape bin = Shape::Polygon({{s * 0.32f, s * 0.68f},
+                                {s * 0.68f, s * 0.68f},
+                                {s * 0.64f, s * 0.24f},
+                                {s * 0.36f, s * 0.24f}})
+                    .Inflate(2);
     c.Draw(bin, Ui(Hex(0xc8ccd6), 2.5f));
-    c.Draw(Box(s * 0.26f, s * 0.7f, s * 0.74f, s * 0.76f, 3).Union(Box(s * 0.44f, s * 0.76f, s * 0.56f, s * 0.8f, 2)),
+    c.Draw(Box(s * 0.26f, s * 0.7f, s * 0.74f, s * 0.76f, 3)
+               .Union(Box(s * 0.44f, s * 0.76f, s * 0.56f, s * 0.8f, 2)),
            Ui(Hex(0xc8ccd6), 2.5f));
     for (float x : {0.43f, 0.5f, 0.57f})
         c.Draw(Shape::Capsule({s * x, s * 0.31f}, {s * x, s * 0.6f}, 1.6f), Flat(Hex(0x7a7e8c)));
@@ -233,7 +261,9 @@ Picture Trash(int size) {
 constexpr float kGaugePpu = 40;
 
 Shape CarrotBody(float top) {  // tip at the bottom (0, 0), widest at `top`
-    return Shape::Polygon({{0, 0}, {0.42f, top - 0.35f}, {0.4f, top}, {-0.4f, top}, {-0.42f, top - 0.35f}}).Inflate(0.04f);
+    return Shape::Polygon(
+               {{0, 0}, {0.42f, top - 0.35f}, {0.4f, top}, {-0.4f, top}, {-0.42f, top - 0.35f}})
+        .Inflate(0.04f);
 }
 
 Picture CarrotBar(bool frame) {
@@ -249,7 +279,8 @@ Picture CarrotBar(bool frame) {
         for (int i = 0; i < 5; ++i) {
             float y = 0.45f + 0.5f * i;
             float half = 0.42f * (y / top) * 0.8f;
-            s.Draw(Shape::Capsule({-half, y}, {half * 0.3f, y + 0.06f}, 0.025f), Style::Flat(Hex(0xd8641e)));
+            s.Draw(Shape::Capsule({-half, y}, {half * 0.3f, y + 0.06f}, 0.025f),
+                   Style::Flat(Hex(0xd8641e)));
         }
     }
     // pivot at the carrot's tip: scaling y shrinks the bar towards the tip
@@ -260,7 +291,8 @@ Picture CarrotTop() {
     Sketch s;
     for (float a : {-0.45f, 0.0f, 0.45f}) {
         Vector2 tip{std::sin(a) * 0.75f, 0.25f + std::cos(a) * 0.75f};
-        s.Draw(Shape::Tapered({0, 0.05f}, tip, 0.14f, 0.08f), Style::Toon(Hex(0x52c44a), 1.6f, 1.6f, 1.0f));
+        s.Draw(Shape::Tapered({0, 0.05f}, tip, 0.14f, 0.08f),
+               Style::Toon(Hex(0x52c44a), 1.6f, 1.6f, 1.0f));
     }
     s.Draw(Shape::Ellipse({0, 0.05f}, {0.22f, 0.1f}), Style::Toon(Hex(0x3e9e3a), 1.6f, 1.0f, 0));
     return s.Rasterize(kGaugePpu, {0, 0});  // pivot at the leaves' base: place it on the bar's top
@@ -277,8 +309,10 @@ Picture Coin(int size, float squash) {
     if (squash > 0.35f) {
         c.Draw(Shape::Ellipse(m, {rx * 0.7f, r * 0.7f}), Style::Toon(Hex(0xffd45a), 0, 0, 2.5f));
         c.Draw(StarShape(m, r * 0.38f, r * 0.16f, 4), Style::Flat(Hex(0xfff2b0)));
-        c.Draw(StarShape(m, r * 0.38f, r * 0.16f, 4).Intersect(Shape::Box({0, 0}, {c.w(), m.y})), Flat(Hex(0xe8a52a)));
-        c.Draw(Shape::Ellipse(m, {rx * 0.7f, r * 0.7f}).Subtract(Shape::Ellipse(m + Vector2{0, 0}, {rx * 0.64f, r * 0.64f})),
+        c.Draw(StarShape(m, r * 0.38f, r * 0.16f, 4).Intersect(Shape::Box({0, 0}, {c.w(), m.y})),
+               Flat(Hex(0xe8a52a)));
+        c.Draw(Shape::Ellipse(m, {rx * 0.7f, r * 0.7f})
+                   .Subtract(Shape::Ellipse(m + Vector2{0, 0}, {rx * 0.64f, r * 0.64f})),
                Flat(Hex(0xd8962a)));
     }
     return c.Finish();
@@ -287,13 +321,21 @@ Picture Coin(int size, float squash) {
 Picture Gem(int size) {
     UiCanvas c(size, size);
     float s = c.w();
-    Shape gem = Shape::Polygon({{s * 0.2f, s * 0.66f}, {s * 0.36f, s * 0.84f}, {s * 0.64f, s * 0.84f}, {s * 0.8f, s * 0.66f},
+    Shape gem = Shape::Polygon({{s * 0.2f, s * 0.66f},
+                                {s * 0.36f, s * 0.84f},
+                                {s * 0.64f, s * 0.84f},
+                                {s * 0.8f, s * 0.66f},
                                 {s * 0.5f, s * 0.12f}});
     c.Glow(gem, Hex(0x8af0ff, 0.35f), 4);
     c.Draw(gem, Ui(Hex(0x3ac8f0), 2.5f));
-    c.Draw(Shape::Polygon({{s * 0.2f, s * 0.66f}, {s * 0.8f, s * 0.66f}, {s * 0.5f, s * 0.12f}}), Flat(Hex(0x22a0d8)));
-    c.Draw(Shape::Polygon({{s * 0.36f, s * 0.66f}, {s * 0.64f, s * 0.66f}, {s * 0.5f, s * 0.12f}}), Flat(Hex(0x4ad8ff)));
-    c.Draw(Shape::Polygon({{s * 0.36f, s * 0.84f}, {s * 0.5f, s * 0.66f}, {s * 0.36f, s * 0.66f}, {s * 0.28f, s * 0.75f}}),
+    c.Draw(Shape::Polygon({{s * 0.2f, s * 0.66f}, {s * 0.8f, s * 0.66f}, {s * 0.5f, s * 0.12f}}),
+           Flat(Hex(0x22a0d8)));
+    c.Draw(Shape::Polygon({{s * 0.36f, s * 0.66f}, {s * 0.64f, s * 0.66f}, {s * 0.5f, s * 0.12f}}),
+           Flat(Hex(0x4ad8ff)));
+    c.Draw(Shape::Polygon({{s * 0.36f, s * 0.84f},
+                           {s * 0.5f, s * 0.66f},
+                           {s * 0.36f, s * 0.66f},
+                           {s * 0.28f, s * 0.75f}}),
            Flat(Hex(0xc8f8ff)));
     return c.Finish();
 }
@@ -305,7 +347,8 @@ Picture Heart(int size) {
     float s = c.w();
     Shape h = Shape::Circle({s * 0.35f, s * 0.6f}, s * 0.2f)
                   .Union(Shape::Circle({s * 0.65f, s * 0.6f}, s * 0.2f))
-                  .Union(Shape::Polygon({{s * 0.16f, s * 0.54f}, {s * 0.84f, s * 0.54f}, {s * 0.5f, s * 0.14f}}));
+                  .Union(Shape::Polygon(
+                      {{s * 0.16f, s * 0.54f}, {s * 0.84f, s * 0.54f}, {s * 0.5f, s * 0.14f}}));
     c.Draw(h, Ui(Hex(0xf2455a), 2.5f));
     c.Draw(Shape::Circle({s * 0.33f, s * 0.64f}, s * 0.07f), Flat(Hex(0xffffff), 0.7f));
     return c.Finish();
@@ -317,8 +360,12 @@ Picture Summon(int size) {
     Vector2 m{s / 2, s / 2};
     c.Glow(Shape::Circle(m, s * 0.3f), Hex(0xb08aff, 0.5f), s * 0.15f);
     c.Draw(Shape::Circle(m, s * 0.36f), Ui(Hex(0x7a4ae0), 2.5f));
-    Shape bolt = Shape::Polygon({{s * 0.56f, s * 0.84f}, {s * 0.32f, s * 0.46f}, {s * 0.48f, s * 0.46f}, {s * 0.42f, s * 0.16f},
-                                 {s * 0.68f, s * 0.56f}, {s * 0.52f, s * 0.56f}});
+    Shape bolt = Shape::Polygon({{s * 0.56f, s * 0.84f},
+                                 {s * 0.32f, s * 0.46f},
+                                 {s * 0.48f, s * 0.46f},
+                                 {s * 0.42f, s * 0.16f},
+                                 {s * 0.68f, s * 0.56f},
+                                 {s * 0.52f, s * 0.56f}});
     c.Draw(bolt, Ui(Hex(0xfff07a), 2));
     return c.Finish();
 }
@@ -333,7 +380,9 @@ Picture StarIcon(int size) {
 Picture Arrow(int size, bool right) {
     UiCanvas c(size, size);
     float s = c.w(), d = right ? 1.0f : -1.0f;
-    Shape a = Shape::Polygon({{s * 0.5f - d * s * 0.22f, s * 0.16f}, {s * 0.5f + d * s * 0.3f, s * 0.5f}, {s * 0.5f - d * s * 0.22f, s * 0.84f}})
+    Shape a = Shape::Polygon({{s * 0.5f - d * s * 0.22f, s * 0.16f},
+                              {s * 0.5f + d * s * 0.3f, s * 0.5f},
+                              {s * 0.5f - d * s * 0.22f, s * 0.84f}})
                   .Inflate(s * 0.06f);
     c.Draw(a, Ui(Hex(0xffc83a), 3));
     return c.Finish();
@@ -353,7 +402,8 @@ Picture Pause(int size) {
     UiCanvas c(size, size);
     float s = c.w();
     c.Draw(Shape::Circle({s / 2, s / 2}, s * 0.45f), Ui(Hex(0x4aa8f0), 3));
-    c.Draw(Box(s * 0.34f, s * 0.3f, s * 0.45f, s * 0.7f, 3).Union(Box(s * 0.55f, s * 0.3f, s * 0.66f, s * 0.7f, 3)),
+    c.Draw(Box(s * 0.34f, s * 0.3f, s * 0.45f, s * 0.7f, 3)
+               .Union(Box(s * 0.55f, s * 0.3f, s * 0.66f, s * 0.7f, 3)),
            Style::Flat(Hex(0xffffff)));
     return c.Finish();
 }
@@ -365,8 +415,8 @@ Picture Gear(int size) {
     Shape g = Shape::Circle(m, s * 0.3f);
     for (int i = 0; i < 8; ++i) {
         float a = i * kPi / 4;
-        g.Union(Shape::OrientedBox(m + Vector2{std::cos(a) * s * 0.32f, std::sin(a) * s * 0.32f}, {s * 0.16f, s * 0.14f},
-                                   a * 180 / kPi, 2));
+        g.Union(Shape::OrientedBox(m + Vector2{std::cos(a) * s * 0.32f, std::sin(a) * s * 0.32f},
+                                   {s * 0.16f, s * 0.14f}, a * 180 / kPi, 2));
     }
     g.Subtract(Shape::Circle(m, s * 0.12f));
     c.Draw(g, Ui(Hex(0xb8c0cc), 2.5f));
@@ -378,8 +428,12 @@ Picture Thunder(int size) {
     float s = c.w();
     c.Glow(Shape::Circle({s / 2, s / 2}, s * 0.3f), Hex(0x8ad8ff, 0.5f), s * 0.12f);
     c.Draw(Shape::Circle({s / 2, s / 2}, s * 0.42f), Ui(Hex(0x2a3a7a), 3));
-    Shape bolt = Shape::Polygon({{s * 0.58f, s * 0.86f}, {s * 0.3f, s * 0.44f}, {s * 0.48f, s * 0.44f}, {s * 0.4f, s * 0.12f},
-                                 {s * 0.72f, s * 0.58f}, {s * 0.54f, s * 0.58f}});
+    Shape bolt = Shape::Polygon({{s * 0.58f, s * 0.86f},
+                                 {s * 0.3f, s * 0.44f},
+                                 {s * 0.48f, s * 0.44f},
+                                 {s * 0.4f, s * 0.12f},
+                                 {s * 0.72f, s * 0.58f},
+                                 {s * 0.54f, s * 0.58f}});
     c.Draw(bolt, Ui(Hex(0xfff07a), 2.5f));
     return c.Finish();
 }
@@ -387,10 +441,13 @@ Picture Thunder(int size) {
 Picture Magnet(int size) {
     UiCanvas c(size, size);
     float s = c.w();
-    Shape u = Shape::Ring({s / 2, s * 0.5f}, s * 0.26f, s * 0.16f).Intersect(Shape::Box({0, 0}, {s, s * 0.5f}));
-    u.Union(Box(s * 0.16f, s * 0.5f, s * 0.32f, s * 0.82f, 2)).Union(Box(s * 0.68f, s * 0.5f, s * 0.84f, s * 0.82f, 2));
+    Shape u = Shape::Ring({s / 2, s * 0.5f}, s * 0.26f, s * 0.16f)
+                  .Intersect(Shape::Box({0, 0}, {s, s * 0.5f}));
+    u.Union(Box(s * 0.16f, s * 0.5f, s * 0.32f, s * 0.82f, 2))
+        .Union(Box(s * 0.68f, s * 0.5f, s * 0.84f, s * 0.82f, 2));
     c.Draw(u, Ui(Hex(0xe8464e), 2.5f));
-    c.Draw(Box(s * 0.16f, s * 0.68f, s * 0.32f, s * 0.82f, 2).Union(Box(s * 0.68f, s * 0.68f, s * 0.84f, s * 0.82f, 2)),
+    c.Draw(Box(s * 0.16f, s * 0.68f, s * 0.32f, s * 0.82f, 2)
+               .Union(Box(s * 0.68f, s * 0.68f, s * 0.84f, s * 0.82f, 2)),
            Ui(Hex(0xe0e4ee), 2.5f));
     return c.Finish();
 }
@@ -399,7 +456,9 @@ Picture Check(int size) {
     UiCanvas c(size, size);
     float s = c.w();
     c.Draw(Shape::Circle({s / 2, s / 2}, s * 0.45f), Ui(Hex(0x5ccf5a), 3));
-    c.Draw(Shape::Polyline({{s * 0.3f, s * 0.5f}, {s * 0.45f, s * 0.35f}, {s * 0.72f, s * 0.66f}}, s * 0.07f), Style::Flat(Hex(0xffffff)));
+    c.Draw(Shape::Polyline({{s * 0.3f, s * 0.5f}, {s * 0.45f, s * 0.35f}, {s * 0.72f, s * 0.66f}},
+                           s * 0.07f),
+           Style::Flat(Hex(0xffffff)));
     return c.Finish();
 }
 
@@ -452,14 +511,17 @@ std::vector<ArtPiece> UiPieces() {
         const char* name;
         uint32_t hex;
     };
-    for (Colour c : {Colour{"green", 0x5ccf5a}, Colour{"blue", 0x4aa8f0}, Colour{"orange", 0xffa63a},
-                     Colour{"red", 0xf2555a}, Colour{"grey", 0xa4a8b4}, Colour{"purple", 0xa070f0}}) {
+    for (Colour c :
+         {Colour{"green", 0x5ccf5a}, Colour{"blue", 0x4aa8f0}, Colour{"orange", 0xffa63a},
+          Colour{"red", 0xf2555a}, Colour{"grey", 0xa4a8b4}, Colour{"purple", 0xa070f0}}) {
         Color face = Hex(c.hex);
         std::string n = c.name;
         v.push_back({"button_" + n, [face] { return Button(280, 96, face, false, 26); }});
-        v.push_back({"button_" + n + "_pressed", [face] { return Button(280, 96, face, true, 26); }});
+        v.push_back(
+            {"button_" + n + "_pressed", [face] { return Button(280, 96, face, true, 26); }});
         v.push_back({"button_round_" + n, [face] { return Button(112, 112, face, false, 50); }});
-        v.push_back({"button_round_" + n + "_pressed", [face] { return Button(112, 112, face, true, 50); }});
+        v.push_back({"button_round_" + n + "_pressed",
+                     [face] { return Button(112, 112, face, true, 50); }});
     }
     // world coins: a spin in six frames ("coin_0" faces the camera)
     for (int i = 0; i < 6; ++i) {

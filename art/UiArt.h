@@ -15,8 +15,8 @@
 //   slots     "slot", "slot_equipped" (gold glow), "slot_locked", "slot_plate" (the highlight
 //             plate under a slot), "slot_trash", all 120x120
 //   gauge     "carrot_bar" (pivot at its tip: scaling y empties it towards the tip),
-//             "carrot_frame" (the empty gauge behind it, same pivot), "carrot_top" (leaves, pivot at
-//             their base: place it on the bar's top, 3 units above the tip); 40 px per unit
+//             "carrot_frame" (the empty gauge behind it, same pivot), "carrot_top" (leaves, pivot
+//             at their base: place it on the bar's top, 3 units above the tip); 40 px per unit
 //   icons     "coin", "gem", "heart", "summon", "star", "magnet", "check" 64, "arrow_left",
 //             "arrow_right" 80, "close" 72, "pause" 88, "gear" 72, "thunder" 120 (the skill)
 //   coins     "coin_0".."coin_5": a spinning world coin, 48 px at 40 px per unit

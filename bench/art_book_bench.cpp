@@ -33,7 +33,8 @@ void BM_PaintGirlLook(benchmark::State& state) {
     const art::CostumeLook& look = art::CostumeLooks()[size_t(state.range(0))];
     for (auto _ : state) {
         auto parts = art::SketchGirlParts(look);
-        for (const art::Sketch& s : parts) benchmark::DoNotOptimize(s.Rasterize(40, {0, 0}).image.pixels.data());
+        for (const art::Sketch& s : parts)
+            benchmark::DoNotOptimize(s.Rasterize(40, {0, 0}).image.pixels.data());
     }
 }
 BENCHMARK(BM_PaintGirlLook)->Arg(0)->Arg(9)->Unit(benchmark::kMillisecond);
@@ -43,7 +44,8 @@ void BM_PaintBackdrop(benchmark::State& state) {
     std::vector<art::BackdropPlan> plans = art::PlanBackdrops();
     const art::BackdropPlan& plan = plans[size_t(state.range(0))];
     for (auto _ : state)
-        for (const art::BackdropLayerPlan& layer : plan.layers) benchmark::DoNotOptimize(layer.paint().image.pixels.data());
+        for (const art::BackdropLayerPlan& layer : plan.layers)
+            benchmark::DoNotOptimize(layer.paint().image.pixels.data());
 }
 BENCHMARK(BM_PaintBackdrop)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 

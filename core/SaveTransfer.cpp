@@ -46,11 +46,19 @@ public:
             return nullptr;
         }
         auto session = std::unique_ptr<StoreSession>(new StoreSession());
+        eng::PlayerPrefs::ClearLastRecovery();  // only a move made by this open is reported
         try {
             eng::PlayerPrefs::Open(prefsPath);
         } catch (const std::exception& e) {
             err << "save: " << e.what() << "\n";
             return nullptr;
+        }
+        if (const auto& moved = eng::PlayerPrefs::lastRecovery()) {
+            err << "save: the saved game " << moved->originalPath << " was damaged ("
+                << moved->reason << "); it was moved to " << moved->movedPath
+                << " and a new, empty store was started\n";
+            session->recovered_ = true;
+            eng::PlayerPrefs::ClearLastRecovery();  // told
         }
         session->engine_ = std::make_unique<eng::Engine>();
         eng::GameObject* obj = eng::CreateGameObject("WriteJson");
@@ -64,9 +72,12 @@ public:
     }
 
     WriteJson& store() { return *store_; }
+    /// The folder's store was damaged and has just been replaced by an empty one.
+    bool recovered() const { return recovered_; }
 
 private:
     StoreSession() = default;
+    bool recovered_ = false;
     std::unique_ptr<eng::Engine> engine_;
     WriteJson* store_ = nullptr;
 };
@@ -76,6 +87,11 @@ private:
 int ExportSave(const std::string& dataDir, const std::string& file, std::ostream& out, std::ostream& err) {
     auto session = StoreSession::Open(dataDir, /*mayCreate=*/false, err);
     if (!session) return 1;
+    if (session->recovered()) {
+        // An empty document must not replace what may be the player's last good backup.
+        err << "save: nothing exported; the damaged file's bytes are kept where it was moved\n";
+        return 1;
+    }
     const std::string document = session->store().CloudSaveJsonDB();
     std::string error;
     if (!WriteFileTextAtomic(file, document + "\n", &error)) {
@@ -116,7 +132,9 @@ int ImportSave(const std::string& dataDir, const std::string& file, std::ostream
 int ShowSave(const std::string& dataDir, std::ostream& out, std::ostream& err) {
     auto session = StoreSession::Open(dataDir, /*mayCreate=*/false, err);
     if (!session) return 1;
-    for (const auto& [key, value] : session->store().saveDatas) out << key << " = " << ToDecimalText(value) << "\n";
+    const auto& saved = session->store().saveDatas;
+    for (const auto& [key, value] : saved) out << key << " = " << ToDecimalText(value) << "\n";
+    if (saved.empty()) err << "save: no saved values in " << eng::Platform::dataFolder() << "\n";
     return 0;
 }
 

@@ -8,8 +8,10 @@
 //            ignored, and a key that occurs twice makes the read fail.
 //
 // Big numbers are written as decimal text ("values": ["120", "-5"]); reading also accepts JSON
-// integers. Anything else in "values" (fractions, booleans, other texts) fails the read.
+// integer literals of any length, read exactly (not through a double). Anything else in "values"
+// (fractions, exponents, booleans, other texts) fails the read.
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -34,6 +36,10 @@ struct adl_serializer<rb::BigInt> {
             auto parsed = rb::ParseDecimal(j.template get_ref<const std::string&>());
             if (!parsed) throw std::invalid_argument("text \"" + j.template get<std::string>() + "\" is not an integer");
             v = *parsed;
+        } else if (j.is_binary()) {
+            // An integer literal too long for 64 bits, kept as its digits (ExactIntegerDom).
+            const auto& digits = j.get_binary();
+            v = rb::ParseDecimal(std::string(digits.begin(), digits.end())).value();
         } else if (j.is_number_unsigned()) {
             v = rb::ParseDecimal(std::to_string(j.template get<uint64_t>())).value();
         } else if (j.is_number_integer()) {
@@ -46,6 +52,86 @@ struct adl_serializer<rb::BigInt> {
 }  // namespace nlohmann
 
 namespace rb {
+
+namespace detail {
+
+// Builds the document as nlohmann's own parser does, except that an integer literal too long for
+// 64 bits keeps its exact digits: it becomes a binary value holding them, which JSON text never
+// produces otherwise. The plain parser would turn it into a rounded double.
+class ExactIntegerDom {
+public:
+    using json = nlohmann::json;
+
+    explicit ExactIntegerDom(json& root) : root_(root) {}
+
+    /// The parser's message when the text was not JSON.
+    const std::string& error() const { return error_; }
+
+    // --- SAX events ---
+    bool null() { return Put(nullptr); }
+    bool boolean(bool v) { return Put(v); }
+    bool number_integer(json::number_integer_t v) { return Put(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return Put(v); }
+    bool number_float(json::number_float_t v, const json::string_t& text) {
+        if (IsDecimalText(text))
+            return Put(json::binary(std::vector<std::uint8_t>(text.begin(), text.end())));
+        return Put(v);
+    }
+    bool string(json::string_t& v) { return Put(std::move(v)); }
+    bool binary(json::binary_t& v) {
+        return Put(json::binary(std::move(static_cast<json::binary_t::container_type&>(v))));
+    }
+    bool start_object(std::size_t) { return Open(json::object()); }
+    bool key(json::string_t& k) {
+        key_ = std::move(k);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(json::array()); }
+    bool end_array() { return Close(); }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& e) {
+        error_ = e.what();
+        return false;
+    }
+
+private:
+    // Puts `value` where the parser is: the root, the next array element, or the last key's member.
+    json* Place(json&& value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        json& parent = *open_.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        json& member = parent[key_];
+        member = std::move(value);
+        return &member;
+    }
+    bool Put(json&& value) {
+        Place(std::move(value));
+        return true;
+    }
+    // Only the innermost open container grows, so the pointers to the outer ones stay valid.
+    bool Open(json&& container) {
+        open_.push_back(Place(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    json& root_;
+    std::vector<json*> open_;
+    std::string key_;
+    std::string error_;
+};
+
+}  // namespace detail
 
 template <class TKey, class TValue>
 class Serialization {
@@ -82,7 +168,9 @@ public:
         nlohmann::ordered_json doc = nlohmann::ordered_json::object();
         doc["keys"] = keys;
         doc["values"] = values;
-        return doc.dump();
+        // A key that is not UTF-8 (an entry edited by hand) is written with U+FFFD in place of
+        // the bad bytes instead of failing the whole export.
+        return doc.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
 
     // --- reading ---
@@ -107,8 +195,10 @@ public:
             if (error) *error = std::move(why);
             return std::nullopt;
         };
-        nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-        if (doc.is_discarded()) return fail("not a JSON document");
+        nlohmann::json doc;
+        detail::ExactIntegerDom dom(doc);
+        if (!nlohmann::json::sax_parse(text, &dom))
+            return fail("not a JSON document: " + dom.error());
         if (!doc.is_object()) return fail("not a JSON object");
         auto keysIt = doc.find("keys");
         auto valuesIt = doc.find("values");

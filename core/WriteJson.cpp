@@ -25,13 +25,6 @@ constexpr double kRestartDelaySeconds = 0.5;
 
 using Snapshot = Serialization<std::string, BigInt>;
 
-// The data folder with exactly the separator that "SaveData.json" is appended to.
-std::string WithTrailingSeparator(std::string folder) {
-    if (folder.empty()) return "./";
-    if (folder.back() != '/') folder.push_back('/');
-    return folder;
-}
-
 bool LiveStore(const WriteJson* store) { return store && !store->gameObject().isPendingDestroy(); }
 
 }  // namespace
@@ -46,7 +39,8 @@ void WriteJson::Awake() {
 
     saveDatas = {};
     saveDataLoad = false;
-    filePath = WithTrailingSeparator(Platform::dataFolder()) + kSnapshotFileName;
+    // Joined as they stand: the data folder already ends with its separator.
+    filePath = Platform::dataFolder() + kSnapshotFileName;
 
     if (RestoreFromSnapshotFile()) return;
     LoadTextEntries();

@@ -7,7 +7,8 @@
 // Creation (Awake; the store exists before any other component reads it):
 //   1. the screen is set never to sleep;
 //   2. the store becomes `instance` unless a live store already is;
-//   3. `filePath` = data folder (with its trailing separator) + "SaveData.json";
+//   3. `filePath` = data folder + "SaveData.json", joined as they stand (the folder ends with
+//      its separator);
 //   4. when the integer entry "SeverLoad" is 1, it is set to 0 first and the snapshot file, if
 //      present, non-empty and valid, becomes the stored truth at once: in one transaction every
 //      text entry is replaced by the snapshot's pairs (a key it lacks reads 0 from then on), and
@@ -44,7 +45,7 @@ public:
     static WriteJson* instance;
 
     // --- state ---
-    std::string filePath;                            ///< the snapshot file "<data folder>/SaveData.json"
+    std::string filePath;  ///< the snapshot file: data folder + "SaveData.json"
     OrderedDictionary<std::string, BigInt> saveDatas;  ///< key -> last value, in first-seen order
     bool saveDataLoad = false;                       ///< restored mode: created from a snapshot
 

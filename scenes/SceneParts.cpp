@@ -78,7 +78,6 @@ void AttachBackdrop(GameObject* camera, const Backdrop& backdrop, float cameraAb
     const float width = backdrop.art->bgWidth;
     const int tiles = static_cast<int>(std::ceil(viewWidth / width)) + 1;
     GameObject* root = CreateGameObject("backdrop", &camera->transform());
-    int order = 0;
     for (const art::BackdropLayerArt& layer : backdrop.art->layers) {
         for (int k = 0; k < tiles; ++k) {
             GameObject* tile = CreateGameObject(layer.label.c_str(), &root->transform());
@@ -89,9 +88,8 @@ void AttachBackdrop(GameObject* camera, const Backdrop& backdrop, float cameraAb
             auto* r = tile->AddComponent<SpriteRenderer>();
             r->sprite = layer.sprite;
             r->sortingLayer = SortingLayers::kBackdrop;
-            r->sortingOrder = order;
+            r->sortingOrder = layer.sortingOrder;  // the art lists layers nearest first
         }
-        ++order;
     }
 }
 

@@ -38,7 +38,8 @@ uint64_t HashBook(const ArtBook& book) {
         uint64_t ph = HashImage(page->image);
         h = Fnv(h, &ph, sizeof ph);
     }
-    for (const char* cat : {"body", "hair", "swList", "swIcon", "backdrop", "ground", "ui", "fx", "costume"})
+    for (const char* cat :
+         {"body", "hair", "swList", "swIcon", "backdrop", "ground", "ui", "fx", "costume"})
         for (const std::string& label : book.library()->Labels(cat)) {
             eng::SpritePtr s = book.library()->Get(cat, label);
             int rect[4] = {s->x, s->y, s->w, s->h};
@@ -57,8 +58,10 @@ struct Coverage {
 Coverage CoverageOf(const eng::Image& img) {
     Coverage c;
     for (const eng::Rgba8& p : img.pixels) {
-        if (p.a > 200) ++c.opaque;
-        else if (p.a >= 8) ++c.translucent;
+        if (p.a > 200)
+            ++c.opaque;
+        else if (p.a >= 8)
+            ++c.translucent;
     }
     return c;
 }
@@ -68,7 +71,9 @@ double ColumnDifference(const eng::Image& img, int a, int b) {
     double sum = 0;
     for (int y = 0; y < img.height; ++y) {
         const eng::Rgba8 &p = img.at(a, y), &q = img.at(b, y);
-        auto pm = [](const eng::Rgba8& c, int ch) { return ch == 3 ? c.a : (&c.r)[ch] * c.a / 255.0; };
+        auto pm = [](const eng::Rgba8& c, int ch) {
+            return ch == 3 ? c.a : (&c.r)[ch] * c.a / 255.0;
+        };
         for (int ch = 0; ch < 4; ++ch) sum += std::abs(pm(p, ch) - pm(q, ch));
     }
     return sum / img.height;
@@ -207,18 +212,46 @@ TEST(ArtBook, GroundTilesRepeatAndPlatformsStandAlone) {
 
 TEST(ArtBook, InterfacePiecesAndEffectsExist) {
     const ArtBook& book = ArtBook::Get();
-    for (const char* label : {"panel", "panel_small", "panel_dark", "banner", "list_row", "button_green",
-                              "button_green_pressed", "button_grey", "button_round_blue_pressed", "bar_frame",
-                              "bar_fill_red", "hp_frame", "hp_blue", "hp_red", "badge", "badge_grade", "lock",
-                              "slot", "slot_equipped", "slot_locked", "slot_plate", "slot_trash", "carrot_bar",
-                              "carrot_frame", "carrot_top", "coin", "gem", "coin_0", "coin_5", "thunder"})
+    for (const char* label : {"panel",
+                              "panel_small",
+                              "panel_dark",
+                              "banner",
+                              "list_row",
+                              "button_green",
+                              "button_green_pressed",
+                              "button_grey",
+                              "button_round_blue_pressed",
+                              "bar_frame",
+                              "bar_fill_red",
+                              "hp_frame",
+                              "hp_blue",
+                              "hp_red",
+                              "badge",
+                              "badge_grade",
+                              "lock",
+                              "slot",
+                              "slot_equipped",
+                              "slot_locked",
+                              "slot_plate",
+                              "slot_trash",
+                              "carrot_bar",
+                              "carrot_frame",
+                              "carrot_top",
+                              "coin",
+                              "gem",
+                              "coin_0",
+                              "coin_5",
+                              "thunder"})
         EXPECT_TRUE(book.library()->Get("ui", label)) << label;
-    for (const char* label : {"slash", "shadow", "swordGlow", "swordAura1", "swordAura4", "blur", "shield", "warning"})
+    for (const char* label :
+         {"slash", "shadow", "swordGlow", "swordAura1", "swordAura4", "blur", "shield", "warning"})
         EXPECT_TRUE(book.library()->Get("fx", label)) << label;
     // A pressed button differs from the normal one; the bar fills fit inside the frame.
-    EXPECT_NE(HashImage(art_preview::SpritePixels(*book.library()->Get("ui", "button_red"))),
-              HashImage(art_preview::SpritePixels(*book.library()->Get("ui", "button_red_pressed"))));
-    EXPECT_LT(book.library()->Get("ui", "bar_fill_red")->w, book.library()->Get("ui", "bar_frame")->w);
+    EXPECT_NE(
+        HashImage(art_preview::SpritePixels(*book.library()->Get("ui", "button_red"))),
+        HashImage(art_preview::SpritePixels(*book.library()->Get("ui", "button_red_pressed"))));
+    EXPECT_LT(book.library()->Get("ui", "bar_fill_red")->w,
+              book.library()->Get("ui", "bar_frame")->w);
     // The carrot bar empties towards its tip: its pivot is at its bottom (within the margin).
     EXPECT_LT(book.library()->Get("ui", "carrot_bar")->pivot.y, 0.1f);
     EXPECT_EQ(book.Sprite("ui", "no such piece"), nullptr);
@@ -231,7 +264,8 @@ TEST(ArtBook, PagesAreFewAndSpritesStayInsideThem) {
         EXPECT_LE(page->image.width, 2048);
         EXPECT_LE(page->image.height, 2048);
     }
-    for (const char* cat : {"swList", "swIcon", "backdrop", "ground", "ui", "fx", "costume", "body", "hair"})
+    for (const char* cat :
+         {"swList", "swIcon", "backdrop", "ground", "ui", "fx", "costume", "body", "hair"})
         for (const std::string& label : book.library()->Labels(cat)) {
             eng::SpritePtr s = book.library()->Get(cat, label);
             ASSERT_TRUE(s->texture);

@@ -36,7 +36,8 @@ eng::Image SpritePixels(const eng::Sprite& s) {
     return out;
 }
 
-eng::Image ContactSheet(const std::vector<eng::Image>& images, int columns, int cell, bool upscale) {
+eng::Image ContactSheet(const std::vector<eng::Image>& images, int columns, int cell,
+                        bool upscale) {
     int rows = int((images.size() + size_t(columns) - 1) / size_t(columns));
     eng::Image sheet(columns * cell, std::max(rows, 1) * cell);
     for (int y = 0; y < sheet.height; ++y)

@@ -1,4 +1,6 @@
 // Contact sheets of the whole art book for looking at, written when ART_PREVIEW_DIR is set.
+#include "art_preview.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "art/GirlAnimations.h"
 #include "art/GirlCompositor.h"
 #include "art/Painter.h"
-#include "art_preview.h"
 
 namespace {
 
@@ -46,12 +47,15 @@ eng::Image Scene(const art::ArtBook& book, int map) {
     art::Affine base = p.transform();
     const art::BackdropArt& b = book.backdrops()[size_t(map)];
     for (auto it = b.layers.rbegin(); it != b.layers.rend(); ++it) {
-        for (int k = 0; k < 2; ++k) DrawSprite(p, base, *it->sprite, {b.bgWidth * float(k), it->bottom});
+        for (int k = 0; k < 2; ++k)
+            DrawSprite(p, base, *it->sprite, {b.bgWidth * float(k), it->bottom});
         if (it->label == "sky")
-            DrawSprite(p, base, *b.orb, {x0 + b.orbViewport.x * (x1 - x0), y0 + b.orbViewport.y * (y1 - y0)});
+            DrawSprite(p, base, *b.orb,
+                       {x0 + b.orbViewport.x * (x1 - x0), y0 + b.orbViewport.y * (y1 - y0)});
     }
     std::string m = std::to_string(map);
-    for (float x = 16; x < x1; x += book.groundTileWidth()) DrawSprite(p, base, *book.library()->Get("ground", m), {x, 3});
+    for (float x = 16; x < x1; x += book.groundTileWidth())
+        DrawSprite(p, base, *book.library()->Get("ground", m), {x, 3});
     DrawSprite(p, base, *book.library()->Get("ground", m + "_platform"), {60, 12});
     DrawSprite(p, base, *book.library()->Get("costume", "plain"), {40, 3});
     DrawSprite(p, base, *book.library()->Get("fx", "shadow"), {40.2f, 3.05f});
@@ -69,12 +73,14 @@ TEST(ArtPreview, WritesContactSheetsWhenAsked) {
     // Costume pictures and the sword list.
     std::vector<eng::Image> costumes;
     costumes.push_back(SpritePixels(*lib.Get("costume", "plain")));
-    for (int k = 0; k < 10; ++k) costumes.push_back(SpritePixels(*lib.Get("costume", std::to_string(k))));
+    for (int k = 0; k < 10; ++k)
+        costumes.push_back(SpritePixels(*lib.Get("costume", std::to_string(k))));
     EXPECT_TRUE(SavePng(ContactSheet(costumes, 6, 330), dir + "/costumes.png"));
     for (size_t first = 0; first < costumes.size(); first += 4) {
         std::vector<eng::Image> four(costumes.begin() + long(first),
                                      costumes.begin() + long(std::min(first + 4, costumes.size())));
-        EXPECT_TRUE(SavePng(ContactSheet(four, 4, 380), dir + "/costumes_" + std::to_string(first / 4) + ".png"));
+        EXPECT_TRUE(SavePng(ContactSheet(four, 4, 380),
+                            dir + "/costumes_" + std::to_string(first / 4) + ".png"));
     }
 
     std::vector<eng::Image> swords, icons;
@@ -107,7 +113,8 @@ TEST(ArtPreview, WritesContactSheetsWhenAsked) {
     // Interface, effects, ground pieces.
     for (const char* cat : {"ui", "fx", "ground"}) {
         std::vector<eng::Image> pieces;
-        for (const std::string& label : lib.Labels(cat)) pieces.push_back(SpritePixels(*lib.Get(cat, label)));
+        for (const std::string& label : lib.Labels(cat))
+            pieces.push_back(SpritePixels(*lib.Get(cat, label)));
         EXPECT_TRUE(SavePng(ContactSheet(pieces, 8, 200), dir + "/" + cat + ".png"));
     }
 

@@ -1,8 +1,7 @@
 // Atlas packing: sprites keep their pixels and pivots, never overlap, and their gutters repeat
 // their borders; pictures too big for a page get a page of their own.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -31,7 +30,9 @@ bool Overlap(const eng::Sprite& a, const eng::Sprite& b, int gutter) {
 TEST(AtlasPacker, SpritesKeepPixelsAndPivotsWithoutOverlap) {
     art::AtlasPacker packer({.pageSize = 128, .gutter = 2});
     std::vector<int> ids;
-    for (int i = 0; i < 40; ++i) ids.push_back(packer.Add(fmt::format("p{}", i), Solid(10 + (i * 7) % 50, 8 + (i * 13) % 40, uint8_t(i * 5))));
+    for (int i = 0; i < 40; ++i)
+        ids.push_back(packer.Add(fmt::format("p{}", i),
+                                 Solid(10 + (i * 7) % 50, 8 + (i * 13) % 40, uint8_t(i * 5))));
     packer.Pack();
     EXPECT_GE(packer.pages().size(), 2u);  // 40 pictures do not fit one 128 page
     for (size_t i = 0; i < ids.size(); ++i) {
@@ -41,8 +42,10 @@ TEST(AtlasPacker, SpritesKeepPixelsAndPivotsWithoutOverlap) {
         EXPECT_EQ(s->pixelsPerUnit, 16);
         eng::Image px = art_preview::SpritePixels(*s);
         EXPECT_EQ(px.at(0, 0), (eng::Rgba8{1, 2, 3, 255}));
-        EXPECT_EQ(px.at(px.width - 1, px.height - 1), (eng::Rgba8{uint8_t(i * 5), uint8_t(255 - i * 5), 40, 255}));
-        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(*s, *packer.sprite(ids[j]), 1)) << i << " " << j;
+        EXPECT_EQ(px.at(px.width - 1, px.height - 1),
+                  (eng::Rgba8{uint8_t(i * 5), uint8_t(255 - i * 5), 40, 255}));
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(Overlap(*s, *packer.sprite(ids[j]), 1)) << i << " " << j;
     }
     EXPECT_GT(packer.fillRatio(), 0.3f);
 }

@@ -91,7 +91,7 @@ TEST(GirlClips, EveryClipKeysEveryPartSoNoPoseLeaksBetweenStates) {
     const art::GirlRig& rig = book.girlRig();
     for (const auto& clip : book.clips()) {
         for (const art::GirlPartLayout& p : rig.parts()) {
-            if (p.name == "slash") continue;
+            if (!p.costumePart && p.name != "sword") continue;  // effect holders are not posed
             const eng::AnimationTrack* t = TrackOf(*clip, rig.PathOf(p.name));
             ASSERT_TRUE(t) << clip->name << " has no track for " << p.name;
             EXPECT_FALSE(t->rotation.empty()) << clip->name << " " << p.name;
@@ -117,7 +117,8 @@ TEST(GirlClips, LoopsCloseOnThemselvesAndTheSwingEndsInTheRunPose) {
         if (!clip->loop) continue;
         for (const auto& t : clip->tracks) {
             if (t.rotation.empty()) continue;
-            EXPECT_NEAR(t.rotation.front().value, t.rotation.back().value, 0.01f) << clip->name << " " << t.path;
+            EXPECT_NEAR(t.rotation.front().value, t.rotation.back().value, 0.01f)
+                << clip->name << " " << t.path;
             EXPECT_FLOAT_EQ(t.rotation.back().time, clip->length) << clip->name;
         }
     }
@@ -125,7 +126,9 @@ TEST(GirlClips, LoopsCloseOnThemselvesAndTheSwingEndsInTheRunPose) {
     eng::AnimationClipPtr att = book.Clip("player001_Att01"), run = book.Clip("player00_run01");
     for (const char* part : {"Arm1_R", "Arm2_R", "sword"}) {
         std::string path = book.girlRig().PathOf(part);
-        EXPECT_NEAR(TrackOf(*att, path)->rotation.back().value, TrackOf(*run, path)->rotation.front().value, 3.0f) << part;
+        EXPECT_NEAR(TrackOf(*att, path)->rotation.back().value,
+                    TrackOf(*run, path)->rotation.front().value, 3.0f)
+            << part;
     }
 }
 
@@ -147,13 +150,23 @@ TEST(GirlRig, BuiltIntoASceneShowsTheCostumeAndSwordAndPlaysItsStates) {
     }
     auto* sword = girl.parts.at("sword")->GetComponent<eng::SpriteRenderer>();
     EXPECT_EQ(sword->sprite, book.SwordSprite(11));
+    // The glow layers of the power levels wait hidden under the sword, with their sprites.
+    for (const char* glow : {"swordGlow", "swordAura1", "swordAura4"}) {
+        eng::GameObject* g = girl.parts.at(glow);
+        EXPECT_FALSE(g->activeSelf()) << glow;
+        EXPECT_EQ(&g->transform().parent()->gameObject(), girl.parts.at("sword")) << glow;
+        EXPECT_EQ(g->GetComponent<eng::SpriteRenderer>()->sprite, book.library()->Get("fx", glow))
+            << glow;
+    }
     // Dressing again by label swaps the look in place (the game's costume change).
     girl.cloth[8]->SetCategoryAndLabel("body", "body");
-    EXPECT_EQ(girl.parts.at("body")->GetComponent<eng::SpriteRenderer>()->sprite, book.library()->Get("body", "body"));
+    EXPECT_EQ(girl.parts.at("body")->GetComponent<eng::SpriteRenderer>()->sprite,
+              book.library()->Get("body", "body"));
 
     ASSERT_TRUE(girl.animator);
     EXPECT_EQ(girl.animator->currentStateName(), "player00_run01");
-    for (const char* s : {"player00_run01", "player001_jump01", "player001_jump02", "player001_Att01"})
+    for (const char* s :
+         {"player00_run01", "player001_jump01", "player001_jump02", "player001_Att01"})
         EXPECT_TRUE(girl.animator->HasState(s)) << s;
     std::vector<std::string> fired;
     for (const char* e : {"HitBoxOn", "HitBoxOff", "AttckAfterAniRecv"})

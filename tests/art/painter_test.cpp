@@ -1,8 +1,9 @@
 // The painting toolkit: coverage and outlines, cel bands, transforms, wrapping tiles, sketches.
+#include "art/Painter.h"
+
 #include <gtest/gtest.h>
 
 #include "art/BackdropKit.h"
-#include "art/Painter.h"
 #include "art/Shape.h"
 #include "art/Sketch.h"
 
@@ -129,8 +130,8 @@ TEST(Sketch, RasterizedPivotPointsAtTheGivenWorldPoint) {
     int px = int(pic.pivot.x * pic.image.width);
     int py = pic.image.height - 1 - int(pic.pivot.y * pic.image.height);
     EXPECT_NEAR(pic.pivot.x, 0.5f, 1e-3f);
-    EXPECT_GT(pic.image.at(px, py - 1).a, 200);      // just above the pivot: the box's bottom
-    EXPECT_EQ(pic.image.at(px, py + 2).a, 0);        // below it: empty margin
+    EXPECT_GT(pic.image.at(px, py - 1).a, 200);  // just above the pivot: the box's bottom
+    EXPECT_EQ(pic.image.at(px, py + 2).a, 0);    // below it: empty margin
 }
 
 TEST(BackdropKit, RidgesRepeatEveryTileWidth) {
@@ -139,10 +140,12 @@ TEST(BackdropKit, RidgesRepeatEveryTileWidth) {
     for (bool peaks : {false, true}) {
         art::Shape ridge = art::Ridge(w, 10, waves, peaks, 160);
         for (float x : {0.0f, 0.7f, 2.3f, 3.9f}) {
-            EXPECT_NEAR(art::RidgeHeight(w, 10, waves, peaks, x), art::RidgeHeight(w, 10, waves, peaks, x + w), 1e-3f);
+            EXPECT_NEAR(art::RidgeHeight(w, 10, waves, peaks, x),
+                        art::RidgeHeight(w, 10, waves, peaks, x + w), 1e-3f);
             // The shape itself, where it reaches past the right edge, matches the left edge.
             for (float y : {8.0f, 10.0f, 12.0f})
-                EXPECT_NEAR(ridge.Distance({x, y}), ridge.Distance({x + w, y}), 1e-3f) << x << " " << y;
+                EXPECT_NEAR(ridge.Distance({x, y}), ridge.Distance({x + w, y}), 1e-3f)
+                    << x << " " << y;
         }
     }
 }
@@ -151,7 +154,7 @@ TEST(BackdropKit, ObjectsOnATileWrapAroundItsEdges) {
     art::TileCanvas c(16, 4, 20);  // 320 x 80 pixels
     c.Draw(Shape::Circle({15.9f, 2}, 0.5f), Style::Inked(kRed, 1.5f));
     art::Picture p = c.Finish();
-    EXPECT_GT(p.image.at(2, 40).a, 200);    // the part past the right edge shows on the left
+    EXPECT_GT(p.image.at(2, 40).a, 200);  // the part past the right edge shows on the left
     EXPECT_GT(p.image.at(317, 40).a, 200);
     EXPECT_EQ(p.image.at(160, 40).a, 0);
     EXPECT_EQ(p.pivot, (Vector2{0, 0}));

@@ -44,6 +44,17 @@ TEST_F(DeadLineFixture, AnObjectThatTouchedTheDeadzoneIsInactiveTwelveSecondsLat
     EXPECT_FALSE(coin->activeSelf());
 }
 
+TEST_F(DeadLineFixture, EveryContactStartsItsOwnRemoval) {
+    // A second contact 5 s after the first neither restarts nor cancels the first removal.
+    Build("deadzone");
+    RunSeconds(5);                             // first contact at about 0.25 s
+    coin->transform().SetPosition({0, 0, 0});  // back before the strip: it crosses it again
+    RunSeconds(6.75);                          // 11.5 s after the first contact
+    EXPECT_TRUE(coin->activeSelf());
+    RunSeconds(0.75);  // 12.25 s after the first, 7.25 s after the second
+    EXPECT_FALSE(coin->activeSelf());
+}
+
 TEST_F(DeadLineFixture, OtherTriggersDoNotRemoveIt) {
     Build("Item");
     RunSeconds(13);

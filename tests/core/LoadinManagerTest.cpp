@@ -27,21 +27,34 @@ TEST_F(StoreFixture, AFreshGameHasNoArtifactLevelsAndPlainCostumeOptions) {
 }
 
 TEST_F(StoreFixture, ArtifactLevelsAreReadIntoTheirFields) {
+    // Artifact n at level 100 + n, so any field read from the wrong key shows.
     WriteJson* store = CreateStore();
-    store->SetBigInt(SaveKeys::SkillLevel(15), 10);
-    store->SetBigInt(SaveKeys::SkillLevel(0), 3);
-    store->SetBigInt(SaveKeys::SkillLevel(7), 42);
-    store->SetBigInt(SaveKeys::SkillLevel(19), 99);
-    store->SetBigInt(SaveKeys::SkillLevel(9), BigInt("100000000000000000000"));  // saturates
+    for (int n = 0; n < LoadinManager::kArtifactCount; ++n)
+        store->SetBigInt(SaveKeys::SkillLevel(n), 100 + n);
     LoadinManager* mgr = StartManager(*engine);
-    EXPECT_EQ(mgr->hpMax_Recv, 10);
-    EXPECT_EQ(mgr->e_AtkUp_Recv, 3);
-    EXPECT_EQ(mgr->f_Respon_Recv, 42);
-    EXPECT_EQ(mgr->invincibility_Item_Recv, 99);
+    const int32_t LoadinManager::*byArtifact[] = {
+        &LoadinManager::e_AtkUp_Recv,         &LoadinManager::e_CriPerUp_Recv,
+        &LoadinManager::e_CriDemUp_Recv,      &LoadinManager::e_SpeedUp_Recv,
+        &LoadinManager::f_AtkUp_Recv,         &LoadinManager::f_CriPerUp_Recv,
+        &LoadinManager::f_CriDemUp_Recv,      &LoadinManager::f_Respon_Recv,
+        &LoadinManager::f_Durability_Recv,    &LoadinManager::mon_Gold_Recv,
+        &LoadinManager::treasure_Gold_Recv,   &LoadinManager::bonus_Gold_Recv,
+        &LoadinManager::saleWeaponShop_Recv,  &LoadinManager::recoverSummon_Recv,
+        &LoadinManager::energyMaxSummon_Recv, &LoadinManager::hpMax_Recv,
+        &LoadinManager::potion_Recv,          &LoadinManager::magnet_Item_Recv,
+        &LoadinManager::prophecy_Item_Recv,   &LoadinManager::invincibility_Item_Recv,
+    };
+    for (int n = 0; n < LoadinManager::kArtifactCount; ++n)
+        EXPECT_EQ(mgr->*byArtifact[n], 100 + n) << "artifact " << n;
+}
+
+TEST_F(StoreFixture, ArtifactLevelsBeyondTheIntegerRangeSaturate) {
+    WriteJson* store = CreateStore();
+    store->SetBigInt(SaveKeys::SkillLevel(9), BigInt("100000000000000000000"));
+    store->SetBigInt(SaveKeys::SkillLevel(10), BigInt("-100000000000000000000"));
+    LoadinManager* mgr = StartManager(*engine);
     EXPECT_EQ(mgr->mon_Gold_Recv, std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(mgr->potion_Recv, 0);
-    EXPECT_EQ(&mgr->ArtifactLevel(15), &mgr->hpMax_Recv);
-    EXPECT_EQ(&mgr->ArtifactLevel(12), &mgr->saleWeaponShop_Recv);
+    EXPECT_EQ(mgr->treasure_Gold_Recv, std::numeric_limits<int32_t>::min());
 }
 
 TEST_F(StoreFixture, ASecondLoadinManagerRemovesItselfAndTheFirstKeepsItsValues) {

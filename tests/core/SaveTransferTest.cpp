@@ -82,6 +82,31 @@ TEST_F(SaveTransferFixture, ABadImportFileIsRefusedAndNothingIsStaged) {
     EXPECT_EQ(CreateStore()->GetBigInt(SaveKeys::Gold), 7);
 }
 
+TEST_F(SaveTransferFixture, ADamagedStoreIsMovedAsideAndReportedAndExportsNothing) {
+    CreateStore()->SetBigInt(SaveKeys::Gold, 7);
+    CloseGame();
+    ASSERT_TRUE(WriteFileTextAtomic(ExportFile(), "an earlier backup"));
+    const std::string garbage(4096, '\x5a');
+    ASSERT_TRUE(WriteFileTextAtomic(PrefsPath(), garbage));
+    fs::remove(PrefsPath() + "-wal");
+
+    EXPECT_EQ(ExportSave(dir, ExportFile(), out, err), 1);
+    EXPECT_NE(err.str().find("was damaged"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(".corrupt-"), std::string::npos) << err.str();
+    EXPECT_EQ(*ReadFileText(ExportFile()), "an earlier backup");
+
+    bool kept = false;  // the damaged bytes are never deleted
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().find("prefs.db.corrupt-") == 0)
+            kept = kept || *ReadFileText(entry.path()) == garbage;
+    EXPECT_TRUE(kept);
+
+    err.str("");
+    EXPECT_EQ(ShowSave(dir, out, err), 0);  // the new store is empty, and says so
+    EXPECT_NE(err.str().find("no saved values"), std::string::npos) << err.str();
+    OpenGame();
+}
+
 TEST_F(SaveTransferFixture, AFolderWithoutASavedGameIsRefused) {
     CloseGame();
     EXPECT_EQ(ShowSave(dir + "nowhere", out, err), 1);

@@ -66,6 +66,8 @@ TEST(Serialization, RefusesDocumentsThatAreNotSnapshots) {
         {"key twice", R"({"keys":["a","b","a"],"values":["1","2","3"]})", "twice"},
         {"key not a text", R"({"keys":[1],"values":["1"]})", "key 0"},
         {"value a fraction", R"({"keys":["a","b"],"values":["1",2.5]})", "value 1"},
+        {"value with an exponent", R"({"keys":["a"],"values":[1e3]})", "value 0"},
+        {"value a whole fraction", R"({"keys":["a"],"values":[10.0]})", "value 0"},
         {"value a word", R"({"keys":["a"],"values":["ten"]})", "value 0"},
         {"value with a sign", R"({"keys":["a"],"values":["+1"]})", "value 0"},
         {"value null", R"({"keys":["a"],"values":[null]})", "value 0"},
@@ -78,12 +80,35 @@ TEST(Serialization, RefusesDocumentsThatAreNotSnapshots) {
     }
 }
 
-TEST(Serialization, AcceptsIntegerNumbersAsValues) {
+TEST(Serialization, AcceptsIntegerNumbersOfAnyLengthAsValuesExactly) {
     std::string error;
-    auto record = Snapshot::FromJson(R"({"keys":["a","b"],"values":[18446744073709551615,-3]})", &error);
+    auto record = Snapshot::FromJson(
+        R"({"keys":["a","b","c","d"],)"
+        R"("values":[18446744073709551615,-3,1234567890123456789012345678901234567890,-98765432109876543210]})",
+        &error);
     ASSERT_TRUE(record) << error;
     EXPECT_EQ(test::At(record->ToDictionary(), "a"), BigInt("18446744073709551615"));
     EXPECT_EQ(test::At(record->ToDictionary(), "b"), BigInt(-3));
+    EXPECT_EQ(test::At(record->ToDictionary(), "c"),
+              BigInt("1234567890123456789012345678901234567890"));
+    EXPECT_EQ(test::At(record->ToDictionary(), "d"), BigInt("-98765432109876543210"));
+
+    // A long literal is a number, never a key.
+    EXPECT_FALSE(
+        Snapshot::FromJson(R"({"keys":[123456789012345678901234567890],"values":["1"]})", &error));
+    EXPECT_NE(error.find("key 0"), std::string::npos) << error;
+}
+
+TEST(Serialization, AKeyThatIsNotUtf8DoesNotStopTheExport) {
+    OrderedDictionary<std::string, BigInt> dict;
+    dict.Set("Gold", 5);
+    dict.Set("bad\xff", 1);
+    std::string text = Snapshot(dict).ToJson();
+    std::string error;
+    auto back = Snapshot::FromJson(text, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(test::At(back->ToDictionary(), "Gold"), BigInt(5));
+    EXPECT_EQ(back->ToDictionary().size(), 2u);
 }
 
 }  // namespace

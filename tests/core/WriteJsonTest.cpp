@@ -48,10 +48,13 @@ TEST_F(StoreFixture, CreationKeepsTheScreenOnAndPublishesTheFirstStore) {
     EXPECT_TRUE(fresh->gameObject().isPersistent());
 }
 
-TEST_F(StoreFixture, TheSnapshotPathGetsASeparatorWhenTheFolderLacksOne) {
+TEST_F(StoreFixture, TheSnapshotPathIsTheDataFolderWithTheFileNameAppended) {
+    // The folder is given without its separator; the platform's data folder ends with one, and
+    // the store appends the file name to it as it stands.
     std::string bare = dir.substr(0, dir.size() - 1);
     ASSERT_TRUE(eng::Platform::SetDataFolder(bare));
-    EXPECT_EQ(CreateStore()->filePath, bare + "/SaveData.json");
+    ASSERT_EQ(eng::Platform::dataFolder(), dir);
+    EXPECT_EQ(CreateStore()->filePath, eng::Platform::dataFolder() + "SaveData.json");
 }
 
 // --- values ---
