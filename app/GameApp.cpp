@@ -13,6 +13,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/backend/SdlRenderer.h"
+#include "engine/ui/NoticeBoard.h"
+#include "engine/platform/PrefsWriteError.h"
+#include <fmt/format.h>
 #include "scenes/Scenes.h"
 
 namespace rb {
@@ -50,6 +53,22 @@ int RunHeadless(eng::Engine& engine, const RunOptions& o, double seconds, const 
     return 0;
 }
 
+// A damaged store moved aside at start, and any save that fails later, are shown on screen as
+// well as logged: the player must know that progress is at stake.
+void TellThePlayerAboutSaves(eng::Engine& engine) {
+    if (const auto& moved = eng::PlayerPrefs::lastRecovery()) {
+        const std::string line = fmt::format("The save file was damaged and has been kept as {}; a new one was started.",
+                                             moved->movedPath);
+        std::cerr << "runblade: " << line << "\n";
+        eng::NoticeBoard::Show(line, 12);
+        eng::PlayerPrefs::ClearLastRecovery();
+    }
+    engine.onHookError = [](const std::exception& e) {
+        if (dynamic_cast<const eng::PrefsWriteError*>(&e))
+            eng::NoticeBoard::Show(fmt::format("Progress could not be saved: {}", e.what()), 10);
+    };
+}
+
 }  // namespace
 
 int RunApp(const RunOptions& o) {
@@ -77,6 +96,7 @@ int RunApp(const RunOptions& o) {
     int code = 0;
     {
         eng::Engine engine;
+        TellThePlayerAboutSaves(engine);
         RegisterScenes(engine);
         if (o.headless) {
             code = RunHeadless(engine, o, o.seconds, o.screenshot);

@@ -25,6 +25,8 @@
 //  10. deferred destroys
 //  11. pending scene load
 // With timeScale 0 there are no fixed steps, deltaTime is 0 and game-time waits stand still.
+#include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -102,6 +104,9 @@ public:
     void ApplicationPause(bool paused);
     /// Set when a component asked the application to quit.
     bool quitRequested = false;
+    /// Called (after the log line) with an exception that escaped a component's hook; the app
+    /// uses it to tell the player about a save that failed.
+    std::function<void(const std::exception&)> onHookError;
 
     /// Every live component in the order it was added (nulls for removed ones until compaction).
     const std::vector<Component*>& components() const { return components_; }
@@ -146,6 +151,7 @@ void Engine::Call(Component& c, const char* hook, F&& f) {
         f();
     } catch (const std::exception& e) {
         LogHookError(c, hook, e.what());
+        if (onHookError) onHookError(e);
     } catch (...) {
         LogHookError(c, hook, "unknown exception");
     }

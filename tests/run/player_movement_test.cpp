@@ -162,16 +162,80 @@ TEST_F(RunScene, NoJumpOnceSheIsDeadOrWithAnOverfullGauge) {
     EXPECT_EQ(p.numJumps, p.maxJumps + 100);
 }
 
+TEST_F(RunScene, AHeldTouchJumpsOnce) {
+    PlayerController& p = StartRun();
+    host->PointerDown(kOpenScreen);
+    host->Step(20);
+    EXPECT_EQ(p.numJumps, p.maxJumps - 100);
+    host->PointerUp(kOpenScreen);
+    host->Step();
+    EXPECT_EQ(p.numJumps, p.maxJumps - 100) << "the release is no touch";
+}
+
+TEST_F(RunScene, EveryJumpRestartsTheRisingPose) {
+    PlayerController& p = StartRun();
+    p.Jump();
+    host->RunSeconds(0.25);
+    ASSERT_EQ(p.ani->currentStateName(), PlayerController::kRiseState);
+    ASSERT_GT(p.ani->stateTime(), 0.2f);
+    p.Jump();  // the rising pose already plays: only a reset before it starts it over
+    EXPECT_EQ(p.ani->currentStateName(), PlayerController::kRiseState);
+    EXPECT_FLOAT_EQ(p.ani->stateTime(), 0.0f);
+}
+
+TEST_F(RunScene, TheJumpCheckReplacesOnlyARunPoseRisingAtTwoTenthsAndFallingAtOnePointTwo) {
+    PlayerController& p = StartRun();
+    ClearPlatforms();
+    struct Case {
+        const char* name;
+        double runPoseAt;  // seconds after the jump the run pose is forced (as an attack's end does)
+        bool stopAt;       // the body is stopped then, so that she no longer rises
+        double checkAt;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"run pose while rising", 0.1, false, 0.25, PlayerController::kRiseState},
+        {"run pose after she stopped rising", 0.1, true, 0.25, PlayerController::kRunState},
+        {"run pose until the fall check", 1.0, false, 1.15, PlayerController::kRunState},
+        {"run pose while falling", 1.0, false, 1.25, PlayerController::kFallState},
+        {"rising pose while falling", -1, false, 1.25, PlayerController::kRiseState},
+    };
+    double lastJump = Now() - 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // On the ground, and the previous jump's check has ended (it would clear the grace).
+        ASSERT_TRUE(host->RunUntil([&] { return !p.isjumping; }, 3.0));
+        RunTo(std::max(Now() + 0.2, lastJump + 1.3));
+        const double t0 = lastJump = Now();
+        p.Jump();
+        p.jumpProtect = true;  // the check clears a landing grace when it ends
+        if (c.runPoseAt >= 0) {
+            RunTo(t0 + c.runPoseAt);
+            p.ani->Play(PlayerController::kRunState);
+            if (c.stopAt) p.myRig->SetVelocity({0, 0});
+        }
+        RunTo(t0 + c.checkAt);
+        EXPECT_EQ(p.ani->currentStateName(), c.expected);
+        EXPECT_EQ(p.jumpProtect, c.checkAt < 1.2);
+        if (c.checkAt > 1.2) {
+            EXPECT_LT(VelocityY(), -1.0f) << "the case needs her falling";
+        }
+    }
+}
+
 // =============================================================================================
 // Super jump
 
 TEST_F(RunScene, TouchesDoNothingInTheSuperJumpsFirstSevenTenths) {
     PlayerController& p = StartRun();
     p.numJumps = 0;
+    p.CarrotBarUI();
     const double t0 = Now();
     p.SuperJump();
     EXPECT_EQ(p.numJumps, p.maxJumps);
     EXPECT_TRUE(p.suJuming);
+    EXPECT_FLOAT_EQ(p.carrotBar->transform().localScale.y, 0.0f) << "the refill shows at the next redraw";
+    EXPECT_FALSE(p.carrotBarTop->activeSelf());
 
     for (double at : {0.05, 0.3, 0.6}) {
         RunTo(t0 + at);
@@ -189,6 +253,7 @@ TEST_F(RunScene, TouchesDoNothingInTheSuperJumpsFirstSevenTenths) {
     EXPECT_EQ(p.numJumps, p.maxJumps - 100) << "after the launch phase a touch jumps";
     EXPECT_GT(VelocityY(), 27.0f);
     EXPECT_LE(VelocityY(), 30.0f);
+    EXPECT_FLOAT_EQ(p.carrotBar->transform().localScale.y, 0.5f);
 }
 
 TEST_F(RunScene, TheSuperJumpReachesTheBonusHeightAndSheLandsRunning) {
@@ -227,6 +292,29 @@ TEST_F(RunScene, TheSuperJumpsLandingGraceRunsFromSevenTenthsToTwoPointNineSecon
     EXPECT_TRUE(p.jumpProtect);
     RunTo(t0 + 2.95);
     EXPECT_FALSE(p.jumpProtect);
+}
+
+TEST_F(RunScene, ASecondSuperJumpInTheFirstsGraceAddsNoGraceOfItsOwn) {
+    PlayerController& p = StartRun();
+    ClearPlatforms();
+    const double t0 = Now();
+    p.SuperJump();
+    RunTo(t0 + 0.5);
+    p.SuperJump();
+    RunTo(t0 + 0.75);
+    EXPECT_FALSE(p.suJuming) << "the first launch phase ends on its own time";
+    EXPECT_TRUE(p.jumpProtect);
+    RunTo(t0 + 2.95);
+    EXPECT_FALSE(p.jumpProtect) << "the grace is the first jump's";
+
+    // The second launch found the grace set and stopped: no check routine of its own is left to
+    // switch a run pose to the fall at 3.4 s.
+    RunTo(t0 + 3.3);
+    ASSERT_TRUE(p.isjumping);
+    p.ani->Play(PlayerController::kRunState);
+    RunTo(t0 + 3.5);
+    ASSERT_LT(VelocityY(), -1.0f);
+    EXPECT_EQ(p.ani->currentStateName(), PlayerController::kRunState);
 }
 
 // =============================================================================================
