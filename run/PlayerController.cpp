@@ -95,6 +95,7 @@ void PlayerController::Jump() {
     if (suJuming || numJumps < kJumpCost || numJumps > maxJumps || playerDead) return;
     SetShadowShown(false);
     isjumping = true;
+    if (ani) ani->Rebind();
     PlayState(kRiseState);
     if (myRig) myRig->SetVelocity({0, jumpForce});
     numJumps -= kJumpCost;

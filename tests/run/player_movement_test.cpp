@@ -524,6 +524,26 @@ TEST_F(PlatformRun, SheJumpsThroughAPlatformFromBelowAndLandsOnItFromAbove) {
     EXPECT_TRUE(pass->coll->enabled());
 }
 
+TEST_F(PlatformRun, APlatformIsSolidExactlyWhileHerFeetAreAboveItsOwnHeight) {
+    StartRun();
+    GameObject* platform = PlacePlatform(40.0f, 12.0f);
+    auto* pass = platform->GetComponent<JumpPass>();
+    ASSERT_NE(pass, nullptr);
+    GameObject* feet = CreateGameObject("feetProbe");
+    pass->playerBottom = feet->ref();
+    const float own = platform->transform().position().y;  // the slab's middle, below its surface
+    struct Case {
+        float feetY;
+        bool solid;
+    };
+    for (const Case c : {Case{own + 0.05f, true}, Case{own - 0.05f, false}, Case{own, false},
+                         Case{own + 3, true}, Case{3, false}}) {
+        feet->transform().SetPosition({0, c.feetY, 0});
+        host->RunSeconds(0.05);  // a physics step or more
+        EXPECT_EQ(pass->coll->enabled(), c.solid) << "feet at " << c.feetY << ", platform at " << own;
+    }
+}
+
 TEST_F(PlatformRun, RunningOffAPlatformsEndShowsTheFallAndSheLandsOnTheGround) {
     PlayerController& p = StartRun();
     PlacePlatform(5.0f, 12.0f);
