@@ -1,5 +1,7 @@
 #include "core/EffectObjPool.h"
 
+#include "core/SceneSingleton.h"
+
 namespace rb {
 
 using namespace eng;
@@ -7,15 +9,11 @@ using namespace eng;
 EffectObjPool* EffectObjPool::instance = nullptr;
 
 void EffectObjPool::Awake() {
-    if (instance && instance != this && !instance->gameObject().isPendingDestroy()) {
-        Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    ClaimInstance(instance, *this);
 }
 
 void EffectObjPool::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ReleaseInstance(instance, *this);
 }
 
 }  // namespace rb

@@ -1,5 +1,7 @@
 #include "core/LoadinManager.h"
 
+#include "core/SceneSingleton.h"
+
 #include <array>
 #include <cassert>
 
@@ -38,12 +40,7 @@ int32_t& LoadinManager::ArtifactLevel(int n) {
 }
 
 void LoadinManager::Awake() {
-    if (instance && instance != this && !instance->gameObject().isPendingDestroy()) {
-        duplicate_ = true;
-        Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    duplicate_ = !ClaimInstance(instance, *this);
 }
 
 void LoadinManager::Start() {
@@ -57,7 +54,7 @@ void LoadinManager::Start() {
 }
 
 void LoadinManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ReleaseInstance(instance, *this);
 }
 
 void LoadinManager::LoadingLobby() { SceneManager::LoadScene(SceneNames::Lobby); }

@@ -1,5 +1,7 @@
 #include "run/InputMgr.h"
 
+#include "core/SceneSingleton.h"
+
 #include "engine/ui/EventSystem.h"
 #include "run/PlayerController.h"
 
@@ -10,12 +12,7 @@ using namespace eng;
 InputMgr* InputMgr::instance = nullptr;
 
 void InputMgr::Awake() {
-    if (instance && instance != this && !instance->gameObject().isPendingDestroy()) {
-        duplicate_ = true;
-        Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    duplicate_ = !ClaimInstance(instance, *this);
 }
 
 void InputMgr::Update() {
@@ -25,7 +22,7 @@ void InputMgr::Update() {
 }
 
 void InputMgr::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ReleaseInstance(instance, *this);
 }
 
 }  // namespace rb

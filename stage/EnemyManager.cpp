@@ -1,5 +1,7 @@
 #include "stage/EnemyManager.h"
 
+#include "core/SceneSingleton.h"
+
 namespace rb {
 
 using namespace eng;
@@ -7,16 +9,11 @@ using namespace eng;
 EnemyManager* EnemyManager::instance = nullptr;
 
 void EnemyManager::Awake() {
-    if (instance && instance != this && !instance->gameObject().isPendingDestroy()) {
-        duplicate_ = true;
-        Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    duplicate_ = !ClaimInstance(instance, *this);
 }
 
 void EnemyManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ReleaseInstance(instance, *this);
 }
 
 void EnemyManager::SponEnemy(float x, float y, int count, bool boss) {
