@@ -171,7 +171,7 @@ void EventSystem::UpdateHover(GameObject* hit) {
     }
 }
 
-void EventSystem::PointerDown(Vector2 p) {
+GameObject* EventSystem::TrackPointer(Vector2 p) {
     bool overUI = false;
     GameObject* hit = PickObject(p, &overUI);
     data_.delta = p - last_;
@@ -179,6 +179,11 @@ void EventSystem::PointerDown(Vector2 p) {
     last_ = p;
     UpdateHover(hit);
     data_.overUI = overUI;
+    return hit;
+}
+
+void EventSystem::PointerDown(Vector2 p) {
+    GameObject* hit = TrackPointer(p);
     data_.pressPosition = p;
     data_.dragging = false;
     data_.eligibleForClick = true;
@@ -197,13 +202,7 @@ void EventSystem::PointerDown(Vector2 p) {
 }
 
 void EventSystem::PointerMove(Vector2 p) {
-    bool overUI = false;
-    GameObject* hit = PickObject(p, &overUI);
-    data_.delta = p - last_;
-    data_.position = p;
-    last_ = p;
-    UpdateHover(hit);
-    data_.overUI = overUI;
+    GameObject* hit = TrackPointer(p);
     if (!held_) return;
     if (!Usable(drag_.Get())) {
         drag_ = nullptr;
@@ -229,13 +228,7 @@ void EventSystem::PointerMove(Vector2 p) {
 }
 
 void EventSystem::PointerUp(Vector2 p) {
-    bool overUI = false;
-    GameObject* hit = PickObject(p, &overUI);
-    data_.delta = p - last_;
-    data_.position = p;
-    last_ = p;
-    UpdateHover(hit);
-    data_.overUI = overUI;
+    GameObject* hit = TrackPointer(p);
     RefreshData();
 
     GameObject* pressed = press_.Get();

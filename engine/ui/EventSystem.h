@@ -50,6 +50,8 @@ public:
     GameObject* PickObject(Vector2 screenPoint, bool* overUI = nullptr) const;
 
 private:
+    /// The object under `p`; moves the pointer there (delta, hover, over-UI flag).
+    GameObject* TrackPointer(Vector2 p);
     void PointerDown(Vector2 p);
     void PointerMove(Vector2 p);
     void PointerUp(Vector2 p);
