@@ -81,7 +81,7 @@ void Stars(Layer& L, int n, float yMin, Color c) {
         float r = L.rng.Range(0.06f, 0.16f);
         if (i % 6 == 0) {
             L.canvas.Glow(Shape::Circle(p, r), WithAlpha(c, 0.6f), r * 3);
-            L.canvas.Draw(Star(p, r * 3.2f, r * 0.6f, 4), Style::Flat(c));
+            L.canvas.Draw(Shape::Star(p, r * 3.2f, r * 0.6f, 4), Style::Flat(c));
         } else {
             L.canvas.Draw(Shape::Circle(p, r), Style::Flat(c, L.rng.Range(0.5f, 1.0f)));
         }

@@ -184,16 +184,6 @@ Shape Tuft(Vector2 foot, float height, int blades, ArtRandom& rng) {
     return t;
 }
 
-Shape Star(Vector2 c, float outer, float inner, int points, float turn) {
-    std::vector<Vector2> pts;
-    for (int i = 0; i < points * 2; ++i) {
-        float a = kPi / 2 + turn + kPi * float(i) / float(points);
-        float r = i % 2 == 0 ? outer : inner;
-        pts.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
-    }
-    return Shape::Polygon(std::move(pts));
-}
-
 Shape Tower(Vector2 foot, float width, float height, bool pointed) {
     float h = width * 0.5f;
     Shape t = Shape::Box({foot.x - h, foot.y - 0.3f}, {foot.x + h, foot.y + height});

@@ -59,7 +59,6 @@ Shape Palm(eng::Vector2 foot, float height, ArtRandom& rng);  ///< leaves only
 Shape Cloud(eng::Vector2 centre, float width, ArtRandom& rng);
 Shape Rock(eng::Vector2 foot, float width, float height, ArtRandom& rng);
 Shape Tuft(eng::Vector2 foot, float height, int blades, ArtRandom& rng);
-Shape Star(eng::Vector2 centre, float outer, float inner, int points, float turnRadians = 0);
 /// A block tower with a pointed or flat roof and battlements.
 Shape Tower(eng::Vector2 foot, float width, float height, bool pointed);
 

@@ -15,16 +15,6 @@ using eng::Vector2;
 constexpr float kPpu = 40;
 constexpr float kPi = 3.14159265358979f;
 
-Shape Star(Vector2 c, float outer, float inner, int points, float turn = 0) {
-    std::vector<Vector2> pts;
-    for (int i = 0; i < points * 2; ++i) {
-        float a = kPi / 2 + turn + kPi * float(i) / float(points);
-        float r = i % 2 == 0 ? outer : inner;
-        pts.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
-    }
-    return Shape::Polygon(std::move(pts));
-}
-
 Picture Slash() {
     Sketch s;
     // A crescent in front of her, thickest straight ahead, thinning to both ends.
@@ -67,8 +57,8 @@ Picture SwordGlow(int level) {
     if (level >= 3)
         for (int i = 0; i < 5; ++i) {
             Vector2 p{(i % 2 == 0 ? 1.0f : -1.0f) * (0.55f + 0.1f * (i % 3)), 1.0f + 0.75f * i};
-            s.Glow(Star(p, 0.12f, 0.05f, 4), WithAlpha(c, 0.8f), 0.12f);
-            s.Draw(Star(p, 0.22f, 0.06f, 4), Style::Flat(Lighten(c, 0.7f)));
+            s.Glow(Shape::Star(p, 0.12f, 0.05f, 4), WithAlpha(c, 0.8f), 0.12f);
+            s.Draw(Shape::Star(p, 0.22f, 0.06f, 4), Style::Flat(Lighten(c, 0.7f)));
         }
     if (level >= 4)
         for (int i = 0; i < 6; ++i) {
@@ -99,17 +89,17 @@ Picture Shield() {
 
 Picture Spark() {
     Sketch s;
-    s.Glow(Star({0, 0}, 0.2f, 0.08f, 4), Hex(0xfff6c0, 0.8f), 0.25f);
-    s.Draw(Star({0, 0}, 0.45f, 0.1f, 4), Style::Flat(Hex(0xffffff)));
+    s.Glow(Shape::Star({0, 0}, 0.2f, 0.08f, 4), Hex(0xfff6c0, 0.8f), 0.25f);
+    s.Draw(Shape::Star({0, 0}, 0.45f, 0.1f, 4), Style::Flat(Hex(0xffffff)));
     return s.Rasterize(kPpu, {0, 0});
 }
 
 Picture Hit() {
     Sketch s;
-    Shape burst = Star({0, 0}, 1.2f, 0.5f, 8, 0.2f);
+    Shape burst = Shape::Star({0, 0}, 1.2f, 0.5f, 8, 0.2f);
     s.Glow(burst, Hex(0xffe27a, 0.6f), 0.3f);
     s.Draw(burst, Style::Inked(Hex(0xfff2b0), 1.4f));
-    s.Draw(Star({0, 0}, 0.7f, 0.3f, 8, 0.6f), Style::Flat(Hex(0xffffff)));
+    s.Draw(Shape::Star({0, 0}, 0.7f, 0.3f, 8, 0.6f), Style::Flat(Hex(0xffffff)));
     return s.Rasterize(kPpu, {0, 0});
 }
 

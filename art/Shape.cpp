@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <utility>
 
 namespace art {
@@ -174,6 +175,16 @@ Shape Shape::Tapered(Vector2 a, Vector2 b, float ra, float rb) {
     n.box.Add(Bounds{a.x - ra, a.y - ra, a.x + ra, a.y + ra});
     n.box.Add(Bounds{b.x - rb, b.y - rb, b.x + rb, b.y + rb});
     return Leaf(std::move(n));
+}
+
+Shape Shape::Star(Vector2 c, float outer, float inner, int points, float turn) {
+    std::vector<Vector2> pts;
+    for (int i = 0; i < points * 2; ++i) {
+        float a = std::numbers::pi_v<float> / 2 + turn + std::numbers::pi_v<float> * float(i) / float(points);
+        float r = i % 2 == 0 ? outer : inner;
+        pts.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
+    }
+    return Shape::Polygon(std::move(pts));
 }
 
 Shape Shape::Polygon(std::vector<Vector2> points) {

@@ -38,6 +38,9 @@ public:
     static Shape Tapered(eng::Vector2 a, eng::Vector2 b, float ra, float rb);
     /// Any simple polygon, in either winding.
     static Shape Polygon(std::vector<eng::Vector2> points);
+    /// A star of `points` tips between radii `outer` and `inner`, the first tip up, turned by
+    /// `turn` radians counter-clockwise.
+    static Shape Star(eng::Vector2 centre, float outer, float inner, int points, float turn = 0);
     /// A chain of capsules through the points (strokes, hair strands).
     static Shape Polyline(const std::vector<eng::Vector2>& points, float radius);
     /// Ring: the band between radius r - width/2 and r + width/2.

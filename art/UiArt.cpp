@@ -52,16 +52,6 @@ Shape Box(float x0, float y0, float x1, float y1, float r) {
     return Shape::Box({x0, y0}, {x1, y1}, r);
 }
 
-Shape StarShape(Vector2 c, float outer, float inner, int points, float turn = 0) {
-    std::vector<Vector2> pts;
-    for (int i = 0; i < points * 2; ++i) {
-        float a = kPi / 2 + turn + kPi * float(i) / float(points);
-        float r = i % 2 == 0 ? outer : inner;
-        pts.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
-    }
-    return Shape::Polygon(std::move(pts));
-}
-
 // --- panels ---
 
 Picture Panel(int w, int h) {
@@ -190,8 +180,8 @@ Picture GradeBadge(int size) {
 Picture NewBadge(int size) {
     UiCanvas c(size, size);
     Vector2 m{c.w() / 2, c.h() / 2};
-    c.Draw(StarShape(m, c.w() * 0.47f, c.w() * 0.34f, 12), Ui(Hex(0xff5a5a), 2.5f));
-    c.Draw(StarShape(m, c.w() * 0.2f, c.w() * 0.09f, 5), Flat(Hex(0xfff4b0)));
+    c.Draw(Shape::Star(m, c.w() * 0.47f, c.w() * 0.34f, 12), Ui(Hex(0xff5a5a), 2.5f));
+    c.Draw(Shape::Star(m, c.w() * 0.2f, c.w() * 0.09f, 5), Flat(Hex(0xfff4b0)));
     return c.Finish();
 }
 
@@ -308,8 +298,8 @@ Picture Coin(int size, float squash) {
     c.Draw(Shape::Ellipse(m, {rx, r}), Ui(Hex(0xf2b62e), 2.5f));
     if (squash > 0.35f) {
         c.Draw(Shape::Ellipse(m, {rx * 0.7f, r * 0.7f}), Style::Toon(Hex(0xffd45a), 0, 0, 2.5f));
-        c.Draw(StarShape(m, r * 0.38f, r * 0.16f, 4), Style::Flat(Hex(0xfff2b0)));
-        c.Draw(StarShape(m, r * 0.38f, r * 0.16f, 4).Intersect(Shape::Box({0, 0}, {c.w(), m.y})),
+        c.Draw(Shape::Star(m, r * 0.38f, r * 0.16f, 4), Style::Flat(Hex(0xfff2b0)));
+        c.Draw(Shape::Star(m, r * 0.38f, r * 0.16f, 4).Intersect(Shape::Box({0, 0}, {c.w(), m.y})),
                Flat(Hex(0xe8a52a)));
         c.Draw(Shape::Ellipse(m, {rx * 0.7f, r * 0.7f})
                    .Subtract(Shape::Ellipse(m + Vector2{0, 0}, {rx * 0.64f, r * 0.64f})),
@@ -373,7 +363,7 @@ Picture Summon(int size) {
 Picture StarIcon(int size) {
     UiCanvas c(size, size);
     Vector2 m{c.w() / 2, c.h() * 0.48f};
-    c.Draw(StarShape(m, c.w() * 0.44f, c.w() * 0.2f, 5).Inflate(1.5f), Ui(Hex(0xffd23a), 2.5f));
+    c.Draw(Shape::Star(m, c.w() * 0.44f, c.w() * 0.2f, 5).Inflate(1.5f), Ui(Hex(0xffd23a), 2.5f));
     return c.Finish();
 }
 
