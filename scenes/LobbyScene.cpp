@@ -19,9 +19,6 @@ using namespace eng;
 namespace {
 // The view matches a run's: ground at height 3, the camera 11 units over it.
 constexpr int kMap = 0;
-constexpr float kGroundY = 3;
-constexpr float kCameraAboveGround = 11;
-constexpr Vector3 kCamera{22, kGroundY + kCameraAboveGround, -10};
 constexpr float kPlatformTop = 12;
 constexpr float kPlatformX = 30;
 constexpr float kTitleSize = 96;      // reference pixels
@@ -32,16 +29,9 @@ void BuildLobbyScene() {
     Layers::ConfigureCollisionMatrix();
     SortingLayers::RegisterSortingLayers();
 
-    const SceneParts::Backdrop backdrop = SceneParts::BackdropOf(kMap);
-    GameObject* cam = CreateGameObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<Camera>(CameraDef{.backgroundColor = backdrop.sky});
-    cam->transform().localPosition = kCamera;
-    SceneParts::AttachBackdrop(cam, backdrop, kCameraAboveGround);
-
     // The ground of the run as scenery; the platform switches itself off in the lobby.
+    SceneParts::BuildStillView(kMap);
     const GroundPieceDef pieces{.map = kMap};
-    LayGroundRow(kCamera.x - 40, kCamera.x + 40, kGroundY, pieces);
     MakePlatform(nullptr, pieces)->transform().localPosition = {kPlatformX, kPlatformTop - pieces.platformThickness / 2, 0};
 
     GameObject* canvas = SceneParts::MakeScreenCanvas("LobbyCanvas");

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "art/ArtBook.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
+#include "scenes/RunTemplates.h"
 #include "scenes/SortingLayers.h"
 
 namespace rb::SceneParts {
@@ -71,6 +73,17 @@ Backdrop BackdropOf(int map) {
     b.art = &all[static_cast<size_t>(std::abs(map)) % all.size()];
     b.sky = b.art->sky;
     return b;
+}
+
+GameObject* BuildStillView(int map) {
+    const Backdrop backdrop = BackdropOf(map);
+    GameObject* cam = CreateGameObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>(CameraDef{.backgroundColor = backdrop.sky});
+    cam->transform().localPosition = StillView::camera;
+    AttachBackdrop(cam, backdrop, StillView::cameraAboveGround);
+    LayGroundRow(StillView::camera.x - 40, StillView::camera.x + 40, StillView::groundY, GroundPieceDef{.map = map});
+    return cam;
 }
 
 void AttachBackdrop(GameObject* camera, const Backdrop& backdrop, float cameraAboveGround, float viewWidth) {

@@ -44,6 +44,15 @@ struct Backdrop {
 };
 /// The backdrop art of a map (a later map wraps around the ones that exist).
 Backdrop BackdropOf(int map);
+/// The still view of the title card and the lobby, framed as in a run: the ground at height 3,
+/// the camera 11 units over it and 22 units right of the origin.
+struct StillView {
+    static constexpr float groundY = 3;
+    static constexpr float cameraAboveGround = 11;
+    static constexpr eng::Vector3 camera{22, groundY + cameraAboveGround, -10};
+};
+/// Builds that view of `map`: the main camera with the map's backdrop and a row of its ground.
+eng::GameObject* BuildStillView(int map);
 /// Hangs the backdrop's layers on the camera, covering its view: it stays in place on screen.
 /// `cameraAboveGround` is the camera's height over the ground while the girl stands on it.
 void AttachBackdrop(eng::GameObject* camera, const Backdrop& backdrop, float cameraAboveGround,

@@ -17,9 +17,7 @@ using namespace eng;
 namespace {
 // The title card: the girl standing on the first map's ground, framed as in a run.
 constexpr int kTitleMap = 0;
-constexpr float kGroundY = 3;
-constexpr float kCameraAboveGround = 11;
-constexpr Vector3 kCamera{22, kGroundY + kCameraAboveGround, -10};
+constexpr float kGroundY = SceneParts::StillView::groundY;
 constexpr float kGirlX = 16;
 constexpr float kTitleSize = 120;  // reference pixels
 }  // namespace
@@ -31,13 +29,7 @@ void BuildStartScene() {
     SoundBook::Preload();  // the lobby and the run start their music without a pause
     SortingLayers::RegisterSortingLayers();
 
-    const SceneParts::Backdrop backdrop = SceneParts::BackdropOf(kTitleMap);
-    GameObject* cam = CreateGameObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<Camera>(CameraDef{.backgroundColor = backdrop.sky});
-    cam->transform().localPosition = kCamera;
-    SceneParts::AttachBackdrop(cam, backdrop, kCameraAboveGround);
-    LayGroundRow(kCamera.x - 40, kCamera.x + 40, kGroundY, GroundPieceDef{.map = kTitleMap});
+    SceneParts::BuildStillView(kTitleMap);
 
     art::GirlRigDef look;
     look.name = "titleGirl";
