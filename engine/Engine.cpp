@@ -14,17 +14,28 @@ Engine* g_current = nullptr;
 Engine::Engine() {
     assert(!g_current && "one engine at a time");
     g_current = this;
+    routines_.onError = [this](const std::exception& e) { ReportError(e); };
 }
 
 Engine::~Engine() {
-    std::vector<GameObject*> all(roots_.begin(), roots_.end());
-    for (GameObject* r : all) Destroy(r);
-    RunDestroys();
+    // Objects go first, while every module still exists for their OnDestroy. Destroy hooks may
+    // spawn new roots (an effect left behind): those go in a further pass.
+    for (int pass = 0; pass < 8 && !roots_.empty(); ++pass) {
+        std::vector<GameObject*> all(roots_.begin(), roots_.end());
+        for (GameObject* r : all) Destroy(r);
+        RunDestroys();
+    }
+    if (!roots_.empty()) spdlog::error("ENGINE: destroy hooks kept creating objects at shutdown");
     routines_.Clear();
-    for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) {
-        auto found = std::find_if(modules_.begin(), modules_.end(),
-                                  [&](auto& kv) { return kv.second.get() == *it; });
+    // Modules in reverse order of creation; a module's destructor may still look others up.
+    while (!moduleOrder_.empty()) {
+        EngineModule* m = moduleOrder_.back();
+        moduleOrder_.pop_back();
+        auto found = std::find_if(modules_.begin(), modules_.end(), [&](auto& kv) { return kv.second.get() == m; });
+        if (found == modules_.end()) continue;
+        std::unique_ptr<EngineModule> dying = std::move(found->second);
         modules_.erase(found);
+        dying.reset();
     }
     if (g_current == this) g_current = nullptr;
 }
@@ -43,8 +54,13 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     auto obj = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = obj.get();
     objects_.push_back(std::move(obj));
-    roots_.push_back(raw);
-    if (parent) raw->transform().SetParent(parent, false);
+    if (parent) {
+        // Straight under the parent: a new object has no components whose activity could change.
+        raw->transform_.parent_ = parent;
+        parent->children_.push_back(&raw->transform_);
+    } else {
+        roots_.push_back(raw);
+    }
     return raw;
 }
 
@@ -72,6 +88,8 @@ void Engine::Register(Component* c) { components_.push_back(c); }
 
 void Engine::Activate(Component& c) {
     GameObject& go = c.gameObject();
+    // A hook earlier in the same activation may have switched the object off again.
+    if (go.dying_ || !go.activeInHierarchy()) return;
     if (!c.awoken_) {
         c.awoken_ = true;
         Call(c, "Awake", [&] { c.Awake(); });
@@ -94,58 +112,102 @@ void Engine::LogHookError(Component& c, const char* hook, const char* what) {
     spdlog::error("ENGINE: {}::{} on '{}' failed: {}", c.TypeName(), hook, c.gameObject().name, what);
 }
 
+void Engine::ReportError(const std::exception& e) {
+    if (onHookError) onHookError(e);
+}
+
 void Engine::RunDestroys() {
-    // Destroying may queue more destroys (OnDestroy hooks); loop until quiet.
+    // Destroying may queue more destroys (OnDestroy hooks); loop until quiet. Dead objects keep
+    // their memory until Compact, so the raw pointers of the queue stay readable meanwhile.
     while (!destroyQueue_.empty()) {
         std::vector<GameObject*> batch;
         batch.swap(destroyQueue_);
-        for (GameObject* obj : batch) DestroyNow(obj);
+        DestroyBatch(batch);
     }
     if (compactNeeded_) Compact();
 }
 
-void Engine::DestroyNow(GameObject* obj) {
-    // A subtree already freed with its parent is skipped: the queue holds raw pointers, so look
-    // them up among the live objects first.
-    auto alive = std::find_if(objects_.begin(), objects_.end(), [&](auto& o) { return o.get() == obj; });
-    if (alive == objects_.end() || obj->alive_ == nullptr) return;
-
-    std::vector<GameObject*> subtree;
-    std::vector<Transform*> stack{&obj->transform()};
+void Engine::CollectDoomed(GameObject* root, std::vector<GameObject*>& doomed) {
+    // Depth-first in sibling order: a parent's hooks run before its children's.
+    std::vector<Transform*> stack{&root->transform_};
     while (!stack.empty()) {
-        Transform* t = stack.back();
+        GameObject& o = stack.back()->owner_;
         stack.pop_back();
-        subtree.push_back(&t->gameObject());
-        for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(*it);
+        if (o.dying_ || !o.alive_) continue;
+        o.dying_ = true;
+        o.pendingDestroy_ = true;
+        doomed.push_back(&o);
+        const auto& kids = o.transform_.children_;
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
     }
-    for (GameObject* o : subtree) {
-        o->pendingDestroy_ = true;
-        for (auto& c : o->components_) Deactivate(*c);
-    }
-    for (GameObject* o : subtree)
-        for (auto& c : o->components_)
-            if (c->awoken_) Call(*c, "OnDestroy", [&] { c->OnDestroy(); });
-    for (GameObject* o : subtree)
-        for (auto& c : o->components_) routines_.StopAll(*c);
+}
 
-    if (Transform* p = obj->transform().parent()) {
-        auto& sib = p->children_;
-        sib.erase(std::find(sib.begin(), sib.end(), &obj->transform()));
-        obj->transform().parent_ = nullptr;
-    } else {
-        obj->DetachFromRoots();
+void Engine::RunDestroyHooks(const std::vector<GameObject*>& doomed, size_t from, size_t to) {
+    // Index loops throughout: a hook may add components or objects.
+    for (size_t i = from; i < to; ++i)
+        for (size_t k = 0; k < doomed[i]->components_.size(); ++k) Deactivate(*doomed[i]->components_[k]);
+    for (size_t i = from; i < to; ++i)
+        for (size_t k = 0; k < doomed[i]->components_.size(); ++k) {
+            Component* c = doomed[i]->components_[k].get();
+            if (c->awoken_) Call(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        }
+    // OnDestroy may have started routines on the doomed.
+    for (size_t i = from; i < to; ++i)
+        for (size_t k = 0; k < doomed[i]->components_.size(); ++k) routines_.StopAll(*doomed[i]->components_[k]);
+}
+
+void Engine::DestroyBatch(const std::vector<GameObject*>& batch) {
+    // 1. Hooks of every object of the batch, one subtree after another.
+    std::vector<GameObject*> doomed;
+    for (GameObject* obj : batch) {
+        if (obj->dying_ || !obj->alive_) continue;  // already gone with its parent
+        const size_t first = doomed.size();
+        CollectDoomed(obj, doomed);
+        RunDestroyHooks(doomed, first, doomed.size());
     }
-    for (GameObject* o : subtree) {
+    // 2. Objects the hooks made under (or moved into) a doomed object share its fate.
+    while (true) {
+        const size_t before = doomed.size();
+        for (size_t i = 0; i < before; ++i)
+            for (Transform* child : doomed[i]->transform_.children_)
+                if (!child->owner_.dying_) CollectDoomed(&child->owner_, doomed);
+        if (doomed.size() == before) break;
+        RunDestroyHooks(doomed, before, doomed.size());
+    }
+    // 3. Unlink from the survivors: one pass over the roots and over each surviving parent's
+    //    children, whatever the number of objects (a scene unload is one batch).
+    bool rootsChanged = false;
+    std::vector<Transform*> parents;
+    for (GameObject* o : doomed) {
+        Transform* p = o->transform_.parent_;
+        if (!p) rootsChanged = true;
+        else if (!p->owner_.dying_) parents.push_back(p);
+    }
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (Transform* p : parents)
+        std::erase_if(p->children_, [](Transform* t) { return t->owner_.dying_; });
+    if (rootsChanged) std::erase_if(roots_, [](GameObject* g) { return g->dying_; });
+    // 4. Dead: handles empty now, memory freed by Compact.
+    for (GameObject* o : doomed) {
         for (auto& c : o->components_) c->alive_.reset();
-        o->alive_.reset();  // marks it dead for Compact
+        o->alive_.reset();
     }
-    compactNeeded_ = true;
+    if (!doomed.empty()) compactNeeded_ = true;
 }
 
 void Engine::Compact() {
     compactNeeded_ = false;
     std::erase_if(components_, [](Component* c) { return c == nullptr || c->alive_ == nullptr; });
-    std::erase_if(objects_, [](auto& o) { return o->alive_ == nullptr; });
+    // Take the dead out of the list before freeing them, so their destructors see a tidy world.
+    std::vector<std::unique_ptr<GameObject>> dead;
+    size_t kept = 0;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        if (!objects_[i]->alive_) dead.push_back(std::move(objects_[i]));
+        else if (kept++ != i) objects_[kept - 1] = std::move(objects_[i]);
+    }
+    objects_.resize(kept);
+    dead.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -158,39 +220,61 @@ void Engine::LoadScene(const std::string& name) {
     hasPendingScene_ = true;
 }
 
-void Engine::LoadSceneNow(const std::string& name) {
+void Engine::LoadSceneNow(const std::string& requested) {
+    if (loadBlocked()) {
+        // A programmer error (the loop would lose its place); deferring is the safe reading.
+        assert(!"LoadSceneNow inside a frame or a scene load");
+        spdlog::error("SCENE: '{}' asked for at once inside a frame or a load; loading it later", requested);
+        LoadScene(requested);
+        return;
+    }
+    const std::string name = requested;  // the caller's string may be the pending request itself
     auto it = builders_.find(name);
     if (it == builders_.end()) {
         spdlog::error("SCENE: no scene named '{}'", name);
         return;
     }
+    // A request made from here until the build is over waits for the next frame's end.
+    unloading_ = true;
+    struct ClearOnExit {
+        bool& flag;
+        ~ClearOnExit() { flag = false; }
+    } unloadingEnds{unloading_};  // also when a module's hook throws
+    // Whatever the old scene's destroy hooks spawn (debris, effects) belongs to it as well.
     std::vector<GameObject*> old;
-    for (GameObject* r : roots_)
-        if (!r->persistent_) old.push_back(r);
-    for (GameObject* r : old) Destroy(r);
-    RunDestroys();
+    for (int pass = 0; pass < 8; ++pass) {
+        old.clear();
+        for (GameObject* r : roots_)
+            if (!r->persistent_) old.push_back(r);
+        if (old.empty()) break;
+        for (GameObject* r : old) Destroy(r);
+        RunDestroys();
+    }
     Compact();
     for (size_t mi = 0; mi < moduleOrder_.size(); ++mi) moduleOrder_[mi]->OnSceneUnloaded();
+    unloading_ = false;
 
     activeScene_ = name;
-    size_t first = components_.size();
     ++building_;
     try {
         SceneBuilder builder = it->second;  // a builder may re-register scenes
         builder();
     } catch (const std::exception& e) {
         spdlog::error("SCENE: building '{}' failed: {}", name, e.what());
+    } catch (...) {
+        spdlog::error("SCENE: building '{}' failed with an unknown exception", name);
     }
     --building_;
-    AwakeNewScene(first);
+    AwakeNewScene();
 }
 
-void Engine::AwakeNewScene(size_t first) {
-    // Index loop: Awake hooks may add components (they are activated at once, being outside the
-    // build); calling Activate twice is harmless.
-    for (size_t i = first; i < components_.size(); ++i) {
+void Engine::AwakeNewScene() {
+    // Every component whose activation the build held back, in the order components were added
+    // (persistent ones first: they were added earlier). Index loop: Awake hooks may add
+    // components; Activate is harmless on a component already awake and enabled.
+    for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->alive_ && c->gameObject().activeInHierarchy()) Activate(*c);
+        if (c && c->alive_) Activate(*c);
     }
 }
 
@@ -208,8 +292,17 @@ void Engine::RunPendingStarts() {
 }
 
 void Engine::Frame(double realSeconds) {
+    assert(!inFrame_ && building_ == 0 && "Frame inside a frame or a scene build");
     inFrame_ = true;
     TimeState& t = time_;
+    // A module's exception may unwind the frame (the window host logs it and goes on).
+    struct EndOfFrame {
+        Engine& e;
+        ~EndOfFrame() {
+            e.inFrame_ = false;
+            e.time_.inFixedStep = false;
+        }
+    } endOfFrame{*this};
     t.unscaledDeltaTime = static_cast<float>(realSeconds);
     t.deltaTime = std::min(static_cast<float>(realSeconds), t.maximumDeltaTime) * t.timeScale;
     t.time += t.deltaTime;
@@ -222,9 +315,11 @@ void Engine::Frame(double realSeconds) {
 
     RunPendingStarts();
 
+    // Fixed steps catch up with all of this frame's scaled time, so physics time never drifts
+    // from game time; the cap on deltaTime is what bounds their number.
     t.fixedAccumulator += t.deltaTime;
     int steps = 0;
-    const int maxSteps = static_cast<int>(t.maximumDeltaTime / t.fixedDeltaTime) + 1;
+    const int maxSteps = static_cast<int>(t.fixedAccumulator / t.fixedDeltaTime) + 1;
     while (t.timeScale > 0 && t.fixedAccumulator + 1e-6 >= t.fixedDeltaTime && steps < maxSteps) {
         t.inFixedStep = true;
         for (size_t mi = 0; mi < moduleOrder_.size(); ++mi) moduleOrder_[mi]->OnBeforeFixedStep(t.fixedDeltaTime);
@@ -267,7 +362,7 @@ void Engine::Frame(double realSeconds) {
     inFrame_ = false;
     if (hasPendingScene_) {
         hasPendingScene_ = false;
-        LoadSceneNow(pendingScene_);
+        LoadSceneNow(std::string(pendingScene_));
     }
 }
 

@@ -25,6 +25,13 @@
 //  10. deferred destroys
 //  11. pending scene load
 // With timeScale 0 there are no fixed steps, deltaTime is 0 and game-time waits stand still.
+// Fixed steps always catch up with the frame's scaled time (which the cap keeps bounded).
+//
+// During a scene build, Awake and OnEnable of components not yet awoken wait until the whole scene
+// is built; everything else (OnDisable, routines ending, OnEnable of awoken components such as
+// persistent ones) happens at once. A load asked for while a scene is unloaded or built (from a
+// builder, or an OnDestroy of the scene being left) is carried out at the end of the next frame.
+// Destroying an object also destroys whatever its destroy hooks create under it or move out of it.
 #include <exception>
 #include <functional>
 #include <map>
@@ -75,7 +82,8 @@ public:
     // --- scenes ---
     void RegisterScene(const std::string& name, SceneBuilder builder);
     void LoadScene(const std::string& name);        ///< deferred to the end of the frame
-    void LoadSceneNow(const std::string& name);     ///< immediate; only outside a frame
+    /// Immediate; only outside a frame and outside a load (else deferred as LoadScene, with an error).
+    void LoadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_; }
     bool IsSceneRegistered(const std::string& name) const { return builders_.count(name) != 0; }
     bool isBuildingScene() const { return building_ > 0; }
@@ -108,7 +116,7 @@ public:
     /// uses it to tell the player about a save that failed.
     std::function<void(const std::exception&)> onHookError;
 
-    /// Every live component in the order it was added (nulls for removed ones until compaction).
+    /// Every component in the order it was added; destroyed ones leave at the end of the destroy.
     const std::vector<Component*>& components() const { return components_; }
 
     // --- internal: used by GameObject and Component ---
@@ -118,20 +126,25 @@ public:
     /// Calls a hook, logging an exception with the component's name instead of unwinding.
     template <class F>
     void Call(Component& c, const char* hook, F&& f);
-    std::vector<GameObject*> roots_;
+    void ReportError(const std::exception& e);  ///< hands an escaped exception to onHookError
 
 private:
+    friend class GameObject;
     void RunPendingStarts();
     void RunDestroys();
-    void DestroyNow(GameObject* obj);
+    void DestroyBatch(const std::vector<GameObject*>& batch);
+    void CollectDoomed(GameObject* root, std::vector<GameObject*>& doomed);
+    void RunDestroyHooks(const std::vector<GameObject*>& doomed, size_t from, size_t to);
     void Compact();
-    void AwakeNewScene(size_t firstComponent);
+    void AwakeNewScene();
     void LogHookError(Component& c, const char* hook, const char* what);
+    bool loadBlocked() const { return inFrame_ || building_ > 0 || unloading_; }
 
     TimeState time_;
     Input input_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;  // scene roots in sibling order
     std::vector<Component*> components_;
     std::vector<GameObject*> destroyQueue_;
     std::map<std::string, SceneBuilder> builders_;
@@ -140,6 +153,7 @@ private:
     bool hasPendingScene_ = false;
     int building_ = 0;
     bool inFrame_ = false;
+    bool unloading_ = false;
     bool compactNeeded_ = false;
     std::map<std::type_index, std::unique_ptr<EngineModule>> modules_;
     std::vector<EngineModule*> moduleOrder_;
@@ -151,7 +165,7 @@ void Engine::Call(Component& c, const char* hook, F&& f) {
         f();
     } catch (const std::exception& e) {
         LogHookError(c, hook, e.what());
-        if (onHookError) onHookError(e);
+        ReportError(e);
     } catch (...) {
         LogHookError(c, hook, "unknown exception");
     }

@@ -35,9 +35,10 @@ void Component::SetEnabled(bool on) {
     enabled_ = on;
     if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
     Engine& e = gameObject_->engine();
-    if (e.isBuildingScene()) return;
-    if (on) e.Activate(*this);
-    else if (enabledCalled_) {
+    if (on) {
+        // Inside a scene build a component never awoken waits for the end of the build.
+        if (!e.isBuildingScene() || awoken_) e.Activate(*this);
+    } else if (enabledCalled_) {
         enabledCalled_ = false;
         e.Call(*this, "OnDisable", [&] { OnDisable(); });
     }

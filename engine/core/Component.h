@@ -12,6 +12,7 @@ namespace eng {
 class GameObject;
 class Transform;
 class Collider2D;
+class RoutineScheduler;
 
 class Component {
 public:
@@ -60,12 +61,14 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class RoutineScheduler;
     GameObject* gameObject_ = nullptr;
     AliveToken alive_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
+    int routineCount_ = 0;        // routines of this component not yet finished (scheduler's)
     mutable std::string typeName_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/Engine.h"
 
@@ -37,18 +38,25 @@ void GameObject::HierarchyActiveMayHaveChanged(bool wasActive) {
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
-    if (!engine_.isBuildingScene()) {
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component& c = *components_[i];
-            if (nowActive) engine_.Activate(c);
-            else engine_.Deactivate(c);
-        }
+    // Deactivation is always immediate. Inside a scene build, components never awoken wait for
+    // the end of the build (Awake in add order once the scene exists); awoken ones (persistent
+    // objects) are enabled at once.
+    const bool building = engine_.isBuildingScene();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        // A hook switched the object back: that nested change has already reached everything.
+        if (activeInHierarchy() != nowActive) return;
+        Component& c = *components_[i];
+        if (!nowActive) engine_.Deactivate(c);
+        else if (!building || c.awoken_) engine_.Activate(c);
     }
     // Copy: a hook may re-parent children.
     std::vector<Transform*> kids = transform_.children();
-    // Only children whose own flag is on change state with their parent.
-    for (Transform* child : kids)
-        if (child->gameObject().activeSelf_) child->gameObject().PropagateActivation(nowActive);
+    for (Transform* child : kids) {
+        if (activeInHierarchy() != nowActive) return;
+        // Only children still here whose own flag is on change state with their parent.
+        if (child->parent_ == &transform_ && child->gameObject().activeSelf_)
+            child->gameObject().PropagateActivation(nowActive);
+    }
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
@@ -56,13 +64,14 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     components_.push_back(std::move(c));
     engine_.Register(raw);
-    if (!engine_.isBuildingScene() && activeInHierarchy()) engine_.Activate(*raw);
+    if (!engine_.isBuildingScene()) engine_.Activate(*raw);  // when active and not dying
 }
 
 void GameObject::DetachFromRoots() {
+    // From the back: the roots re-parented most often are the ones made last.
     auto& r = engine_.roots_;
-    auto it = std::find(r.begin(), r.end(), this);
-    if (it != r.end()) r.erase(it);
+    auto it = std::find(r.rbegin(), r.rend(), this);
+    if (it != r.rend()) r.erase(std::next(it).base());
 }
 
 void GameObject::AttachToRoots() { engine_.roots_.push_back(this); }

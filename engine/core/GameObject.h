@@ -112,6 +112,7 @@ private:
     AliveToken alive_;
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
+    bool dying_ = false;       // its destroy hooks ran; unlinked and freed at the end of the destroy
     bool persistent_ = false;  // meaningful on roots
 };
 

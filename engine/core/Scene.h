@@ -20,7 +20,8 @@ class SceneManager {
 public:
     /// Registers (or replaces) the builder of a scene.
     static void Register(const std::string& name, SceneBuilder builder);
-    /// Loads the scene at the end of this frame (the last call in a frame wins).
+    /// Loads the scene at the end of this frame (the last call in a frame wins); asked for while
+    /// a scene is unloaded or built, at the end of the next frame.
     static void LoadScene(const std::string& name);
     /// Name of the scene built last ("" before any).
     static const std::string& GetActiveSceneName();

@@ -64,10 +64,18 @@ struct RoutineHandle {
 namespace detail {
 double GameTimeNow();
 double RealTimeNow();
+bool RoutineEnded(uint64_t id);  ///< in the current engine's scheduler
 struct WaitAwaiter {
     RoutineWait wait;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = wait; }
+    void await_resume() const noexcept {}
+};
+/// Waiting for another routine: no wait at all when that one has already ended.
+struct RoutineAwaiter {
+    uint64_t id;
+    bool await_ready() const { return RoutineEnded(id); }
+    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = {WaitKind::Routine, 0, id}; }
     void await_resume() const noexcept {}
 };
 }  // namespace detail
@@ -84,7 +92,8 @@ inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
 inline detail::WaitAwaiter NextFrame() { return {{WaitKind::NextFrame, 0, 0}}; }
 /// Resumes at the end of this frame, after rendering.
 inline detail::WaitAwaiter WaitForEndOfFrame() { return {{WaitKind::EndOfFrame, 0, 0}}; }
-/// Resumes once the routine `h` has ended (at once if it already has).
-inline detail::WaitAwaiter WaitForRoutine(RoutineHandle h) { return {{WaitKind::Routine, 0, h.id}}; }
+/// Goes on at once if the routine `h` has already ended (or is none); else resumes after Update
+/// in the first frame that finds it ended.
+inline detail::RoutineAwaiter WaitForRoutine(RoutineHandle h) { return {h.id}; }
 
 }  // namespace eng

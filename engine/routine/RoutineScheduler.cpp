@@ -1,9 +1,11 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <string>
 
 #include <spdlog/spdlog.h>
 
+#include "engine/Engine.h"
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -24,6 +26,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
                                                owner.aliveToken(), currentFrame_});
     Entry& e = *entry;
     entries_.push_back(std::move(entry));
+    ++owner.routineCount_;
     uint64_t id = e.id;
     Resume(e, currentFrame_);
     return RoutineHandle{Ended(id) ? 0 : id};
@@ -38,13 +41,16 @@ void RoutineScheduler::Resume(Entry& e, uint64_t frame) {
     e.suspendedFrame = frame;
     auto& promise = e.handle.promise();
     if (promise.error) {
+        const bool ownerAlive = !e.ownerAlive.expired();
+        const char* type = ownerAlive ? e.owner->TypeName() : "(destroyed)";
         try {
             std::rethrow_exception(promise.error);
         } catch (const std::exception& ex) {
-            spdlog::error("ROUTINE: {} routine failed: {}",
-                          e.ownerAlive.expired() ? "(destroyed)" : e.owner->TypeName(), ex.what());
+            spdlog::error("ROUTINE: {} routine on '{}' failed: {}", type,
+                          ownerAlive ? e.owner->gameObject().name : std::string(), ex.what());
+            if (onError) onError(ex);
         } catch (...) {
-            spdlog::error("ROUTINE: routine failed with an unknown exception");
+            spdlog::error("ROUTINE: {} routine failed with an unknown exception", type);
         }
         e.dead = true;
     }
@@ -53,37 +59,42 @@ void RoutineScheduler::Resume(Entry& e, uint64_t frame) {
 
 void RoutineScheduler::Finish(Entry& e) {
     if (e.handle) {
-        e.handle.destroy();
+        e.handle.destroy();  // locals' destructors run here
         e.handle = nullptr;
+        if (!e.ownerAlive.expired()) --e.owner->routineCount_;
     }
     e.dead = true;
 }
 
+RoutineScheduler::Entry* RoutineScheduler::FindEntry(uint64_t id) const {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                               [](const std::unique_ptr<Entry>& e, uint64_t v) { return e->id < v; });
+    return it != entries_.end() && (*it)->id == id ? it->get() : nullptr;
+}
+
 void RoutineScheduler::Stop(RoutineHandle h) {
     if (!h) return;
-    for (auto& e : entries_) {
-        if (e->id == h.id && !e->dead) {
-            if (e->running) e->dead = true;  // destroyed when it suspends
-            else Finish(*e);
-            return;
-        }
-    }
+    Entry* e = FindEntry(h.id);
+    if (!e || e->dead) return;
+    if (e->running) e->dead = true;  // destroyed when it suspends
+    else Finish(*e);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (auto& e : entries_) {
-        if (e->owner == &owner && !e->dead) {
-            if (e->running) e->dead = true;
-            else Finish(*e);
+    if (owner.routineCount_ == 0) return;  // the common case when a hierarchy is switched off
+    // Index loop: destroying a frame runs its locals' destructors, which may start routines.
+    for (size_t i = 0; i < entries_.size() && owner.routineCount_ > 0; ++i) {
+        Entry& e = *entries_[i];
+        if (e.owner == &owner && !e.dead) {
+            if (e.running) e.dead = true;
+            else Finish(e);
         }
     }
 }
 
 bool RoutineScheduler::Ended(uint64_t id) const {
-    for (const auto& e : entries_) {
-        if (e->id == id) return e->dead;
-    }
-    return true;
+    const Entry* e = FindEntry(id);
+    return !e || e->dead;
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle h) const { return h && !Ended(h.id); }
@@ -139,8 +150,12 @@ void RoutineScheduler::Compact() {
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& e : entries_) Finish(*e);
+    for (size_t i = 0; i < entries_.size(); ++i) Finish(*entries_[i]);
     entries_.clear();
 }
+
+namespace detail {
+bool RoutineEnded(uint64_t id) { return id == 0 || !Engine::Current().routines().IsRunning(RoutineHandle{id}); }
+}  // namespace detail
 
 }  // namespace eng

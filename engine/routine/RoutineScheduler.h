@@ -2,6 +2,8 @@
 // Owns every running routine's coroutine frame and resumes them at the points of the frame that
 // their waits name. Routines are resumed in the order they were started.
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +38,9 @@ public:
     /// Ends every routine (engine shutdown).
     void Clear();
 
+    /// Told about an exception that ended a routine (after the log line).
+    std::function<void(const std::exception&)> onError;
+
 private:
     struct Entry {
         uint64_t id;
@@ -50,8 +55,9 @@ private:
     void Finish(Entry& e);
     void Compact();
     bool Ended(uint64_t id) const;
+    Entry* FindEntry(uint64_t id) const;
 
-    std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> entries_;  // in the order started, so ids ascend
     uint64_t nextId_ = 1;
     int depth_ = 0;  // nesting of resumes; compaction waits until the outermost returns
     uint64_t currentFrame_ = 0;

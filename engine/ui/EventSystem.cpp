@@ -202,7 +202,7 @@ void EventSystem::PointerDown(Vector2 p) {
 }
 
 void EventSystem::PointerMove(Vector2 p) {
-    GameObject* hit = TrackPointer(p);
+    TrackPointer(p);
     if (!held_) return;
     if (!Usable(drag_.Get())) {
         drag_ = nullptr;

@@ -36,7 +36,7 @@ void NoticeBoard::Post(const std::string& text, float seconds) {
         shade->raycastTarget = false;  // a notice never swallows a tap
         GameObject* line = CreateGameObject("text", &back->transform());
         line->AddComponent<RectTransform>(RectTransformDef{.size = kBoardSize - Vector2{24, 8}});
-        line->AddComponent<Text>(TextDef{.fontSize = 24, .color = Color::White()})->raycastTarget = false;
+        line->AddComponent<Text>(TextDef{.text = "", .fontSize = 24, .color = Color::White()})->raycastTarget = false;
         board_ = root->ref();
     }
     if (auto* t = root->GetComponentInChildren<Text>(true)) t->text = text;

@@ -1,6 +1,8 @@
 // Lifecycle order, deferred destroy, activation rules and scene loads of the engine core.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -101,8 +103,12 @@ TEST_F(LogFixture, DisablingAComponentCallsOnDisableButKeepsItsObjectActive) {
 }
 
 TEST_F(LogFixture, SceneLoadReplacesEveryObjectExceptPersistentOnes) {
+    struct LeavesDebris : Component {
+        void OnDestroy() override { CreateGameObject("debris"); }
+    };
     engine.RegisterScene("One", [] {
         CreateGameObject("one")->AddComponent<Recorder>("one");
+        CreateGameObject("crate")->AddComponent<LeavesDebris>();
         GameObject* keep = CreateGameObject("keeper");
         keep->AddComponent<Recorder>("keep");
         DontDestroyOnLoad(keep);
@@ -122,6 +128,8 @@ TEST_F(LogFixture, SceneLoadReplacesEveryObjectExceptPersistentOnes) {
     EXPECT_EQ(Count("two.Awake"), 1u);
     EXPECT_NE(engine.Find("keeper"), nullptr);
     EXPECT_EQ(engine.Find("one"), nullptr);
+    EXPECT_EQ(engine.Find("debris"), nullptr);  // spawned by the old scene as it went
+    EXPECT_EQ(engine.objectCount(), 2u);
 }
 
 TEST_F(LogFixture, SceneBuildAwakesInAddOrderAfterTheWholeSceneExists) {
@@ -152,6 +160,243 @@ TEST_F(LogFixture, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     CreateGameObject("good")->AddComponent<Recorder>("good");
     host.Step(2);
     EXPECT_EQ(Count("good.Update"), 2u);
+}
+
+TEST_F(LogFixture, AnAwakeThatDeactivatesItsObjectHoldsBackTheRestOfTheHierarchy) {
+    struct SwitchesOff : Component {
+        void Awake() override { gameObject().SetActive(false); }
+    };
+    GameObject* obj = CreateGameObject("obj");
+    obj->SetActive(false);
+    obj->AddComponent<SwitchesOff>();
+    obj->AddComponent<Recorder>("b");
+    CreateGameObject("child", &obj->transform())->AddComponent<Recorder>("c");
+    obj->SetActive(true);  // the first Awake switches the object off again at once
+    host.Step();
+    EXPECT_FALSE(obj->activeSelf());
+    EXPECT_TRUE(log.empty()) << log.front();
+    obj->SetActive(true);
+    host.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable", "b.Start",
+                                             "c.Start", "b.Update", "c.Update"}));
+}
+
+TEST_F(LogFixture, AComponentDisabledBeforeItsObjectIsFirstActiveAwakesButNeitherEnablesNorStarts) {
+    struct Case {
+        const char* name;
+        bool inSceneBuild;
+    };
+    for (const Case& k : {Case{"in a scene build", true}, Case{"under an inactive parent", false}}) {
+        SCOPED_TRACE(k.name);
+        log.clear();
+        Recorder* r = nullptr;
+        GameObject* parent = nullptr;
+        auto build = [&] {
+            parent = CreateGameObject("parent");
+            if (!k.inSceneBuild) parent->SetActive(false);
+            r = CreateGameObject("obj", &parent->transform())->AddComponent<Recorder>("r");
+            r->SetEnabled(false);
+        };
+        if (k.inSceneBuild) {
+            engine.RegisterScene("Build", build);
+            engine.LoadSceneNow("Build");
+        } else {
+            build();
+            parent->SetActive(true);
+        }
+        host.Step(2);
+        EXPECT_EQ(log, std::vector<std::string>{"r.Awake"});
+        r->SetEnabled(true);
+        host.Step();
+        EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+        Destroy(parent);
+        host.Step();
+    }
+}
+
+TEST_F(LogFixture, ASceneBuildThatSwitchesPersistentObjectsRunsTheirHooksAtOnce) {
+    struct Pulse : Component {
+        Routine Beat() {
+            while (true) co_await NextFrame();
+        }
+    };
+    GameObject* keeper = CreateGameObject("keeper");
+    auto* rec = keeper->AddComponent<Recorder>("keep");
+    auto* pulse = keeper->AddComponent<Pulse>();
+    GameObject* spare = CreateGameObject("spare");  // persistent, never active yet
+    spare->SetActive(false);
+    spare->AddComponent<Recorder>("spare");
+    DontDestroyOnLoad(keeper);
+    DontDestroyOnLoad(spare);
+    host.Step();
+    pulse->StartRoutine(pulse->Beat());
+    engine.RegisterScene("Off", [&] {
+        keeper->SetActive(false);
+        spare->SetActive(true);
+        g_log->push_back("built");
+    });
+    engine.RegisterScene("On", [&] {
+        keeper->SetActive(true);
+        rec->SetEnabled(false);
+        g_log->push_back("built");
+    });
+    log.clear();
+    engine.LoadSceneNow("Off");
+    EXPECT_EQ(engine.routines().runningCount(), 0u);  // deactivated: its routine ended
+    EXPECT_EQ(log, (std::vector<std::string>{"keep.OnDisable", "built", "spare.Awake", "spare.OnEnable"}));
+    log.clear();
+    engine.LoadSceneNow("On");
+    EXPECT_EQ(log, (std::vector<std::string>{"keep.OnEnable", "keep.OnDisable", "built"}));
+}
+
+TEST_F(LogFixture, ObjectsMadeInsideHooksGoThroughTheWholeLifecycle) {
+    enum class From { Awake, Start, Update, LateUpdate, Routine, SceneBuild };
+    struct Spawner : Component {
+        From from;
+        int made = 0;
+        explicit Spawner(From f) : from(f) {}
+        void Make() {
+            if (made++) return;
+            CreateGameObject("spawned")->AddComponent<Recorder>("s");
+            g_log->push_back("made");
+        }
+        Routine Later() {
+            co_await NextFrame();
+            Make();
+        }
+        void Awake() override { if (from == From::Awake) Make(); }
+        void Start() override {
+            if (from == From::Start) Make();
+            if (from == From::Routine) StartRoutine(Later());
+        }
+        void Update() override { if (from == From::Update) Make(); }
+        void LateUpdate() override { if (from == From::LateUpdate) Make(); }
+    };
+    engine.RegisterScene("Empty", [] {});
+    const std::vector<std::string> awakeNow{"s.Awake", "s.OnEnable", "made"};
+    const std::vector<std::string> afterBuild{"made", "s.Awake", "s.OnEnable"};
+    for (From from : {From::Awake, From::Start, From::Update, From::LateUpdate, From::Routine, From::SceneBuild}) {
+        SCOPED_TRACE(static_cast<int>(from));
+        log.clear();
+        if (from == From::SceneBuild) {
+            engine.RegisterScene("Spawn", [] {
+                CreateGameObject("spawned")->AddComponent<Recorder>("s");
+                g_log->push_back("made");
+            });
+            engine.LoadSceneNow("Spawn");
+        } else {
+            CreateGameObject("spawner")->AddComponent<Spawner>(from);
+        }
+        host.Step(3);
+        ASSERT_GE(log.size(), 5u);
+        EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 3),
+                  from == From::SceneBuild ? afterBuild : awakeNow);
+        EXPECT_EQ(log[3], "s.Start");
+        EXPECT_EQ(log[4], "s.Update");
+        EXPECT_EQ(Count("s.Awake") + Count("s.OnEnable") + Count("s.Start"), 3u);
+        engine.LoadSceneNow("Empty");
+    }
+}
+
+TEST_F(LogFixture, ReparentingUnderAnInactiveParentDisablesAndEndsRoutines) {
+    struct Waiter : Component {
+        Routine Forever() {
+            while (true) co_await NextFrame();
+        }
+    };
+    GameObject* closed = CreateGameObject("closed");
+    closed->SetActive(false);
+    GameObject* obj = CreateGameObject("obj");
+    obj->AddComponent<Recorder>("r");
+    auto* w = obj->AddComponent<Waiter>();
+    host.Step();
+    w->StartRoutine(w->Forever());
+    log.clear();
+    obj->transform().SetParent(&closed->transform());
+    EXPECT_EQ(log, std::vector<std::string>{"r.OnDisable"});
+    EXPECT_EQ(engine.routines().runningCount(), 0u);
+    host.Step();
+    obj->transform().SetParent(nullptr);
+    host.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.Update"}));
+}
+
+TEST_F(LogFixture, DestroyHooksMayDestroyMoveAndCreateObjectsSafely) {
+    struct Messy : Component {
+        GameObject* other = nullptr;
+        void OnDestroy() override {
+            g_log->push_back("messy.OnDestroy");
+            Destroy(other);  // another object: gone in the same frame
+            Destroy(&gameObject());  // itself again: harmless
+            // A child moved out and a child made during the destroy share its fate.
+            transform().GetChild(0)->SetParent(nullptr);
+            CreateGameObject("late", &transform())->AddComponent<Recorder>("late");
+        }
+    };
+    GameObject* a = CreateGameObject("a");
+    GameObject* moved = CreateGameObject("moved", &a->transform());
+    moved->AddComponent<Recorder>("moved");
+    GameObject* b = CreateGameObject("b");
+    b->AddComponent<Recorder>("b");
+    CreateGameObject("bystander");
+    a->AddComponent<Messy>()->other = b;
+    host.Step();
+    Ref<GameObject> movedRef = moved->ref();
+    Destroy(a);
+    host.Step();
+    EXPECT_EQ(Count("messy.OnDestroy"), 1u);
+    EXPECT_EQ(Count("b.OnDestroy"), 1u);
+    EXPECT_EQ(Count("moved.OnDestroy"), 1u);
+    EXPECT_EQ(Count("late.OnDestroy"), 1u);
+    EXPECT_FALSE(movedRef);
+    ASSERT_EQ(engine.roots().size(), 1u);
+    EXPECT_EQ(engine.roots()[0]->name, "bystander");
+    EXPECT_EQ(engine.objectCount(), 1u);
+}
+
+TEST_F(LogFixture, LoadSceneTwiceInAFrameLoadsOnlyTheLast) {
+    int builtB = 0, builtC = 0;
+    engine.RegisterScene("B", [&] { ++builtB; });
+    engine.RegisterScene("C", [&] { ++builtC; });
+    SceneManager::LoadScene("B");
+    SceneManager::LoadScene("C");
+    host.Step();
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "C");
+    EXPECT_EQ(builtB, 0);
+    EXPECT_EQ(builtC, 1);
+    host.Step();
+    EXPECT_EQ(builtC, 1);  // the request was used up
+}
+
+TEST_F(LogFixture, ALoadAskedForDuringALoadWaitsForTheNextFrameEnd) {
+    struct LoadsOnDestroy : Component {
+        std::string next;
+        void OnDestroy() override { SceneManager::LoadScene(next); }
+    };
+    struct Case {
+        const char* name;
+        bool fromBuild;           // else from an OnDestroy of the scene being left
+    };
+    engine.RegisterScene("Target", [] { CreateGameObject("target"); });
+    engine.RegisterScene("FromBuild", [] { SceneManager::LoadScene("Target"); });
+    engine.RegisterScene("Leaves", [] { CreateGameObject("x")->AddComponent<LoadsOnDestroy>()->next = "Target"; });
+    engine.RegisterScene("Plain", [] {});
+    for (const Case& k : {Case{"from a scene build", true}, Case{"from OnDestroy while unloading", false}}) {
+        SCOPED_TRACE(k.name);
+        engine.LoadSceneNow(k.fromBuild ? "Plain" : "Leaves");
+        host.Step();
+        SceneManager::LoadScene(k.fromBuild ? "FromBuild" : "Plain");
+        host.Step();
+        EXPECT_EQ(SceneManager::GetActiveSceneName(), k.fromBuild ? "FromBuild" : "Plain");
+        host.Step();
+        EXPECT_EQ(SceneManager::GetActiveSceneName(), "Target");
+        EXPECT_NE(engine.Find("target"), nullptr);
+    }
+    // An OnDestroy in an ordinary frame asks in time for this frame's load.
+    engine.LoadSceneNow("Leaves");
+    Destroy(engine.Find("x"));
+    host.Step();
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "Target");
 }
 
 TEST(Transform, WorldPositionFollowsParentsAndSiblingOrderIsKept) {

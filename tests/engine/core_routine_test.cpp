@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -129,4 +131,120 @@ TEST_F(RoutineFixture, StopRoutineEndsOnlyThatRoutine) {
     EXPECT_EQ(engine.routines().runningCount(), 1u);
     host.RunSeconds(1);
     EXPECT_TRUE(ticker->ticks.empty());
+}
+
+TEST_F(RoutineFixture, FrameWaitsCountFromTheFrameTheRoutineStartedIn) {
+    enum class At { Start, FixedUpdate, Update, LateUpdate };
+    enum class Wait { NextFrame, ZeroSeconds, EndOfFrame };
+    struct Starter : Component {
+        At at;
+        Wait wait;
+        uint64_t startedIn = 0, resumedIn = 0;
+        Starter(At a, Wait w) : at(a), wait(w) {}
+        Routine Run() {
+            startedIn = Time::frameCount();
+            if (wait == Wait::NextFrame) co_await NextFrame();
+            else if (wait == Wait::ZeroSeconds) co_await WaitForSeconds(0);
+            else co_await WaitForEndOfFrame();
+            resumedIn = Time::frameCount();
+        }
+        void Go(At here) {
+            if (here == at && !startedIn) StartRoutine(Run());
+        }
+        void Start() override { Go(At::Start); }
+        void FixedUpdate() override { Go(At::FixedUpdate); }
+        void Update() override { Go(At::Update); }
+        void LateUpdate() override { Go(At::LateUpdate); }
+    };
+    for (At at : {At::Start, At::FixedUpdate, At::Update, At::LateUpdate}) {
+        for (Wait wait : {Wait::NextFrame, Wait::ZeroSeconds, Wait::EndOfFrame}) {
+            SCOPED_TRACE(testing::Message() << "at " << static_cast<int>(at) << " wait " << static_cast<int>(wait));
+            auto* s = CreateGameObject("s")->AddComponent<Starter>(at, wait);
+            host.Step(4);
+            ASSERT_NE(s->startedIn, 0u);
+            EXPECT_EQ(s->resumedIn, s->startedIn + (wait == Wait::EndOfFrame ? 0 : 1));
+        }
+    }
+}
+
+TEST_F(RoutineFixture, StoppingRoutinesFromInsideARoutineEndsThemAtTheirNextWait) {
+    struct Crew : Component {
+        std::vector<std::string> log;
+        std::shared_ptr<int> payload = std::make_shared<int>(0);
+        RoutineHandle self;
+        Routine Loop(const char* name) {
+            auto keep = payload;
+            while (true) {
+                co_await NextFrame();
+                log.push_back(name);
+            }
+        }
+        Routine StopAllAfterOneFrame() {
+            co_await NextFrame();
+            StopAllRoutines();  // this one included
+            log.push_back("stopper goes on to its next wait");
+            co_await NextFrame();
+            log.push_back("never");
+        }
+        Routine StopsItself() {
+            auto keep = payload;
+            co_await NextFrame();
+            StopRoutine(self);
+            log.push_back("self-stopped");
+            co_await NextFrame();
+            log.push_back("never");
+        }
+    };
+    auto* crew = CreateGameObject("crew")->AddComponent<Crew>();
+    crew->self = crew->StartRoutine(crew->StopsItself());
+    crew->StartRoutine(crew->Loop("a"));
+    crew->StartRoutine(crew->StopAllAfterOneFrame());
+    crew->StartRoutine(crew->Loop("b"));  // stopped before its turn in that frame
+    host.Step(4);
+    EXPECT_EQ(crew->log, (std::vector<std::string>{"self-stopped", "a", "stopper goes on to its next wait"}));
+    EXPECT_EQ(engine.routines().runningCount(), 0u);
+    EXPECT_EQ(crew->payload.use_count(), 1);  // every frame freed
+}
+
+TEST_F(RoutineFixture, ARoutineCanStartAnotherAndAwaitIt) {
+    struct Chain : Component {
+        std::vector<std::string> log;
+        Routine Inner(double seconds) {
+            co_await WaitForSeconds(seconds);
+            log.push_back("inner done " + std::to_string(Time::frameCount()));
+        }
+        Routine Outer() {
+            RoutineHandle h = StartRoutine(Inner(0.1));
+            co_await WaitForRoutine(h);
+            log.push_back("outer resumed " + std::to_string(Time::frameCount()));
+            RoutineHandle ended;  // an ended (or never started) routine: no wait at all
+            co_await WaitForRoutine(ended);
+            log.push_back("no wait " + std::to_string(Time::frameCount()));
+        }
+    };
+    auto* chain = CreateGameObject("chain")->AddComponent<Chain>();
+    chain->StartRoutine(chain->Outer());
+    host.Step(10);
+    // The inner routine ends in frame 6 (0.1 s), after the outer one's turn in that frame.
+    EXPECT_EQ(chain->log, (std::vector<std::string>{"inner done 6", "outer resumed 7", "no wait 7"}));
+}
+
+TEST_F(RoutineFixture, AnExceptionInARoutineIsReportedAndEndsOnlyThatRoutine) {
+    struct Fragile : Component {
+        int steps = 0;
+        Routine Breaks() {
+            co_await NextFrame();
+            throw std::runtime_error("save failed");
+        }
+    };
+    std::vector<std::string> errors;
+    engine.onHookError = [&](const std::exception& e) { errors.push_back(e.what()); };
+    auto* f = obj->AddComponent<Fragile>();
+    ticker->StartRoutine(ticker->TickEvery(0.05));
+    f->StartRoutine(f->Breaks());
+    host.Step(2);
+    EXPECT_EQ(errors, std::vector<std::string>{"save failed"});
+    EXPECT_EQ(engine.routines().runningCount(), 1u);
+    host.RunSeconds(0.5);
+    EXPECT_GE(ticker->ticks.size(), 9u);  // the other routine went on
 }
