@@ -46,7 +46,7 @@ void Component::SetEnabled(bool on) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!gameObject_->activeInHierarchy()) {
-        // As the original engine: a routine cannot start on an inactive object.
+        // A routine belongs to an active object: on an inactive one it cannot start.
         return {};
     }
     return gameObject_->engine().routines().Start(*this, std::move(routine));
