@@ -3,6 +3,7 @@
 #include "art/BackdropArt.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "art/BackdropKit.h"
 #include "art/Palette.h"
@@ -14,7 +15,7 @@ namespace {
 using eng::Color;
 using eng::Vector2;
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kTile = 48;  // world units per tile
 
 // Layer frames: lower edge (world, standing), height, density, suggested bgHeight.

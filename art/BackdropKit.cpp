@@ -2,6 +2,7 @@
 #include "art/BackdropKit.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "art/Palette.h"
 
@@ -12,7 +13,7 @@ namespace {
 using eng::Color;
 using eng::Vector2;
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "art/EffectArt.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "art/Palette.h"
 
@@ -13,7 +14,7 @@ using eng::Color;
 using eng::Vector2;
 
 constexpr float kPpu = 40;
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 Picture Slash() {
     Sketch s;

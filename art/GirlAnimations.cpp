@@ -2,6 +2,7 @@
 #include "art/GirlAnimations.h"
 
 #include <cmath>
+#include <numbers>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,7 +14,7 @@ namespace art {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 using PoseAt = std::function<GirlPose(float t)>;
 

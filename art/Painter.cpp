@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <numbers>
 
 namespace art {
 
@@ -105,7 +106,7 @@ void Painter::Translate(float x, float y) {
 }
 
 void Painter::Rotate(float degrees) {
-    float r = degrees * 3.14159265358979f / 180.0f;
+    float r = degrees * std::numbers::pi_v<float> / 180.0f;
     Affine t;
     t.a = std::cos(r), t.b = std::sin(r), t.c = -std::sin(r), t.d = std::cos(r);
     transform_ = transform_.Then(t);

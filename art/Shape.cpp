@@ -150,7 +150,7 @@ Shape Shape::Box(Vector2 min, Vector2 max, float radius) {
 
 Shape Shape::OrientedBox(Vector2 centre, Vector2 size, float degrees, float radius) {
     Node n{Kind::OrientedBox};
-    float rad = degrees * 3.14159265358979f / 180.0f;
+    float rad = degrees * std::numbers::pi_v<float> / 180.0f;
     float hx = size.x * 0.5f, hy = size.y * 0.5f;
     n.p[0] = centre.x, n.p[1] = centre.y, n.p[2] = hx, n.p[3] = hy;
     n.p[4] = std::max(0.0f, std::min({radius, hx, hy}));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <numbers>
 #include <functional>
 
 #include "art/ArtRandom.h"
@@ -16,7 +17,7 @@ namespace {
 using eng::Color;
 using eng::Vector2;
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kLine = 1.6f;
 constexpr float kFine = 1.1f;
 constexpr uint32_t kNone = 0xff000000;  // marks "no colour" in the design table

@@ -2,6 +2,7 @@
 #include "art/UiArt.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "art/Palette.h"
@@ -13,7 +14,7 @@ namespace {
 using eng::Color;
 using eng::Vector2;
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kUiPixelsPerUnit = 20;  // reference screen pixels per world unit
 constexpr float kLine = 3.0f;           // interface outlines are a little heavier
 

@@ -244,11 +244,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     }
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
-    Rigidbody2D* last = bodies_.back();
-    bodies_[static_cast<size_t>(rb.index_)] = last;
-    last->index_ = rb.index_;
-    bodies_.pop_back();
-    rb.index_ = -1;
+    SwapRemove(bodies_, rb);
     rb.world_ = nullptr;
     auto it = bodyByObject_.find(&rb.gameObject());
     if (it != bodyByObject_.end() && it->second == &rb) bodyByObject_.erase(it);
@@ -316,11 +312,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
     assert(!world_->IsLocked());
     if (c.index_ < 0) return;
     Detach(c);
-    Collider2D* last = colliders_.back();
-    colliders_[static_cast<size_t>(c.index_)] = last;
-    last->index_ = c.index_;
-    colliders_.pop_back();
-    c.index_ = -1;
+    SwapRemove(colliders_, c);
     c.world_ = nullptr;
 }
 

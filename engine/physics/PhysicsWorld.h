@@ -73,6 +73,15 @@ private:
     friend class Rigidbody2D;
     friend class Collider2D;
     void AddBody(Rigidbody2D& rb);     ///< makes the Box2D body (first enable)
+    /// Takes `item` out of `list` in O(1): the last entry moves into its slot (indices follow).
+    template <class T>
+    static void SwapRemove(std::vector<T*>& list, T& item) {
+        T* last = list.back();
+        list[static_cast<size_t>(item.index_)] = last;
+        last->index_ = item.index_;
+        list.pop_back();
+        item.index_ = -1;
+    }
     void RemoveBody(Rigidbody2D& rb);  ///< frees it (destroy)
     void EnableBody(Rigidbody2D& rb, bool on);
     void TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees);
