@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "lobby/SoundM.h"
+
 namespace rb::EconomyLinks {
 
 BigInt ReferencePrice() {
@@ -42,6 +44,8 @@ void ShowInfo(const std::string& text) {
     spdlog::info("GOLD: {}", text);
 }
 
-void PlayPayoutSound() {}
+void PlayPayoutSound() {
+    if (SoundM* sound = SoundM::instance) sound->CoinSound01();
+}
 
 }  // namespace rb::EconomyLinks

@@ -1,4 +1,3 @@
-#include "scenes/SceneMusic.h"
 #include "scenes/GameScene.h"
 
 #include "art/ArtBook.h"
@@ -20,6 +19,7 @@
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
+#include "scenes/SoundParts.h"
 #include "stage/EnemyManager.h"
 
 namespace rb {
@@ -246,7 +246,7 @@ void BuildGameScene() {
 
     BuildGround(v, girl.root);
     BuildRunScreen(*girl.player);
-    SceneMusic::Add(SceneMusic::RandomRunTrack());
+    SoundParts::BuildSound(girl.player->playerObj.Get());
 }
 
 }  // namespace rb

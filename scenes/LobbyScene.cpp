@@ -1,5 +1,3 @@
-#include "scenes/SceneMusic.h"
-#include "art/sound/SoundBook.h"
 #include "scenes/LobbyScene.h"
 
 #include "core/SceneNames.h"
@@ -11,6 +9,7 @@
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
+#include "scenes/SoundParts.h"
 
 namespace rb {
 
@@ -47,7 +46,7 @@ void BuildLobbyScene() {
                                             {.size = kStartButton}, {4, 4});
     SceneParts::Outline(*sign);
 
-    SceneMusic::Add(SoundNames::BgmSoundLobby);
+    SoundParts::BuildSound();
 }
 
 }  // namespace rb
