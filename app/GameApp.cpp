@@ -40,6 +40,7 @@ int RunHeadless(eng::Engine& engine, const RunOptions& o, double seconds, const 
         }
     }
     LoadFirstScene(engine, o);
+    for (const auto& step : o.atStart) step(engine);
     eng::HeadlessHost host(engine);
     host.RunUntil([&] { return engine.quitRequested; }, seconds);
     if (!shot.empty()) {
@@ -72,17 +73,10 @@ void TellThePlayerAboutSaves(eng::Engine& engine) {
 }  // namespace
 
 int RunApp(const RunOptions& o) {
-    // The save commands print their own results; the log only speaks up for problems there.
-    if (o.save != RunOptions::Save::None) spdlog::set_level(spdlog::level::warn);
-    switch (o.save) {
-        case RunOptions::Save::Export:
-            return SaveExport(o.dataDir, o.saveFile);
-        case RunOptions::Save::Import:
-            return SaveImport(o.dataDir, o.saveFile);
-        case RunOptions::Save::Show:
-            return SaveShow(o.dataDir);
-        case RunOptions::Save::None:
-            break;
+    if (o.command) {
+        // Sub-commands print their own results; the log only speaks up for problems there.
+        spdlog::set_level(spdlog::level::warn);
+        return o.command(o);
     }
     if (!o.dataDir.empty() && !eng::Platform::SetDataFolder(o.dataDir)) {
         std::cerr << "runblade: cannot use the data folder " << o.dataDir << "\n";
@@ -109,6 +103,7 @@ int RunApp(const RunOptions& o) {
             eng::WindowHost window(engine);
             if (window.Open({.fullscreen = o.fullscreen})) {
                 LoadFirstScene(engine, o);
+                for (const auto& step : o.atStart) step(engine);
                 window.Run();
             } else {
                 std::cerr << "runblade: no display; running 10 s headless and writing "
@@ -117,6 +112,8 @@ int RunApp(const RunOptions& o) {
                 code = RunHeadless(engine, o, 10, kFallbackScreenshot);
             }
         }
+        for (const auto& step : o.atEnd)
+            if (const int result = step(engine); result != 0 && code == 0) code = result;
     }
     eng::PlayerPrefs::Close();
     return code;

@@ -16,6 +16,7 @@
 #include "run/GroundSpawner.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
+#include "scenes/BackdropParts.h"
 #include "scenes/RunTemplates.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneMusic.h"
@@ -248,7 +249,7 @@ void BuildGameScene() {
 
     const SceneParts::Backdrop backdrop = SceneParts::BackdropOf(kMap);
     GameObject* camera = BuildCamera(v, backdrop.sky);
-    SceneParts::AttachBackdrop(camera, backdrop, v.cameraTarget.y);
+    BackdropParts::BuildRunBackdrop(camera, {.standingY = v.groundY});
 
     Girl girl = BuildGirl(v, camera);
     input->player = girl.player->ref<PlayerController>();
