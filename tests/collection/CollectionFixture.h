@@ -9,8 +9,8 @@
 
 #include "collection/DragAndDrop.h"
 #include "collection/SummonClock.h"
-#include "collection/WeaponShopManager.h"
 #include "collection/WeaponRules.h"
+#include "collection/WeaponShopManager.h"
 #include "collection/Weapons.h"
 #include "core/SaveKeys.h"
 #include "engine/ui/Text.h"
