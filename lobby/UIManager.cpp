@@ -2,15 +2,19 @@
 
 #include <spdlog/spdlog.h>
 
+#include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
 #include "core/SceneNames.h"
 #include "core/SceneSingleton.h"
 #include "core/WriteJson.h"
+#include "economy/GoldManager.h"
 #include "engine/core/Input.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "lobby/TranslationManager.h"
+#include "stage/BGController.h"
 
 namespace rb {
 
@@ -175,7 +179,8 @@ void UIManager::Awake() {
     for (const Ref<GameObject>* badge : {&weaponshopNew, &skillNew, &questNew, &cashNew})
         if (GameObject* b = badge->Get())
             if (Transform* parent = b->transform().parent())
-                if (auto* ani = parent->gameObject().GetComponent<Animator>()) ani->SetEnabled(false);
+                if (auto* ani = parent->gameObject().GetComponent<Animator>())
+                    ani->SetEnabled(false);
 }
 
 void UIManager::OnDestroy() {
@@ -306,7 +311,8 @@ void UIManager::ExtraOnOpen(Screen s) {
             break;
         case Screen::WeaponShop:
             if (GameObject* strip = weaponShopTran.Get()) {
-                const int newWeaponId = Read(SaveKeys::NewWeaponId);
+                const int newWeaponId =
+                    WeaponShopManager::instance ? WeaponShopManager::instance->newWeaponId : 0;
                 Vector3& p = strip->transform().localPosition;
                 p = {p.x, static_cast<float>(newWeaponId - def.shopRowOffset) * def.shopRowStep, 0};
             }
@@ -316,7 +322,7 @@ void UIManager::ExtraOnOpen(Screen s) {
             break;
         case Screen::Cash:
         case Screen::Roullette:
-            if (refreshGold) refreshGold();
+            if (GoldManager::instance) GoldManager::instance->SetAddGold();
             break;
         default:
             break;
@@ -422,14 +428,22 @@ void UIManager::RoulletNewOn() {
 }
 
 void UIManager::WeaponShopNewOn() {
-    Show(weaponshopNew, shopBadgeDue && shopBadgeDue());
+    // The next sword the shop sells costs less than the gold held.
+    bool due = false;
+    const WeaponShopManager* shop = WeaponShopManager::instance;
+    if (shop && GoldManager::instance) {
+        const int next = shop->WeaponShopLimitNumSet();
+        if (next >= 0 && next < static_cast<int>(shop->weaponList.size()))
+            due = shop->weaponList[static_cast<size_t>(next)].gold < GoldManager::instance->gold;
+    }
+    Show(weaponshopNew, due);
 }
 
 // =============================================================================================
 // stages
 
 int UIManager::DisplayedMap() const {
-    return displayedMap ? displayedMap() : mapLevel;
+    return BGController::instance ? BGController::instance->currentBgNum : mapLevel;
 }
 
 void UIManager::StageBarSet() {
@@ -515,11 +529,21 @@ void UIManager::ScreenSound() {
 }
 
 std::string UIManager::System(int k) const {
-    return systemText ? systemText(k) : std::string();
+    const TranslationManager* t = TranslationManager::instance;
+    return t && k >= 0 && k < TranslationManager::kSystemTextSize
+               ? t->systemText[static_cast<size_t>(k)]
+               : std::string();
+}
+
+std::string UIManager::Tutorial(int k) const {
+    const TranslationManager* t = TranslationManager::instance;
+    return t && k >= 0 && k < TranslationManager::kTutorialSize
+               ? t->tutorialText[static_cast<size_t>(k)]
+               : std::string();
 }
 
 int64_t UIManager::Gems() const {
-    return gems ? gems() : Read(SaveKeys::Sapphire);
+    return GoldManager::instance ? GoldManager::instance->sapphire : 0;
 }
 
 }  // namespace rb

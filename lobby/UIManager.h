@@ -122,14 +122,9 @@ public:
     eng::Ref<ObjectPooler> infoTextObj;  ///< pool of dialogue line texts
     eng::Ref<eng::GameObject> currentdialoqueInfoTextObj;  ///< the newest line
 
-    // --- services the lobby reads (set by the scene; empty ones are skipped) ---
-    std::function<void()> onScreenSound;  ///< the button sound of every screen change
-    std::function<int()> displayedMap;    ///< the map on display; empty: mapLevel
-    std::function<int64_t()> gems;        ///< the gem count
-    std::function<bool()> shopBadgeDue;   ///< the shop entry at its limit costs less than the gold
-    std::function<void()> refreshGold;    ///< the gold and gem labels (SetAddGold)
-    std::function<std::string(int)> systemText;    ///< message k of the text tables
-    std::function<std::string(int)> tutorialText;  ///< hint of tutorial step k
+    // --- services ---
+    /// The button sound of every screen change (the scene links it to the sound manager).
+    std::function<void()> onScreenSound;
 
     // --- lifecycle ---
     void Awake() override;       ///< publishes the instance (a second one removes itself)
@@ -240,7 +235,9 @@ private:
     void ScreenSound();
     int DisplayedMap() const;
     std::string System(int k) const;
+    std::string Tutorial(int k) const;
     int64_t Gems() const;
+    std::string InfiniteGoldText(int level);
     void ExtraOnOpen(Screen s);
     eng::Routine InfoRoutine();
     eng::Routine TutoTimer(int next);

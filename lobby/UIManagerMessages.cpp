@@ -7,8 +7,10 @@
 #include "core/SaveKeys.h"
 #include "core/SceneNames.h"
 #include "core/WriteJson.h"
+#include "economy/GoldManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
+#include "lobby/TranslationManager.h"
 #include "lobby/UIManager.h"
 
 namespace rb {
@@ -19,14 +21,6 @@ namespace {
 
 void Show(const Ref<GameObject>& o, bool shown) {
     if (GameObject* g = o.Get()) g->SetActive(shown);
-}
-
-std::string Fill(std::string text, const std::string& value) {
-    const std::string mark = "{###}";
-    for (size_t at = text.find(mark); at != std::string::npos;
-         at = text.find(mark, at + value.size()))
-        text.replace(at, mark.size(), value);
-    return text;
 }
 
 void Save(const char* key, int64_t value) {
@@ -134,9 +128,14 @@ void UIManager::InfiniteModeSetUp() {
         infLevel = 1;
         Save(SaveKeys::InfiniteModeLevel, 1);
     }
-    if (Text* t = infiniteModeLevelText.Get()) t->text = Fill(System(1), std::to_string(infLevel));
-    infiniteModeRwString = infintieGoldSet ? infintieGoldSet(infLevel) : std::string();
+    if (Text* t = infiniteModeLevelText.Get())
+        t->text = TranslationManager::ReplacePlaceholder(System(1), std::to_string(infLevel));
+    infiniteModeRwString = InfiniteGoldText(infLevel);
     if (Text* t = infiniteModegoldText.Get()) t->text = infiniteModeRwString;
+}
+
+std::string UIManager::InfiniteGoldText(int level) {
+    return GoldManager::instance ? GoldManager::instance->InfintieGoldSet(level) : std::string();
 }
 
 void UIManager::InfiniteModeScreenOff() {
@@ -150,7 +149,7 @@ void UIManager::InfiniteMode() {
         return;
     }
     Show(infiniteModeScreen, false);
-    if (subSapphire) subSapphire(10);
+    if (GoldManager::instance) GoldManager::instance->SubSapphire(10);
     Save(SaveKeys::InfiniteModeOn, 1);
     SceneManager::LoadScene(SceneNames::Game);
 }
@@ -160,7 +159,7 @@ void UIManager::InfiniteModeRwScreen() {
     if (infLevel >= 5)
         Show(infiniteModeRwScreen, true);
     else
-        InfoScreenTextSet(Fill(System(22), "5"));
+        InfoScreenTextSet(TranslationManager::ReplacePlaceholder(System(22), "5"));
 }
 
 void UIManager::InfiniteModeRWScreenOff() {
@@ -175,15 +174,15 @@ void UIManager::InfiniteModeReward() {
 
 Routine UIManager::InfiniteRewardRoutine() {
     InfoScreenTextSet(System(21));
-    if (addInfiniteGold) addInfiniteGold();
-    infiniteModeRwString = infintieGoldSet ? infintieGoldSet(infLevel) : std::string();
+    if (GoldManager* g = GoldManager::instance) g->AddGold(g->infintieGoldRW);
+    infiniteModeRwString = InfiniteGoldText(infLevel);
     Save(SaveKeys::InfiniteModeLevel, 1);
     infLevel = 1;
-    if (Text* t = infiniteModegoldText.Get())
-        t->text = infintieGoldSet ? infintieGoldSet(1) : std::string();
-    if (Text* t = infiniteModeLevelText.Get()) t->text = Fill(System(1), "1");
+    if (Text* t = infiniteModegoldText.Get()) t->text = InfiniteGoldText(1);
+    if (Text* t = infiniteModeLevelText.Get())
+        t->text = TranslationManager::ReplacePlaceholder(System(1), "1");
     co_await WaitForSeconds(0.5);
-    InfoScreenTextSet(Fill(System(12), infiniteModeRwString));
+    InfoScreenTextSet(TranslationManager::ReplacePlaceholder(System(12), infiniteModeRwString));
 }
 
 }  // namespace rb

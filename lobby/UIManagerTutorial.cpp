@@ -106,7 +106,7 @@ void UIManager::TutoSet() {
     GameObject& balloon = balloonT->gameObject();
     curTutoObj = balloon.ref();
     balloon.SetActive(true);
-    hint->text = tutorialText ? tutorialText(step.hint) : std::string();
+    hint->text = Tutorial(step.hint);
     GameObject* target = nullptr;
     if (step.target)
         target = (this->*step.target).Get();

@@ -2,18 +2,20 @@
 
 #include "art/sound/SoundBook.h"
 #include "core/ObjectPooler.h"
-#include "engine/ui/Text.h"
+#include "economy/GoldManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "lobby/TranslationManager.h"
 #include "lobby/UIManager.h"
+#include "scenes/BackdropParts.h"
 #include "scenes/RunTemplates.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneMusic.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
-#include "scenes/lobby/InterimTexts.h"
 #include "scenes/lobby/LobbyScreens.h"
+#include "stage/BGController.h"
 
 namespace rb {
 
@@ -21,8 +23,7 @@ using namespace eng;
 
 namespace {
 
-// The view matches a run's: ground at height 3, the camera 11 units over it.
-constexpr int kMap = 0;
+// A platform of the run stands in the view as scenery; it switches itself off in the lobby.
 constexpr float kPlatformTop = 12;
 constexpr float kPlatformX = 30;
 
@@ -60,6 +61,7 @@ void Wire(UIManager& m, const lobby::HomeScreen& home, const lobby::WeaponMergeF
     m.skillNew = menu.skillNew->ref();
     m.questNew = menu.questNew->ref();
     m.cashNew = menu.cashNew->ref();
+    // The tutorial's guide buttons are the buttons themselves.
     m.mergeGuideButton = m.mergeMenuButton;
     m.skillGuideButton = m.skillMenuButton;
     m.gameGuideButtno = m.startMenuButton;
@@ -92,43 +94,56 @@ void Wire(UIManager& m, const lobby::HomeScreen& home, const lobby::WeaponMergeF
 }  // namespace
 
 void BuildLobbyScene() {
+    // The texts first: every screen reads the tables as it starts.
+    auto* texts = CreateGameObject("TranslationManager")->AddComponent<TranslationManager>();
+    texts->lobby = true;
     Layers::ConfigureCollisionMatrix();
     SortingLayers::RegisterSortingLayers();
 
-    // The ground of the run as scenery; the platform switches itself off in the lobby.
-    SceneParts::BuildStillView(kMap);
-    const GroundPieceDef pieces{.map = kMap};
-    MakePlatform(nullptr, pieces)->transform().localPosition = {
-        kPlatformX, kPlatformTop - pieces.platformThickness / 2, 0};
+    // The backdrop of the chosen map, with its ground; the map arrows step through the maps.
+    const BackdropParts::LobbyBackdrop backdrop = BackdropParts::BuildLobbyBackdrop();
+    MakePlatform(nullptr, GroundPieceDef{})->transform().localPosition = {
+        kPlatformX, kPlatformTop - GroundPieceDef{}.platformThickness / 2, 0};
 
+    GoldManager* gold = CreateGameObject("GoldManager")->AddComponent<GoldManager>();
     GameObject* managerObj = CreateGameObject("UIManager");
     UIManager& m = *managerObj->AddComponent<UIManager>();
-    m.systemText = lobby::InterimSystemText;
-    m.tutorialText = lobby::InterimTutorialText;
-    const lobby::LobbyTexts texts{.system = lobby::InterimSystemText,
-                                  .caption = lobby::InterimCaption};
 
     // Later siblings draw on top: the screens, then the menus, then popups and messages.
     GameObject* canvas = SceneParts::MakeScreenCanvas("LobbyCanvas");
     const lobby::HomeScreen home = lobby::BuildHomeScreen(canvas, m);
     const lobby::WeaponMergeFrame merge = lobby::BuildWeaponMergeFrame(canvas, m);
-    const lobby::StageScreen stage = lobby::BuildStageScreen(canvas, m, texts);
-    const lobby::EconomyGates gates = lobby::BuildEconomyGates(canvas, m, texts);
+    const lobby::StageScreen stage = lobby::BuildStageScreen(canvas, m);
+    const lobby::EconomyGates gates = lobby::BuildEconomyGates(canvas, m);
     const lobby::TopBar top = lobby::BuildTopBar(canvas, m);
     const lobby::BottomMenu menu = lobby::BuildBottomMenu(canvas, m);
     const lobby::TutorialBalloons tuto = lobby::BuildTutorialBalloons(canvas, merge.screen);
     const lobby::OptionScreen option = lobby::BuildOptionScreen(canvas, m);
-    m.reviewScreen = lobby::BuildReviewPrompt(canvas, m, texts).root->ref();
-    m.checkScreen = lobby::BuildRemovePrompt(canvas, m, texts).root->ref();
-    m.openingScreen = lobby::BuildOpeningStory(canvas, m, texts)->ref();
+    m.reviewScreen = lobby::BuildReviewPrompt(canvas, m).root->ref();
+    m.checkScreen = lobby::BuildRemovePrompt(canvas, m).root->ref();
+    m.openingScreen = lobby::BuildOpeningStory(canvas, m)->ref();
     const lobby::InfoBox info = lobby::BuildInfoBox(canvas);
-    m.exitScreen = lobby::BuildExitPrompt(canvas, m, texts).root->ref();
+    m.exitScreen = lobby::BuildExitPrompt(canvas, m).root->ref();
     Wire(m, home, merge, stage, menu, top, gates, info, option, tuto);
 
-    // Until the map choice is in the scene the stage screen shows the current map.
-    stage.mapLeft.obj->SetActive(false);
-    stage.mapRight.obj->SetActive(false);
-    stage.mapName->transform().parent()->gameObject().SetActive(false);
+    gold->label = top.gold->ref<Text>();
+    gold->sapphireText = top.gems->ref<Text>();
+
+    BGController* maps = backdrop.controller;
+    maps->mapNameText = stage.mapName->ref<Text>();
+    Ref<BGController> mapsRef = maps->ref<BGController>();
+    stage.mapLeft.button->onClick.AddListener([mapsRef] {
+        if (BGController* c = mapsRef.Get()) c->LobbyBgSet(0);
+    });
+    stage.mapRight.button->onClick.AddListener([mapsRef] {
+        if (BGController* c = mapsRef.Get()) c->LobbyBgSet(1);
+    });
+
+    Ref<TranslationManager> textsRef = texts->ref<TranslationManager>();
+    for (int i = 0; i < 3; ++i)
+        option.languages[static_cast<size_t>(i)].button->onClick.AddListener([textsRef, i] {
+            if (TranslationManager* t = textsRef.Get()) t->ReStartTranNum(i);
+        });
 
     SceneMusic::Add(SoundNames::BgmSoundLobby);
 }

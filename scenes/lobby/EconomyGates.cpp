@@ -21,7 +21,7 @@ ui::Screen IconScreen(GameObject* canvas, const char* name, const char* icon,
 
 }  // namespace
 
-EconomyGates BuildEconomyGates(GameObject* canvas, UIManager& m, const LobbyTexts& texts) {
+EconomyGates BuildEconomyGates(GameObject* canvas, UIManager& m) {
     EconomyGates g;
     g.skill = IconScreen(canvas, "skillScreen", "star", Call(m, &UIManager::LobbyScreenOn));
     g.quest = IconScreen(canvas, "questScreen", "check", Call(m, &UIManager::LobbyScreenOn));
@@ -30,7 +30,7 @@ EconomyGates BuildEconomyGates(GameObject* canvas, UIManager& m, const LobbyText
         IconScreen(canvas, "roulletteScreen", "star", Call(m, &UIManager::RoulletteScreenOff));
 
     g.infinite = ui::MakeScreen(canvas, {.name = "infiniteModeScreen",
-                                         .title = texts.caption("infModeTitleText"),
+                                         .title = "infModeTitleText",
                                          .panel = "panel_small",
                                          .size = {700, 460},
                                          .onClose = Call(m, &UIManager::InfiniteModeScreenOff)});
@@ -44,7 +44,7 @@ EconomyGates BuildEconomyGates(GameObject* canvas, UIManager& m, const LobbyText
     ui::MakeLabel(box, {.name = "totalRewardCaption",
                         .rect = {.size = {600, 44}},
                         .position = {0, 40},
-                        .text = texts.caption("infModeTotalRwText"),
+                        .label = "infModeTotalRwText",
                         .fontSize = 28,
                         .color = ui::kInk,
                         .outline = false});
@@ -57,7 +57,7 @@ EconomyGates BuildEconomyGates(GameObject* canvas, UIManager& m, const LobbyText
     ui::MakeButton(box, {.name = "infiniteEnter",
                          .rect = {.size = {240, 88}},
                          .position = {-140, -150},
-                         .text = texts.caption("infModeEnterText"),
+                         .label = "infModeEnterText",
                          .icon = "gem",
                          .iconPosition = {-90, 0},
                          .iconScale = 0.5f,
@@ -66,13 +66,13 @@ EconomyGates BuildEconomyGates(GameObject* canvas, UIManager& m, const LobbyText
                          .sprite = "button_orange",
                          .rect = {.size = {240, 88}},
                          .position = {140, -150},
-                         .text = texts.caption("infModeTotalRwScreenOnText"),
+                         .label = "infModeTotalRwScreenOnText",
                          .onClick = Call(m, &UIManager::InfiniteModeRwScreen)});
     g.infiniteClaim =
         ui::MakePopup(canvas, {.name = "infiniteModeRwScreen",
-                               .title = texts.caption("infModeTotalRwScriptText"),
-                               .okText = texts.system(2),
-                               .cancelText = texts.system(3),
+                               .title = "infModeTotalRwScriptText",
+                               .ok = "systemText.2",
+                               .cancel = "systemText.3",
                                .onOk = Call(m, &UIManager::InfiniteModeReward),
                                .onCancel = Call(m, &UIManager::InfiniteModeRWScreenOff)});
     return g;

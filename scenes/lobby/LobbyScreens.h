@@ -73,7 +73,7 @@ struct StageScreen {
     ui::MadeButton mapLeft, mapRight;  ///< the map arrows
     ui::MadeButton infiniteButton;
 };
-StageScreen BuildStageScreen(eng::GameObject* canvas, UIManager& m, const LobbyTexts& texts);
+StageScreen BuildStageScreen(eng::GameObject* canvas, UIManager& m);
 
 // --- bottom menu ---
 struct BottomMenu {
@@ -103,7 +103,7 @@ struct EconomyGates {
     eng::Text* infiniteLevel = nullptr;
     eng::Text* infiniteGold = nullptr;
 };
-EconomyGates BuildEconomyGates(eng::GameObject* canvas, UIManager& m, const LobbyTexts& texts);
+EconomyGates BuildEconomyGates(eng::GameObject* canvas, UIManager& m);
 
 // --- messages ---
 struct InfoBox {
@@ -116,7 +116,7 @@ struct InfoBox {
 InfoBox BuildInfoBox(eng::GameObject* canvas);
 
 // --- opening story ---
-eng::GameObject* BuildOpeningStory(eng::GameObject* canvas, UIManager& m, const LobbyTexts& texts);
+eng::GameObject* BuildOpeningStory(eng::GameObject* canvas, UIManager& m);
 
 // --- options and language ---
 struct OptionScreen {
@@ -130,10 +130,10 @@ struct OptionScreen {
 OptionScreen BuildOptionScreen(eng::GameObject* canvas, UIManager& m);
 
 // --- prompts ---
-ui::Popup BuildReviewPrompt(eng::GameObject* canvas, UIManager& m, const LobbyTexts& texts);
-ui::Popup BuildExitPrompt(eng::GameObject* canvas, UIManager& m, const LobbyTexts& texts);
+ui::Popup BuildReviewPrompt(eng::GameObject* canvas, UIManager& m);
+ui::Popup BuildExitPrompt(eng::GameObject* canvas, UIManager& m);
 /// checkScreen: the removal confirmation (its OK action is the collection's).
-ui::Popup BuildRemovePrompt(eng::GameObject* canvas, UIManager& m, const LobbyTexts& texts);
+ui::Popup BuildRemovePrompt(eng::GameObject* canvas, UIManager& m);
 
 // --- tutorial ---
 struct TutorialBalloons {

@@ -7,7 +7,7 @@ namespace rb::lobby {
 
 using namespace eng;
 
-GameObject* BuildOpeningStory(GameObject* canvas, UIManager& m, const LobbyTexts& texts) {
+GameObject* BuildOpeningStory(GameObject* canvas, UIManager& m) {
     // The whole cover is the close button, so any tap ends the story.
     ui::MadeButton cover =
         ui::MakeButton(canvas, {.name = "openingScreen",
@@ -23,7 +23,7 @@ GameObject* BuildOpeningStory(GameObject* canvas, UIManager& m, const LobbyTexts
     ui::MakeLabel(cover.obj, {.name = "openingDescriptionText",
                               .rect = {.size = {980, 520}},
                               .position = {0, 20},
-                              .text = texts.caption("openingDescriptionText"),
+                              .label = "openingDescriptionText",
                               .fontSize = 32});
     ui::MakeIcon(cover.obj, "next", "arrow_right", {560, -300}, 0.8f);
     return cover.obj;

@@ -8,20 +8,20 @@ namespace rb::lobby {
 
 using namespace eng;
 
-ui::Popup BuildReviewPrompt(GameObject* canvas, UIManager& m, const LobbyTexts& texts) {
+ui::Popup BuildReviewPrompt(GameObject* canvas, UIManager& m) {
     return ui::MakePopup(canvas, {.name = "reviewScreen",
-                                  .title = texts.caption("reviewTitle"),
-                                  .okText = texts.system(2),
-                                  .cancelText = texts.caption("nextTime"),
+                                  .title = "reviewTitle",
+                                  .ok = "systemText.2",
+                                  .cancel = "nextTime",
                                   .onOk = Call(m, &UIManager::ReviewGo),
                                   .onCancel = Call(m, &UIManager::ReeviewScreenOff)});
 }
 
-ui::Popup BuildExitPrompt(GameObject* canvas, UIManager& m, const LobbyTexts& texts) {
+ui::Popup BuildExitPrompt(GameObject* canvas, UIManager& m) {
     ui::Popup p = ui::MakePopup(canvas, {.name = "exitScreen",
-                                         .title = texts.caption("gameExitTitle"),
-                                         .okText = texts.caption("gameExitButton"),
-                                         .cancelText = texts.system(3),
+                                         .title = "gameExitTitle",
+                                         .ok = "gameExitButton",
+                                         .cancel = "systemText.3",
                                          .onOk = Call(m, &UIManager::ExitOn)});
     // Cancel only closes the prompt.
     Ref<GameObject> root = p.root->ref();
@@ -31,11 +31,11 @@ ui::Popup BuildExitPrompt(GameObject* canvas, UIManager& m, const LobbyTexts& te
     return p;
 }
 
-ui::Popup BuildRemovePrompt(GameObject* canvas, UIManager& m, const LobbyTexts& texts) {
+ui::Popup BuildRemovePrompt(GameObject* canvas, UIManager& m) {
     return ui::MakePopup(canvas, {.name = "checkScreen",
-                                  .title = texts.caption("weaponDeleteTitle"),
-                                  .okText = texts.caption("weaponDeleteOk"),
-                                  .cancelText = texts.caption("weaponDeleteCancle"),
+                                  .title = "weaponDeleteTitle",
+                                  .ok = "weaponDeleteOk",
+                                  .cancel = "weaponDeleteCancle",
                                   .onCancel = Call(m, &UIManager::CheckScreenOff)});
 }
 

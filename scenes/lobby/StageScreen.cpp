@@ -22,7 +22,7 @@ constexpr float kArrowX = 330;
 constexpr Vector2 kInfiniteButton{420, -200};
 }  // namespace
 
-StageScreen BuildStageScreen(GameObject* canvas, UIManager& m, const LobbyTexts& texts) {
+StageScreen BuildStageScreen(GameObject* canvas, UIManager& m) {
     StageScreen s;
     s.screen = ui::MakeGroup(canvas, "stageScreen", {}, false);
     s.screen->GetComponent<RectTransform>()->StretchToParent();
@@ -82,7 +82,7 @@ StageScreen BuildStageScreen(GameObject* canvas, UIManager& m, const LobbyTexts&
                                   .sprite = "button_purple",
                                   .rect = {.size = {300, 104}},
                                   .position = kInfiniteButton,
-                                  .text = texts.caption("infModeTitleText"),
+                                  .label = "infModeTitleText",
                                   .fontSize = 26,
                                   .icon = "thunder",
                                   .iconPosition = {-110, 0},

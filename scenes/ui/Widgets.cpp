@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
 #include "scenes/SceneParts.h"
+#include "scenes/ui/LocalizedText.h"
 
 namespace rb::ui {
 
@@ -26,6 +27,7 @@ Text* MakeLabel(GameObject* parent, const LabelDef& def) {
                                                  .color = def.color,
                                                  .alignment = def.alignment});
     text->raycastTarget = false;
+    if (!def.label.empty()) LocalizedText::Bind(*obj, def.label);
     if (def.outline) SceneParts::Outline(*obj);
     if (!def.active) obj->SetActive(false);
     return text;
@@ -56,12 +58,14 @@ MadeButton MakeButton(GameObject* parent, const ButtonDef& def) {
     if (def.onClick) b.button->onClick.AddListener(def.onClick);
     if (!def.icon.empty())
         b.icon = MakeIcon(b.obj, "icon", def.icon, def.iconPosition, def.iconScale);
-    if (!def.text.empty()) {
+    if (!def.text.empty() || !def.label.empty()) {
         // The caption fills the button, a little inside its edges.
         const Vector2 inner{std::max(def.rect.size.x - 16, 0.f), def.rect.size.y};
-        b.label = MakeLabel(
-            b.obj,
-            {.name = "label", .rect = {.size = inner}, .text = def.text, .fontSize = def.fontSize});
+        b.label = MakeLabel(b.obj, {.name = "label",
+                                    .rect = {.size = inner},
+                                    .label = def.label,
+                                    .text = def.text,
+                                    .fontSize = def.fontSize});
     }
     if (!def.active) b.obj->SetActive(false);
     return b;
@@ -105,23 +109,23 @@ Popup MakePopup(GameObject* parent, const PopupDef& def) {
     p.title = MakeLabel(p.box, {.name = "title",
                                 .rect = {.size = {def.size.x - 60, def.size.y - 150}},
                                 .position = {0, 40},
-                                .text = def.title,
+                                .label = def.title,
                                 .fontSize = 32,
                                 .color = kInk,
                                 .outline = false});
-    const bool both = !def.okText.empty() && !def.cancelText.empty();
-    if (!def.okText.empty())
+    const bool both = !def.ok.empty() && !def.cancel.empty();
+    if (!def.ok.empty())
         p.ok = MakeButton(p.box, {.name = "okButton",
                                   .rect = {.size = {220, 84}},
                                   .position = {both ? -125.f : 0.f, buttonsY},
-                                  .text = def.okText,
+                                  .label = def.ok,
                                   .onClick = def.onOk});
-    if (!def.cancelText.empty())
+    if (!def.cancel.empty())
         p.cancel = MakeButton(p.box, {.name = "cancelButton",
                                       .sprite = "button_grey",
                                       .rect = {.size = {220, 84}},
                                       .position = {both ? 125.f : 0.f, buttonsY},
-                                      .text = def.cancelText,
+                                      .label = def.cancel,
                                       .onClick = def.onCancel});
     if (!def.active) p.root->SetActive(false);
     return p;
@@ -141,7 +145,7 @@ Screen MakeScreen(GameObject* parent, const ScreenDef& def) {
     s.title = MakeLabel(ribbon, {.name = "title",
                                  .rect = {.size = {540, 80}},
                                  .position = {0, 6},
-                                 .text = def.title,
+                                 .label = def.title,
                                  .fontSize = 38});
     if (def.onClose)
         s.close = MakeButton(s.root, {.name = "closeButton",

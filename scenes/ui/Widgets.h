@@ -4,8 +4,9 @@
 //   ui::MakeButton(panel, {.name = "okButton", .rect = {.size = {240, 88}}, .position = {0, -120},
 //                          .text = "OK", .onClick = [m] { m->CheckScreenOff(); }});
 // Positions are anchored positions on the 1280 x 720 reference screen (origin at the anchor, y
-// up); sprites are labels of the art book's "ui" category (art/UiArt.h). Captions are plain text
-// shown as they stand; the screens pass the translation tables' entries.
+// up); sprites are labels of the art book's "ui" category (art/UiArt.h). Captions are text keys
+// of the translation tables (`.label = "systemText.2"`, `.label = "reviewTitle"`), shown in the
+// player's language by a LocalizedText; `.text` is for what no language changes (numbers, signs).
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,7 +32,8 @@ struct LabelDef {
     const char* name = "label";
     eng::RectTransformDef rect{.size = {400, 60}};
     eng::Vector2 position;
-    std::string text;               ///< shown as it stands
+    std::string label;              ///< text key; shown in the player's language
+    std::string text;               ///< shown as it stands (when there is no key)
     float fontSize = kCaptionSize;  ///< pixels
     eng::Color color = eng::Color::White();
     eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter;
@@ -64,7 +66,8 @@ struct ButtonDef {
     std::string sprite = "button_green";  ///< "" makes an invisible touch area
     eng::RectTransformDef rect{.size = {280, 96}};
     eng::Vector2 position;
-    std::string text;               ///< caption; "" for none
+    std::string label;              ///< text key of the caption; "" for none
+    std::string text;               ///< caption shown as it stands; "" for none
     float fontSize = kCaptionSize;  ///< pixels
     std::string icon;               ///< "ui" icon drawn on the button; "" for none
     eng::Vector2 iconPosition;      ///< the icon's centre from the button's, pixels
@@ -106,9 +109,9 @@ struct PopupDef {
     const char* name = "popup";
     std::string panel = "panel_small";  ///< the box's sprite
     eng::Vector2 size{560, 340};        ///< the box, pixels
-    std::string title;                  ///< the question or message
-    std::string okText;                 ///< "" for no OK button
-    std::string cancelText;             ///< "" for no cancel button
+    std::string title;                  ///< text key of the question or message
+    std::string ok;                     ///< text key of the OK button; "" for none
+    std::string cancel;                 ///< text key of the cancel button; "" for none
     std::function<void()> onOk;
     std::function<void()> onCancel;
     bool active = false;  ///< popups start hidden
@@ -125,7 +128,7 @@ Popup MakePopup(eng::GameObject* parent, const PopupDef& def);
 // --- full screens ---
 struct ScreenDef {
     const char* name = "screen";
-    std::string title;  ///< the ribbon's caption
+    std::string title;  ///< text key of the ribbon's caption; "" for none
     std::string panel = "panel";
     eng::Vector2 size{900, 560};
     eng::Vector2 position{0, 10};
