@@ -15,15 +15,17 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "lobby/TranslationManager.h"
 #include "run/FollowTarget.h"
 #include "run/GroundSpawner.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
+#include "scenes/BackdropParts.h"
 #include "scenes/RunTemplates.h"
 #include "scenes/SceneLayers.h"
-#include "scenes/SceneMusic.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
+#include "scenes/SoundParts.h"
 #include "scenes/game/GirlParts.h"
 #include "scenes/game/RunHud.h"
 #include "scenes/game/StageParts.h"
@@ -261,7 +263,9 @@ void BuildGameScene() {
     Layers::ConfigureCollisionMatrix();
     SortingLayers::RegisterSortingLayers();
 
-    // Managers first: the artifact levels are read before the girl's run start.
+    // The texts first (the run's captions and messages), then the managers: the artifact levels
+    // are read before the girl's run start.
+    CreateGameObject("TranslationManager")->AddComponent<TranslationManager>();
     CreateGameObject("LoadinManager")->AddComponent<LoadinManager>();
     const int map = RunMap();
     const game::Stage stage = game::BuildStage(kStage, map);
@@ -269,7 +273,7 @@ void BuildGameScene() {
 
     const SceneParts::Backdrop backdrop = SceneParts::BackdropOf(kMap);
     GameObject* camera = BuildCamera(v, backdrop.sky);
-    SceneParts::AttachBackdrop(camera, backdrop, v.cameraTarget.y);
+    BackdropParts::BuildRunBackdrop(camera, {.standingY = v.groundY});
 
     Girl girl = BuildGirl(v, camera);
     input->player = girl.player->ref<PlayerController>();
@@ -278,7 +282,7 @@ void BuildGameScene() {
     BuildRunScreen(*girl.player);
     game::ArmGirl(*girl.root, *girl.player, girl.rig, kGirlCombat);
     game::BuildRunHud(*stage.manager, *input, *girl.player);
-    SceneMusic::Add(SceneMusic::RandomRunTrack());
+    SoundParts::BuildSound(girl.player->playerObj.Get());
 }
 
 }  // namespace rb
