@@ -9,12 +9,14 @@
 #include "core/ObjectPooler.h"
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
+#include "economy/GoldManager.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "lobby/TranslationManager.h"
 #include "run/FollowTarget.h"
 #include "run/GroundSpawner.h"
@@ -281,7 +283,10 @@ void BuildGameScene() {
     BuildGround(v, girl.root);
     BuildRunScreen(*girl.player);
     game::ArmGirl(*girl.root, *girl.player, girl.rig, kGirlCombat);
-    game::BuildRunHud(*stage.manager, *input, *girl.player);
+    const game::RunHud hud = game::BuildRunHud(*stage.manager, *input, *girl.player);
+    auto* gold = CreateGameObject("GoldManager")->AddComponent<GoldManager>();
+    gold->label = hud.goldText->ref<Text>();
+    gold->TextCanvas = CreateGameObject("TextCanvas")->ref();
     SoundParts::BuildSound(girl.player->playerObj.Get());
 }
 

@@ -4,8 +4,10 @@
 
 #include "core/DestroySelf.h"
 #include "core/ObjectPooler.h"
+#include "economy/GoldManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
+#include "lobby/SoundM.h"
 
 namespace rb::EnemyFeedback {
 
@@ -28,7 +30,7 @@ std::string NumberText(const BigInt& value) {
 
 float BarFill(const BigInt& hp, const BigInt& maxHp) {
     BigInt h = hp, m = maxHp;
-    const int g = GroupCount(maxHp) - 3;
+    const int g = GoldManager::GetNumCount(maxHp) - 3;
     if (g > 0) {
         BigInt div;
         mpz_ui_pow_ui(div.get_mpz_t(), 1000, static_cast<unsigned long>(g));
@@ -55,7 +57,24 @@ void ShowNumber(ObjectPooler* pool, Vector3 at, const std::string& text, bool cr
     if (auto* self = label->GetComponent<DestroySelf>()) self->DestroyWaitSec(kNumberLife);
 }
 
-void PlaySound(Sound) {}
+void PlaySound(Sound sound) {
+    SoundM* s = SoundM::instance;
+    if (!s) return;
+    switch (sound) {
+        case Sound::Att:
+            s->AttSound();
+            break;
+        case Sound::Att01:
+            s->AttSound01();
+            break;
+        case Sound::ItemEat:
+            s->ItemEat();
+            break;
+        case Sound::SuJump:
+            s->SuJump();
+            break;
+    }
+}
 
 void ThrowCoin(bool, Vector3, bool) {}
 

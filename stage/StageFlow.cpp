@@ -8,6 +8,7 @@
 #include "core/SceneNames.h"
 #include "core/SceneSingleton.h"
 #include "core/WriteJson.h"
+#include "economy/GoldManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "art/ArtBook.h"
+#include "art/MonsterArt.h"
 #include "core/DestroySelf.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -32,28 +33,22 @@ SpritePtr Quiet(const std::string& category, const std::string& label) {
     return art::ArtBook::Get().library()->Get(category, label);
 }
 
-// The frames of a monster's look; the stand-in drawings until its art exists.
-std::vector<SpritePtr> LookFrames(const MonsterLook& look, MonsterRole role) {
-    std::vector<SpritePtr> frames;
-    for (int i = 0; i < std::max(look.frames, 1); ++i)
-        if (SpritePtr s = Quiet("monster", look.art + "_" + std::to_string(i))) frames.push_back(s);
-    if (!frames.empty()) return frames;
-    switch (role) {
-        case MonsterRole::FlyingBomb:
-        case MonsterRole::WalkingBomb:
-            frames.push_back(Quiet("fx", "warning"));
-            break;
-        case MonsterRole::Spike:
-            frames.push_back(Quiet("fx", "hit"));
-            break;
-        case MonsterRole::Item:
-            frames.push_back(Quiet("ui", "star"));
-            break;
-        default:
-            frames.push_back(Quiet("ui", "heart"));
-            break;
-    }
-    return frames;
+// The first frame of a monster's look, with a stand-in when its art is not painted.
+SpritePtr LookSprite(const MonsterLook& look) {
+    if (SpritePtr s = Quiet("monster", look.art + "_0")) return s;
+    return Quiet("ui", "heart");
+}
+
+// The art's body box of a kind (world units at scale 1).
+Vector2 BodyOf(const std::string& kind) {
+    if (const art::MonsterKind* k = art::FindMonsterKind(kind)) return {k->width, k->height};
+    return {2.4f, 2.4f};
+}
+
+// A state named `state` playing the art's clip `clip` on the "art" child.
+void AddArtState(Animator& ani, const std::string& state, const std::string& clip) {
+    if (AnimationClipPtr c = art::ArtBook::Get().Clip(clip, "art"))
+        ani.AddState({.name = state, .clip = c});
 }
 
 // A copy of `sprite` whose pivot is its left edge, so that a bar stretched by SetSize shrinks to
@@ -63,47 +58,6 @@ SpritePtr LeftPivot(const SpritePtr& sprite) {
     auto copy = std::make_shared<Sprite>(*sprite);
     copy->pivot = {0, 0.5f};
     return copy;
-}
-
-AnimationClipPtr LoopClip(const char* name, const std::vector<SpritePtr>& frames, Color tint,
-                          bool flash, float bob) {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = name;
-    clip->loop = true;
-    const int n = static_cast<int>(frames.size());
-    clip->length = kFramePeriod * static_cast<float>(std::max(n, 2));
-    AnimationTrack art;
-    art.path = "art";
-    for (int i = 0; i < n; ++i)
-        art.sprite.push_back(
-            {kFramePeriod * static_cast<float>(i), frames[static_cast<size_t>(i)]});
-    if (flash) {
-        // The hit: a red flash fading back to the map's tint.
-        art.color = {{0, {1, 0.35f, 0.35f, 1}}, {clip->length * 0.5f, tint}, {clip->length, tint}};
-    } else {
-        art.color = {{0, tint}, {clip->length, tint}};
-    }
-    if (bob != 0) {
-        art.position = {{0, {0, -kBodyBelowOrigin, 0}},
-                        {clip->length / 2, {0, -kBodyBelowOrigin + bob, 0}},
-                        {clip->length, {0, -kBodyBelowOrigin, 0}}};
-    }
-    clip->tracks.push_back(std::move(art));
-    return clip;
-}
-
-AnimationClipPtr BonusTakenClip(const std::vector<SpritePtr>& frames, Color tint) {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = EnemyController::kBonusDeadState;
-    clip->loop = false;
-    clip->length = 0.5f;
-    AnimationTrack art;
-    art.path = "art";
-    if (!frames.empty()) art.sprite.push_back({0, frames.front()});
-    art.scale = {{0, {1, 1, 1}}, {0.5f, {2.2f, 2.2f, 1}}};
-    art.color = {{0, tint}, {0.5f, {tint.r, tint.g, tint.b, 0}}};
-    clip->tracks.push_back(std::move(art));
-    return clip;
 }
 
 const char* TagOf(MonsterRole role) {
@@ -126,64 +80,64 @@ GameObject* MakeMonster(Transform* parent, const MonsterDef& def) {
                        def.role == MonsterRole::FlyingBomb;
     const bool bomb = def.role == MonsterRole::FlyingBomb || def.role == MonsterRole::WalkingBomb ||
                       def.role == MonsterRole::Spike;
+    const Vector2 body = BodyOf(def.look.art) * def.look.scale;
     GameObject* root = CreateGameObject(def.look.art.empty() ? "monster" : def.look.art, parent);
     root->tag = TagOf(def.role);
     root->layer = bomb ? Layers::kBomb : Layers::kMonster;
     root->AddComponent<Rigidbody2D>(
         Rigidbody2D::Def{.gravityScale = flyer ? 0.0f : 4.0f, .constraints = kFreezeRotation});
     root->AddComponent<BoxCollider2D>(
-        BoxCollider2D::Def{.size = def.body, .offset = {0, -kBodyBelowOrigin}});
+        BoxCollider2D::Def{.size = body, .offset = {0, -kBodyBelowOrigin}});
     auto* group = root->AddComponent<SortingGroup>();
     group->sortingLayer = SortingLayers::kCharacters;
     group->sortingOrder = bomb ? 2 : 1;
 
-    const std::vector<SpritePtr> frames = LookFrames(def.look, def.role);
+    // The art's pivot is the centre of its body box: it sits on the collider's centre.
     GameObject* art = CreateGameObject("art", &root->transform());
     art->transform().localPosition = {0, -kBodyBelowOrigin, 0};
+    art->transform().localScale = {def.look.scale, def.look.scale, 1};
     auto* r = art->AddComponent<SpriteRenderer>();
-    r->sprite = frames.front();
+    r->sprite = LookSprite(def.look);
     r->color = def.look.tint;
-    if (r->sprite && r->sprite->worldSize().y > 0) {
-        const float s = def.look.height / r->sprite->worldSize().y;
-        art->transform().localScale = {s, s, 1};
-    }
 
     auto* enemy = root->AddComponent<EnemyController>();
     auto* ani = root->AddComponent<Animator>();
-    const float bob = def.role == MonsterRole::Item ? 0.4f : flyer ? 0.25f : 0.0f;
     if (flyer) {
         enemy->flyAni = def.role != MonsterRole::Item;
         enemy->flyAni01 = def.role == MonsterRole::Item;
     } else {
         enemy->groAni = def.role != MonsterRole::Spike;
     }
-    ani->AddClip(LoopClip(enemy->flyAni01 ? "monFly01"
-                          : enemy->flyAni ? "flyMonAni00"
-                                          : "groundMonAni00",
-                          frames, def.look.tint, false, bob));
-    ani->AddClip(LoopClip(enemy->flyAni01 ? "flyMonHitAni01"
-                          : enemy->flyAni ? "flyMonHitAni00"
-                                          : "groundMonHitAni00",
-                          frames, def.look.tint, true, bob));
-    ani->AddClip(BonusTakenClip(frames, def.look.tint));
+    const std::string move = def.look.art + "_move", hit = def.look.art + "_hit";
+    if (enemy->flyAni01) {
+        AddArtState(*ani, "monFly01", move);
+        AddArtState(*ani, "flyMonHitAni01", hit);
+    } else if (enemy->flyAni) {
+        AddArtState(*ani, "flyMonAni00", move);
+        AddArtState(*ani, "flyMonHitAni00", hit);
+    } else {
+        AddArtState(*ani, def.role == MonsterRole::Spike ? "spike_move" : "groundMonAni00", move);
+        AddArtState(*ani, "groundMonHitAni00", hit);
+    }
+    if (def.look.art == art::kBonusMonster)
+        AddArtState(*ani, EnemyController::kBonusDeadState, "bonus_pop");
     if (def.role == MonsterRole::Spike) {
         enemy->spike = true;
+        AddArtState(*ani, SpikeControll::kLandState, "spike_land");
         root->AddComponent<SpikeControll>();
     }
 
     if (def.bar) {
-        const float top = def.look.height + 0.6f;
         GameObject* frame = CreateGameObject("hpframe", &root->transform());
-        frame->transform().localPosition = {0, top - kBodyBelowOrigin - def.look.height / 2, 0};
+        frame->transform().localPosition = {0, body.y / 2 - kBodyBelowOrigin + 0.7f, 0};
         auto* fr = frame->AddComponent<SpriteRenderer>();
         fr->sprite = Quiet("ui", "hp_frame");
         fr->sortingOrder = 10;
-        const float width = fr->sprite ? fr->sprite->worldSize().x : 4;
         GameObject* bar = CreateGameObject("hpbar", &frame->transform());
         auto* br = bar->AddComponent<SpriteRenderer>();
         br->sprite = LeftPivot(Quiet("ui", "hp_red"));
         br->sortingOrder = 11;
-        const float fill = br->sprite ? br->sprite->worldSize().x : width * 0.9f;
+        const float fill = br->sprite ? br->sprite->worldSize().x : 3.5f;
         bar->transform().localPosition = {-fill / 2, 0, 0};
         enemy->hpbar = bar->ref();
     }
@@ -197,7 +151,7 @@ GameObject* MakeJumpPad(Transform* parent) {
     pad->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = {6, 1.2f}, .isTrigger = true});
     GameObject* art = CreateGameObject("art", &pad->transform());
     auto* r = art->AddComponent<SpriteRenderer>();
-    r->sprite = Quiet("monster", "jumpPad_0");
+    r->sprite = Quiet("fx", "jumpPad_0");
     if (!r->sprite) r->sprite = Quiet("ground", "0_platform");
     r->sortingLayer = SortingLayers::kGround;
     r->sortingOrder = 3;
@@ -205,6 +159,9 @@ GameObject* MakeJumpPad(Transform* parent) {
         const float s = 6 / r->sprite->worldSize().x;
         art->transform().localScale = {s, s, 1};
     }
+    art->transform().localPosition = {0, -0.6f, 0};  // the art's pivot is its base
+    if (AnimationClipPtr clip = art::ArtBook::Get().Clip("jumpPad", "art"))
+        pad->AddComponent<Animator>()->AddClip(clip);
     return pad;
 }
 

@@ -11,12 +11,11 @@
 
 namespace rb::game {
 
-/// How a monster looks: art frames in the "monster" category ("<art>_<frame>"), drawn `height`
-/// world units tall and tinted.
+/// How a monster looks: a kind of the monster art (art/MonsterArt.h: its frames, clips and body
+/// box), drawn `scale` times its painted size and tinted.
 struct MonsterLook {
-    std::string art;   ///< label prefix
-    int frames = 2;    ///< frames of its move loop
-    float height = 4;  ///< drawn height, world units
+    std::string art;  ///< the art's kind name ("bat", "bombWalk", ...)
+    float scale = 1;  ///< drawn size and collider relative to the art's body box
     eng::Color tint = eng::Color::White();
 };
 
@@ -25,8 +24,7 @@ enum class MonsterRole { Flyer, Walker, Item, FlyingBomb, WalkingBomb, Spike };
 struct MonsterDef {
     MonsterRole role = MonsterRole::Flyer;
     MonsterLook look;
-    eng::Vector2 body{3, 3};  ///< collider size, world units (its centre sits 1.5 below the origin)
-    bool bar = false;         ///< carries a hit-point bar
+    bool bar = false;  ///< carries a hit-point bar
 };
 
 /// A monster of any role: body, collider (tag and layer by role), EnemyController, art with its

@@ -13,10 +13,10 @@
 #include "engine/ui/UIImage.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
-#include "run/RunTexts.h"
 #include "scenes/SceneParts.h"
 #include "scenes/game/MonsterTemplates.h"
 #include "scenes/game/RowLayout.h"
+#include "scenes/ui/LocalizedText.h"
 #include "stage/EnemyManager.h"
 
 namespace rb::game {
@@ -95,9 +95,13 @@ GameObject* WarningFlash(GameObject* canvas) {
     return flash;
 }
 
-GameObject* Hint(GameObject* canvas, const char* name, const std::string& text, Vector2 at) {
-    GameObject* balloon = Panel(canvas, name, "panel_dark_small", {620, 140}, at);
-    Label(balloon, "text", text, 30, {580, 120}, {0, 0});
+// A tutorial balloon with its caption (a key of the text tables) and the pointing finger.
+GameObject* Hint(GameObject* canvas, const char* name, const char* caption, Vector2 at) {
+    GameObject* balloon = Panel(canvas, name, "panel_dark_small", {620, 150}, at);
+    GameObject* text = Label(balloon, "text", "", 30, {580, 130}, {0, 0});
+    if (Text* t = TextOf(text)) t->wrap = true;
+    LocalizedText::Bind(*text, caption);
+    Panel(balloon, "finger", "hint_finger", {72, 96}, {280, -90});
     balloon->SetActive(false);
     return balloon;
 }
@@ -142,6 +146,12 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     stage.enemyKillText =
         TextOf(Label(exp, "enemyKillText", "EXP 0/20", 24, {300, 36}, {0, 0}))->ref<Text>();
 
+    // The gold counter, top right.
+    GameObject* gold = SceneParts::MakeGroup(canvas, "gold", {1, 1}, {-190, -44});
+    Panel(gold, "coin", "coin", {52, 52}, {-70, 0});
+    hud.goldText =
+        TextOf(Label(gold, "goldText", "0", 34, {220, 48}, {50, 0}, TextAnchor::MiddleLeft));
+
     // The sword bar, bottom left: icons of the flying swords (the sword library resolves them).
     GameObject* bar = SceneParts::MakeGroup(canvas, "swordIconPanel", {0, 0}, kSwordBar);
     bar->AddComponent<SpriteLibrary>(art::ArtBook::Get().library());
@@ -175,25 +185,27 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     }
 
     // Tutorial hints.
-    stage.tapToJump = Hint(canvas, "tapToJump", RunTexts::TapToJump(), {0, 60})->ref();
-    stage.doubleJump = Hint(canvas, "doubleJump", RunTexts::DoubleJump(), {0, 60})->ref();
-    stage.enemyBoomScreen = Hint(canvas, "enemyBoomScreen", RunTexts::BombHint(), {0, 60})->ref();
+    stage.tapToJump = Hint(canvas, "tapToJump", "guide01Text", {0, 60})->ref();
+    stage.doubleJump = Hint(canvas, "doubleJump", "guide02Text", {0, 60})->ref();
+    stage.enemyBoomScreen = Hint(canvas, "enemyBoomScreen", "guide03Text", {0, 60})->ref();
 
     // The clear panel and, apart from it, the next-stage button (a replayed stage shows the
     // button without the panel).
-    GameObject* clear = Panel(canvas, "clearScreen", "panel_small", {560, 340}, {0, 20});
-    Label(clear, "title", RunTexts::StageClear(), 48, {520, 70}, {0, 110});
-    Panel(clear, "gem", "gem", {64, 64}, {-50, 10});
+    GameObject* clear = Panel(canvas, "clearScreen", "panel", {640, 400}, {0, 20});
+    Panel(clear, "stars", "clear_stars", {420, 150}, {0, 190});
+    LocalizedText::Bind(*Label(clear, "rwText", "", 48, {520, 70}, {0, 60}), "rwText");
+    Panel(clear, "rewardFrame", "clear_reward_frame", {420, 96}, {0, -50});
     input.clearRw =
-        TextOf(Label(clear, "clearRw", "", 44, {160, 60}, {40, 10}, TextAnchor::MiddleLeft))
+        TextOf(Label(clear, "clearRw", "", 44, {220, 60}, {20, -50}, TextAnchor::MiddleLeft))
             ->ref<Text>();
     clear->SetActive(false);
     input.clearScreen = clear->ref();
     hud.clearScreen = clear;
 
-    GameObject* next = MakeImage(canvas, "nextStageButton", UiSprite("button_green"),
-                                 {.size = {280, 96}}, {0, -110});
-    Label(next, "label", RunTexts::NextStage(), 40, {260, 80}, {0, 4});
+    GameObject* next = MakeImage(canvas, "nextStageButton", UiSprite("clear_next_button"),
+                                 {.size = {300, 104}}, {0, -230});
+    LocalizedText::Bind(*Label(next, "nextStageText", "", 32, {220, 80}, {-24, 4}),
+                        "nextStageText");
     next->AddComponent<Button>()->onClick.AddListener([m = stage.ref<EnemyManager>()] {
         if (EnemyManager* s = m.Get()) s->NextStageSet();
     });
@@ -203,7 +215,7 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
 
     // The failure panel.
     GameObject* failed = Panel(canvas, "failedScreen", "panel_dark_small", {560, 200}, {0, 40});
-    Label(failed, "title", RunTexts::Failed(), 64, {520, 100}, {0, 0});
+    Panel(failed, "heart", "fail_heart", {140, 140}, {0, 20});
     failed->SetActive(false);
     input.failedScreen = failed->ref();
     hud.failedScreen = failed;

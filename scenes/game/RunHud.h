@@ -5,6 +5,10 @@
 // BuildRunHud makes them and hands each to the component that drives it.
 #include "engine/Engine.h"
 
+namespace eng {
+class Text;
+}
+
 namespace rb {
 class EnemyManager;
 class InputMgr;
@@ -21,6 +25,7 @@ struct RunHud {
     eng::GameObject* clearScreen = nullptr;
     eng::GameObject* failedScreen = nullptr;
     eng::GameObject* infoBox = nullptr;
+    eng::Text* goldText = nullptr;  ///< the gold counter (the gold manager's label)
 };
 
 /// Builds the screen and wires the stage manager's, the input manager's and the girl's references.

@@ -3,7 +3,10 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <string_view>
 
+#include "art/EffectArt.h"
+#include "art/MonsterArt.h"
 #include "core/EffectObjPool.h"
 #include "core/ObjectPooler.h"
 #include "stage/BGMonList.h"
@@ -33,10 +36,18 @@ ObjectPooler* EffectPool(const char* name, EffectDef def, int amount) {
         name, [def](Transform* parent) { return MakeEffect(parent, def); }, amount);
 }
 
-MonsterDef ItemDef(const char* art, Color tint) {
-    return {.role = MonsterRole::Item,
-            .look = {.art = art, .frames = 2, .height = 3.2f, .tint = tint},
-            .body = {3, 3}};
+MonsterDef ItemDef(const char* art, float scale) {
+    return {.role = MonsterRole::Item, .look = {.art = art, .scale = scale}};
+}
+
+// The frames of an effect strip of the art ("explosion_0" ...).
+std::vector<std::pair<std::string, std::string>> Strip(const char* name) {
+    std::vector<std::pair<std::string, std::string>> frames;
+    for (const art::FrameStrip& s : art::kEffectStrips)
+        if (std::string_view(s.name) == name)
+            for (int i = 0; i < s.frames; ++i)
+                frames.push_back({"fx", art::EffectFrameLabel(s, i)});
+    return frames;
 }
 
 }  // namespace
@@ -64,46 +75,38 @@ Stage BuildStage(const StageValues& values, int map) {
 
     const Color tint = values.mapTints[static_cast<size_t>(std::abs(map)) % values.mapTints.size()];
     for (const MonsterKind& k : values.flying)
-        m.flyMonsters.push_back(MonsterPool(k.art,
-                                            {.role = MonsterRole::Flyer,
-                                             .look = {k.art, k.frames, k.height, tint},
-                                             .body = k.body,
-                                             .bar = true},
-                                            values.monsterPool));
+        m.flyMonsters.push_back(MonsterPool(
+            k.art, {.role = MonsterRole::Flyer, .look = {k.art, k.scale, tint}, .bar = true},
+            values.monsterPool));
     for (const MonsterKind& k : values.walking)
-        m.groMonsters.push_back(MonsterPool(k.art,
-                                            {.role = MonsterRole::Walker,
-                                             .look = {k.art, k.frames, k.height, tint},
-                                             .body = k.body,
-                                             .bar = true},
-                                            values.monsterPool));
+        m.groMonsters.push_back(MonsterPool(
+            k.art, {.role = MonsterRole::Walker, .look = {k.art, k.scale, tint}, .bar = true},
+            values.monsterPool));
 
+    // Items, bombs and the spike keep their own colours on every map.
     m.enemies = {
-        MonsterPool(
-            "flyBomb",
-            {.role = MonsterRole::FlyingBomb, .look = {"bombFly", 2, 3.2f}, .body = {2.6f, 2.6f}},
-            values.bombPool),
+        MonsterPool("flyBomb",
+                    {.role = MonsterRole::FlyingBomb, .look = {art::kFlyingBomb, values.bombScale}},
+                    values.bombPool),
         MonsterPool(
             "walkBomb",
-            {.role = MonsterRole::WalkingBomb, .look = {"bombWalk", 2, 3.2f}, .body = {2.6f, 2.6f}},
+            {.role = MonsterRole::WalkingBomb, .look = {art::kWalkingBomb, values.bombScale}},
             values.bombPool),
-        MonsterPool("spike",
-                    {.role = MonsterRole::Spike, .look = {"spike", 1, 1.6f}, .body = {1.4f, 1.0f}},
+        MonsterPool("spike", {.role = MonsterRole::Spike, .look = {art::kSpike, values.spikeScale}},
                     values.spikePool),
     };
+    const float item = values.itemScale;
     m.eventGoldBox =
-        MonsterPool("eventGoldBox", ItemDef("itemTreasure", Color::White()), values.itemPool);
-    m.eventStm = MonsterPool("eventStm", ItemDef("itemPotion", Color::White()), values.itemPool);
-    m.eventPower =
-        MonsterPool("eventPower", ItemDef("itemThunder", Color::White()), values.itemPool);
+        MonsterPool("eventGoldBox", ItemDef(art::kGoldBoxMonster, item), values.itemPool);
+    m.eventStm = MonsterPool("eventStm", ItemDef(art::kPotionMonster, item), values.itemPool);
+    m.eventPower = MonsterPool("eventPower", ItemDef(art::kThunderMonster, item), values.itemPool);
     m.eventSuperJump =
-        MonsterPool("eventSuperJump", ItemDef("itemBonus", Color::White()), values.itemPool);
-    m.eventMagnet =
-        MonsterPool("eventMagnet", ItemDef("itemMagnet", Color::White()), values.itemPool);
-    m.eventStar = MonsterPool("eventStar", ItemDef("itemStar", Color::White()), values.itemPool);
-    m.eventSword = MonsterPool("eventSword", ItemDef("itemSword", Color::White()), values.itemPool);
+        MonsterPool("eventSuperJump", ItemDef(art::kBonusMonster, item), values.itemPool);
+    m.eventMagnet = MonsterPool("eventMagnet", ItemDef(art::kMagnetMonster, item), values.itemPool);
+    m.eventStar = MonsterPool("eventStar", ItemDef(art::kStarMonster, item), values.itemPool);
+    m.eventSword = MonsterPool("eventSword", ItemDef(art::kSwordMonster, item), values.itemPool);
     m.eventAbillty =
-        MonsterPool("eventAbillty", ItemDef("itemPower", Color::White()), values.itemPool + 2);
+        MonsterPool("eventAbillty", ItemDef(art::kPowerMonster, item), values.itemPool + 2);
     m.jumpGround01 = MakePool(
         "jumpGround01", [](Transform* p) { return MakeJumpPad(p); }, values.padPool);
     m.warningIcon = MakePool(
@@ -111,36 +114,25 @@ Stage BuildStage(const StageValues& values, int map) {
     m.demageObj01 = MakePool(
         "demageObj01", [](Transform* p) { return MakeDamageNumber(p); }, values.numberPool);
     m.bossDeadEff = [](Transform* p) {
-        return MakeEffect(p, {.frames = {{"fx", "hit"}, {"fx", "spark"}},
-                              .size = 12,
-                              .life = 1.2f,
-                              .tint = {1, 0.85f, 0.4f, 1},
-                              .grow = 2.2f});
+        return MakeEffect(p,
+                          {.frames = Strip("bossDeath"), .size = 14, .life = 0.9f, .grow = 1.3f});
     };
 
     GameObject* fxRoot = CreateGameObject("EffectObjPool");
     s.effects = fxRoot->AddComponent<EffectObjPool>();
-    s.effects->eff005 = EffectPool(
-        "eff005", {.frames = {{"fx", "hit"}}, .size = 1.2f, .life = 0.3f}, values.effectPool);
-    s.effects->eff006 = EffectPool(
-        "eff006", {.frames = {{"fx", "spark"}}, .size = 1.2f, .life = 0.3f}, values.effectPool);
-    s.effects->eff007 = EffectPool("eff007",
-                                   {.frames = {{"fx", "hit"}},
-                                    .size = 6,
-                                    .life = 0.5f,
-                                    .tint = {1, 0.55f, 0.25f, 1},
-                                    .grow = 2},
-                                   4);
-    s.effects->eff008 = EffectPool(
-        "eff008", {.frames = {{"fx", "spark"}}, .size = 1.2f, .life = 0, .tint = {1, 1, 0.6f, 1}},
-        4);
-    s.effects->effThunder = EffectPool("effThunder",
-                                       {.frames = {{"fx", "spark"}},
-                                        .size = 2,
-                                        .life = 0.4f,
-                                        .tint = {0.7f, 0.85f, 1, 1},
-                                        .grow = 1.3f},
-                                       values.effectPool);
+    EffectObjPool& fx = *s.effects;
+    fx.eff005 =
+        EffectPool("eff005", {.frames = Strip("slashHit"), .size = 1, .life = 0.25f, .grow = 1.2f},
+                   values.effectPool);
+    fx.eff006 =
+        EffectPool("eff006", {.frames = Strip("starHit"), .size = 1, .life = 0.25f, .grow = 1.2f},
+                   values.effectPool);
+    fx.eff007 = EffectPool(
+        "eff007", {.frames = Strip("explosion"), .size = 7, .life = 0.45f, .grow = 1.2f}, 4);
+    fx.eff008 = EffectPool("eff008", {.frames = Strip("itemFlash"), .size = 2, .life = 0}, 4);
+    fx.effThunder = EffectPool(
+        "effThunder", {.frames = Strip("lightning"), .size = 3.4f, .life = 0.4f, .grow = 1},
+        values.effectPool);
 
     s.bullets = CreateGameObject("BulletManager")->AddComponent<BulletManager>();
     return s;

@@ -17,12 +17,10 @@ class BulletManager;
 
 namespace rb::game {
 
-/// A monster kind of the stage: its look and its collider.
+/// A monster kind of the stage: a kind of the monster art and the size it is drawn at.
 struct MonsterKind {
-    const char* art;    ///< "monster" label prefix
-    int frames;         ///< frames of its move loop
-    float height;       ///< drawn height, world units
-    eng::Vector2 body;  ///< collider, world units
+    const char* art;  ///< the art's kind name
+    float scale;      ///< drawn size and collider relative to the painted body box
 };
 
 /// Scene values of the stage.
@@ -44,26 +42,23 @@ struct StageValues {
             },
     };
     std::vector<MonsterKind> flying{
-        {"bat", 2, 3.6f, {3.2f, 2.6f}},
-        {"ghost", 2, 4.0f, {3.0f, 3.2f}},
-        {"bird", 2, 3.6f, {3.4f, 2.6f}},
-        {"eyeball", 2, 3.6f, {3.0f, 3.0f}},
+        {"bat", 1.6f}, {"ghost", 1.5f}, {"bee", 1.6f}, {"jelly", 1.5f}, {"wisp", 1.6f},
     };
     std::vector<MonsterKind> walking{
-        {"slime", 2, 3.2f, {3.4f, 3.0f}},
-        {"mushroom", 2, 4.0f, {3.0f, 3.0f}},
-        {"goblin", 2, 4.4f, {2.8f, 3.0f}},
-        {"golem", 2, 4.6f, {3.4f, 3.0f}},
+        {"slime", 1.5f}, {"mushroom", 1.5f}, {"boar", 1.4f}, {"golem", 1.4f}, {"goblin", 1.5f},
     };
+    float itemScale = 1.5f;
+    float bombScale = 1.5f;
+    float spikeScale = 1.2f;
     /// Each map tints its monsters.
     std::array<eng::Color, 7> mapTints{{
-        {1, 1, 1, 1},
-        {1, 0.86f, 0.8f, 1},
-        {1, 0.95f, 0.75f, 1},
-        {0.78f, 0.95f, 0.82f, 1},
-        {0.82f, 0.9f, 1, 1},
-        {1, 0.78f, 0.7f, 1},
-        {0.88f, 0.8f, 1, 1},
+        {0.74f, 0.96f, 0.62f, 1},
+        {1.00f, 0.72f, 0.62f, 1},
+        {1.00f, 0.86f, 0.56f, 1},
+        {0.74f, 0.62f, 1.00f, 1},
+        {0.66f, 0.86f, 1.00f, 1},
+        {1.00f, 0.52f, 0.42f, 1},
+        {0.84f, 0.82f, 0.90f, 1},
     }};
     int monsterPool = 8;  ///< copies of each ordinary kind made at the start
     int itemPool = 2;
