@@ -28,12 +28,7 @@ protected:
         PlayerController& p = Player();
         if (maxJumps > 0) p.maxJumps = maxJumps;
         host->Step();
-        // Movement is tested on a quiet stage: no tutorial, no waves placed (requests are still
-        // recorded), nothing that could end the run.
-        EnemyManager* stage = EnemyManager::instance;
-        stage->StopAllRoutines();
-        stage->stopSponEnemy = true;
-        stage->AllEnemyListDead();
+        QuietStage();  // movement is tested without monsters
         host->RunSeconds(0.5);
         EXPECT_FALSE(p.isjumping);
         EXPECT_NEAR(FeetY(), 3.0f, 0.05f);
