@@ -609,7 +609,9 @@ TEST_F(RunScene, GroundIsLaidAheadOfHerAndGivenBackBehind) {
     EXPECT_LE(left, x - 10);
     EXPECT_GE(right, x + spawner->ahead);
     EXPECT_GE(left, x - spawner->behind - spawner->tileWidth);
-    EXPECT_LE(spawner->groundTiles->pooledObjects.size(), 12u) << "tiles are reused";
+    const auto window =
+        static_cast<size_t>((spawner->ahead + spawner->behind) / spawner->tileWidth) + 2;
+    EXPECT_LE(spawner->groundTiles->pooledObjects.size(), window) << "tiles are reused";
 
     // Platforms were scattered at the design heights, and the strips came along.
     EXPECT_FALSE(spawner->livePlatforms.empty());
