@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "lobby/TranslationManager.h"
+#include "scenes/EconomyParts.h"
 #include "scenes/RunTemplates.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
@@ -31,6 +32,7 @@ void BuildLobbyScene() {
     // The texts first: every screen reads the tables as it starts.
     auto* texts = CreateGameObject("TranslationManager")->AddComponent<TranslationManager>();
     texts->lobby = true;
+    EconomyParts::BuildGoldManager();
     Layers::ConfigureCollisionMatrix();
     SortingLayers::RegisterSortingLayers();
 
