@@ -8,6 +8,7 @@
 #include "core/LoadinManager.h"
 #include "lobby/SoundM.h"
 #include "lobby/TranslationManager.h"
+#include "lobby/UIManager.h"
 #include "lobby/texts/TextCatalogue.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
