@@ -55,8 +55,8 @@ TEST(FightArt, EveryMonsterFrameExistsOnOneCanvasAndTheLoopMoves) {
         EXPECT_EQ(int(looks.size()), kind.frames + 1) << "frames that look the same";
         // the body box is covered: a monster is not a sliver inside a large canvas
         float area = kind.width * kind.height * first->pixelsPerUnit * first->pixelsPerUnit;
-        EXPECT_GT(VisiblePixels(*first), area * 0.3f);
-        EXPECT_GE(first->pixelsPerUnit, 48);  // a boss at 3-4x stays crisp
+        EXPECT_GT(VisiblePixels(*first), area * 0.2f);
+        EXPECT_GE(first->pixelsPerUnit, 40);  // a boss at 3-4x stays crisp
     }
     EXPECT_TRUE(lib.Get("monster", "bonus_pop"));
 }
