@@ -1,9 +1,9 @@
 #include "app/GameApp.h"
 
+#include <spdlog/spdlog.h>
+
 #include <cstdio>
 #include <iostream>
-
-#include <spdlog/spdlog.h>
 
 #include "app/SaveCommands.h"
 #include "engine/Engine.h"
@@ -12,10 +12,10 @@
 #include "engine/host/WindowHost.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PrefsWriteError.h"
 #include "engine/render/backend/SdlRenderer.h"
 #include "engine/ui/NoticeBoard.h"
-#include "engine/platform/PrefsWriteError.h"
-#include <fmt/format.h>
+#include "lobby/TranslationManager.h"
 #include "scenes/Scenes.h"
 
 namespace rb {
@@ -40,6 +40,7 @@ int RunHeadless(eng::Engine& engine, const RunOptions& o, double seconds, const 
         }
     }
     LoadFirstScene(engine, o);
+    for (const auto& step : o.atStart) step(engine);
     eng::HeadlessHost host(engine);
     host.RunUntil([&] { return engine.quitRequested; }, seconds);
     if (!shot.empty()) {
@@ -57,28 +58,25 @@ int RunHeadless(eng::Engine& engine, const RunOptions& o, double seconds, const 
 // well as logged: the player must know that progress is at stake.
 void TellThePlayerAboutSaves(eng::Engine& engine) {
     if (const auto& moved = eng::PlayerPrefs::lastRecovery()) {
-        const std::string line = fmt::format("The save file was damaged and has been kept as {}; a new one was started.",
-                                             moved->movedPath);
+        // The store is new, so the player's language is the one the first launch will choose.
+        const std::string line = TranslationManager::TextOf("saveDamaged", moved->movedPath);
         std::cerr << "runblade: " << line << "\n";
         eng::NoticeBoard::Show(line, 12);
         eng::PlayerPrefs::ClearLastRecovery();
     }
     engine.onHookError = [](const std::exception& e) {
         if (dynamic_cast<const eng::PrefsWriteError*>(&e))
-            eng::NoticeBoard::Show(fmt::format("Progress could not be saved: {}", e.what()), 10);
+            eng::NoticeBoard::Show(TranslationManager::TextOf("saveFailed", e.what()), 10);
     };
 }
 
 }  // namespace
 
 int RunApp(const RunOptions& o) {
-    // The save commands print their own results; the log only speaks up for problems there.
-    if (o.save != RunOptions::Save::None) spdlog::set_level(spdlog::level::warn);
-    switch (o.save) {
-        case RunOptions::Save::Export: return SaveExport(o.dataDir, o.saveFile);
-        case RunOptions::Save::Import: return SaveImport(o.dataDir, o.saveFile);
-        case RunOptions::Save::Show: return SaveShow(o.dataDir);
-        case RunOptions::Save::None: break;
+    if (o.command) {
+        // Sub-commands print their own results; the log only speaks up for problems there.
+        spdlog::set_level(spdlog::level::warn);
+        return o.command(o);
     }
     if (!o.dataDir.empty() && !eng::Platform::SetDataFolder(o.dataDir)) {
         std::cerr << "runblade: cannot use the data folder " << o.dataDir << "\n";
@@ -88,7 +86,8 @@ int RunApp(const RunOptions& o) {
     try {
         eng::PlayerPrefs::Open(prefsPath);
     } catch (const std::exception& e) {
-        std::cerr << "runblade: cannot open the save store " << prefsPath << ": " << e.what() << "\n";
+        std::cerr << "runblade: cannot open the save store " << prefsPath << ": " << e.what()
+                  << "\n";
         return 1;
     }
     if (o.seed) eng::Random::InitState(*o.seed);
@@ -104,6 +103,7 @@ int RunApp(const RunOptions& o) {
             eng::WindowHost window(engine);
             if (window.Open({.fullscreen = o.fullscreen})) {
                 LoadFirstScene(engine, o);
+                for (const auto& step : o.atStart) step(engine);
                 window.Run();
             } else {
                 std::cerr << "runblade: no display; running 10 s headless and writing "
@@ -112,6 +112,8 @@ int RunApp(const RunOptions& o) {
                 code = RunHeadless(engine, o, 10, kFallbackScreenshot);
             }
         }
+        for (const auto& step : o.atEnd)
+            if (const int result = step(engine); result != 0 && code == 0) code = result;
     }
     eng::PlayerPrefs::Close();
     return code;

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 namespace rb {
-/// Runs what the options ask for: a save command, a headless run or the window. Returns the exit code.
+/// Runs what the options ask for: a save command, a headless run or the window. Returns the exit
+/// code.
 int RunApp(const RunOptions& options);
 }  // namespace rb

@@ -3,7 +3,7 @@
 #include "app/GameApp.h"
 
 int main(int argc, char** argv) {
-    rb::ParseResult parsed = rb::ParseCommandLine(argc, argv);
+    const rb::ParseResult parsed = rb::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     return rb::RunApp(*parsed.options);
 }

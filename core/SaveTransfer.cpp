@@ -24,7 +24,8 @@ class StoreSession {
 public:
     // Opens the folder's store; null (with the reason on `err`) when that is not possible.
     // `mayCreate`: a missing folder or store is made (import); otherwise it is an error.
-    static std::unique_ptr<StoreSession> Open(const std::string& dataDir, bool mayCreate, std::ostream& err) {
+    static std::unique_ptr<StoreSession> Open(const std::string& dataDir, bool mayCreate,
+                                              std::ostream& err) {
         if (eng::Engine::HasCurrent()) {
             err << "save: the game is running in this process; cannot open its store\n";
             return nullptr;
@@ -84,7 +85,8 @@ private:
 
 }  // namespace
 
-int ExportSave(const std::string& dataDir, const std::string& file, std::ostream& out, std::ostream& err) {
+int ExportSave(const std::string& dataDir, const std::string& file,
+               const SaveTransferOptions& options, std::ostream& out, std::ostream& err) {
     auto session = StoreSession::Open(dataDir, /*mayCreate=*/false, err);
     if (!session) return 1;
     if (session->recovered()) {
@@ -102,7 +104,8 @@ int ExportSave(const std::string& dataDir, const std::string& file, std::ostream
     return 0;
 }
 
-int ImportSave(const std::string& dataDir, const std::string& file, std::ostream& out, std::ostream& err) {
+int ImportSave(const std::string& dataDir, const std::string& file,
+               const SaveTransferOptions& options, std::ostream& out, std::ostream& err) {
     std::string error;
     std::optional<std::string> text = ReadFileText(file, &error);
     if (!text) {
@@ -119,7 +122,8 @@ int ImportSave(const std::string& dataDir, const std::string& file, std::ostream
     if (!session) return 1;
     try {
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(text->data());
-        session->store().CloudSaveLoadingDataSet(std::span<const std::uint8_t>(bytes, text->size()));
+        session->store().CloudSaveLoadingDataSet(
+            std::span<const std::uint8_t>(bytes, text->size()));
     } catch (const std::exception& e) {
         err << "save: import failed: " << e.what() << "\n";
         return 1;

@@ -10,12 +10,19 @@
 
 namespace rb {
 
+/// Choices of the save commands.
+struct SaveTransferOptions {
+    bool force = false;  ///< export: replace an existing file; import: take a lopsided snapshot
+};
+
 /// Writes the snapshot document of every saved key to `file`; refused when the folder's store
 /// was damaged (an empty document would replace the file).
-int ExportSave(const std::string& dataDir, const std::string& file, std::ostream& out, std::ostream& err);
+int ExportSave(const std::string& dataDir, const std::string& file,
+               const SaveTransferOptions& options, std::ostream& out, std::ostream& err);
 /// Checks `file` is a snapshot document, then hands it to the save store's import (SaveData.json
 /// and "SeverLoad" 1), so the next start of the game restores it.
-int ImportSave(const std::string& dataDir, const std::string& file, std::ostream& out, std::ostream& err);
+int ImportSave(const std::string& dataDir, const std::string& file,
+               const SaveTransferOptions& options, std::ostream& out, std::ostream& err);
 /// Lists every saved key with its value, one "key = value" line each.
 int ShowSave(const std::string& dataDir, std::ostream& out, std::ostream& err);
 

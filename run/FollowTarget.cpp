@@ -6,9 +6,13 @@ namespace rb {
 
 using namespace eng;
 
-void FollowTarget::Start() { Follow(); }
+void FollowTarget::Start() {
+    Follow();
+}
 
-void FollowTarget::LateUpdate() { Follow(); }
+void FollowTarget::LateUpdate() {
+    Follow();
+}
 
 void FollowTarget::Follow() {
     GameObject* t = target.Get();
@@ -18,6 +22,7 @@ void FollowTarget::Follow() {
     if (followX) p.x = to.x + offset.x;
     if (followY) p.y = offset.y + groundY + std::max(0.0f, to.y - groundY - verticalSlack);
     transform().SetPosition(p);
+    if (GameObject* rider = carried.Get()) rider->transform().SetPosition(p);
 }
 
 }  // namespace rb

@@ -3,7 +3,8 @@
 // movement (LateUpdate). The game scene uses it for the strips that travel with the girl (the
 // landing surface over the ground, the "deadzone" below it) and for the point the camera copies,
 // which follows her height only once she is well above the ground, so that ordinary jumps keep
-// the ground in view while a super jump is followed all the way up.
+// the ground in view while a super jump is followed all the way up. The camera rides on that point
+// (`carried`), so it is placed in the same frame, after the girl has moved.
 #include "engine/Engine.h"
 
 namespace rb {
@@ -19,6 +20,8 @@ public:
     /// target rises `verticalSlack` world units above `groundY` before the follower moves up.
     float groundY = 0;
     float verticalSlack = 0;
+    /// Set on this follower's position each time it moves (the camera on the camera's point).
+    eng::Ref<eng::GameObject> carried;
 
     // --- lifecycle ---
     void Start() override;       ///< in place before the first physics step

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "run/FollowTarget.h"
 #include "stage/EnemyManager.h"
 
 namespace rb {
@@ -50,6 +51,9 @@ void PlayerController::Start() {
     // Movement part of the run start.
     if (!mainCamera)
         if (Camera* cam = Camera::main()) mainCamera = cam->gameObject().ref();
+    // The camera rides on its point, placed after her movement in the same frame.
+    if (GameObject* follow = cameraTarget.Get())
+        if (auto* track = follow->GetComponent<FollowTarget>()) track->carried = mainCamera;
     ani = gameObject().GetComponentInChildren<Animator>();
     myRig = GetComponent<Rigidbody2D>();
     if (!myRig) spdlog::error("RUN: PlayerController on '{}' has no Rigidbody2D", gameObject().name);
@@ -71,8 +75,6 @@ void PlayerController::Update() {
         next.z = 0;
         t.SetPosition(next);
     }
-    if (GameObject* cam = mainCamera.Get())
-        if (GameObject* follow = cameraTarget.Get()) cam->transform().SetPosition(follow->transform().position());
 }
 
 void PlayerController::OnTriggerEnter2D(Collider2D& other) {

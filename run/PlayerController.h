@@ -52,7 +52,7 @@ public:
 
     // --- scene references (set by the scene) ---
     eng::Ref<eng::GameObject> dirPoint;      ///< the point she runs toward, ahead at her height
-    eng::Ref<eng::GameObject> cameraTarget;  ///< the point the camera copies every frame
+    eng::Ref<eng::GameObject> cameraTarget;  ///< the point the camera rides on (its FollowTarget)
     eng::Ref<eng::GameObject> mainCamera;    ///< the camera
     eng::Ref<eng::GameObject> playerObj;     ///< her drawn figure; a dash enlarges and lowers it
     eng::Ref<eng::GameObject> shadow;        ///< at her feet: shown on the ground, hidden in the air
@@ -67,7 +67,7 @@ public:
     /// Run start: body and animator, a full gauge, the starting speed and the stage speed-up,
     /// then the spawn routine.
     void Start() override;
-    /// Runs toward `dirPoint` by deltaTime x (speed + dash) and places the camera.
+    /// Runs toward `dirPoint` by deltaTime x (speed + dash).
     void Update() override;
     /// Landing and falling edges, only while she is not rising.
     void OnTriggerEnter2D(eng::Collider2D& other) override;

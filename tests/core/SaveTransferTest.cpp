@@ -36,7 +36,7 @@ TEST_F(SaveTransferFixture, ExportImportAndStartRestoreEveryValue) {
     store->SetBigInt(SaveKeys::ItemSlot(3), 12);
     CloseGame();
 
-    ASSERT_EQ(ExportSave(dir, ExportFile(), out, err), 0) << err.str();
+    ASSERT_EQ(ExportSave(dir, ExportFile(), {}, out, err), 0) << err.str();
     EXPECT_NE(out.str().find("2 saved values"), std::string::npos) << out.str();
     const std::string exported = *ReadFileText(ExportFile());
 
@@ -46,7 +46,7 @@ TEST_F(SaveTransferFixture, ExportImportAndStartRestoreEveryValue) {
     store->SetBigInt(SaveKeys::Gold, 5);
     store->SetBigInt(SaveKeys::TutoNum, 2);
     CloseGame();
-    ASSERT_EQ(ImportSave(dir, ExportFile(), out, err), 0) << err.str();
+    ASSERT_EQ(ImportSave(dir, ExportFile(), {}, out, err), 0) << err.str();
 
     OpenGame();
     EXPECT_EQ(eng::PlayerPrefs::GetInt(SaveKeys::SeverLoad), 1);
@@ -72,9 +72,9 @@ TEST_F(SaveTransferFixture, ABadImportFileIsRefusedAndNothingIsStaged) {
     CreateStore()->SetBigInt(SaveKeys::Gold, 7);
     CloseGame();
     ASSERT_TRUE(WriteFileTextAtomic(ExportFile(), R"({"keys":["Gold","Gold"],"values":["1","2"]})"));
-    EXPECT_EQ(ImportSave(dir, ExportFile(), out, err), 1);
+    EXPECT_EQ(ImportSave(dir, ExportFile(), {}, out, err), 1);
     EXPECT_NE(err.str().find("twice"), std::string::npos) << err.str();
-    EXPECT_EQ(ImportSave(dir, dir + "absent.json", out, err), 1);
+    EXPECT_EQ(ImportSave(dir, dir + "absent.json", {}, out, err), 1);
     EXPECT_FALSE(fs::exists(SnapshotPath()));
 
     OpenGame();
@@ -90,7 +90,7 @@ TEST_F(SaveTransferFixture, ADamagedStoreIsMovedAsideAndReportedAndExportsNothin
     ASSERT_TRUE(WriteFileTextAtomic(PrefsPath(), garbage));
     fs::remove(PrefsPath() + "-wal");
 
-    EXPECT_EQ(ExportSave(dir, ExportFile(), out, err), 1);
+    EXPECT_EQ(ExportSave(dir, ExportFile(), {}, out, err), 1);
     EXPECT_NE(err.str().find("was damaged"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find(".corrupt-"), std::string::npos) << err.str();
     EXPECT_EQ(*ReadFileText(ExportFile()), "an earlier backup");
@@ -110,7 +110,7 @@ TEST_F(SaveTransferFixture, ADamagedStoreIsMovedAsideAndReportedAndExportsNothin
 TEST_F(SaveTransferFixture, AFolderWithoutASavedGameIsRefused) {
     CloseGame();
     EXPECT_EQ(ShowSave(dir + "nowhere", out, err), 1);
-    EXPECT_EQ(ExportSave(dir + "nowhere", ExportFile(), out, err), 1);
+    EXPECT_EQ(ExportSave(dir + "nowhere", ExportFile(), {}, out, err), 1);
     EXPECT_FALSE(fs::exists(dir + "nowhere"));
     EXPECT_FALSE(fs::exists(ExportFile()));
     OpenGame();
@@ -121,7 +121,7 @@ TEST_F(SaveTransferFixture, AnExportThatCannotBeWrittenLeavesNoFile) {
     CloseGame();
     // The target is a folder: the temporary file is written, the rename fails.
     fs::create_directory(dir + "taken");
-    EXPECT_EQ(ExportSave(dir, dir + "taken", out, err), 1);
+    EXPECT_EQ(ExportSave(dir, dir + "taken", {}, out, err), 1);
     EXPECT_NE(err.str().find("export failed"), std::string::npos) << err.str();
     EXPECT_TRUE(fs::is_directory(dir + "taken"));
     for (const auto& entry : fs::directory_iterator(dir))

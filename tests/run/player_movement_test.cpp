@@ -326,13 +326,18 @@ TEST_F(RunScene, SheRunsAtHerSpeedAndTheCameraFollowsItsTarget) {
     host->RunSeconds(1.0);
     EXPECT_NEAR(p.transform().position().x - x0, 13.0f, 0.3f);
     EXPECT_FLOAT_EQ(p.transform().position().z, 0.0f);
-    const Vector3 cam = p.mainCamera->transform().position();
-    const Vector3 target = p.cameraTarget->transform().position();
-    // The target moves after her (LateUpdate), the camera copies it in her next Update.
-    EXPECT_NEAR(cam.x, target.x, 13.0f / 60 + 0.01f);
-    EXPECT_FLOAT_EQ(cam.y, target.y);
-    EXPECT_NEAR(cam.x - p.transform().position().x, 22.0f, 0.3f);
-    EXPECT_NEAR(cam.y, 14.0f, 0.01f) << "the view stays put while she runs on the ground";
+    // Uneven frame times: the camera sits on its target, at a fixed distance ahead of her, at the
+    // end of every frame (a lagging camera trails by one frame's step and wobbles with it).
+    const double frames[] = {1.0 / 60, 1.0 / 20, 1.0 / 144, 1.0 / 30, 0.002, 1.0 / 60, 0.04, 1.0 / 90};
+    for (double dt : frames) {
+        engine->Frame(dt);
+        const Vector3 cam = p.mainCamera->transform().position();
+        const Vector3 target = p.cameraTarget->transform().position();
+        EXPECT_FLOAT_EQ(cam.x, target.x) << "frame of " << dt << " s";
+        EXPECT_FLOAT_EQ(cam.y, target.y);
+        EXPECT_NEAR(cam.x - p.transform().position().x, 22.0f, 1e-3f) << "frame of " << dt << " s";
+        EXPECT_NEAR(cam.y, 14.0f, 0.01f) << "the view stays put while she runs on the ground";
+    }
 
     // An ordinary jump lifts the view a little; the ground stays in it.
     TapOpenScreen();

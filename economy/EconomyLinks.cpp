@@ -1,0 +1,44 @@
+#include "economy/EconomyLinks.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "collection/WeaponShopManager.h"
+#include "lobby/SoundM.h"
+#include "lobby/TranslationManager.h"
+#include "lobby/texts/TextCatalogue.h"
+
+namespace rb::EconomyLinks {
+
+BigInt ReferencePrice() {
+    const WeaponShopManager* shop = WeaponShopManager::instance;
+    if (!shop || shop->weaponList.empty()) return 0;
+    // The record only grows through merges; one beyond the catalogue (a hand-edited save) prices
+    // as the last sword.
+    const size_t last = shop->weaponList.size() - 1;
+    const size_t id = std::min(static_cast<size_t>(std::max(shop->newWeaponId, 0)), last);
+    return shop->weaponList[id].orgGold;
+}
+
+int RouletteMultiplier() {
+    return 1;
+}
+
+std::string SystemText(int index) {
+    return TranslationManager::TextOf(texts::TableKey("systemText", index));
+}
+
+std::string WithValue(std::string_view text, std::string_view value) {
+    return TranslationManager::ReplacePlaceholder(text, value);
+}
+
+void ShowInfo(const std::string& text) {
+    spdlog::info("GOLD: {}", text);
+}
+
+void PlayPayoutSound() {
+    if (SoundM* sound = SoundM::instance) sound->CoinSound01();
+}
+
+}  // namespace rb::EconomyLinks

@@ -1,0 +1,97 @@
+// The command line: strict values refused with exit code 2, good ones read exactly, and the
+// sub-commands choosing what runs instead of the game.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace rb::test {
+namespace {
+
+ParseResult Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "runblade");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    testing::internal::CaptureStderr();
+    ParseResult result = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    testing::internal::GetCapturedStderr();
+    return result;
+}
+
+TEST(CommandLine, BadValuesAreRefusedWithExitCodeTwo) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--headless", "--seconds", "nan"},
+        {"--headless", "--seconds", "inf"},
+        {"--headless", "--seconds", "-1"},
+        {"--headless", "--seconds", "0"},
+        {"--headless", "--seconds", "1e3"},
+        {"--headless", "--seconds", "5s"},
+        {"--headless", "--seconds", "2000000"},
+        {"--seconds", "5"},  // needs --headless
+        {"--seed", "99999999999999999999"},
+        {"--seed", "18446744073709551616"},
+        {"--seed", "010"},
+        {"--seed", "0x8"},
+        {"--seed", "-1"},
+        {"--seed", "+1"},
+        {"--seed", " 8"},
+        {"--seed", ""},
+        {"--data-dir", ""},
+        {"--screenshot", ""},
+        {"--scene", "Nowhere"},
+        {"save", "export", ""},
+        {"save"},
+        {"--no-such-option"},
+    };
+    for (const auto& args : bad) {
+        std::string line;
+        for (const auto& a : args) line += "[" + a + "] ";
+        const ParseResult result = Parse(args);
+        EXPECT_FALSE(result.options.has_value()) << line;
+        EXPECT_EQ(result.exitCode, 2) << line;
+    }
+}
+
+TEST(CommandLine, GoodValuesAreReadExactly) {
+    ParseResult r = Parse({"--headless", "--seconds", "2.5", "--seed", "18446744073709551615",
+                           "--data-dir", "/tmp/x"});
+    ASSERT_TRUE(r.options);
+    EXPECT_DOUBLE_EQ(r.options->seconds, 2.5);
+    EXPECT_EQ(r.options->seed, 18446744073709551615ull);
+    EXPECT_EQ(r.options->dataDir, "/tmp/x");
+    EXPECT_FALSE(r.options->command) << "no sub-command: the game runs";
+
+    r = Parse({"--seed", "0", "--headless", "--seconds", "1000000"});
+    ASSERT_TRUE(r.options);
+    EXPECT_EQ(r.options->seed, 0u);
+    EXPECT_DOUBLE_EQ(r.options->seconds, 1.0e6);
+}
+
+TEST(CommandLine, SaveSubCommandsRunInsteadOfTheGameAndTakeTheDataFolderAfterThem) {
+    for (const char* sub : {"export", "import"}) {
+        ParseResult r = Parse({"save", sub, "--force", "snap.json", "--data-dir", "/tmp/y"});
+        ASSERT_TRUE(r.options) << sub;
+        EXPECT_TRUE(r.options->command) << sub;
+        EXPECT_EQ(r.options->dataDir, "/tmp/y");
+    }
+    ParseResult r = Parse({"save", "show"});
+    ASSERT_TRUE(r.options);
+    EXPECT_TRUE(r.options->command);
+}
+
+TEST(CommandLine, PlainDecimalReadersTakeOnlyPlainDigits) {
+    EXPECT_EQ(ReadPlainUnsigned("42"), 42u);
+    EXPECT_EQ(ReadPlainUnsigned("0"), 0u);
+    for (const char* text :
+         {"", "00", "07", "1.0", "1e2", "0x1", "-0", "4 ", "18446744073709551616"})
+        EXPECT_FALSE(ReadPlainUnsigned(text)) << text;
+    EXPECT_EQ(ReadPlainDecimal("0.25"), 0.25);
+    EXPECT_EQ(ReadPlainDecimal("10"), 10.0);
+    for (const char* text : {"", ".5", "5.", "01", "nan", "inf", "1e5", "-2", "1.2.3", "1,5"})
+        EXPECT_FALSE(ReadPlainDecimal(text)) << text;
+}
+
+}  // namespace
+}  // namespace rb::test
