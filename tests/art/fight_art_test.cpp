@@ -9,6 +9,7 @@
 #include "art/ArtBook.h"
 #include "art/EffectArt.h"
 #include "art/MonsterArt.h"
+#include "art/PowerArt.h"
 #include "art_preview.h"
 
 namespace {
