@@ -124,7 +124,12 @@ void TranslationManager::OnDestroy() {
 void TranslationManager::PrepareTables() {
     if (tablesReady_) return;
     tablesReady_ = true;
-    ChooseLanguage();
+    try {
+        ChooseLanguage();
+    } catch (...) {
+        InItTrans();  // a first-launch save that fails still leaves every text readable
+        throw;
+    }
     InItTrans();
 }
 

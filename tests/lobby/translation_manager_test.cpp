@@ -31,6 +31,7 @@ class TranslationFixture : public ::testing::Test {
 protected:
     std::unique_ptr<eng::Engine> engine;
     eng::FakePlatform* platform = nullptr;
+    eng::MemoryPrefs* prefs = nullptr;
     LogCapture log;
     bool lobby = true;
     int starts = 0;
@@ -41,7 +42,9 @@ protected:
     Text* reward = nullptr;   // LocalizedText "systemText.12" with an argument
 
     void SetUp() override {
-        eng::PlayerPrefs::UseBackend(std::make_unique<eng::MemoryPrefs>());
+        auto memory = std::make_unique<eng::MemoryPrefs>();
+        prefs = memory.get();
+        eng::PlayerPrefs::UseBackend(std::move(memory));
         platform = &eng::Platform::UseFake();
         engine = std::make_unique<eng::Engine>();
         engine->RegisterScene("Start", [this] { BuildScene(); });
@@ -144,6 +147,19 @@ TEST_F(TranslationFixture, AStoredLanguageThatIsNotOursPlaysInEnglishAndIsLeftAl
         EXPECT_EQ(caption->text, "Watch ad 20 gems");
         EXPECT_EQ(Saved("TransNum"), stored);
     }
+}
+
+TEST_F(TranslationFixture, AFirstLaunchWhoseSaveFailsStillShowsEveryTextAndSaysSo) {
+    platform->locales = {"ja_JP"};
+    std::vector<std::string> reported;
+    engine->onHookError = [&](const std::exception& e) { reported.push_back(e.what()); };
+    prefs->refuseWrites = true;
+    Launch();
+    EXPECT_FALSE(reported.empty()) << "the failed save was not reported";
+    EXPECT_EQ(tm().curTrans, 2);
+    EXPECT_EQ(tm().systemText[2], "確認");
+    EXPECT_EQ(caption->text, "広告を見た後、ジェム20");
+    EXPECT_EQ(reward->text, "ゴールドを1,500個手に入れました。");
 }
 
 TEST_F(TranslationFixture, ALabelMadeBeforeTheComponentStillShowsTheChosenLanguage) {
