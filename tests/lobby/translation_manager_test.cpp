@@ -168,6 +168,22 @@ TEST_F(TranslationFixture, ALabelMadeBeforeTheComponentStillShowsTheChosenLangua
     EXPECT_EQ(early->text, "검을 소환하세요.");
 }
 
+TEST_F(TranslationFixture, ALabelShownLaterKeepsWhatCodeWroteIntoIt) {
+    platform->locales = {"ko_KR"};
+    Launch();
+    GameObject* hidden = eng::CreateGameObject("hiddenLabel");
+    hidden->SetActive(false);
+    Text* text = hidden->AddComponent<Text>();
+    LocalizedText& label = LocalizedText::Bind(*hidden, "systemText", 14);
+    EXPECT_EQ(text->text, "보석을 {###}개 얻었습니다.");
+    label.SetArgument("10");
+    EXPECT_EQ(text->text, "보석을 10개 얻었습니다.");
+    text->text = "보석 10";  // a screen's own use of the label
+    hidden->SetActive(true);
+    engine->Frame(kFrame);
+    EXPECT_EQ(text->text, "보석 10");
+}
+
 TEST_F(TranslationFixture, ReStartTranNumSavesTheLanguageAndEveryTextComesBackInIt) {
     platform->locales = {"en_GB"};
     Launch();
