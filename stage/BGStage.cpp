@@ -4,6 +4,7 @@
 
 #include "lobby/TranslationManager.h"
 #include "lobby/texts/TextCatalogue.h"
+#include "lobby/UIManager.h"
 #include "stage/EnemyManager.h"
 
 namespace rb::BGStage {
@@ -41,6 +42,8 @@ std::string MapName(int bgNum, bool random) {
     return TranslationManager::TextOf(key);
 }
 
-void StageBarSet() {}
+void StageBarSet() {
+    if (UIManager::instance) UIManager::instance->StageBarSet();
+}
 
 }  // namespace rb::BGStage
