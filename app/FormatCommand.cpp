@@ -1,9 +1,12 @@
 #include "app/FormatCommand.h"
 
+#include <CLI/CLI.hpp>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string_view>
 
+#include "app/CommandLine.h"
 #include "core/BigInt.h"
 #include "economy/GoldManager.h"
 
@@ -49,4 +52,28 @@ int RunFormatCommand(const std::vector<std::string>& args, std::ostream& out, st
     return 0;
 }
 
+}  // namespace rb
+
+// =============================================================================================
+// Registration on the command line
+
+namespace rb {
+namespace {
+
+void AddFormatCommand(CLI::App& app, RunOptions& o) {
+    auto* format = app.add_subcommand(
+        kFormatCommand,
+        "Print the gold display of each decimal integer N (any length, negatives too)");
+    // Everything after the word is a number to format: "-5" must not be read as an option.
+    format->prefix_command();
+    format->callback([format, &o] {
+        o.command = [args = format->remaining()](const RunOptions&) {
+            return RunFormatCommand(args, std::cout, std::cerr);
+        };
+    });
+}
+
+const CommandLineEntry kFormatEntry{40, AddFormatCommand};
+
+}  // namespace
 }  // namespace rb

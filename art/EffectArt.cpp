@@ -125,6 +125,7 @@ std::vector<ArtPiece> EffectPieces() {
     };
     for (int level = 1; level <= 4; ++level)
         v.push_back({"swordAura" + std::to_string(level), [level] { return SwordGlow(level); }});
+    for (ArtPiece& p : FightEffectPieces()) v.push_back(std::move(p));
     return v;
 }
 

@@ -34,7 +34,6 @@ constexpr int kArtifactSummonMax = 14;
 void WeaponShopManager::Awake() {
     Engine::Current().time().timeScale = 1;
     gameStartOn = true;
-    vec = def.vec;
     ClaimInstance(instance, *this);
 }
 
@@ -44,6 +43,7 @@ void WeaponShopManager::OnDestroy() {
 
 void WeaponShopManager::Start() {
     if (instance != this) return;
+    vec = def.vec;
     // The artifact levels come first: the catalogue's prices need the discount, and the offline
     // credit the summon maxima.
     weaponSalePerLv = artifactLevel(kArtifactDiscount);

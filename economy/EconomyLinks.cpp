@@ -2,11 +2,23 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
+#include "collection/WeaponShopManager.h"
+#include "lobby/SoundM.h"
+#include "lobby/TranslationManager.h"
+#include "lobby/texts/TextCatalogue.h"
+
 namespace rb::EconomyLinks {
 
 BigInt ReferencePrice() {
-    // The sword shop of the lobby is not part of the game yet: no catalogue, no reference price.
-    return 0;
+    const WeaponShopManager* shop = WeaponShopManager::instance;
+    if (!shop || shop->weaponList.empty()) return 0;
+    // The record only grows through merges; one beyond the catalogue (a hand-edited save) prices
+    // as the last sword.
+    const size_t last = shop->weaponList.size() - 1;
+    const size_t id = std::min(static_cast<size_t>(std::max(shop->newWeaponId, 0)), last);
+    return shop->weaponList[id].orgGold;
 }
 
 int RouletteMultiplier() {
@@ -14,34 +26,19 @@ int RouletteMultiplier() {
 }
 
 std::string SystemText(int index) {
-    // English entries of the system texts the economy shows, until the translation tables hold
-    // them in every language.
-    switch (index) {
-        case kReceivedGold:
-            return "Received {###} gold.";
-        case kNotEnoughGems:
-            return "Not enough gems.";
-        case kReceivedGems:
-            return "Received {###} gems.";
-        case kAddSuffix:
-            return " Add";
-        default:
-            return {};
-    }
+    return TranslationManager::TextOf(texts::TableKey("systemText", index));
 }
 
-std::string WithValue(std::string text, const std::string& value) {
-    static constexpr std::string_view kSlot = "{###}";
-    for (size_t at = text.find(kSlot); at != std::string::npos;
-         at = text.find(kSlot, at + value.size()))
-        text.replace(at, kSlot.size(), value);
-    return text;
+std::string WithValue(std::string_view text, std::string_view value) {
+    return TranslationManager::ReplacePlaceholder(text, value);
 }
 
 void ShowInfo(const std::string& text) {
     spdlog::info("GOLD: {}", text);
 }
 
-void PlayPayoutSound() {}
+void PlayPayoutSound() {
+    if (SoundM* sound = SoundM::instance) sound->CoinSound01();
+}
 
 }  // namespace rb::EconomyLinks

@@ -4,6 +4,7 @@
 // box and the pay-out sound. Each reads its subsystem where the scene holds it and gives the
 // documented neutral answer where it does not (a scene without a sword shop, a test scene).
 #include <string>
+#include <string_view>
 
 #include "core/BigInt.h"
 
@@ -17,7 +18,7 @@ int RouletteMultiplier();
 /// Entry `index` of the system texts in the chosen language.
 std::string SystemText(int index);
 /// `text` with its "{###}" replaced by `value`.
-std::string WithValue(std::string text, const std::string& value);
+std::string WithValue(std::string_view text, std::string_view value);
 /// Shows a short message in the lobby's info box (logged where the scene has none).
 void ShowInfo(const std::string& text);
 /// The gold-paid-out sound.

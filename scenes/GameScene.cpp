@@ -19,9 +19,9 @@
 #include "scenes/BackdropParts.h"
 #include "scenes/RunTemplates.h"
 #include "scenes/SceneLayers.h"
-#include "scenes/SceneMusic.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
+#include "scenes/SoundParts.h"
 #include "stage/EnemyManager.h"
 
 namespace rb {
@@ -256,7 +256,7 @@ void BuildGameScene() {
 
     BuildGround(v, girl.root);
     BuildRunScreen(*girl.player);
-    SceneMusic::Add(SceneMusic::RandomRunTrack());
+    SoundParts::BuildSound(girl.player->playerObj.Get());
 }
 
 }  // namespace rb

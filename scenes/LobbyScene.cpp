@@ -11,9 +11,10 @@
 #include "scenes/BackdropParts.h"
 #include "scenes/RunTemplates.h"
 #include "scenes/SceneLayers.h"
-#include "scenes/SceneMusic.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
+#include "scenes/SoundParts.h"
+#include "scenes/ui/LocalizedText.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "stage/BGController.h"
 
@@ -145,7 +146,7 @@ void BuildLobbyScene() {
             if (TranslationManager* t = textsRef.Get()) t->ReStartTranNum(i);
         });
 
-    SceneMusic::Add(SoundNames::BgmSoundLobby);
+    SoundParts::BuildSound();
 }
 
 }  // namespace rb

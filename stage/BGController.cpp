@@ -197,8 +197,7 @@ void BGController::ShowLobbyBackdrop(int backdrop, bool random) {
         list.beforeTran = tile->ref();
     }
     ShowSky(backdrop);
-    if (Text* name = mapNameText.Get())
-        if (std::optional<std::string> text = BGStage::MapName(bgNum, random)) name->text = *text;
+    if (Text* name = mapNameText.Get()) name->text = BGStage::MapName(bgNum, random);
 }
 
 // =============================================================================================

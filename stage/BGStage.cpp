@@ -1,5 +1,9 @@
 #include "stage/BGStage.h"
 
+#include <fmt/format.h>
+
+#include "lobby/TranslationManager.h"
+#include "lobby/texts/TextCatalogue.h"
 #include "lobby/UIManager.h"
 #include "stage/EnemyManager.h"
 
@@ -30,8 +34,12 @@ void MonsterSet(int map) {
     if (EnemyManager::instance) MonsterSetOn(*EnemyManager::instance, map);
 }
 
-std::optional<std::string> MapName(int, bool) {
-    return std::nullopt;
+std::string MapName(int bgNum, bool random) {
+    // A map drawn at random reads as its number and the random map's name ("8. Random Map").
+    const std::string key = texts::TableKey("mapNameText", bgNum);
+    if (random || !TranslationManager::HasText(key))
+        return fmt::format("{}. {}", bgNum + 1, TranslationManager::TextOf("randomMapText"));
+    return TranslationManager::TextOf(key);
 }
 
 void StageBarSet() {

@@ -21,12 +21,18 @@ void BGUpdate::FixedUpdate() {
         con->BgSet();
     }
     for (size_t i = 0; i < con->bgLists.size(); ++i) {
-        const float dx = def.drift * static_cast<float>(i);
+        // Every tile moves by the same step; they are set from the oldest one so that rounding
+        // never opens a seam between neighbours over a long run.
+        const BGController::BGList& layer = con->bgLists[i];
         const float ty = y * con->LayerFollow(i);
-        for (const Ref<GameObject>& ref : con->bgLists[i].backgroundList)
+        float x = 0;
+        bool first = true;
+        for (const Ref<GameObject>& ref : layer.backgroundList)
             if (GameObject* tile = ref.Get()) {
                 Vector3& p = tile->transform().localPosition;
-                p = {p.x + dx, ty, 0};
+                x = first ? p.x + def.drift * static_cast<float>(i) : x + layer.bgWidth;
+                first = false;
+                p = {x, ty, 0};
             }
     }
 }

@@ -38,8 +38,8 @@ uint64_t HashBook(const ArtBook& book) {
         uint64_t ph = HashImage(page->image);
         h = Fnv(h, &ph, sizeof ph);
     }
-    for (const char* cat :
-         {"body", "hair", "swList", "swIcon", "backdrop", "ground", "ui", "fx", "costume"})
+    for (const char* cat : {"body", "hair", "swList", "swIcon", "backdrop", "ground", "ui", "fx",
+                            "costume", "monster"})
         for (const std::string& label : book.library()->Labels(cat)) {
             eng::SpritePtr s = book.library()->Get(cat, label);
             int rect[4] = {s->x, s->y, s->w, s->h};
@@ -264,8 +264,8 @@ TEST(ArtBook, PagesAreFewAndSpritesStayInsideThem) {
         EXPECT_LE(page->image.width, 2048);
         EXPECT_LE(page->image.height, 2048);
     }
-    for (const char* cat :
-         {"swList", "swIcon", "backdrop", "ground", "ui", "fx", "costume", "body", "hair"})
+    for (const char* cat : {"swList", "swIcon", "backdrop", "ground", "ui", "fx", "costume", "body",
+                            "hair", "monster"})
         for (const std::string& label : book.library()->Labels(cat)) {
             eng::SpritePtr s = book.library()->Get(cat, label);
             ASSERT_TRUE(s->texture);

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
+#include "core/StoreTestSupport.h"
 #include "core/WriteJson.h"
 #include "economy/GoldManager.h"
 #include "engine/Engine.h"
@@ -114,18 +116,63 @@ TEST_F(GoldManagerTest, TheSecondManagerOfASceneRemovesItself) {
     EXPECT_EQ(engine->Find("GoldManager2"), nullptr);
 }
 
-TEST_F(GoldManagerTest, TheGemOfferNeedsAHundredGems) {
+// A lobby whose highest sword has an undiscounted price of 1,000 gold. The shop stays inactive
+// (its own start needs the whole lobby); only its catalogue entry is read.
+class GoldRewardTest : public GoldManagerTest {
+protected:
+    void SetUp() override {
+        GoldManagerTest::SetUp();
+        eng::GameObject* obj = eng::CreateGameObject("WeaponShopManager");
+        obj->SetActive(false);
+        shop = obj->AddComponent<WeaponShopManager>();
+        shop->weaponList.resize(3);
+        shop->weaponList[2].orgGold = 1000;
+        shop->newWeaponId = 2;
+        WeaponShopManager::instance = shop;
+    }
+    void TearDown() override {
+        WeaponShopManager::instance = nullptr;
+        GoldManagerTest::TearDown();
+    }
+    WeaponShopManager* shop = nullptr;
+    test::LogCapture log;
+};
+
+TEST_F(GoldRewardTest, TheRewardsAreMultiplesOfTheReferencePrice) {
+    WriteJson::instance->SetBigInt(SaveKeys::Gold, 500);
+    GoldManager* gm = StartManager();
+    gm->addGoldText = eng::CreateGameObject("offer")->AddComponent<eng::Text>()->ref<eng::Text>();
+
+    EXPECT_EQ(gm->CashADGoldTextSet(), "3.00 K");
+    gm->CashADGoldSet();
+    EXPECT_EQ(gm->gold, 3500);
+    EXPECT_TRUE(log.Contains({"Received 3.00 K gold."}));
+
+    gm->SetAddGold();
+    EXPECT_EQ(gm->addGold, 10000);
+    EXPECT_EQ(gm->spinGold01, 1000);
+    EXPECT_EQ(gm->spinGold02, 2000);
+    EXPECT_EQ(gm->spinGold01String, "1.00 K");
+    EXPECT_EQ(gm->spinGold02String, "2.00 K");
+    EXPECT_EQ(gm->addGoldText->text, "10.00 K Add");
+}
+
+TEST_F(GoldRewardTest, TheGemOfferTradesAHundredGemsForTenReferencePrices) {
+    WriteJson::instance->SetBigInt(SaveKeys::Gold, 1);
     WriteJson::instance->SetBigInt(SaveKeys::Sapphire, 99);
     GoldManager* gm = StartManager();
-    const BigInt goldBefore = gm->gold;
     gm->AddGoldBonus();
-    EXPECT_EQ(gm->sapphire, 99);
-    EXPECT_EQ(gm->gold, goldBefore);
+    EXPECT_TRUE(log.Contains({"Not enough gems."}));
+    EXPECT_EQ(gm->gold, 1);
 
-    gm->AddSapphire(1);
+    gm->AddSapphire(50);
+    EXPECT_TRUE(log.Contains({"Received 50 gems."}));
     gm->AddGoldBonus();
-    EXPECT_EQ(gm->sapphire, 0);
-    EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::Sapphire), "0");
+    EXPECT_EQ(gm->sapphire, 49);
+    EXPECT_EQ(gm->gold, 10001);
+    EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::Gold), "10001");
+    EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::Sapphire), "49");
+    EXPECT_TRUE(log.Contains({"Received 10.00 K gold."}));
 }
 
 TEST_F(GoldManagerTest, TheInfiniteRewardIsKeptForTheLobbyToGrant) {

@@ -1,0 +1,106 @@
+// The game's scenes in the player's language: each scene starts its translation component
+// before anything that reads the tables, every label names a text that exists, and the language
+// chosen in the lobby comes back, in every text, after the restart through "Start".
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/WriteJson.h"
+#include "engine/ui/Text.h"
+#include "lobby/TranslationManager.h"
+#include "scenes/ui/LocalizedText.h"
+#include "tests/scenes/SceneFixture.h"
+
+namespace rb::test {
+namespace {
+
+using namespace eng;
+
+class LanguageScenes : public SceneFixture {
+protected:
+    eng::FakePlatform& Fake() { return static_cast<eng::FakePlatform&>(eng::Platform::backend()); }
+
+    TranslationManager& Texts() {
+        EXPECT_NE(TranslationManager::instance, nullptr);
+        return *TranslationManager::instance;
+    }
+
+    // The scene as the game enters it: the store from start-up, then the scene built and started.
+    void Enter(const char* scene) {
+        if (!WriteJson::instance) WriteJson::CreatePersistent();
+        engine->LoadSceneNow(scene);
+        host->Step();
+    }
+};
+
+TEST_F(LanguageScenes, EachSceneStartsItsTextsFirstAndEveryLabelNamesAText) {
+    Fake().locales = {"ja_JP"};
+    for (const char* scene : {"Start", "Lobby", "Game"}) {
+        SCOPED_TRACE(scene);
+        Enter(scene);
+        ASSERT_NE(TranslationManager::instance, nullptr);
+        EXPECT_EQ(Texts().curTrans, 2);
+        EXPECT_EQ(Texts().lobby, std::string(scene) == "Lobby");
+
+        // Of the scene's own components, none comes before the translation component (objects
+        // that outlive scene loads, the save store among them, were made earlier).
+        for (Component* c : engine->components()) {
+            if (!c || c->gameObject().isPendingDestroy() || c->gameObject().isPersistent())
+                continue;
+            if (c == TranslationManager::instance) break;
+            EXPECT_NE(dynamic_cast<WriteJson*>(c), nullptr)
+                << c->TypeName() << " starts before the texts";
+        }
+
+        int labels = 0;
+        for (Component* c : engine->components()) {
+            auto* label = dynamic_cast<LocalizedText*>(c);
+            if (!label || label->gameObject().isPendingDestroy()) continue;
+            ++labels;
+            EXPECT_TRUE(TranslationManager::HasText(label->FullKey()))
+                << label->gameObject().name << ": " << label->FullKey();
+            const Text* text = label->GetComponent<Text>();
+            ASSERT_NE(text, nullptr) << label->gameObject().name;
+            EXPECT_FALSE(text->text.empty()) << label->gameObject().name;
+        }
+        if (std::string(scene) != "Game") {
+            EXPECT_GT(labels, 0) << "the title is a label";
+        }
+    }
+}
+
+TEST_F(LanguageScenes, TheLanguageChosenInTheLobbyComesBackAfterTheRestart) {
+    Fake().locales = {"ko_KR"};
+    engine->LoadSceneNow("Start");
+    host->RunSeconds(3.2);
+    ASSERT_EQ(engine->activeSceneName(), "Lobby");
+    EXPECT_EQ(Texts().curTrans, 1);
+    EXPECT_EQ(Texts().systemText[4], "장착");
+    Text* play = Texts().lobbyCaptions.inGameMenuText.Get();
+    ASSERT_NE(play, nullptr) << "the play button's caption";
+    EXPECT_EQ(play->text, "PLAY");
+
+    Texts().ReStartTranNum(2);
+    host->Step(2);
+    EXPECT_EQ(engine->activeSceneName(), "Start");
+    EXPECT_EQ(Texts().curTrans, 2);
+    host->RunSeconds(3.2);
+    ASSERT_EQ(engine->activeSceneName(), "Lobby");
+    EXPECT_EQ(Texts().curTrans, 2);
+    EXPECT_EQ(Texts().systemText[4], "装備");
+    EXPECT_EQ(Texts().weaponTitle[41], "天翎剣");
+    EXPECT_EQ(Texts().mapNameText[0], "1. 旅の始まり");
+    ASSERT_NE(Texts().lobbyCaptions.inGameMenuText.Get(), nullptr);
+    EXPECT_EQ(Texts().lobbyCaptions.inGameMenuText->text, "PLAY");
+    EXPECT_EQ(WriteJson::instance->GetBigInt("TransNum"), 2);
+
+    // ReStartGame restarts without touching the choice.
+    Texts().ReStartGame();
+    host->Step(2);
+    EXPECT_EQ(engine->activeSceneName(), "Start");
+    EXPECT_EQ(Texts().curTrans, 2);
+}
+
+}  // namespace
+}  // namespace rb::test
