@@ -43,7 +43,8 @@ std::function<void()> Call(UIManager& m, void (UIManager::*op)(int), int arg);
 struct HomeScreen {
     eng::GameObject* screen = nullptr;  ///< lobbyScreen (pivot at the girl's feet)
     eng::GameObject* gameStartButton = nullptr;
-    eng::GameObject* girl = nullptr;  ///< playerObj, a world figure
+    eng::Text* startCaption = nullptr;  ///< "PLAY"
+    eng::GameObject* girl = nullptr;    ///< playerObj, a world figure
     TouchPlayer* touch = nullptr;
     eng::GameObject* onPlace = nullptr;   ///< WeaponMergeOnTran
     eng::GameObject* offPlace = nullptr;  ///< WeaponMergeOffTran
