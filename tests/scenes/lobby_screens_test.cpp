@@ -16,6 +16,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "lobby/SoundM.h"
 #include "lobby/TouchPlayer.h"
 #include "lobby/UIManager.h"
 #include "scenes/SceneFixture.h"
@@ -71,6 +72,9 @@ protected:
 TEST_F(LobbyScreens, EveryReferenceOfTheScreenManagerIsSet) {
     OpenLobby();
     UIManager& m = M();
+    EXPECT_TRUE(Shown(m.loading)) << "the cover hides the lobby's first moment";
+    host->RunSeconds(1);
+    EXPECT_FALSE(Shown(m.loading));
     const std::pair<const char*, const Ref<GameObject>*> objects[] = {
         {"lobbyScreen", &m.lobbyScreen},
         {"gameStartButton", &m.gameStartButton},
@@ -383,6 +387,16 @@ TEST_F(LobbyScreens, OptionLanguageReviewAndExitButtonsDoWhatTheySay) {
     UIManager& m = M();
     TapObject(engine->Find("optionButton"));
     ASSERT_TRUE(Shown(m.optionScreen));
+    // Music and effects switch off and on again, each marked with its cross and saved.
+    ASSERT_NE(SoundM::instance, nullptr);
+    for (int round : {1, 0}) {
+        TapObject(Child(m.optionScreen, "musicButton"));
+        TapObject(Child(m.optionScreen, "effectsButton"));
+        EXPECT_EQ(Saved(SaveKeys::BgmSoundOnOffNum), round);
+        EXPECT_EQ(Saved(SaveKeys::SoundOnOffNum), round);
+        EXPECT_EQ(Shown(SoundM::instance->bgmSoundOff), round == 1);
+        EXPECT_EQ(Shown(SoundM::instance->soundOff), round == 1);
+    }
     TapObject(Child(m.optionScreen, "languageButton"));
     ASSERT_TRUE(Shown(m.languageScreen));
     TapObject(Child(m.languageScreen, "closeButton"));
