@@ -53,6 +53,7 @@ HomeScreen BuildHomeScreen(GameObject* canvas, UIManager& m) {
         BoxCollider2D::Def{.size = kTouchBox, .offset = {0, kTouchBox.y / 2}, .isTrigger = true});
     h.touch = h.girl->AddComponent<TouchPlayer>();
     h.touch->ani = rig.animator->ref<Animator>();
+    h.sword = rig.sword;
     return h;
 }
 

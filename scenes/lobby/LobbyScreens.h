@@ -11,8 +11,9 @@
 #include "scenes/ui/Widgets.h"
 
 namespace eng {
+class SpriteResolver;
 class Text;
-}
+}  // namespace eng
 
 namespace rb {
 class UIManager;
@@ -46,8 +47,9 @@ struct HomeScreen {
     eng::Text* startCaption = nullptr;  ///< "PLAY"
     eng::GameObject* girl = nullptr;    ///< playerObj, a world figure
     TouchPlayer* touch = nullptr;
-    eng::GameObject* onPlace = nullptr;   ///< WeaponMergeOnTran
-    eng::GameObject* offPlace = nullptr;  ///< WeaponMergeOffTran
+    eng::SpriteResolver* sword = nullptr;  ///< the sword in her hand ("swList")
+    eng::GameObject* onPlace = nullptr;    ///< WeaponMergeOnTran
+    eng::GameObject* offPlace = nullptr;   ///< WeaponMergeOffTran
 };
 HomeScreen BuildHomeScreen(eng::GameObject* canvas, UIManager& m);
 
