@@ -1,6 +1,5 @@
 #include "app/GameApp.h"
 
-#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include "engine/platform/PrefsWriteError.h"
 #include "engine/render/backend/SdlRenderer.h"
 #include "engine/ui/NoticeBoard.h"
+#include "lobby/TranslationManager.h"
 #include "scenes/Scenes.h"
 
 namespace rb {
@@ -58,9 +58,8 @@ int RunHeadless(eng::Engine& engine, const RunOptions& o, double seconds, const 
 // well as logged: the player must know that progress is at stake.
 void TellThePlayerAboutSaves(eng::Engine& engine) {
     if (const auto& moved = eng::PlayerPrefs::lastRecovery()) {
-        const std::string line =
-            fmt::format("The save file was damaged and has been kept as {}; a new one was started.",
-                        moved->movedPath);
+        // The store is new, so the player's language is the one the first launch will choose.
+        const std::string line = TranslationManager::TextOf("saveDamaged", moved->movedPath);
         std::cerr << "runblade: " << line << "\n";
         eng::NoticeBoard::Show(line, 12);
         eng::PlayerPrefs::ClearLastRecovery();
@@ -72,7 +71,7 @@ void TellThePlayerAboutSaves(eng::Engine& engine) {
     }
     engine.onHookError = [](const std::exception& e) {
         if (dynamic_cast<const eng::PrefsWriteError*>(&e))
-            eng::NoticeBoard::Show(fmt::format("Progress could not be saved: {}", e.what()), 10);
+            eng::NoticeBoard::Show(TranslationManager::TextOf("saveFailed", e.what()), 10);
     };
 }
 

@@ -19,6 +19,9 @@
 #include "art/GirlCompositor.h"
 #include "art/GirlPainter.h"
 #include "art/GroundArt.h"
+#include "art/HudArt.h"
+#include "art/MonsterArt.h"
+#include "art/PowerArt.h"
 #include "art/SwordArt.h"
 #include "art/UiArt.h"
 
@@ -126,7 +129,10 @@ void ArtBook::Paint() {
     }
     for (ArtPiece& g : GroundPieces()) add("ground", g.label, std::move(g.paint));
     for (ArtPiece& u : UiPieces()) add("ui", u.label, std::move(u.paint));
+    for (ArtPiece& u : HudPieces()) add("ui", u.label, std::move(u.paint));
+    for (ArtPiece& u : PowerPieces()) add("ui", u.label, std::move(u.paint));
     for (ArtPiece& e : EffectPieces()) add("fx", e.label, std::move(e.paint));
+    for (ArtPiece& m : MonsterPieces()) add("monster", m.label, std::move(m.paint));
 
     RunJobs(jobs);
 
@@ -201,6 +207,7 @@ void ArtBook::Paint() {
         b.orbViewport = plan.orbViewport;
         backdrops_.push_back(std::move(b));
     }
+    AddFrameClips();
     groundTileWidth_ = kGroundTileWidth;
     platformWidth_ = kPlatformWidth;
 }
@@ -218,8 +225,59 @@ eng::SpritePtr ArtBook::SwordIcon(int swordId) const {
     return Sprite("swIcon", std::to_string(swordId + 1));
 }
 
+// Clips that step through frames: the monsters' moves and flinches, the effect strips.
+void ArtBook::AddFrameClips() {
+    auto strip = [this](const std::string& name, const std::string& category,
+                        const std::vector<std::string>& labels, float fps, bool loop) {
+        auto clip = std::make_shared<eng::AnimationClip>();
+        clip->name = name;
+        clip->loop = loop;
+        clip->length = float(labels.size()) / fps;
+        eng::AnimationTrack track;
+        for (size_t i = 0; i < labels.size(); ++i)
+            track.sprite.push_back({float(i) / fps, library_->Get(category, labels[i])});
+        track.alpha.push_back({0, 1});  // undoes a fade-out left by an earlier clip
+        clip->tracks.push_back(std::move(track));
+        return clip;
+    };
+    for (const MonsterKind& kind : kMonsterKinds) {
+        std::vector<std::string> move;
+        for (int f = 0; f < kind.frames; ++f) move.push_back(MonsterFrameLabel(kind, f));
+        frameClips_.push_back(
+            strip(std::string(kind.name) + "_move", "monster", move, kind.fps, true));
+        // the flinch, then moving again until the hit state's second is up
+        auto hit = strip(std::string(kind.name) + "_hit", "monster", {MonsterHitLabel(kind)},
+                         1 / 0.3f, false);
+        auto& keys = hit->tracks[0].sprite;
+        for (float t = 0.3f; t < 1.0f - 1e-4f; t += 1 / kind.fps)
+            keys.push_back({t, library_->Get("monster", move[(keys.size() - 1) % move.size()])});
+        hit->length = 1;
+        frameClips_.push_back(hit);
+    }
+    // the bonus zone bursting: the pop, fading out (the object itself stays on the stage)
+    auto pop = strip("bonus_pop", "monster", {"bonus_pop"}, 1 / 0.4f, false);
+    pop->tracks[0].alpha = {{0, 1}, {0.15f, 1}, {0.4f, 0}};
+    frameClips_.push_back(pop);
+    frameClips_.push_back(strip("spike_land", "monster", {"spike_1"}, 1, false));
+    for (const FrameStrip& fx : kEffectStrips) {
+        std::vector<std::string> labels;
+        for (int i = 0; i < fx.frames; ++i) labels.push_back(EffectFrameLabel(fx, i));
+        frameClips_.push_back(strip(fx.name, "fx", labels, fx.fps, fx.loop));
+    }
+}
+
+eng::AnimationClipPtr ArtBook::Clip(const std::string& name, const std::string& path) const {
+    eng::AnimationClipPtr clip = Clip(name);
+    if (!clip || path.empty()) return clip;
+    auto copy = std::make_shared<eng::AnimationClip>(*clip);
+    for (eng::AnimationTrack& t : copy->tracks) t.path = path;
+    return copy;
+}
+
 eng::AnimationClipPtr ArtBook::Clip(const std::string& name) const {
     for (const auto& c : clips_)
+        if (c->name == name) return c;
+    for (const auto& c : frameClips_)
         if (c->name == name) return c;
     spdlog::warn("ART: no clip {}", name);
     return nullptr;

@@ -17,9 +17,13 @@
 //   ui         panels, buttons, bars, badges, lock, slot frames, carrot gauge, coin, gem ...
 //              (UiArt.h lists the labels)
 //   fx         "slash", "shadow", "swordGlow", "swordAura1".."swordAura4", "blur", "shield",
-//              "spark", "hit", "warning" (EffectArt.h)
+//              "spark", "hit", "warning"; the frames of the animated effects (coins, jump pad,
+//              sparks, explosion, item flash, lightning, boss death: EffectArt.h)
+//   monster    "<kind>_<frame>", "<kind>_hit" for every kind of MonsterArt.h, "bonus_pop"
 //
-// Clips: the girl's six states (GirlAnimations.h). README.md in this folder has the whole table.
+// Clips: the girl's six states (GirlAnimations.h); "<kind>_move", "<kind>_hit", "bonus_pop",
+// "spike_land" (MonsterArt.h); one per effect strip (EffectArt.h). README.md in this folder has
+// the whole table.
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,7 +78,13 @@ public:
     // --- animation ---
     /// The clip of that state name; null with a log line when there is none.
     eng::AnimationClipPtr Clip(const std::string& name) const;
+    /// A copy of that clip with every track aimed at the child `path` (frame clips key the
+    /// animator's own object; a monster whose sprite sits on a child "art" asks for that path).
+    eng::AnimationClipPtr Clip(const std::string& name, const std::string& path) const;
+    /// The girl's clips.
     const std::vector<eng::AnimationClipPtr>& clips() const { return clips_; }
+    /// The clips that step through frames: monsters and effects.
+    const std::vector<eng::AnimationClipPtr>& frameClips() const { return frameClips_; }
 
     // --- layouts ---
     /// The girl's rig with the sprites' pivots filled in.
@@ -92,9 +102,11 @@ public:
 private:
     ArtBook();
     void Paint();
+    void AddFrameClips();
 
     std::shared_ptr<eng::SpriteLibraryAsset> library_;
     std::vector<eng::AnimationClipPtr> clips_;
+    std::vector<eng::AnimationClipPtr> frameClips_;
     GirlRig rig_;
     std::vector<BackdropArt> backdrops_;
     std::vector<std::shared_ptr<eng::Texture>> pages_;

@@ -257,7 +257,9 @@ GirlPose StandingPose() {
 
 std::vector<eng::AnimationClipPtr> BuildGirlClips(const GirlRig& rig) {
     std::vector<eng::AnimationClipPtr> clips;
-    clips.push_back(MakeClip(rig, kRunState, kStride, true, Steps(kStride, 16), RunPose));
+    // A foot lands where the body bobs lowest: in the middle and at the end of the stride.
+    clips.push_back(MakeClip(rig, kRunState, kStride, true, Steps(kStride, 16), RunPose,
+                             {{kStride / 2, kStepEvent}, {kStride, kStepEvent}}));
     clips.push_back(
         MakeClip(rig, kJumpUpState, 0.3f, false, {0, 0.04f, 0.08f, 0.12f, 0.3f}, JumpUpPose));
     clips.push_back(

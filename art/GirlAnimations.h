@@ -4,7 +4,7 @@
 // limb in the previous state's pose.
 //
 // States and their events:
-//   "player00_run01"    run, loops (0.5 s a stride)
+//   "player00_run01"    run, loops (0.5 s a stride); event "StepSound" as each foot lands
 //   "player001_jump01"  rising, holds its last pose
 //   "player001_jump02"  falling, loops a flutter of hair and ears
 //   "player001_Att01"   sword swing, 0.36 s, holds its last pose; events "HitBoxOn" (the blade
@@ -32,6 +32,7 @@ inline constexpr const char* kHitBoxOnEvent = "HitBoxOn";
 inline constexpr const char* kHitBoxOffEvent = "HitBoxOff";
 inline constexpr const char* kAttackEndEvent = "AttckAfterAniRecv";
 inline constexpr const char* kIdleEvent = "IdleAni";
+inline constexpr const char* kStepEvent = "StepSound";
 
 /// A pose in absolute angles (degrees, counter-clockwise; 0 = the rest pose: limbs hanging, the
 /// sword's blade up). Head and hair angles are relative to their parents.

@@ -6,52 +6,17 @@
 #include <string>
 
 #include "art/Palette.h"
+#include "art/UiKit.h"
 
 namespace art {
 
-namespace {
-
 using eng::Color;
 using eng::Vector2;
+using namespace ui;
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kUiPixelsPerUnit = 20;  // reference screen pixels per world unit
-constexpr float kLine = 3.0f;           // interface outlines are a little heavier
 
-/// A canvas in reference pixels, y up, (0, 0) the lower-left corner.
-class UiCanvas {
-public:
-    UiCanvas(int w, int h) : w_(float(w)), h_(float(h)), painter_(w, h, 1) {
-        painter_.Translate(0, float(h));
-        painter_.Scale(1, -1);
-    }
-    float w() const { return w_; }
-    float h() const { return h_; }
-    void Draw(const Shape& s, const Style& st) { painter_.Draw(s, st); }
-    void Glow(const Shape& s, Color c, float r) { painter_.Glow(s, c, r); }
-    Picture Finish(Vector2 pivot = {0.5f, 0.5f}) const {
-        Picture p;
-        p.image = painter_.ToImage();
-        p.pivot = pivot;
-        p.pixelsPerUnit = kUiPixelsPerUnit;
-        return p;
-    }
-
-private:
-    float w_, h_;
-    Painter painter_;
-};
-
-Style Ui(Color c, float line = kLine) {
-    return Style::Toon(c, line, 3.0f, 2.0f);
-}
-Style Flat(Color c, float opacity = 1) {
-    return Style::Flat(c, opacity);
-}
-
-Shape Box(float x0, float y0, float x1, float y1, float r) {
-    return Shape::Box({x0, y0}, {x1, y1}, r);
-}
+namespace ui {
 
 // --- panels ---
 
@@ -453,7 +418,7 @@ Picture Check(int size) {
     return c.Finish();
 }
 
-}  // namespace
+}  // namespace ui
 
 std::vector<ArtPiece> UiPieces() {
     std::vector<ArtPiece> v = {

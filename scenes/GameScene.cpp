@@ -1,4 +1,3 @@
-#include "scenes/SceneMusic.h"
 #include "scenes/GameScene.h"
 
 #include "art/ArtBook.h"
@@ -12,14 +11,18 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "lobby/TranslationManager.h"
 #include "run/FollowTarget.h"
 #include "run/GroundSpawner.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
+#include "scenes/BackdropParts.h"
 #include "scenes/RunTemplates.h"
+#include "scenes/EconomyParts.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
+#include "scenes/SoundParts.h"
 #include "stage/EnemyManager.h"
 
 namespace rb {
@@ -34,15 +37,15 @@ namespace {
 struct RunValues {
     // The girl. An ordinary jump rises about 10 units (30^2 / (2 x 4.5 x 9.81)); the super jump
     // (3 x 30) reaches the bonus coins at height 95. A gauge of 200 is a jump and a double jump.
-    float speed = 13;            // world units per second
-    float jumpForce = 30;        // world units per second
+    float speed = 13;      // world units per second
+    float jumpForce = 30;  // world units per second
     int maxJumps = 200;
     float gravityScale = 4.5f;
-    Vector2 start{0, 3.3f};      // her feet, just above the ground
+    Vector2 start{0, 3.3f};  // her feet, just above the ground
     Vector2 bodySize{1.4f, 5.0f};
     Vector2 feetSize{0.9f, 0.15f};
-    float feetOffset = 0.025f;   // the feet trigger's centre above her feet
-    Vector2 dirPoint{5, 0};      // ahead of her, at her height
+    float feetOffset = 0.025f;  // the feet trigger's centre above her feet
+    Vector2 dirPoint{5, 0};     // ahead of her, at her height
     float shadowY = 0.02f;
 
     // The camera: she stands about 22 units left of the view's centre, the ground low in it. It
@@ -149,7 +152,8 @@ Girl BuildGirl(const RunValues& v, GameObject* camera) {
 }
 
 // A trigger strip that travels with the girl along x.
-GameObject* BuildStrip(const char* name, const char* tag, int layer, Vector2 size, float centreY, GameObject* girl) {
+GameObject* BuildStrip(const char* name, const char* tag, int layer, Vector2 size, float centreY,
+                       GameObject* girl) {
     GameObject* strip = CreateGameObject(name);
     strip->tag = tag;
     strip->layer = layer;
@@ -161,7 +165,8 @@ GameObject* BuildStrip(const char* name, const char* tag, int layer, Vector2 siz
 }
 
 void BuildGround(const RunValues& v, GameObject* girl) {
-    GroundPieceDef pieces{.map = kMap, .tileDepth = art::kGroundTileDepth, .platformThickness = art::kPlatformHeight};
+    GroundPieceDef pieces{
+        .map = kMap, .tileDepth = art::kGroundTileDepth, .platformThickness = art::kPlatformHeight};
 
     GameObject* tiles = CreateGameObject("groundTiles");
     auto* tilePool = tiles->AddComponent<ObjectPooler>();
@@ -170,7 +175,9 @@ void BuildGround(const RunValues& v, GameObject* girl) {
 
     GameObject* plats = CreateGameObject("platforms");
     auto* platformPool = plats->AddComponent<ObjectPooler>();
-    platformPool->pooledObject = [pieces](Transform* parent) { return MakePlatform(parent, pieces); };
+    platformPool->pooledObject = [pieces](Transform* parent) {
+        return MakePlatform(parent, pieces);
+    };
     platformPool->pooledAmount = v.platformPool;
 
     GameObject* ground = CreateGameObject("ground");
@@ -202,23 +209,25 @@ void BuildRunScreen(PlayerController& player) {
     // The gauge hangs from its tip; the bar empties towards the tip as the jumps are spent, the
     // leaves sit on its top while it is full. None of it catches a touch.
     GameObject* gauge = SceneParts::MakeGroup(canvas, "carrotGauge", {0, 1}, kGaugeTip);
-    SceneParts::MakeSpriteImage(gauge, "carrotFrame", SceneParts::UiSprite("carrot_frame"), kGaugeScale, {0, 0});
-    GameObject* bar =
-        SceneParts::MakeSpriteImage(gauge, "carrotBar", SceneParts::UiSprite("carrot_bar"), kGaugeScale, {0, 0});
-    GameObject* top = SceneParts::MakeSpriteImage(gauge, "carrotBarTop", SceneParts::UiSprite("carrot_top"),
-                                                  kGaugeScale, {0, kCarrotLength * kGaugeScale});
+    SceneParts::MakeSpriteImage(gauge, "carrotFrame", SceneParts::UiSprite("carrot_frame"),
+                                kGaugeScale, {0, 0});
+    GameObject* bar = SceneParts::MakeSpriteImage(
+        gauge, "carrotBar", SceneParts::UiSprite("carrot_bar"), kGaugeScale, {0, 0});
+    GameObject* top =
+        SceneParts::MakeSpriteImage(gauge, "carrotBarTop", SceneParts::UiSprite("carrot_top"),
+                                    kGaugeScale, {0, kCarrotLength * kGaugeScale});
     player.carrotBar = bar->ref();
     player.carrotBarTop = top->ref();
 
-    GameObject* speedUp = SceneParts::MakeImage(canvas, "speedUpButton", SceneParts::UiSprite("button_round_orange"),
-                                                {.size = {112, 112}, .anchorMin = {1, 0}, .anchorMax = {1, 0}},
-                                                {-90, 90});
+    GameObject* speedUp = SceneParts::MakeImage(
+        canvas, "speedUpButton", SceneParts::UiSprite("button_round_orange"),
+        {.size = {112, 112}, .anchorMin = {1, 0}, .anchorMax = {1, 0}}, {-90, 90});
     auto* button = speedUp->AddComponent<Button>();
     button->onClick.AddListener([p = player.ref<PlayerController>()] {
         if (PlayerController* girl = p.Get()) girl->SpeedUpButton();
     });
-    GameObject* sign = SceneParts::MakeText(speedUp, "sign", TextDef{.text = "\u00BB", .fontSize = 72},
-                                            {.size = {112, 112}}, {4, 6});
+    GameObject* sign = SceneParts::MakeText(
+        speedUp, "sign", TextDef{.text = "\u00BB", .fontSize = 72}, {.size = {112, 112}}, {4, 6});
     SceneParts::Outline(*sign);
 }
 
@@ -232,21 +241,24 @@ void BuildGameScene() {
     Layers::ConfigureCollisionMatrix();
     SortingLayers::RegisterSortingLayers();
 
-    // Managers first: the artifact levels are read before the girl's run start.
+    // The texts first (the run's captions and messages), then the managers: the artifact levels
+    // are read before the girl's run start.
+    CreateGameObject("TranslationManager")->AddComponent<TranslationManager>();
     CreateGameObject("LoadinManager")->AddComponent<LoadinManager>();
     CreateGameObject("EnemyManager")->AddComponent<EnemyManager>();
     auto* input = CreateGameObject("InputMgr")->AddComponent<InputMgr>();
+    EconomyParts::BuildRunEconomy();
 
     const SceneParts::Backdrop backdrop = SceneParts::BackdropOf(kMap);
     GameObject* camera = BuildCamera(v, backdrop.sky);
-    SceneParts::AttachBackdrop(camera, backdrop, v.cameraTarget.y);
+    BackdropParts::BuildRunBackdrop(camera, {.standingY = v.groundY});
 
     Girl girl = BuildGirl(v, camera);
     input->player = girl.player->ref<PlayerController>();
 
     BuildGround(v, girl.root);
     BuildRunScreen(*girl.player);
-    SceneMusic::Add(SceneMusic::RandomRunTrack());
+    SoundParts::BuildSound(girl.player->playerObj.Get());
 }
 
 }  // namespace rb

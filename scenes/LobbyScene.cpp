@@ -1,53 +1,154 @@
-#include "scenes/SceneMusic.h"
-#include "art/sound/SoundBook.h"
 #include "scenes/LobbyScene.h"
 
-#include "core/SceneNames.h"
+#include "art/sound/SoundBook.h"
+#include "core/ObjectPooler.h"
+#include "economy/GoldManager.h"
 #include "engine/Engine.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "lobby/SoundM.h"
+#include "lobby/TranslationManager.h"
+#include "lobby/UIManager.h"
+#include "scenes/BackdropParts.h"
 #include "scenes/RunTemplates.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
+#include "scenes/SoundParts.h"
+#include "scenes/lobby/LobbyScreens.h"
+#include "stage/BGController.h"
 
 namespace rb {
 
 using namespace eng;
 
 namespace {
-// The view matches a run's: ground at height 3, the camera 11 units over it.
-constexpr int kMap = 0;
+
+// A platform of the run stands in the view as scenery; it switches itself off in the lobby.
 constexpr float kPlatformTop = 12;
 constexpr float kPlatformX = 30;
-constexpr float kTitleSize = 96;      // reference pixels
-constexpr Vector2 kStartButton{280, 96};
+
+// Hands every part the screens made to the manager: the one place where the lobby is wired.
+void Wire(UIManager& m, const lobby::HomeScreen& home, const lobby::WeaponMergeFrame& merge,
+          const lobby::StageScreen& stage, const lobby::BottomMenu& menu, const lobby::TopBar& top,
+          const lobby::EconomyGates& gates, const lobby::InfoBox& info,
+          const lobby::OptionScreen& option, const lobby::TutorialBalloons& tuto) {
+    m.lobbyScreen = home.screen->ref();
+    m.gameStartButton = home.gameStartButton->ref();
+    m.playerObj = home.girl->ref();
+    m.WeaponMergeOnTran = home.onPlace->ref();
+    m.WeaponMergeOffTran = home.offPlace->ref();
+
+    m.WeaponMergeScreen = merge.screen->ref();
+    m.WeaponMergePlayer = merge.girlStand->ref();
+    m.WeaponSummonButton = merge.summonGroup->ref();
+    m.weaponShopButtno = merge.shopButton.obj->ref();
+    m.weaponshopNew = merge.shopNew->ref();
+    m.roulletteNew = merge.rouletteNew->ref();
+
+    m.stageScreen = stage.screen->ref();
+    m.stageTran = stage.strip->ref();
+    for (size_t i = 0; i < stage.buttons.size(); ++i) {
+        m.stageBarIcon.push_back(stage.locks[i]->ref());
+        m.stageBarLight.push_back(stage.lights[i]->ref());
+        m.stageBarSapphireText.push_back(stage.rewards[i]->ref<Text>());
+    }
+
+    m.menuScreen = menu.menu->ref();
+    Ref<GameObject>* buttons[] = {&m.lobbyMenuButton, &m.mergeMenuButton, &m.skillMenuButton,
+                                  &m.questMenuButton, &m.cashMenuButton,  &m.startMenuButton};
+    for (size_t i = 0; i < menu.buttons.size(); ++i) *buttons[i] = menu.buttons[i].obj->ref();
+    m.weaponMergeNew = menu.mergeNew->ref();
+    m.skillNew = menu.skillNew->ref();
+    m.questNew = menu.questNew->ref();
+    m.cashNew = menu.cashNew->ref();
+    // The tutorial's guide buttons are the buttons themselves.
+    m.mergeGuideButton = m.mergeMenuButton;
+    m.skillGuideButton = m.skillMenuButton;
+    m.gameGuideButtno = m.startMenuButton;
+
+    m.reviewButton = top.review.obj->ref();
+
+    m.skillScreen = gates.skill.root->ref();
+    m.questScreen = gates.quest.root->ref();
+    m.cashScreen = gates.cash.root->ref();
+    m.roulletteScreen = gates.roulette.root->ref();
+    m.infiniteModeScreen = gates.infinite.root->ref();
+    m.infiniteModeRwScreen = gates.infiniteClaim.root->ref();
+    m.infiniteModeLevelText = gates.infiniteLevel->ref<Text>();
+    m.infiniteModegoldText = gates.infiniteGold->ref<Text>();
+
+    m.infoScreen = info.box->ref();
+    m.infoText = info.text->ref<Text>();
+    m.dialogueInfoScreen = info.dialogue->ref();
+    m.infoTextObj = info.lines->ref<ObjectPooler>();
+    m.loading = info.loading->ref();
+
+    m.optionScreen = option.option->ref();
+    m.languageScreen = option.language->ref();
+
+    m.guideText01 = tuto.text01->ref<Text>();
+    m.guideText02 = tuto.text02->ref<Text>();
+    m.mergeGuideImg = tuto.mergeImg->ref();
+}
+
 }  // namespace
 
 void BuildLobbyScene() {
+    // The texts first: every screen reads the tables as it starts.
+    auto* texts = CreateGameObject("TranslationManager")->AddComponent<TranslationManager>();
+    texts->lobby = true;
     Layers::ConfigureCollisionMatrix();
     SortingLayers::RegisterSortingLayers();
 
-    // The ground of the run as scenery; the platform switches itself off in the lobby.
-    SceneParts::BuildStillView(kMap);
-    const GroundPieceDef pieces{.map = kMap};
-    MakePlatform(nullptr, pieces)->transform().localPosition = {kPlatformX, kPlatformTop - pieces.platformThickness / 2, 0};
+    // The backdrop of the chosen map, with its ground; the map arrows step through the maps.
+    const BackdropParts::LobbyBackdrop backdrop = BackdropParts::BuildLobbyBackdrop();
+    MakePlatform(nullptr, GroundPieceDef{})->transform().localPosition = {
+        kPlatformX, kPlatformTop - GroundPieceDef{}.platformThickness / 2, 0};
 
+    GoldManager* gold = CreateGameObject("GoldManager")->AddComponent<GoldManager>();
+    GameObject* managerObj = CreateGameObject("UIManager");
+    UIManager& m = *managerObj->AddComponent<UIManager>();
+
+    // Later siblings draw on top: the screens, then the menus, then popups and messages.
     GameObject* canvas = SceneParts::MakeScreenCanvas("LobbyCanvas");
-    GameObject* title = SceneParts::MakeText(canvas, "title", TextDef{.text = "RUNBLADE", .fontSize = kTitleSize},
-                                             {.size = {1000, 160}}, {0, 150});
-    SceneParts::Outline(*title);
+    const lobby::HomeScreen home = lobby::BuildHomeScreen(canvas, m);
+    const lobby::WeaponMergeFrame merge = lobby::BuildWeaponMergeFrame(canvas, m);
+    const lobby::StageScreen stage = lobby::BuildStageScreen(canvas, m);
+    const lobby::EconomyGates gates = lobby::BuildEconomyGates(canvas, m);
+    const lobby::TopBar top = lobby::BuildTopBar(canvas, m);
+    const lobby::BottomMenu menu = lobby::BuildBottomMenu(canvas, m);
+    const lobby::TutorialBalloons tuto = lobby::BuildTutorialBalloons(canvas, merge.screen);
+    const lobby::OptionScreen option = lobby::BuildOptionScreen(canvas, m);
+    m.reviewScreen = lobby::BuildReviewPrompt(canvas, m).root->ref();
+    m.checkScreen = lobby::BuildRemovePrompt(canvas, m).root->ref();
+    m.openingScreen = lobby::BuildOpeningStory(canvas, m)->ref();
+    const lobby::InfoBox info = lobby::BuildInfoBox(canvas);
+    m.exitScreen = lobby::BuildExitPrompt(canvas, m).root->ref();
+    Wire(m, home, merge, stage, menu, top, gates, info, option, tuto);
 
-    // Starts a run: nothing new is saved; the stage flow reads the saved stage.
-    GameObject* start = SceneParts::MakeImage(canvas, "startButton", SceneParts::UiSprite("button_green"),
-                                              {.size = kStartButton}, {0, -60});
-    start->AddComponent<Button>()->onClick.AddListener([] { SceneManager::LoadScene(SceneNames::Game); });
-    GameObject* sign = SceneParts::MakeText(start, "sign", TextDef{.text = "\u25B6", .fontSize = 56},
-                                            {.size = kStartButton}, {4, 4});
-    SceneParts::Outline(*sign);
+    texts->lobbyCaptions.inGameMenuText = home.startCaption->ref<Text>();
+    gold->label = top.gold->ref<Text>();
+    gold->sapphireText = top.gems->ref<Text>();
 
-    SceneMusic::Add(SoundNames::BgmSoundLobby);
+    BGController* maps = backdrop.controller;
+    maps->mapNameText = stage.mapName->ref<Text>();
+    Ref<BGController> mapsRef = maps->ref<BGController>();
+    stage.mapLeft.button->onClick.AddListener([mapsRef] {
+        if (BGController* c = mapsRef.Get()) c->LobbyBgSet(0);
+    });
+    stage.mapRight.button->onClick.AddListener([mapsRef] {
+        if (BGController* c = mapsRef.Get()) c->LobbyBgSet(1);
+    });
+
+    Ref<TranslationManager> textsRef = texts->ref<TranslationManager>();
+    for (int i = 0; i < 3; ++i)
+        option.languages[static_cast<size_t>(i)].button->onClick.AddListener([textsRef, i] {
+            if (TranslationManager* t = textsRef.Get()) t->ReStartTranNum(i);
+        });
+
+    SoundParts::BindOptionButtons(*SoundParts::BuildSound(), *option.music.button, option.musicOff,
+                                  *option.effects.button, option.effectsOff);
 }
 
 }  // namespace rb

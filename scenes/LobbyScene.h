@@ -1,6 +1,6 @@
 #pragma once
-// The lobby "Lobby". Until the lobby's own screens exist it shows the title over the ground with
-// one button that starts a run: it saves nothing new and loads "Game", as the stage button will.
+// The lobby "Lobby": the map's still view with the girl, and the lobby's screens under one
+// canvas, handed to the UIManager, which opens the stage choice once the lobby has started.
 // The ground's platforms are scenery here and switch themselves off.
 namespace rb {
 

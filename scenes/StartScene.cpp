@@ -1,14 +1,16 @@
-#include "art/sound/SoundBook.h"
 #include "scenes/StartScene.h"
 
 #include "art/GirlRig.h"
+#include "art/sound/SoundBook.h"
 #include "core/GameStart.h"
 #include "core/WriteJson.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "lobby/TranslationManager.h"
 #include "scenes/RunTemplates.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
+#include "scenes/ui/LocalizedText.h"
 
 namespace rb {
 
@@ -26,6 +28,8 @@ void BuildStartScene() {
     // The store first: every other component may read it. A store left from an earlier start-up
     // is retired, so "Awake" after a snapshot import restores the snapshot.
     WriteJson::CreatePersistent();
+    // The texts next: the language is chosen (on the first launch) before anything shows a word.
+    CreateGameObject("TranslationManager")->AddComponent<TranslationManager>();
     SoundBook::Preload();  // the lobby and the run start their music without a pause
     SortingLayers::RegisterSortingLayers();
 
@@ -39,8 +43,10 @@ void BuildStartScene() {
     art::BuildGirlRig(nullptr, look).root->transform().localPosition = {kGirlX, kGroundY, 0};
 
     GameObject* canvas = SceneParts::MakeScreenCanvas("TitleCanvas");
-    GameObject* title = SceneParts::MakeText(canvas, "title", TextDef{.text = "RUNBLADE", .fontSize = kTitleSize},
-                                             {.size = {1000, 200}}, {0, 150});
+    GameObject* title =
+        SceneParts::MakeText(canvas, "title", TextDef{.text = {}, .fontSize = kTitleSize},
+                             {.size = {1000, 200}}, {0, 150});
+    LocalizedText::Bind(*title, "title");
     SceneParts::Outline(*title);
 
     CreateGameObject("GameStart")->AddComponent<GameStart>();

@@ -38,8 +38,8 @@ uint64_t HashBook(const ArtBook& book) {
         uint64_t ph = HashImage(page->image);
         h = Fnv(h, &ph, sizeof ph);
     }
-    for (const char* cat :
-         {"body", "hair", "swList", "swIcon", "backdrop", "ground", "ui", "fx", "costume"})
+    for (const char* cat : {"body", "hair", "swList", "swIcon", "backdrop", "ground", "ui", "fx",
+                            "costume", "monster"})
         for (const std::string& label : book.library()->Labels(cat)) {
             eng::SpritePtr s = book.library()->Get(cat, label);
             int rect[4] = {s->x, s->y, s->w, s->h};
@@ -259,13 +259,16 @@ TEST(ArtBook, InterfacePiecesAndEffectsExist) {
 
 TEST(ArtBook, PagesAreFewAndSpritesStayInsideThem) {
     const ArtBook& book = ArtBook::Get();
-    EXPECT_LE(book.pages().size(), 4u);
+    // texture memory: at most four and a half full pages (a last page is cut to its content)
+    double texels = 0;
     for (const auto& page : book.pages()) {
         EXPECT_LE(page->image.width, 2048);
         EXPECT_LE(page->image.height, 2048);
+        texels += double(page->image.width) * page->image.height;
     }
-    for (const char* cat :
-         {"swList", "swIcon", "backdrop", "ground", "ui", "fx", "costume", "body", "hair"})
+    EXPECT_LE(texels, 4.5 * 2048 * 2048);
+    for (const char* cat : {"swList", "swIcon", "backdrop", "ground", "ui", "fx", "costume", "body",
+                            "hair", "monster"})
         for (const std::string& label : book.library()->Labels(cat)) {
             eng::SpritePtr s = book.library()->Get(cat, label);
             ASSERT_TRUE(s->texture);

@@ -10,8 +10,10 @@
 
 #include "art/ArtBook.h"
 #include "art/CostumeLook.h"
+#include "art/EffectArt.h"
 #include "art/GirlAnimations.h"
 #include "art/GirlCompositor.h"
+#include "art/MonsterArt.h"
 #include "art/Painter.h"
 
 namespace {
@@ -36,6 +38,128 @@ void DrawSprite(art::Painter& p, const art::Affine& base, const eng::Sprite& s, 
     p.Translate(at.x - s.pivot.x * w, at.y + (1 - s.pivot.y) * h);
     p.Scale(1 / s.pixelsPerUnit, -1 / s.pixelsPerUnit);
     p.DrawImage(img, {0, 0}, 1);
+}
+
+// A fight on one map: monsters tinted for the map, a boss at three times, items, coins, effects.
+eng::Image Fight(const art::ArtBook& book, int map) {
+    const float ppu = 14, x0 = 20, x1 = 84, y0 = -3, y1 = 33;
+    art::Painter p(int((x1 - x0) * ppu), int((y1 - y0) * ppu), ppu / 20);
+    p.Translate(-x0 * ppu, y1 * ppu);
+    p.Scale(ppu, -ppu);
+    art::Affine base = p.transform();
+    const art::BackdropArt& b = book.backdrops()[size_t(map)];
+    for (auto it = b.layers.rbegin(); it != b.layers.rend(); ++it)
+        for (int k = 0; k < 2; ++k)
+            DrawSprite(p, base, *it->sprite, {b.bgWidth * float(k), it->bottom});
+    std::string m = std::to_string(map);
+    for (float x = 16; x < x1; x += book.groundTileWidth())
+        DrawSprite(p, base, *book.library()->Get("ground", m), {x, 3});
+    DrawSprite(p, base, *book.library()->Get("costume", "plain"), {28, 3});
+    const auto& lib = *book.library();
+    eng::Color tint = art::kMonsterTints[map % 7];
+    auto put = [&](const std::string& cat, const std::string& label, eng::Vector2 at,
+                   float scale = 1, bool tinted = false) {
+        eng::SpritePtr s = lib.Get(cat, label);
+        if (!s) return;
+        eng::Sprite copy = *s;
+        copy.pixelsPerUnit /= scale;
+        eng::Image img = SpritePixels(copy);
+        if (tinted)
+            for (eng::Rgba8& px : img.pixels) {
+                px.r = uint8_t(px.r * tint.r);
+                px.g = uint8_t(px.g * tint.g);
+                px.b = uint8_t(px.b * tint.b);
+            }
+        float w = copy.w / copy.pixelsPerUnit, h = copy.h / copy.pixelsPerUnit;
+        p.SetTransform(base);
+        p.Translate(at.x - copy.pivot.x * w, at.y + (1 - copy.pivot.y) * h);
+        p.Scale(1 / copy.pixelsPerUnit, -1 / copy.pixelsPerUnit);
+        p.DrawImage(img, {0, 0}, 1);
+    };
+    int fly = map % art::MonsterRoleCount(art::MonsterRole::Flying);
+    int walk = map % art::MonsterRoleCount(art::MonsterRole::Walking);
+    const art::MonsterKind& f = *art::MonsterOfRole(art::MonsterRole::Flying, fly);
+    const art::MonsterKind& w = *art::MonsterOfRole(art::MonsterRole::Walking, walk);
+    put("monster", art::MonsterFrameLabel(f, 0), {40, 16}, 1, true);
+    put("monster", art::MonsterFrameLabel(f, 1), {46, 13}, 1, true);
+    put("monster", art::MonsterHitLabel(f), {52, 18}, 1, true);
+    put("monster", art::MonsterFrameLabel(w, 0), {40, 3 + w.height / 2}, 1, true);
+    put("monster", art::MonsterFrameLabel(w, 2), {46, 3 + w.height / 2}, 1, true);
+    put("monster", art::MonsterFrameLabel(w, 1), {72, 3 + w.height * 1.5f}, 3, true);
+    int i = 0;
+    for (const art::MonsterKind& k : art::kMonsterKinds)
+        if (k.role != art::MonsterRole::Flying && k.role != art::MonsterRole::Walking)
+            put("monster", art::MonsterFrameLabel(k, 0),
+                {30 + 4.5f * float(i % 11), 28 - 4.2f * float(i / 11 % 2) - (i++ % 2) * 1.0f});
+    for (int c = 0; c < 8; ++c) put("fx", "coin_" + std::to_string(c), {34 + 1.5f * c, 8});
+    for (int c = 0; c < 8; ++c) put("fx", "treasureCoin_" + std::to_string(c), {34 + 1.6f * c, 10});
+    put("fx", "jumpPad_0", {56, 3});
+    put("fx", "explosion_2", {62, 8});
+    put("fx", "slashHit_1", {50, 6}, 3);
+    put("fx", "starHit_1", {54, 9}, 3);
+    put("fx", "itemFlash_1", {36, 21}, 5);
+    put("fx", "lightning_0", {80, 2}, 7);
+    put("fx", "warning", {82, 16});
+    return p.ToImage();
+}
+
+// The run's screen over a fight: bars, sword bar, banner, thunder, pause, items; then the level-up
+// choice and the clear panel as overlays.
+eng::Image RunScreen(const art::ArtBook& book, eng::Image under, int overlay) {
+    const float ppu = 14.0f / 20;  // the fight is drawn at 14 px per unit: 0.7 px per reference px
+    art::Painter p(under.width, under.height, ppu);
+    p.DrawImage(under, {0, 0}, 1);
+    const auto& lib = *book.library();
+    auto put = [&](const std::string& label, float x, float y, float sx = 1, float alpha = 1) {
+        eng::SpritePtr s = lib.Get("ui", label);
+        if (!s) return;
+        eng::Image img = SpritePixels(*s);
+        if (alpha < 1)
+            for (eng::Rgba8& px : img.pixels) px.a = uint8_t(px.a * alpha);
+        p.ResetTransform();
+        p.Translate(x * ppu - s->pivot.x * img.width * ppu * sx,
+                    y * ppu - (1 - s->pivot.y) * img.height * ppu);
+        p.Scale(ppu * sx, ppu);
+        p.DrawImage(img, {0, 0}, 1);
+    };
+    // positions in reference pixels from the top-left corner
+    put("hud_hp_frame", 230, 50);
+    put("hud_hp_fill", 81, 50, 0.7f);
+    put("hud_heart", 52, 50);
+    put("hud_quota_frame", 230, 112);
+    put("hud_quota_fill", 78, 112, 0.4f);
+    put("hud_quota_icon", 48, 112);
+    put("hud_exp_frame", 640, 700);
+    put("hud_exp_fill", 252, 700, 0.55f);
+    for (int i = 0; i < 6; ++i)
+        put(i == 5 ? "hud_sword_slot_lit" : "hud_sword_slot", 420 + 92 * i, 50);
+    put("hud_stage_banner", 640, 170);
+    put("pause", 1220, 56);
+    put("thunder", 1190, 610);
+    put("thunder_cover", 1190, 610);
+    put("hud_magnet", 1110, 56);
+    put("hud_star", 1020, 56);
+    put("hint_balloon", 760, 420);
+    put("hint_finger", 700, 470);
+    if (overlay == 1) {
+        put("screen_flash_red", 640, 360, 4, 0.8f);
+        put("panel_dark", 640, 380);
+        put("banner", 640, 120);
+        for (int i = 0; i < 3; ++i) {
+            put(i == 1 ? "levelup_card_pressed" : "levelup_card", 340 + 300 * i, 390);
+            put("power_" + std::to_string(i * 3), 340 + 300 * i, 300);
+        }
+        put("power_popup", 640, 620);
+        put("power_7", 640 - 196, 620);
+    } else if (overlay == 2) {
+        put("panel", 640, 390);
+        put("clear_stars", 640, 130);
+        put("clear_reward_frame", 640, 400);
+        put("clear_next_button", 640, 560);
+        put("fail_heart", 1100, 560);
+        put("icon_home", 200, 560);
+    }
+    return p.ToImage();
 }
 
 // A run scene of one map: 1.5 backdrop tiles (the seam at x = 48), ground, a platform, the girl.
@@ -110,8 +234,8 @@ TEST(ArtPreview, WritesContactSheetsWhenAsked) {
         EXPECT_TRUE(SavePng(ContactSheet(frames, 8, 300), dir + "/anim_" + clip->name + ".png"));
     }
 
-    // Interface, effects, ground pieces.
-    for (const char* cat : {"ui", "fx", "ground"}) {
+    // Interface, effects, ground pieces, monsters.
+    for (const char* cat : {"ui", "fx", "ground", "monster"}) {
         std::vector<eng::Image> pieces;
         for (const std::string& label : lib.Labels(cat))
             pieces.push_back(SpritePixels(*lib.Get(cat, label)));
@@ -121,6 +245,29 @@ TEST(ArtPreview, WritesContactSheetsWhenAsked) {
     // The seven maps as run scenes.
     for (size_t m = 0; m < book.backdrops().size(); ++m)
         EXPECT_TRUE(SavePng(Scene(book, int(m)), dir + "/scene_" + std::to_string(m) + ".png"));
+
+    for (int m : {0, 3, 5})
+        EXPECT_TRUE(SavePng(Fight(book, m), dir + "/fight_" + std::to_string(m) + ".png"));
+    for (int o = 0; o < 3; ++o)
+        EXPECT_TRUE(SavePng(RunScreen(book, Fight(book, o), o),
+                            dir + "/run_screen_" + std::to_string(o) + ".png"));
+
+    // Animation strips of every monster kind and every effect: frames side by side.
+    std::vector<eng::Image> strips;
+    for (const art::MonsterKind& k : art::kMonsterKinds) {
+        for (int f = 0; f < 4; ++f)
+            strips.push_back(f < k.frames
+                                 ? SpritePixels(*lib.Get("monster", art::MonsterFrameLabel(k, f)))
+                                 : eng::Image{});
+        strips.push_back(SpritePixels(*lib.Get("monster", art::MonsterHitLabel(k))));
+    }
+    EXPECT_TRUE(SavePng(ContactSheet(strips, 10, 180), dir + "/monster_frames.png"));
+    std::vector<eng::Image> fx;
+    for (const art::FrameStrip& st : art::kEffectStrips)
+        for (int i = 0; i < 8; ++i)
+            fx.push_back(i < st.frames ? SpritePixels(*lib.Get("fx", art::EffectFrameLabel(st, i)))
+                                       : eng::Image{});
+    EXPECT_TRUE(SavePng(ContactSheet(fx, 8, 160), dir + "/fx_frames.png"));
 
     // Every page as it is.
     for (size_t i = 0; i < book.pages().size(); ++i)

@@ -56,7 +56,7 @@ TEST(GirlClips, StatesCarryTheNamesAndEventsTheGameExpects) {
         std::vector<std::string> events;  // in time order
     };
     const Expect expects[] = {
-        {"player00_run01", true, {}},
+        {"player00_run01", true, {"StepSound", "StepSound"}},
         {"player001_jump01", false, {}},
         {"player001_jump02", true, {}},
         {"player001_Att01", false, {"HitBoxOn", "HitBoxOff", "AttckAfterAniRecv"}},

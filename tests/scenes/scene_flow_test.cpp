@@ -60,11 +60,11 @@ TEST_F(SceneFixture, PlatformsAreInactiveInTheLobby) {
     for (JumpPass* p : platforms) EXPECT_FALSE(p->gameObject().activeInHierarchy());
 }
 
-TEST_F(SceneFixture, TheLobbyStartButtonLoadsTheGame) {
+TEST_F(SceneFixture, TheFirstStageButtonOfTheLobbyLoadsTheGame) {
     WriteJson::CreatePersistent();
     engine->LoadSceneNow("Lobby");
     host->Step();
-    GameObject* button = engine->Find("startButton");
+    GameObject* button = engine->Find("stageButton");
     ASSERT_NE(button, nullptr);
 
     host->Tap(kOpenScreen);

@@ -1,0 +1,110 @@
+#include "app/SwordTable.h"
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "collection/WeaponRules.h"
+#include "core/SaveKeys.h"
+#include "core/WriteJson.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+
+namespace rb {
+
+namespace {
+
+constexpr int kPriceLevels = 4;  // price0 .. price3
+constexpr int kNoDiscount = 0;
+
+// The saved record of the data folder, read without creating a store; 0 when there is none.
+int SavedRecord(const std::string& dataDir) {
+    std::error_code ec;
+    if (!dataDir.empty() && !std::filesystem::is_directory(dataDir, ec)) return 0;
+    if (!dataDir.empty() && !eng::Platform::SetDataFolder(dataDir)) return 0;
+    const std::string path = eng::Platform::dataFolder() + eng::PlayerPrefs::kFileName;
+    if (!std::filesystem::is_regular_file(path, ec)) return 0;
+    try {
+        eng::PlayerPrefs::Open(path);
+    } catch (const std::exception& e) {
+        std::cerr << "table: " << e.what() << "\n";
+        return 0;
+    }
+    const int record =
+        ToInt32(WriteJson::ToBigInteger(eng::PlayerPrefs::GetString(SaveKeys::NewWeaponId)));
+    eng::PlayerPrefs::Close();
+    return record;
+}
+
+struct SwordTableArguments {
+    std::optional<uint64_t> record;
+    bool csv = false;
+};
+
+// "table" is shared with the other designer tables: whichever file comes first adds it.
+CLI::App* TableCommand(CLI::App& app) {
+    for (CLI::App* sub : app.get_subcommands({}))
+        if (sub->get_name() == "table") return sub;
+    auto* table = app.add_subcommand("table", "Print a designer table of the game's data");
+    table->require_subcommand(1);
+    table->fallthrough();
+    return table;
+}
+
+void AddSwordTable(CLI::App& app, RunOptions& o) {
+    static SwordTableArguments args;
+    args = {};
+    CLI::App* swords =
+        TableCommand(app)->add_subcommand("swords", "Attack, prices and shop limit of every sword");
+    AddUnsignedOption(*swords, "--record", args.record,
+                      "Highest sword id reached (default: the saved one)",
+                      WeaponRules::kSwordCount - 1);
+    swords->add_flag("--csv", args.csv, "Comma-separated values");
+    swords->fallthrough();
+    swords->callback([&o] {
+        o.command = [](const RunOptions& r) {
+            const int record =
+                args.record ? static_cast<int>(*args.record) : SavedRecord(r.dataDir);
+            PrintSwordTable(record, args.csv, std::cout);
+            return 0;
+        };
+    });
+}
+
+const CommandLineEntry kSwordTable{30, AddSwordTable};
+
+}  // namespace
+
+void PrintSwordTable(int record, bool csv, std::ostream& out) {
+    const int limit = WeaponRules::ShopLimit(record);
+    const char* header[] = {"id", "atk", "price0", "price1", "price2", "price3", "buyable"};
+    if (csv) {
+        out << "id,atk,price0,price1,price2,price3,buyable\n";
+    } else {
+        out << fmt::format("{:>3} {:>18} {:>20} {:>20} {:>20} {:>20} {:>7}\n", header[0], header[1],
+                           header[2], header[3], header[4], header[5], header[6]);
+    }
+    for (int id = 0; id < WeaponRules::kSwordCount; ++id) {
+        const BigInt atk = WeaponRules::SwordAtk(id);
+        std::string prices[kPriceLevels];
+        for (int level = 0; level < kPriceLevels; ++level)
+            prices[level] = ToDecimalText(WeaponRules::WeaponCost(atk, level, true, kNoDiscount));
+        const int buyable = id <= limit ? 1 : 0;
+        if (csv) {
+            out << fmt::format("{},{},{},{},{},{},{}\n", id, ToDecimalText(atk), prices[0],
+                               prices[1], prices[2], prices[3], buyable);
+        } else {
+            out << fmt::format("{:>3} {:>18} {:>20} {:>20} {:>20} {:>20} {:>7}\n", id,
+                               ToDecimalText(atk), prices[0], prices[1], prices[2], prices[3],
+                               buyable);
+        }
+    }
+}
+
+}  // namespace rb

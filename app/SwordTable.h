@@ -1,0 +1,13 @@
+#pragma once
+// `runblade table swords [--record N] [--csv]`: the designer's table of the sword list, one row
+// per sword id: attack, the undiscounted shop price at purchase levels 0 to 3, and whether the
+// shop sells it for a record (highest sword reached) of N. Computed by the collection's own rules,
+// the functions the shop calls. N defaults to the saved record of the data folder (0 without one).
+#include <iosfwd>
+
+namespace rb {
+
+/// Writes the table for a record of `record`: aligned columns, or comma-separated with `csv`.
+void PrintSwordTable(int record, bool csv, std::ostream& out);
+
+}  // namespace rb

@@ -1,0 +1,550 @@
+#include "lobby/UIManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include "collection/WeaponShopManager.h"
+#include "core/SaveKeys.h"
+#include "core/SceneNames.h"
+#include "core/SceneSingleton.h"
+#include "core/WriteJson.h"
+#include "economy/GoldManager.h"
+#include "engine/core/Input.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "lobby/SoundM.h"
+#include "lobby/TranslationManager.h"
+#include "stage/BGController.h"
+
+namespace rb {
+
+using namespace eng;
+
+UIManager* UIManager::instance = nullptr;
+
+namespace {
+
+using Obj = Ref<GameObject> UIManager::*;
+
+// Bits of the bottom menu's buttons, for the buttons drawn enlarged.
+enum : uint8_t {
+    kLobbyBtn = 1 << 0,
+    kMergeBtn = 1 << 1,
+    kSkillBtn = 1 << 2,
+    kQuestBtn = 1 << 3,
+    kCashBtn = 1 << 4,
+    kStartBtn = 1 << 5,
+    kKeepSizes = 0xff,  // the menu stays as it is
+};
+
+enum class WhenOpen : uint8_t {
+    Nothing,  // already open: the opener does nothing
+    Close,    // already open: it closes again, without sound (a toggle)
+    Again,    // opens anyway
+};
+enum class Place : uint8_t { None, Home, Collection };
+
+// How each screen opens. Checks run in order: already open, the progress gate; then close all
+// (when asked), the home or collection place with the girl on it, the screen's own extras, the
+// screen shown, the sword menu hidden (when asked), the menu sizes and the button sound.
+struct OpenRule {
+    UIManager::Screen screen;
+    Obj openMark;  // shown while the screen is open
+    WhenOpen whenOpen;
+    UIManager::Gate gate;  // stage 0: no gate
+    bool closeAll;
+    Place place;
+    Obj show;
+    bool hideWeaponMenu;
+    uint8_t enlarged;
+};
+
+using S = UIManager::Screen;
+constexpr OpenRule kOpenRules[] = {
+    {S::Lobby,
+     &UIManager::gameStartButton,
+     WhenOpen::Nothing,
+     {},
+     true,
+     Place::Home,
+     &UIManager::gameStartButton,
+     false,
+     kLobbyBtn | kStartBtn},
+    {S::Stage,
+     &UIManager::stageScreen,
+     WhenOpen::Nothing,
+     {},
+     true,
+     Place::Home,
+     &UIManager::stageScreen,
+     false,
+     kLobbyBtn | kStartBtn},
+    {S::WeaponMerge,
+     &UIManager::WeaponSummonButton,
+     WhenOpen::Close,
+     {},
+     true,
+     Place::Collection,
+     &UIManager::WeaponSummonButton,
+     false,
+     kMergeBtn},
+    {S::WeaponShop,
+     &UIManager::WeaponShopScreen,
+     WhenOpen::Close,
+     {2, 1, "1-2"},
+     false,
+     Place::None,
+     &UIManager::WeaponShopScreen,
+     true,
+     kKeepSizes},
+    {S::Skill,
+     &UIManager::skillScreen,
+     WhenOpen::Nothing,
+     {5, 1, "1-5"},
+     true,
+     Place::None,
+     &UIManager::skillScreen,
+     false,
+     kSkillBtn},
+    {S::Quest,
+     &UIManager::questScreen,
+     WhenOpen::Nothing,
+     {3, 1, "1-3"},
+     true,
+     Place::None,
+     &UIManager::questScreen,
+     false,
+     kQuestBtn},
+    {S::Cash,
+     &UIManager::cashScreen,
+     WhenOpen::Nothing,
+     {6, 1, "1-6"},
+     true,
+     Place::None,
+     &UIManager::cashScreen,
+     false,
+     kCashBtn},
+    {S::Roullette,
+     &UIManager::roulletteScreen,
+     WhenOpen::Nothing,
+     {},
+     false,
+     Place::None,
+     &UIManager::roulletteScreen,
+     true,
+     kKeepSizes},
+    {S::Infinite,
+     &UIManager::infiniteModeScreen,
+     WhenOpen::Again,
+     {5, 2, "2-5"},
+     false,
+     Place::None,
+     &UIManager::infiniteModeScreen,
+     false,
+     kKeepSizes},
+};
+
+const OpenRule& RuleOf(S s) {
+    for (const OpenRule& r : kOpenRules)
+        if (r.screen == s) return r;
+    return kOpenRules[0];
+}
+
+bool Shown(const Ref<GameObject>& o) {
+    return o.Get() && o->activeSelf();
+}
+void Show(const Ref<GameObject>& o, bool shown) {
+    if (GameObject* g = o.Get()) g->SetActive(shown);
+}
+
+WriteJson* Store() {
+    if (!WriteJson::instance) spdlog::error("LOBBY: no save store; progress is not saved");
+    return WriteJson::instance;
+}
+int32_t Read(const char* key) {
+    return Store() ? ToInt32(Store()->GetBigInt(key)) : 0;
+}
+void Save(const char* key, int64_t value) {
+    if (Store()) Store()->SetBigInt(key, FromInt64(value));
+}
+
+}  // namespace
+
+// =============================================================================================
+// lifecycle
+
+void UIManager::Awake() {
+    if (!ClaimInstance(instance, *this)) return;
+    // The badges' buttons stay still until their screen asks for the animation.
+    for (const Ref<GameObject>* badge : {&weaponshopNew, &skillNew, &questNew, &cashNew})
+        if (GameObject* b = badge->Get())
+            if (Transform* parent = b->transform().parent())
+                if (auto* ani = parent->gameObject().GetComponent<Animator>())
+                    ani->SetEnabled(false);
+}
+
+void UIManager::OnDestroy() {
+    ReleaseInstance(instance, *this);
+}
+
+void UIManager::Start() {
+    if (instance != this) return;
+    StartUp();
+}
+
+void UIManager::StartUp() {
+    Show(loading, true);
+    ReadProgress();
+    ReviewStart();
+    InfiniteModeSetUp();
+    SetMenuSizes(kLobbyBtn);
+    AllClose();
+    TutoStart();
+    // The bar's locks and lights follow the progress just read (the map choice redraws it
+    // whenever the map on display changes).
+    StageBarSet();
+    StageScreenOn();
+}
+
+void UIManager::ReadProgress() {
+    mapLevel = Read(SaveKeys::MapLevel);
+    stageLevel = Read(SaveKeys::StageLevel);
+    stageLevelMax = Read(SaveKeys::StageLevelMax);
+    if (stageLevel == 0) {
+        stageLevel = 1;
+        stageLevelMax = 1;
+        Save(SaveKeys::StageLevelMax, 1);
+    }
+}
+
+void UIManager::ReviewStart() {
+    reviewCount = Read(SaveKeys::ReviewCount);
+    reviewCount01 = Read(SaveKeys::ReviewCount01);
+    const int32_t clearCheck = Read(SaveKeys::StageClearCheck);
+    if (reviewCount01 <= 99) {
+        Save(SaveKeys::ReviewCount01, ++reviewCount01);
+    } else if (clearCheck == 1) {
+        reviewCount01 = 0;
+        Save(SaveKeys::ReviewCount01, 0);
+        if (reviewCount == 0) {
+            Show(reviewScreen, true);
+            Show(reviewButton, false);
+        }
+    }
+    Save(SaveKeys::StageClearCheck, 0);
+    Show(reviewButton, reviewCount == 0);
+}
+
+void UIManager::Update() {
+    if (Input::GetKeyDown(Key::Escape)) Show(exitScreen, true);
+}
+
+void UIManager::LateUpdate() {
+    // The girl is a world figure; she stands where her holder's pivot is on the screen.
+    GameObject* girl = playerObj.Get();
+    GameObject* holder = girlHolder_.Get();
+    Camera* cam = Camera::main();
+    if (!girl || !holder || !cam) return;
+    auto* rect = holder->GetComponent<RectTransform>();
+    if (!rect) return;
+    const Rect r = rect->CanvasRect();
+    const Vector3 world =
+        cam->ScreenToWorldPoint({r.x + r.w * rect->pivot.x, r.y + r.h * rect->pivot.y, 0});
+    Vector3& p = girl->transform().localPosition;
+    p = {world.x, world.y, p.z};
+}
+
+// =============================================================================================
+// opening rules
+
+bool UIManager::GateOpen(const Gate& g) const {
+    return g.stage == 0 || stageLevelMax >= g.stage || mapLevel >= g.map;
+}
+
+bool UIManager::Open(Screen s) {
+    const OpenRule& rule = RuleOf(s);
+    if (Shown(this->*rule.openMark)) {
+        if (rule.whenOpen == WhenOpen::Nothing) return false;
+        if (rule.whenOpen == WhenOpen::Close) {
+            if (s == Screen::WeaponMerge) {
+                Show(WeaponShopScreen, false);
+                Show(roulletteScreen, false);
+                RoulletNewOn();
+            } else {
+                Show(this->*rule.show, false);
+                WeaponShopNewOn();
+            }
+            return false;
+        }
+    }
+    if (s == Screen::Stage && tutoNum >= 1 && tutoNum <= 5) return false;
+    if (!GateOpen(rule.gate)) {
+        Refuse(rule.gate);
+        return false;
+    }
+    if (rule.closeAll) AllClose();
+    if (rule.place == Place::Home) {
+        PlaceAt(lobbyScreen, WeaponMergeOnTran);
+        HoldGirl(lobbyScreen);
+    } else if (rule.place == Place::Collection) {
+        PlaceAt(WeaponMergeScreen, WeaponMergeOnTran);
+        HoldGirl(WeaponMergePlayer);
+    }
+    ExtraOnOpen(s);
+    Show(this->*rule.show, true);
+    if (rule.hideWeaponMenu) Show(weaponMenuScreen, false);
+    if (rule.enlarged != kKeepSizes) SetMenuSizes(rule.enlarged);
+    ScreenSound();
+    return true;
+}
+
+// What a screen does beyond its rule, before it is shown.
+void UIManager::ExtraOnOpen(Screen s) {
+    switch (s) {
+        case Screen::Stage:
+            StagePageSet();
+            break;
+        case Screen::WeaponMerge:
+            PlayMenuAnimation(weaponMergeNew);
+            WeaponShopNewOn();
+            Show(menuScreen, true);
+            break;
+        case Screen::WeaponShop:
+            if (GameObject* strip = weaponShopTran.Get()) {
+                const int newWeaponId =
+                    WeaponShopManager::instance ? WeaponShopManager::instance->newWeaponId : 0;
+                Vector3& p = strip->transform().localPosition;
+                p = {p.x, static_cast<float>(newWeaponId - def.shopRowOffset) * def.shopRowStep, 0};
+            }
+            break;
+        case Screen::Quest:
+            PlayMenuAnimation(questNew);
+            break;
+        case Screen::Cash:
+        case Screen::Roullette:
+            if (GoldManager::instance) GoldManager::instance->SetAddGold();
+            break;
+        default:
+            break;
+    }
+}
+
+void UIManager::LobbyScreenOn() {
+    Open(Screen::Lobby);
+}
+void UIManager::StageScreenOn() {
+    Open(Screen::Stage);
+}
+void UIManager::WeaponMergeScreenOn() {
+    Open(Screen::WeaponMerge);
+}
+void UIManager::WeaponShopScreenOn() {
+    Open(Screen::WeaponShop);
+}
+void UIManager::SkillScreenOn() {
+    Open(Screen::Skill);
+}
+void UIManager::QuestScreenOn() {
+    Open(Screen::Quest);
+}
+void UIManager::CashScreenOn() {
+    Open(Screen::Cash);
+}
+void UIManager::RoulletteScreenOn() {
+    Open(Screen::Roullette);
+}
+void UIManager::InfiniteModeScreenOn() {
+    Open(Screen::Infinite);
+}
+
+void UIManager::BackToLobby() {
+    WeaponMergeScreenOn();
+    ScreenSound();
+}
+
+void UIManager::RoulletteScreenOff() {
+    Show(roulletteScreen, false);
+    RoulletNewOn();
+    WeaponMergeScreenOn();
+}
+
+void UIManager::AllClose() {
+    PlaceAt(lobbyScreen, WeaponMergeOffTran);
+    PlaceAt(WeaponMergeScreen, WeaponMergeOffTran);
+    for (const Ref<GameObject>* o :
+         {&gameStartButton, &WeaponSummonButton, &WeaponShopScreen, &cashScreen, &skillScreen,
+          &questScreen, &stageScreen, &weaponMenuScreen, &newWeaponScreen, &roulletteScreen,
+          &optionScreen, &infiniteModeScreen, &infiniteModeRwScreen})
+        Show(*o, false);
+    RoulletNewOn();
+}
+
+void UIManager::Refuse(const Gate& g) {
+    ScreenSound();
+    std::string text = System(22);
+    const std::string mark = "{###}", value = g.position;
+    for (size_t at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + value.size()))
+        text.replace(at, mark.size(), value);
+    InfoScreenTextSet(text);
+}
+
+// =============================================================================================
+// plain toggles
+
+void UIManager::OptionScreenOn() {
+    Show(optionScreen, true);
+}
+void UIManager::OptionScreenOff() {
+    Show(optionScreen, false);
+}
+void UIManager::languageScreenOn() {
+    Show(languageScreen, true);
+}
+void UIManager::languageScreenOff() {
+    Show(languageScreen, false);
+}
+void UIManager::CheckScreen(int) {
+    Show(checkScreen, true);
+}
+void UIManager::CheckScreenOff() {
+    Show(checkScreen, false);
+}
+void UIManager::OpeningScreenOff() {
+    Show(openingScreen, false);
+}
+void UIManager::WeaponMenuScreenOff() {
+    Show(weaponMenuScreen, false);
+}
+void UIManager::NewWeaponScreenOff() {
+    Show(newWeaponScreen, false);
+}
+
+// =============================================================================================
+// badges
+
+void UIManager::RoulletNewOn() {
+    Show(roulletteNew, Gems() >= 10);
+}
+
+void UIManager::WeaponShopNewOn() {
+    // The next sword the shop sells costs less than the gold held.
+    bool due = false;
+    const WeaponShopManager* shop = WeaponShopManager::instance;
+    if (shop && GoldManager::instance) {
+        const int next = shop->WeaponShopLimitNumSet();
+        if (next >= 0 && next < static_cast<int>(shop->weaponList.size()))
+            due = shop->weaponList[static_cast<size_t>(next)].gold < GoldManager::instance->gold;
+    }
+    Show(weaponshopNew, due);
+}
+
+// =============================================================================================
+// stages
+
+int UIManager::DisplayedMap() const {
+    return BGController::instance ? BGController::instance->currentBgNum : mapLevel;
+}
+
+void UIManager::StageBarSet() {
+    const int shown = DisplayedMap();
+    if (shown > mapLevel) return;  // never shown; nothing changes
+    const bool current = shown == mapLevel;
+    for (size_t i = 0; i < stageBarIcon.size(); ++i)
+        Show(stageBarIcon[i], current && static_cast<int>(i) >= stageLevelMax);
+    for (size_t i = 0; i < stageBarLight.size(); ++i)
+        Show(stageBarLight[i], current && static_cast<int>(i) == stageLevelMax - 1);
+    StagePageSet();
+}
+
+void UIManager::StagePageSet() {
+    const int shown = DisplayedMap();
+    if (shown > mapLevel) return;
+    const bool current = shown == mapLevel;
+    if (GameObject* strip = stageTran.Get()) {
+        Vector3& p = strip->transform().localPosition;
+        p = {current ? static_cast<float>(stageLevelMax - 1) * def.stageStep : 0.f, p.y, 0};
+    }
+    for (size_t i = 0; i < stageBarSapphireText.size(); ++i) {
+        Text* label = stageBarSapphireText[i].Get();
+        if (!label) continue;
+        if (current) label->text = "10";
+        if (Transform* frame = label->transform().parent())
+            frame->gameObject().SetActive(current && static_cast<int>(i) >= stageLevelMax - 1);
+    }
+}
+
+void UIManager::GameStart(int stage) {
+    Save(SaveKeys::InfiniteModeOn, 0);
+    const int shown = DisplayedMap();
+    const bool may = (shown == mapLevel && stage <= stageLevelMax) || shown < mapLevel;
+    if (may && stage >= 1) {
+        Save(SaveKeys::StageLevel, stage);
+        stageLevel = stage;
+        SceneManager::LoadScene(SceneNames::Game);
+    }
+    ScreenSound();
+}
+
+void UIManager::MapUp() {
+    Save(SaveKeys::MapLevel, ++mapLevel);
+}
+
+// =============================================================================================
+// helpers
+
+void UIManager::SetMenuSizes(uint8_t enlargedMask) {
+    const Ref<GameObject>* buttons[] = {&lobbyMenuButton, &mergeMenuButton, &skillMenuButton,
+                                        &questMenuButton, &cashMenuButton,  &startMenuButton};
+    for (int i = 0; i < 6; ++i)
+        if (GameObject* b = buttons[i]->Get()) {
+            const float s = (enlargedMask >> i & 1) ? def.menuEnlarged : 1.f;
+            b->transform().localScale = {s, s, 1};
+        }
+}
+
+void UIManager::PlaceAt(const Ref<GameObject>& obj, const Ref<GameObject>& place) {
+    GameObject* o = obj.Get();
+    GameObject* p = place.Get();
+    if (!o || !p) return;
+    o->transform().localPosition = p->transform().localPosition;
+}
+
+void UIManager::HoldGirl(const Ref<GameObject>& holder) {
+    girlHolder_ = holder;
+    LateUpdate();
+}
+
+void UIManager::PlayMenuAnimation(const Ref<GameObject>& badge) {
+    GameObject* b = badge.Get();
+    Transform* parent = b ? b->transform().parent() : nullptr;
+    auto* ani = parent ? parent->gameObject().GetComponent<Animator>() : nullptr;
+    if (!ani) return;
+    ani->SetEnabled(true);
+    if (ani->HasState("uiAni14")) ani->Play("uiAni14", 0);
+}
+
+void UIManager::ScreenSound() {
+    if (SoundM::instance) SoundM::instance->UISound();
+}
+
+std::string UIManager::System(int k) const {
+    const TranslationManager* t = TranslationManager::instance;
+    return t && k >= 0 && k < TranslationManager::kSystemTextSize
+               ? t->systemText[static_cast<size_t>(k)]
+               : std::string();
+}
+
+std::string UIManager::Tutorial(int k) const {
+    const TranslationManager* t = TranslationManager::instance;
+    return t && k >= 0 && k < TranslationManager::kTutorialSize
+               ? t->tutorialText[static_cast<size_t>(k)]
+               : std::string();
+}
+
+int64_t UIManager::Gems() const {
+    return GoldManager::instance ? GoldManager::instance->sapphire : 0;
+}
+
+}  // namespace rb

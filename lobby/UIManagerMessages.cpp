@@ -1,0 +1,188 @@
+// UIManager: the info box, the dialogue line, the review prompt, the exit prompt and the
+// infinite challenge's lobby side.
+#include <spdlog/spdlog.h>
+
+#include "core/DestroySelf.h"
+#include "core/ObjectPooler.h"
+#include "core/SaveKeys.h"
+#include "core/SceneNames.h"
+#include "core/WriteJson.h"
+#include "economy/GoldManager.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Text.h"
+#include "lobby/TranslationManager.h"
+#include "lobby/UIManager.h"
+
+namespace rb {
+
+using namespace eng;
+
+namespace {
+
+void Show(const Ref<GameObject>& o, bool shown) {
+    if (GameObject* g = o.Get()) g->SetActive(shown);
+}
+
+void Save(const char* key, int64_t value) {
+    if (WriteJson::instance) WriteJson::instance->SetBigInt(key, FromInt64(value));
+}
+
+}  // namespace
+
+// =============================================================================================
+// info box
+
+void UIManager::InfoScreenTextSet(const std::string& t) {
+    Show(infoScreen, true);
+    if (Text* text = infoText.Get()) text->text = t;
+    if (infoing) second = true;
+    StartRoutine(InfoRoutine());
+}
+
+Routine UIManager::InfoRoutine() {
+    if (infoing) co_return;  // the running one closes the box
+    infoing = true;
+    co_await WaitForSeconds(def.infoSeconds);
+    if (second) {
+        co_await WaitForSeconds(def.infoSeconds);
+        second = false;
+    }
+    Show(infoScreen, false);
+    infoing = false;
+}
+
+// =============================================================================================
+// dialogue line
+
+void UIManager::DialogueInfoScreenSet(const std::string& tex) {
+    GameObject* box = dialogueInfoScreen.Get();
+    ObjectPooler* pool = infoTextObj.Get();
+    if (!box || !pool) return;
+    box->SetActive(true);
+    if (GameObject* last = currentdialoqueInfoTextObj.Get())
+        if (auto* t = last->GetComponent<Text>())
+            t->color = Color{182 / 255.f, 182 / 255.f, 182 / 255.f, 1};
+    GameObject* line = pool->GetPooledObject();
+    if (!line) return;
+    currentdialoqueInfoTextObj = line->ref();
+    line->transform().SetParent(&box->transform(), false);
+    line->transform().SetAsLastSibling();
+    line->transform().localScale = {1, 1, 1};
+    line->SetActive(true);
+    if (auto* t = line->GetComponent<Text>()) {
+        t->text = tex;
+        t->color = Color::White();
+    }
+    if (auto* timer = line->GetComponent<DestroySelf>()) timer->DestroyWaitSec(def.dialogueLife);
+    // The newest line at the box's origin, the older ones stacked above it.
+    float y = 0;
+    const auto& lines = box->transform().children();
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        GameObject& l = (*it)->gameObject();
+        if (!l.activeSelf()) continue;
+        l.transform().localPosition = {0, y, 0};
+        y += def.dialogueLineStep;
+    }
+    StartRoutine(DialogueHide());
+}
+
+Routine UIManager::DialogueHide() {
+    co_await WaitForSeconds(def.dialogueLife + 0.01f);
+    GameObject* newest = currentdialoqueInfoTextObj.Get();
+    if (!newest || !newest->activeSelf()) Show(dialogueInfoScreen, false);
+}
+
+// =============================================================================================
+// review and exit
+
+void UIManager::ReveiwScreenOn() {
+    Show(reviewScreen, true);
+    Show(reviewButton, false);
+}
+
+void UIManager::ReeviewScreenOff() {
+    Show(reviewButton, true);
+    Show(reviewScreen, false);
+}
+
+void UIManager::ReviewGo() {
+    if (!Platform::OpenURL(def.storeUrl)) spdlog::warn("LOBBY: the store page did not open");
+    reviewCount = 10;
+    Save(SaveKeys::ReviewCount, 10);
+    Show(reviewScreen, false);
+}
+
+void UIManager::ExitOn() {
+    Platform::Quit();
+}
+
+// =============================================================================================
+// infinite challenge
+
+void UIManager::InfiniteModeSetUp() {
+    infLevel = WriteJson::instance
+                   ? ToInt32(WriteJson::instance->GetBigInt(SaveKeys::InfiniteModeLevel))
+                   : 0;
+    if (infLevel <= 0) {
+        // 0 is a first visit; a negative level can only be a damaged save: both start at 1.
+        infLevel = 1;
+        Save(SaveKeys::InfiniteModeLevel, 1);
+    }
+    if (Text* t = infiniteModeLevelText.Get())
+        t->text = TranslationManager::ReplacePlaceholder(System(1), std::to_string(infLevel));
+    infiniteModeRwString = InfiniteGoldText(infLevel);
+    if (Text* t = infiniteModegoldText.Get()) t->text = infiniteModeRwString;
+}
+
+std::string UIManager::InfiniteGoldText(int level) {
+    return GoldManager::instance ? GoldManager::instance->InfintieGoldSet(level) : std::string();
+}
+
+void UIManager::InfiniteModeScreenOff() {
+    Show(infiniteModeScreen, false);
+    Show(infiniteModeRwScreen, false);
+}
+
+void UIManager::InfiniteMode() {
+    if (Gems() < 10) {
+        InfoScreenTextSet(System(13));
+        return;
+    }
+    Show(infiniteModeScreen, false);
+    if (GoldManager::instance) GoldManager::instance->SubSapphire(10);
+    Save(SaveKeys::InfiniteModeOn, 1);
+    SceneManager::LoadScene(SceneNames::Game);
+}
+
+void UIManager::InfiniteModeRwScreen() {
+    ScreenSound();
+    if (infLevel >= 5)
+        Show(infiniteModeRwScreen, true);
+    else
+        InfoScreenTextSet(TranslationManager::ReplacePlaceholder(System(22), "5"));
+}
+
+void UIManager::InfiniteModeRWScreenOff() {
+    Show(infiniteModeRwScreen, false);
+}
+
+void UIManager::InfiniteModeReward() {
+    Show(infiniteModeScreen, false);
+    Show(infiniteModeRwScreen, false);
+    StartRoutine(InfiniteRewardRoutine());
+}
+
+Routine UIManager::InfiniteRewardRoutine() {
+    InfoScreenTextSet(System(21));
+    if (GoldManager* g = GoldManager::instance) g->AddGold(g->infintieGoldRW);
+    infiniteModeRwString = InfiniteGoldText(infLevel);
+    Save(SaveKeys::InfiniteModeLevel, 1);
+    infLevel = 1;
+    if (Text* t = infiniteModegoldText.Get()) t->text = InfiniteGoldText(1);
+    if (Text* t = infiniteModeLevelText.Get())
+        t->text = TranslationManager::ReplacePlaceholder(System(1), "1");
+    co_await WaitForSeconds(0.5);
+    InfoScreenTextSet(TranslationManager::ReplacePlaceholder(System(12), infiniteModeRwString));
+}
+
+}  // namespace rb

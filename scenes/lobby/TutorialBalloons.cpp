@@ -1,0 +1,52 @@
+// The tutorial's two balloons: each a hint text in a speech box that the UIManager moves onto the
+// step's target. The box's pivot sits under its pointer, so the box stands above the target.
+#include "scenes/lobby/LobbyScreens.h"
+
+namespace rb::lobby {
+
+using namespace eng;
+
+namespace {
+constexpr Vector2 kBalloon{420, 100};
+constexpr Vector2 kMergeImg{-470, 160};
+constexpr float kLift = 1.45f;  // the pivot this many box heights below the box's bottom
+}  // namespace
+
+TutorialBalloons BuildTutorialBalloons(GameObject* canvas, GameObject* collection) {
+    TutorialBalloons t;
+    auto balloon = [canvas](const char* name, Vector2 at) {
+        GameObject* box =
+            ui::MakePanel(canvas, {.name = name,
+                                   .sprite = "panel",
+                                   .rect = {.size = kBalloon, .pivot = {0.5f, -kLift + 1}},
+                                   .position = at,
+                                   .blocksTouches = false,
+                                   .active = false});
+        ui::MakeLabel(box, {.name = "pointer",
+                            .rect = {.size = {60, 40}},
+                            .position = {0, -kBalloon.y / 2 - 16},
+                            .text = "\u25BC",
+                            .fontSize = 40,
+                            .color = eng::Color::Rgb(250, 236, 200)});
+        return ui::MakeLabel(box, {.name = "guideText",
+                                   .rect = {.size = {kBalloon.x - 30, kBalloon.y}},
+                                   .fontSize = 28,
+                                   .color = ui::kInk,
+                                   .outline = false});
+    };
+    t.text01 = balloon("guideBalloon01", {0, 0});
+    // The second balloon explains without pointing: it stands in the upper middle.
+    t.text02 = balloon("guideBalloon02", {0, 120});
+    // The merge picture on the collection: a sword dragged onto its twin.
+    t.mergeImg = ui::MakePanel(collection, {.name = "mergeGuideImg",
+                                            .sprite = "panel_dark_small",
+                                            .rect = {.size = {360, 150}},
+                                            .position = kMergeImg,
+                                            .blocksTouches = false});
+    ui::MakeIcon(t.mergeImg, "from", "slot", {-110, 0}, 0.9f);
+    ui::MakeIcon(t.mergeImg, "drag", "arrow_right", {0, 0}, 0.8f);
+    ui::MakeIcon(t.mergeImg, "to", "slot", {110, 0}, 0.9f);
+    return t;
+}
+
+}  // namespace rb::lobby

@@ -1,0 +1,173 @@
+#include "scenes/ui/Widgets.h"
+
+#include <algorithm>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/UIImage.h"
+#include "scenes/SceneParts.h"
+#include "scenes/ui/LocalizedText.h"
+
+namespace rb::ui {
+
+using namespace eng;
+
+namespace {
+GameObject* MakeElement(GameObject* parent, const char* name, const RectTransformDef& rect,
+                        Vector2 position) {
+    GameObject* obj = CreateGameObject(name, parent ? &parent->transform() : nullptr);
+    obj->AddComponent<RectTransform>(rect)->SetAnchoredPosition(position);
+    return obj;
+}
+}  // namespace
+
+Text* MakeLabel(GameObject* parent, const LabelDef& def) {
+    GameObject* obj = MakeElement(parent, def.name, def.rect, def.position);
+    auto* text = obj->AddComponent<Text>(TextDef{.text = def.text,
+                                                 .fontSize = def.fontSize,
+                                                 .color = def.color,
+                                                 .alignment = def.alignment});
+    text->raycastTarget = false;
+    if (!def.label.empty()) LocalizedText::Bind(*obj, def.label);
+    if (def.outline) SceneParts::Outline(*obj);
+    if (!def.active) obj->SetActive(false);
+    return text;
+}
+
+GameObject* MakePanel(GameObject* parent, const PanelDef& def) {
+    GameObject* obj = MakeElement(parent, def.name, def.rect, def.position);
+    if (def.stretch) obj->GetComponent<RectTransform>()->StretchToParent();
+    SpritePtr sprite = def.sprite.empty() ? nullptr : SceneParts::UiSprite(def.sprite);
+    obj->AddComponent<UIImage>(UIImageDef{
+        .sprite = std::move(sprite), .color = def.color, .raycastTarget = def.blocksTouches});
+    if (!def.active) obj->SetActive(false);
+    return obj;
+}
+
+GameObject* MakeGroup(GameObject* parent, const char* name, Vector2 position, bool active) {
+    GameObject* obj = MakeElement(parent, name, {.size = {0, 0}}, position);
+    if (!active) obj->SetActive(false);
+    return obj;
+}
+
+MadeButton MakeButton(GameObject* parent, const ButtonDef& def) {
+    MadeButton b;
+    b.obj = MakeElement(parent, def.name, def.rect, def.position);
+    if (!def.sprite.empty())
+        b.obj->AddComponent<UIImage>(UIImageDef{.sprite = SceneParts::UiSprite(def.sprite)});
+    b.button = b.obj->AddComponent<Button>();
+    if (def.onClick) b.button->onClick.AddListener(def.onClick);
+    if (!def.icon.empty())
+        b.icon = MakeIcon(b.obj, "icon", def.icon, def.iconPosition, def.iconScale);
+    if (!def.text.empty() || !def.label.empty()) {
+        // The caption fills the button, a little inside its edges.
+        const Vector2 inner{std::max(def.rect.size.x - 16, 0.f), def.rect.size.y};
+        b.label = MakeLabel(b.obj, {.name = "label",
+                                    .rect = {.size = inner},
+                                    .label = def.label,
+                                    .text = def.text,
+                                    .fontSize = def.fontSize});
+    }
+    if (!def.active) b.obj->SetActive(false);
+    return b;
+}
+
+GameObject* MakeIcon(GameObject* parent, const char* name, const std::string& sprite,
+                     Vector2 position, float scale) {
+    SpritePtr s = SceneParts::UiSprite(sprite);
+    RectTransformDef rect{.size = {0, 0}};
+    if (s) rect.size = {static_cast<float>(s->w) * scale, static_cast<float>(s->h) * scale};
+    GameObject* obj = MakeElement(parent, name, rect, position);
+    obj->AddComponent<UIImage>(UIImageDef{.sprite = std::move(s), .raycastTarget = false});
+    return obj;
+}
+
+Vector2 GridCellPosition(const GridDef& def, int index) {
+    const int columns = std::max(def.columns, 1);
+    const int rows = (std::max(def.count, 0) + columns - 1) / columns;
+    const Vector2 pitch{def.cell.x + def.spacing.x, def.cell.y + def.spacing.y};
+    const int col = index % columns, row = index / columns;
+    // Centred on the grid's middle; row 0 on top.
+    return {(static_cast<float>(col) - (columns - 1) / 2.f) * pitch.x,
+            ((rows - 1) / 2.f - static_cast<float>(row)) * pitch.y};
+}
+
+GameObject* MakeGrid(GameObject* parent, const GridDef& def,
+                     const std::function<void(GameObject* cell, int index)>& fill) {
+    GameObject* root = MakeGroup(parent, def.name, def.position);
+    for (int i = 0; i < def.count; ++i) {
+        GameObject* cell = MakeElement(root, "cell", {.size = def.cell}, GridCellPosition(def, i));
+        if (fill) fill(cell, i);
+    }
+    return root;
+}
+
+Popup MakePopup(GameObject* parent, const PopupDef& def) {
+    Popup p;
+    p.root = MakePanel(parent, {.name = def.name, .sprite = "", .color = kDim, .stretch = true});
+    p.box = MakePanel(p.root, {.name = "box", .sprite = def.panel, .rect = {.size = def.size}});
+    const float buttonsY = -def.size.y / 2 + 70;
+    p.title = MakeLabel(p.box, {.name = "title",
+                                .rect = {.size = {def.size.x - 60, def.size.y - 150}},
+                                .position = {0, 40},
+                                .label = def.title,
+                                .fontSize = 32,
+                                .color = kInk,
+                                .outline = false});
+    const bool both = !def.ok.empty() && !def.cancel.empty();
+    if (!def.ok.empty())
+        p.ok = MakeButton(p.box, {.name = "okButton",
+                                  .rect = {.size = {220, 84}},
+                                  .position = {both ? -125.f : 0.f, buttonsY},
+                                  .label = def.ok,
+                                  .onClick = def.onOk});
+    if (!def.cancel.empty())
+        p.cancel = MakeButton(p.box, {.name = "cancelButton",
+                                      .sprite = "button_grey",
+                                      .rect = {.size = {220, 84}},
+                                      .position = {both ? 125.f : 0.f, buttonsY},
+                                      .label = def.cancel,
+                                      .onClick = def.onCancel});
+    if (!def.active) p.root->SetActive(false);
+    return p;
+}
+
+Screen MakeScreen(GameObject* parent, const ScreenDef& def) {
+    Screen s;
+    s.root = MakePanel(parent, {.name = def.name,
+                                .sprite = def.panel,
+                                .rect = {.size = def.size},
+                                .position = def.position});
+    GameObject* ribbon = MakePanel(s.root, {.name = "banner",
+                                            .sprite = "banner",
+                                            .rect = {.size = {600, 96}},
+                                            .position = {0, def.size.y / 2 - 8},
+                                            .blocksTouches = false});
+    s.title = MakeLabel(ribbon, {.name = "title",
+                                 .rect = {.size = {540, 80}},
+                                 .position = {0, 6},
+                                 .label = def.title,
+                                 .fontSize = 38});
+    if (def.onClose)
+        s.close = MakeButton(s.root, {.name = "closeButton",
+                                      .sprite = "close",
+                                      .rect = {.size = {72, 72}},
+                                      .position = {def.size.x / 2 - 20, def.size.y / 2 - 20},
+                                      .onClick = def.onClose});
+    if (!def.active) s.root->SetActive(false);
+    return s;
+}
+
+void SetText(Text* label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+void SetShown(const Ref<GameObject>& obj, bool shown) {
+    if (GameObject* o = obj.Get()) o->SetActive(shown);
+}
+
+bool IsShown(const Ref<GameObject>& obj) {
+    GameObject* o = obj.Get();
+    return o && o->activeSelf();
+}
+
+}  // namespace rb::ui

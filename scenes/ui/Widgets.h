@@ -1,0 +1,153 @@
+#pragma once
+// The lobby's widget kit: one widget, one statement, from a definition struct with defaults, so a
+// screen file says only what differs:
+//   ui::MakeButton(panel, {.name = "okButton", .rect = {.size = {240, 88}}, .position = {0, -120},
+//                          .text = "OK", .onClick = [m] { m->CheckScreenOff(); }});
+// Positions are anchored positions on the 1280 x 720 reference screen (origin at the anchor, y
+// up); sprites are labels of the art book's "ui" category (art/UiArt.h). Captions are text keys
+// of the translation tables (`.label = "systemText.2"`, `.label = "reviewTitle"`), shown in the
+// player's language by a LocalizedText; `.text` is for what no language changes (numbers, signs).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+class Button;
+class UIImage;
+}  // namespace eng
+
+namespace rb::ui {
+
+// --- house look ---
+inline constexpr eng::Color kInk = eng::Color::Rgb(42, 29, 51);      ///< outlines, dark text
+inline constexpr eng::Color kDim = eng::Color::Rgb(12, 8, 20, 150);  ///< overlay behind popups
+inline constexpr float kCaptionSize = 34;                            ///< pixels
+
+// --- labels ---
+struct LabelDef {
+    const char* name = "label";
+    eng::RectTransformDef rect{.size = {400, 60}};
+    eng::Vector2 position;
+    std::string label;              ///< text key; shown in the player's language
+    std::string text;               ///< shown as it stands (when there is no key)
+    float fontSize = kCaptionSize;  ///< pixels
+    eng::Color color = eng::Color::White();
+    eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter;
+    bool outline = true;  ///< the house outline, so it reads over any backdrop
+    bool active = true;
+};
+/// A text element (no touch target).
+eng::Text* MakeLabel(eng::GameObject* parent, const LabelDef& def);
+
+// --- panels ---
+struct PanelDef {
+    const char* name = "panel";
+    std::string sprite = "panel";  ///< "" draws a plain rectangle of `color`
+    eng::RectTransformDef rect{.size = {900, 560}};
+    eng::Vector2 position;
+    eng::Color color = eng::Color::White();
+    bool stretch = false;       ///< cover the whole parent (overlays, screen roots)
+    bool blocksTouches = true;  ///< catches the pointer, so nothing below is pressed
+    bool active = true;
+};
+/// An image that frames a group of widgets.
+eng::GameObject* MakePanel(eng::GameObject* parent, const PanelDef& def);
+/// A zero-size group at `position` (centre anchor), for widgets that move or show together.
+eng::GameObject* MakeGroup(eng::GameObject* parent, const char* name, eng::Vector2 position = {},
+                           bool active = true);
+
+// --- buttons ---
+struct ButtonDef {
+    const char* name = "button";
+    std::string sprite = "button_green";  ///< "" makes an invisible touch area
+    eng::RectTransformDef rect{.size = {280, 96}};
+    eng::Vector2 position;
+    std::string label;              ///< text key of the caption; "" for none
+    std::string text;               ///< caption shown as it stands; "" for none
+    float fontSize = kCaptionSize;  ///< pixels
+    std::string icon;               ///< "ui" icon drawn on the button; "" for none
+    eng::Vector2 iconPosition;      ///< the icon's centre from the button's, pixels
+    float iconScale = 1;
+    std::function<void()> onClick;  ///< first action; callers may add more
+    bool active = true;
+};
+struct MadeButton {
+    eng::GameObject* obj = nullptr;
+    eng::Button* button = nullptr;
+    eng::Text* label = nullptr;       ///< null without a caption
+    eng::GameObject* icon = nullptr;  ///< null without an icon
+};
+MadeButton MakeButton(eng::GameObject* parent, const ButtonDef& def);
+
+// --- icons ---
+/// A "ui" sprite at its own pixel size x `scale`, centred at `position`; catches no touch.
+eng::GameObject* MakeIcon(eng::GameObject* parent, const char* name, const std::string& sprite,
+                          eng::Vector2 position, float scale = 1);
+
+// --- grids ---
+struct GridDef {
+    const char* name = "grid";
+    int columns = 6;
+    int count = 18;                ///< cells, filled row by row from the top left
+    eng::Vector2 cell{120, 120};   ///< pixels
+    eng::Vector2 spacing{12, 12};  ///< pixels between cells
+    eng::Vector2 position;         ///< the grid's centre
+};
+/// Lays out `count` cells (zero-size groups at their centres) and calls `fill(cell, index)` for
+/// each, so a row of a table becomes one call. Returns the grid's root.
+eng::GameObject* MakeGrid(eng::GameObject* parent, const GridDef& def,
+                          const std::function<void(eng::GameObject* cell, int index)>& fill);
+/// The centre of cell `index` of a grid, relative to the grid's centre.
+eng::Vector2 GridCellPosition(const GridDef& def, int index);
+
+// --- popups ---
+struct PopupDef {
+    const char* name = "popup";
+    std::string panel = "panel_small";  ///< the box's sprite
+    eng::Vector2 size{560, 340};        ///< the box, pixels
+    std::string title;                  ///< text key of the question or message
+    std::string ok;                     ///< text key of the OK button; "" for none
+    std::string cancel;                 ///< text key of the cancel button; "" for none
+    std::function<void()> onOk;
+    std::function<void()> onCancel;
+    bool active = false;  ///< popups start hidden
+};
+struct Popup {
+    eng::GameObject* root = nullptr;  ///< the dim overlay over the whole screen
+    eng::GameObject* box = nullptr;
+    eng::Text* title = nullptr;
+    MadeButton ok, cancel;
+};
+/// A modal box over a dim overlay that swallows touches: a title and up to two buttons.
+Popup MakePopup(eng::GameObject* parent, const PopupDef& def);
+
+// --- full screens ---
+struct ScreenDef {
+    const char* name = "screen";
+    std::string title;  ///< text key of the ribbon's caption; "" for none
+    std::string panel = "panel";
+    eng::Vector2 size{900, 560};
+    eng::Vector2 position{0, 10};
+    std::function<void()> onClose;  ///< the close button's action; null: no close button
+    bool active = false;
+};
+struct Screen {
+    eng::GameObject* root = nullptr;  ///< the panel; hide it to close the screen
+    eng::Text* title = nullptr;
+    MadeButton close;
+};
+/// A framed screen with a title ribbon and a close button in its upper right corner.
+Screen MakeScreen(eng::GameObject* parent, const ScreenDef& def);
+
+// --- helpers ---
+/// Sets a label's text (no-op on null), for rows refreshed by their screen.
+void SetText(eng::Text* label, const std::string& text);
+/// Shows or hides an object held by a handle that may be empty.
+void SetShown(const eng::Ref<eng::GameObject>& obj, bool shown);
+bool IsShown(const eng::Ref<eng::GameObject>& obj);
+
+}  // namespace rb::ui

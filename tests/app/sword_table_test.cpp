@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/SwordTable.h"
+
+namespace rb {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(SwordTable, CsvRowsHoldAttackPricesAndTheShopLimit) {
+    std::ostringstream out;
+    PrintSwordTable(9, true, out);
+    const auto lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 59u);  // the header and swords 0..57
+    EXPECT_EQ(lines[0], "id,atk,price0,price1,price2,price3,buyable");
+    EXPECT_EQ(lines[1], "0,2,96,112,132,156,1");
+    EXPECT_EQ(lines[2], "1,4,192,228,272,324,1");
+    EXPECT_EQ(lines[5], "4,32,1536,1840,2208,2648,1");  // the limit of a record of 9
+    EXPECT_EQ(lines[6].substr(lines[6].rfind(',')), ",0");
+    EXPECT_EQ(lines[10].substr(0, 13), "9,1024,49152,");
+    EXPECT_EQ(lines[58].substr(0, 22), "57,288230376151711744,");
+}
+
+TEST(SwordTable, RecordMovesTheLastBuyableRow) {
+    for (auto [record, lastBuyable] : {std::pair{0, 0}, {10, 5}, {57, 52}}) {
+        std::ostringstream out;
+        PrintSwordTable(record, true, out);
+        const auto lines = Lines(out.str());
+        for (int id = 0; id < 58; ++id) {
+            const std::string& row = lines[static_cast<size_t>(id) + 1];
+            EXPECT_EQ(row.back(), id <= lastBuyable ? '1' : '0')
+                << "record " << record << " id " << id;
+        }
+    }
+}
+
+TEST(SwordTable, CommandLineRefusesARecordBeyondTheList) {
+    const char* argv[] = {"runblade", "table", "swords", "--record", "58"};
+    EXPECT_EQ(ParseCommandLine(5, argv).exitCode, 2);
+    const char* ok[] = {"runblade", "table", "swords", "--record", "57", "--csv"};
+    const ParseResult parsed = ParseCommandLine(6, ok);
+    ASSERT_TRUE(parsed.options);
+    EXPECT_TRUE(parsed.options->command);
+}
+
+}  // namespace
+}  // namespace rb

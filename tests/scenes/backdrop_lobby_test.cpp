@@ -1,0 +1,134 @@
+// The lobby's map choice: the backdrop of the map on display behind the stage bar, the two arrows
+// stepping between the maps reached so far, and the choice saved as the map to play.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/SaveKeys.h"
+#include "core/WriteJson.h"
+#include "engine/platform/MemoryPrefs.h"
+#include "engine/platform/PrefsWriteError.h"
+#include "lobby/TranslationManager.h"
+#include "scenes/BackdropParts.h"
+#include "scenes/SceneFixture.h"
+#include "scenes/SceneParts.h"
+#include "stage/BGController.h"
+
+namespace rb::test {
+namespace {
+
+using namespace eng;
+
+class BackdropLobby : public SceneFixture {
+protected:
+    MemoryPrefs* prefs = nullptr;
+    BackdropParts::LobbyBackdrop parts;
+    Text* mapName = nullptr;
+
+    void SetUp() override {
+        SceneFixture::SetUp();
+        prefs =
+            static_cast<MemoryPrefs*>(&PlayerPrefs::UseBackend(std::make_unique<MemoryPrefs>()));
+        engine->RegisterScene("BackdropLobby", [this] {
+            parts = BackdropParts::BuildLobbyBackdrop();
+            GameObject* canvas = SceneParts::MakeScreenCanvas("canvas");
+            mapName =
+                SceneParts::MakeText(canvas, "mapName", TextDef{}, {.size = {540, 80}}, {0, 236})
+                    ->GetComponent<Text>();
+            parts.controller->mapNameText = mapName->ref<Text>();
+        });
+    }
+
+    BGController& Open(int furthestMap) {
+        WriteJson::CreatePersistent()->SetBigInt(SaveKeys::MapLevel, BigInt(furthestMap));
+        engine->LoadSceneNow("BackdropLobby");
+        host->Step();
+        EXPECT_EQ(BGController::instance, parts.controller);
+        return *parts.controller;
+    }
+
+    static int Saved(const char* key) { return ToInt32(WriteJson::instance->GetBigInt(key)); }
+
+    // The backdrop the panel shows: every layer's tile of one backdrop, and nothing else lit.
+    int Shown() {
+        std::vector<std::string> names;
+        for (Transform* t : parts.panel->transform().children())
+            if (t->gameObject().activeSelf()) names.push_back(t->gameObject().name);
+        const size_t layers = parts.controller->bgDataList.at(0).backgrounds.size();
+        EXPECT_EQ(names.size(), layers) << "one tile per layer under the panel";
+        if (names.empty()) return -1;
+        const int backdrop = std::stoi(names[0].substr(2));  // "bg<backdrop>_<layer>"
+        for (const std::string& n : names) EXPECT_EQ(std::stoi(n.substr(2)), backdrop) << n;
+        return backdrop;
+    }
+
+    static std::string Name(int map) {
+        return TranslationManager::TextOf("mapNameText." + std::to_string(map));
+    }
+};
+
+TEST_F(BackdropLobby, TheArrowsStepBetweenTheMapsReachedAndSaveTheChoice) {
+    BGController& bg = Open(2);
+    EXPECT_EQ(Shown(), 2) << "the lobby opens on the furthest map";
+    EXPECT_EQ(bg.currentBgNum, 2);
+    EXPECT_EQ(Saved(SaveKeys::CurrentBgNum), 2);
+    EXPECT_EQ(mapName->text, Name(2));
+    EXPECT_NE(Name(2), Name(1));
+
+    struct Press {
+        int a;
+        int map;
+    };
+    // 0 and -1 both mean "previous"; past either end nothing moves.
+    const Press presses[] = {{0, 1}, {-1, 0}, {0, 0}, {1, 1}, {1, 2}, {1, 2}, {7, 1}};
+    for (const Press& p : presses) {
+        bg.LobbyBgSet(p.a);
+        host->Step();
+        EXPECT_EQ(Shown(), p.map) << "after LobbyBgSet(" << p.a << ")";
+        EXPECT_EQ(bg.bgNum, p.map);
+        EXPECT_EQ(bg.currentBgNum, p.map);
+        EXPECT_EQ(Saved(SaveKeys::CurrentBgNum), p.map);
+        EXPECT_EQ(mapName->text, Name(p.map));
+        EXPECT_EQ(bg.mapLevel, 2) << "the furthest map never changes";
+    }
+}
+
+TEST_F(BackdropLobby, MapsBeyondTheDefinedBackdropsShowARandomOneWithTheirNumber) {
+    BGController& bg = Open(8);
+    const int defined = static_cast<int>(bg.bgDataList.size());
+    ASSERT_EQ(defined, 7);
+    const int first = Shown();
+    EXPECT_GE(first, 0);
+    EXPECT_LT(first, defined);
+    EXPECT_EQ(Saved(SaveKeys::RanBgNum), first) << "the run plays the backdrop the lobby drew";
+    EXPECT_EQ(mapName->text, "9. " + TranslationManager::TextOf("randomMapText"));
+
+    bg.LobbyBgSet(0);
+    host->Step();
+    EXPECT_EQ(Saved(SaveKeys::CurrentBgNum), 7);
+    EXPECT_EQ(Saved(SaveKeys::RanBgNum), Shown()) << "a fresh draw for map 8, saved";
+    EXPECT_EQ(mapName->text, "8. " + TranslationManager::TextOf("randomMapText"));
+
+    const int drawn = Saved(SaveKeys::RanBgNum);
+    bg.LobbyBgSet(0);
+    host->Step();
+    EXPECT_EQ(Shown(), 6);
+    EXPECT_EQ(mapName->text, Name(6));
+    EXPECT_EQ(Saved(SaveKeys::RanBgNum), drawn) << "a defined map draws nothing";
+}
+
+TEST_F(BackdropLobby, ARefusedSaveLeavesTheMapOnDisplayAsItWas) {
+    BGController& bg = Open(3);
+    prefs->refuseWrites = true;
+    EXPECT_THROW(bg.LobbyBgSet(0), PrefsWriteError);
+    host->Step();
+    prefs->refuseWrites = false;
+    EXPECT_EQ(Shown(), 3);
+    EXPECT_EQ(bg.currentBgNum, 3);
+    EXPECT_EQ(mapName->text, Name(3));
+    EXPECT_EQ(Saved(SaveKeys::CurrentBgNum), 3);
+}
+
+}  // namespace
+}  // namespace rb::test
