@@ -24,6 +24,7 @@
 #include "run/PlayerController.h"
 #include "scenes/BackdropParts.h"
 #include "scenes/RunTemplates.h"
+#include "scenes/EconomyParts.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
@@ -274,6 +275,7 @@ void BuildGameScene() {
     const int map = RunMap();
     const game::Stage stage = game::BuildStage(kStage, map);
     auto* input = CreateGameObject("InputMgr")->AddComponent<InputMgr>();
+    EconomyParts::BuildRunEconomy();
 
     const SceneParts::Backdrop backdrop = SceneParts::BackdropOf(kMap);
     GameObject* camera = BuildCamera(v, backdrop.sky);
