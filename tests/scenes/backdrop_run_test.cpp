@@ -37,6 +37,7 @@ protected:
         SceneFixture::SetUp();
         LoadGame();
         host->Step();
+        QuietStage();
         bg = BGController::instance;
         ASSERT_NE(bg, nullptr);
         ASSERT_GE(bg->bgLists.size(), 3u) << "the art's backdrops have four layers";
