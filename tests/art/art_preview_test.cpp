@@ -13,8 +13,10 @@
 #include "art/EffectArt.h"
 #include "art/GirlAnimations.h"
 #include "art/GirlCompositor.h"
+#include "art/LobbyArt.h"
 #include "art/MonsterArt.h"
 #include "art/Painter.h"
+#include "art/PowerArt.h"
 
 namespace {
 
@@ -248,6 +250,14 @@ TEST(ArtPreview, WritesContactSheetsWhenAsked) {
 
     for (int m : {0, 3, 5})
         EXPECT_TRUE(SavePng(Fight(book, m), dir + "/fight_" + std::to_string(m) + ".png"));
+    // The lobby's and the powers' pieces on their own sheets.
+    for (auto [name, pieces] :
+         {std::pair{"lobby", art::LobbyPieces()}, std::pair{"powers", art::PowerPieces()}}) {
+        std::vector<eng::Image> sheet;
+        for (const art::ArtPiece& piece : pieces)
+            sheet.push_back(SpritePixels(*lib.Get("ui", piece.label)));
+        EXPECT_TRUE(SavePng(ContactSheet(sheet, 6, 200), dir + "/" + name + ".png"));
+    }
     for (int o = 0; o < 3; ++o)
         EXPECT_TRUE(SavePng(RunScreen(book, Fight(book, o), o),
                             dir + "/run_screen_" + std::to_string(o) + ".png"));

@@ -1,5 +1,6 @@
-// The fight's pictures: every monster, effect and run-screen label other code names resolves to a
-// sprite, frames of one kind share a canvas, loops really move, and the clips step through them.
+// The fight's and the lobby's pictures: every monster, effect, run-screen and lobby label that
+// other code names resolves to a sprite, frames of one kind share a canvas, loops really move,
+// and the clips step through them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
