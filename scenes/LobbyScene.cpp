@@ -146,7 +146,8 @@ void BuildLobbyScene() {
             if (TranslationManager* t = textsRef.Get()) t->ReStartTranNum(i);
         });
 
-    SoundParts::BuildSound();
+    SoundParts::BindOptionButtons(*SoundParts::BuildSound(), *option.music.button, option.musicOff,
+                                  *option.effects.button, option.effectsOff);
 }
 
 }  // namespace rb
