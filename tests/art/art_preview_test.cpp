@@ -90,9 +90,11 @@ eng::Image Fight(const art::ArtBook& book, int map) {
     put("monster", art::MonsterFrameLabel(w, 1), {72, 3 + w.height * 1.5f}, 3, true);
     int i = 0;
     for (const art::MonsterKind& k : art::kMonsterKinds)
-        if (k.role != art::MonsterRole::Flying && k.role != art::MonsterRole::Walking)
+        if (k.role != art::MonsterRole::Flying && k.role != art::MonsterRole::Walking) {
             put("monster", art::MonsterFrameLabel(k, 0),
-                {30 + 4.5f * float(i % 11), 28 - 4.2f * float(i / 11 % 2) - (i++ % 2) * 1.0f});
+                {30 + 4.5f * float(i % 11), 28 - 4.2f * float(i / 11 % 2) - float(i % 2)});
+            ++i;
+        }
     for (int c = 0; c < 8; ++c) put("fx", "coin_" + std::to_string(c), {34 + 1.5f * c, 8});
     for (int c = 0; c < 8; ++c) put("fx", "treasureCoin_" + std::to_string(c), {34 + 1.6f * c, 10});
     put("fx", "jumpPad_0", {56, 3});
@@ -102,6 +104,8 @@ eng::Image Fight(const art::ArtBook& book, int map) {
     put("fx", "itemFlash_1", {36, 21}, 5);
     put("fx", "lightning_0", {80, 2}, 7);
     put("fx", "warning", {82, 16});
+    put("fx", "starAura_1", {28, 3});
+    put("fx", "playerDeath_3", {66, 3});
     return p.ToImage();
 }
 

@@ -85,12 +85,16 @@ TEST(FightArt, EffectStripsAndRunScreenPiecesExist) {
     for (const art::FrameStrip& strip : art::kEffectStrips)
         for (int i = 0; i < strip.frames; ++i)
             EXPECT_TRUE(lib.Get("fx", art::EffectFrameLabel(strip, i))) << strip.name << i;
-    for (const char* label :
-         {"hud_hp_frame", "hud_hp_fill", "hud_heart", "hud_quota_frame", "hud_quota_fill",
-          "hud_quota_icon", "hud_exp_frame", "hud_exp_fill", "hud_sword_slot", "hud_sword_slot_lit",
-          "hud_stage_banner", "clear_stars", "clear_reward_frame", "clear_next_button",
-          "clear_next_button_pressed", "fail_heart", "hint_balloon", "hint_finger",
-          "screen_flash_red"})
+    for (const char* label : {"hud_hp_frame",       "hud_hp_fill",
+                              "hud_hp_fill_blue",   "hud_heart",
+                              "hud_quota_frame",    "hud_quota_fill",
+                              "hud_quota_icon",     "hud_exp_frame",
+                              "hud_exp_fill",       "hud_sword_slot",
+                              "hud_sword_slot_lit", "hud_stage_banner",
+                              "clear_stars",        "clear_reward_frame",
+                              "clear_next_button",  "clear_next_button_pressed",
+                              "fail_heart",         "hint_balloon",
+                              "hint_finger",        "screen_flash_red"})
         EXPECT_TRUE(lib.Get("ui", label)) << label;
     // bar fills empty towards their left end
     EXPECT_FLOAT_EQ(lib.Get("ui", "hud_hp_fill")->pivot.x, 0);
