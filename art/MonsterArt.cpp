@@ -128,7 +128,17 @@ void Jelly(const Pose& p, Sketch& s) {
                      0.14f * std::sin((p.phase + 0.2f * float(k) + 0.3f * float(i)) * 2 * kPi),
                  y});
         }
-        s.Draw(Shape::Polyline(pts, 0.08f), Part(Darken(bell, 0.12f)));
+        // one tapering strand: the segments thin towards the tip and join without seams
+        Shape strand;
+        for (size_t k = 0; k + 1 < pts.size(); ++k) {
+            float r0 = 0.15f - 0.026f * float(k), r1 = 0.15f - 0.026f * float(k + 1);
+            Shape seg = Shape::Tapered(pts[k], pts[k + 1], r0, r1);
+            if (strand.empty())
+                strand = seg;
+            else
+                strand.SmoothUnion(seg, 0.04f);
+        }
+        s.Draw(strand, Part(Darken(bell, 0.12f)));
     }
     float sx = 1.0f + 0.08f * pulse, sy = 1.0f - 0.1f * pulse;
     Shape dome = Shape::Ellipse(c, {1.05f * sx, 0.85f * sy})
@@ -308,7 +318,12 @@ void Goblin(const Pose& p, Sketch& s) {
     }
     Vector2 hand{0.55f, 0.05f + bob};
     float lift = p.hit ? 0.6f : 0.15f * p.Wave(0.25f);
-    s.Draw(Shape::Tapered(hand, hand + Vector2{-0.35f, 1.1f + lift}, 0.1f, 0.22f), Part(wood));
+    // a knobbly club over the shoulder, raised high on a hit
+    Vector2 top = hand + Vector2{0.35f - lift * 0.4f, 1.05f + lift};
+    Shape club =
+        Shape::Tapered(hand, top, 0.09f, 0.24f).SmoothUnion(Shape::Circle(top, 0.25f), 0.1f);
+    s.Draw(club, Part(wood));
+    s.Draw(Shape::Circle(top + Vector2{-0.08f, 0.05f}, 0.05f), Flat(Darken(wood, 0.35f)));
     s.Draw(Shape::Box({-0.45f, -0.7f + bob}, {0.5f, 0.25f + bob}, 0.3f), Body(cloth));
     s.Draw(Shape::Box({-0.5f, -0.45f + bob}, {0.55f, -0.32f + bob}, 0.05f),
            Flat(Darken(cloth, 0.35f)));
