@@ -112,7 +112,7 @@ Picture SlashHit(int frame) {
         Vector2 p = Polar(0.35f + 0.55f * t, a);
         s.Draw(Shape::Circle(p, 0.07f * (1.2f - t)), Flat(Hex(0xfff4b0), alpha));
     }
-    return s.Rasterize(64, {0, 0}, Bounds{-1.3f, -1.3f, 1.3f, 1.3f});
+    return s.Rasterize(56, {0, 0}, Bounds{-1.3f, -1.3f, 1.3f, 1.3f});
 }
 
 Picture StarHit(int frame) {
@@ -127,7 +127,7 @@ Picture StarHit(int frame) {
                Flat(Hex(0xffffff)));
     }
     s.Draw(Shape::Ring({0, 0}, r * 1.05f, 0.09f * (1.2f - t)), Flat(Hex(0xffe890), 1 - 0.5f * t));
-    return s.Rasterize(64, {0, 0}, Bounds{-1.2f, -1.2f, 1.2f, 1.2f});
+    return s.Rasterize(56, {0, 0}, Bounds{-1.2f, -1.2f, 1.2f, 1.2f});
 }
 
 // --- the explosion: flash, fireball, smoke ---
@@ -140,10 +140,11 @@ Picture Explosion(int frame) {
         s.Draw(Shape::Star({0, 0}, 1.8f, 0.5f, 8), Flat(Hex(0xfff8d0)));
     } else if (frame <= 3) {
         float r = 1.2f + 0.5f * float(frame);
+        // smooth joins make one fireball whose inner bands follow the whole outline
         Shape ball;
         for (int i = 0; i < 7; ++i) {
-            Vector2 c = Polar(r * 0.55f, float(i) * 0.9f + float(frame));
-            Shape puff = Shape::Circle(c, r * (0.5f + 0.07f * float(i % 3)));
+            Shape puff = Shape::Circle(Polar(r * 0.55f, float(i) * 0.9f + float(frame)),
+                                       r * (0.5f + 0.07f * float(i % 3)));
             if (ball.empty())
                 ball = puff;
             else
@@ -183,7 +184,7 @@ Picture ItemFlash(int frame) {
         Vector2 p = Polar(0.3f + 0.75f * t, float(i) * kPi / 3 + 0.5f);
         s.Draw(Shape::Star(p, 0.16f * (1.2f - t), 0.05f, 4), Flat(Hex(0xffffff), a));
     }
-    return s.Rasterize(80, {0, 0}, Bounds{-1.2f, -1.2f, 1.2f, 1.2f});
+    return s.Rasterize(64, {0, 0}, Bounds{-1.2f, -1.2f, 1.2f, 1.2f});
 }
 
 // --- the lightning: a bolt from the sky down to its pivot (shown 6 to 8 times larger) ---
@@ -266,7 +267,7 @@ Picture PlayerDeath(int frame) {
         st.opacity = fade;
         s.Draw(Shape::Star(p, 0.32f, 0.14f, 5), st);
     }
-    return s.Rasterize(28, {0, 0}, Bounds{-3.2f, 0, 3.2f, 7.0f}, 1.6f);
+    return s.Rasterize(24, {0, 0}, Bounds{-3.2f, 0, 3.2f, 7.0f}, 1.6f);
 }
 
 // --- the star's invincibility: sparkles circling her and a golden shimmer; pivot at her feet

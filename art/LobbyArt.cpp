@@ -277,6 +277,48 @@ Picture WheelPointer(int w, int h) {
     return c.Finish({0.5f, 0.0f});  // pivot at the tip
 }
 
+// --- covers and celebrations ---
+
+// Eight dots of growing size around a ring: turn it to show that something is loading.
+Picture Spinner(int size) {
+    UiCanvas c(size, size);
+    float s = c.w();
+    Vector2 m{s / 2, s / 2};
+    for (int i = 0; i < 8; ++i) {
+        float a = kPi / 2 - float(i) * kPi / 4;
+        float r = s * (0.05f + 0.008f * float(i));
+        c.Draw(Shape::Circle(m + Polar(s * 0.36f, a), r),
+               Style::Flat(Hex(0xffffff, 0.35f + 0.65f * float(i) / 7)));
+    }
+    return c.Finish();
+}
+
+// Rings where the finger taps (tutorial: tap to jump).
+Picture TapRings(int size) {
+    UiCanvas c(size, size);
+    float s = c.w();
+    Vector2 m{s / 2, s / 2};
+    for (int i = 0; i < 3; ++i)
+        c.Draw(Shape::Ring(m, s * (0.14f + 0.12f * float(i)), s * 0.035f),
+               Style::Flat(Hex(0xffffff, 0.9f - 0.25f * float(i))));
+    return c.Finish();
+}
+
+// Soft golden rays behind a new sword or a reward; turn it slowly.
+Picture Rays(int size) {
+    UiCanvas c(size, size);
+    float s = c.w();
+    Vector2 m{s / 2, s / 2};
+    for (int i = 0; i < 12; ++i) {
+        float a = float(i) * kPi / 6;
+        Shape ray =
+            Shape::Polygon({m, m + Polar(s * 0.5f, a - 0.12f), m + Polar(s * 0.5f, a + 0.12f)});
+        c.Draw(ray.Intersect(Shape::Circle(m, s * 0.49f)), Style::Flat(Hex(0xfff0a0, 0.35f)));
+    }
+    c.Glow(Shape::Circle(m, s * 0.12f), Hex(0xfff8d0, 0.8f), s * 0.2f);
+    return c.Finish();
+}
+
 }  // namespace
 
 std::vector<ArtPiece> LobbyPieces() {
@@ -300,8 +342,11 @@ std::vector<ArtPiece> LobbyPieces() {
                      p.pivot = {0, 0.5f};
                      return p;
                  }});
-    v.push_back({"roulette_wheel", [] { return Wheel(480); }});
+    v.push_back({"roulette_wheel", [] { return Wheel(400); }});
     v.push_back({"roulette_pointer", [] { return WheelPointer(64, 96); }});
+    v.push_back({"loading_spinner", [] { return Spinner(96); }});
+    v.push_back({"hint_tap", [] { return TapRings(120); }});
+    v.push_back({"rays", [] { return Rays(320); }});
     return v;
 }
 

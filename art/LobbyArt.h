@@ -11,8 +11,11 @@
 //               "stage_path" 96x24 (the dotted path between two nodes)
 //   summoning   "summon_frame" 360x40 with "summon_fill" 346x26 (pivot on its left end); the
 //               summon button is "button_purple" with the "summon" icon (UiArt.h)
-//   roulette    "roulette_wheel" 480 (six pieces, the first centred at the top, clockwise),
+//   roulette    "roulette_wheel" 400 (six pieces, the first centred at the top, clockwise),
 //               "roulette_pointer" 64x96 (pivot at its tip, pointing down)
+//   covers      "loading_spinner" 96 (white dots round a ring: turn it), "hint_tap" 120 (rings
+//               under the tutorial's finger), "rays" 320 (golden rays behind a new sword or a
+//               reward: turn it slowly)
 // Panels, buttons, badges, arrows, locks, slots and shop rows are in UiArt.h.
 #include <vector>
 

@@ -128,16 +128,12 @@ void Jelly(const Pose& p, Sketch& s) {
                      0.14f * std::sin((p.phase + 0.2f * float(k) + 0.3f * float(i)) * 2 * kPi),
                  y});
         }
-        // one tapering strand: the segments thin towards the tip and join without seams
-        Shape strand;
-        for (size_t k = 0; k + 1 < pts.size(); ++k) {
-            float r0 = 0.15f - 0.026f * float(k), r1 = 0.15f - 0.026f * float(k + 1);
-            Shape seg = Shape::Tapered(pts[k], pts[k + 1], r0, r1);
-            if (strand.empty())
-                strand = seg;
-            else
-                strand.SmoothUnion(seg, 0.04f);
-        }
+        // one tapering strand: segments meet at equal widths, so a plain union has no seams
+        std::vector<Shape> segments;
+        for (size_t k = 0; k + 1 < pts.size(); ++k)
+            segments.push_back(Shape::Tapered(pts[k], pts[k + 1], 0.15f - 0.026f * float(k),
+                                              0.15f - 0.026f * float(k + 1)));
+        Shape strand = Shape::UnionAll(std::move(segments));
         s.Draw(strand, Part(Darken(bell, 0.12f)));
     }
     float sx = 1.0f + 0.08f * pulse, sy = 1.0f - 0.1f * pulse;
@@ -365,7 +361,7 @@ namespace {
 
 // The painters draw in their own units; a monster stands this many times larger in the world.
 constexpr float kDrawScale = 1.35f;
-constexpr float kRasterDensity = 60;  // texture pixels per painter unit
+constexpr float kRasterDensity = 56;  // texture pixels per painter unit
 constexpr float kMonsterPixelsPerUnit = kRasterDensity / kDrawScale;
 
 Picture Finish(Picture p) {
