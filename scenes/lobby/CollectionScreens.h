@@ -74,6 +74,8 @@ SwordMenu BuildSwordMenu(eng::GameObject* parent, WeaponShopManager& manager);
 eng::GameObject* BuildNewSwordScreen(eng::GameObject* parent, WeaponShopManager& manager);
 
 // --- the sword shop list (WeaponShopScreen.cpp) ---
+/// Pixels from one shop row's centre to the next.
+inline constexpr float kShopRowStep = 106;
 struct WeaponShopScreen {
     eng::GameObject* screen = nullptr;  ///< WeaponShopScreen
     eng::GameObject* strip = nullptr;   ///< weaponShopTran: the rows' parent, scrolled

@@ -12,9 +12,6 @@ namespace rb {
 using namespace eng;
 
 namespace {
-// The shop strip shows the first rows above the shop's limit when the shop opens.
-constexpr float kShopRowStep = 116;  // as the shop screen lays out its rows
-
 std::string TableEntry(const std::string* table, size_t size, int index) {
     if (!TranslationManager::instance || index < 0 || static_cast<size_t>(index) >= size) return {};
     return table[index];
