@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "lobby/SoundM.h"
 #include "lobby/TranslationManager.h"
 #include "lobby/UIManager.h"
 #include "scenes/BackdropParts.h"
@@ -16,7 +17,6 @@
 #include "scenes/SoundParts.h"
 #include "scenes/lobby/CollectionWiring.h"
 #include "scenes/lobby/LobbyScreens.h"
-#include "scenes/ui/LocalizedText.h"
 #include "stage/BGController.h"
 
 namespace rb {
@@ -132,6 +132,7 @@ void BuildLobbyScene() {
     Wire(m, home, merge, stage, menu, top, gates, info, option, tuto);
     WireCollection(collection, m, home, menu, removePrompt);
 
+    texts->lobbyCaptions.inGameMenuText = home.startCaption->ref<Text>();
     gold->label = top.gold->ref<Text>();
     gold->sapphireText = top.gems->ref<Text>();
 
@@ -151,7 +152,8 @@ void BuildLobbyScene() {
             if (TranslationManager* t = textsRef.Get()) t->ReStartTranNum(i);
         });
 
-    SoundParts::BuildSound();
+    SoundParts::BindOptionButtons(*SoundParts::BuildSound(), *option.music.button, option.musicOff,
+                                  *option.effects.button, option.effectsOff);
 }
 
 }  // namespace rb
