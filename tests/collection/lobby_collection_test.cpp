@@ -113,3 +113,46 @@ TEST_F(LobbyCollection, ShopRowsSellWithTheLobbysGold) {
 
 }  // namespace
 }  // namespace rb::test
+
+namespace rb::test {
+namespace {
+
+// A new player's first visit, by taps and drags only: close the story, open the collection,
+// summon twice, merge, touch the sword, equip it, start the battle.
+TEST_F(LobbyCollection, ANewPlayerGoesThroughTheTutorialInTheCollection) {
+    WriteJson::CreatePersistent();
+    engine->LoadSceneNow("Lobby");
+    host->RunSeconds(0.3);
+    m = WeaponShopManager::instance;
+    UIManager& ui = *UIManager::instance;
+    ASSERT_TRUE(ui.openingScreen->activeSelf()) << "a first launch tells the story";
+    ui.OpeningScreenOff();
+    EXPECT_EQ(m->summonPoint, 2);
+
+    host->Tap(ScreenCentre(*ui.mergeMenuButton.Get()));
+    EXPECT_EQ(ui.tutoNum, 1);
+    host->Tap(ScreenCentre(*ui.summonGuideButton.Get()));
+    host->Tap(ScreenCentre(*ui.summonGuideButton.Get()));
+    EXPECT_EQ(ui.tutoNum, 3);
+    EXPECT_EQ(m->itemSlots[0]->id, 0) << "a new player's summons are sword 0";
+    EXPECT_EQ(m->itemSlots[1]->id, 0);
+
+    host->Drag(SlotCentre(1), SlotCentre(0), 10);
+    host->Step();
+    EXPECT_EQ(ui.tutoNum, 4);
+    EXPECT_EQ(m->itemSlots[0]->id, 1);
+    host->Tap(SlotCentre(6));  // closes the new-sword screen
+    host->Tap(SlotCentre(0));
+    EXPECT_EQ(ui.tutoNum, 5);
+    host->Tap(ScreenCentre(*ui.wearGuideButtno.Get()));
+    EXPECT_EQ(ui.tutoNum, 6);
+    EXPECT_EQ(Saved(SaveKeys::MaxWeaponNum), 1);
+    EXPECT_EQ(Saved(SaveKeys::MaxWeaponSlot), 0);
+    host->Tap(ScreenCentre(*ui.gameGuideButtno.Get()));
+    EXPECT_EQ(ui.tutoNum, 7);
+    EXPECT_EQ(Saved(SaveKeys::ItemSlotsLength), 18);
+    EXPECT_EQ(Saved(SaveKeys::WeaponAtk(1)), 4) << "what the run reads";
+}
+
+}  // namespace
+}  // namespace rb::test
