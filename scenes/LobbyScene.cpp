@@ -15,6 +15,7 @@
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
 #include "scenes/SoundParts.h"
+#include "scenes/lobby/CollectionWiring.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "stage/BGController.h"
 
@@ -114,6 +115,7 @@ void BuildLobbyScene() {
     GameObject* canvas = SceneParts::MakeScreenCanvas("LobbyCanvas");
     const lobby::HomeScreen home = lobby::BuildHomeScreen(canvas, m);
     const lobby::WeaponMergeFrame merge = lobby::BuildWeaponMergeFrame(canvas, m);
+    CollectionParts collection = BuildCollection(canvas, merge);
     const lobby::StageScreen stage = lobby::BuildStageScreen(canvas, m);
     const lobby::EconomyGates gates = lobby::BuildEconomyGates(canvas, m);
     const lobby::TopBar top = lobby::BuildTopBar(canvas, m);
@@ -121,11 +123,14 @@ void BuildLobbyScene() {
     const lobby::TutorialBalloons tuto = lobby::BuildTutorialBalloons(canvas, merge.screen);
     const lobby::OptionScreen option = lobby::BuildOptionScreen(canvas, m);
     m.reviewScreen = lobby::BuildReviewPrompt(canvas, m).root->ref();
-    m.checkScreen = lobby::BuildRemovePrompt(canvas, m).root->ref();
+    BuildCollectionPopups(canvas, collection);
+    const ui::Popup removePrompt = lobby::BuildRemovePrompt(canvas, m);
+    m.checkScreen = removePrompt.root->ref();
     m.openingScreen = lobby::BuildOpeningStory(canvas, m)->ref();
     const lobby::InfoBox info = lobby::BuildInfoBox(canvas);
     m.exitScreen = lobby::BuildExitPrompt(canvas, m).root->ref();
     Wire(m, home, merge, stage, menu, top, gates, info, option, tuto);
+    WireCollection(collection, m, home, menu, removePrompt);
 
     texts->lobbyCaptions.inGameMenuText = home.startCaption->ref<Text>();
     gold->label = top.gold->ref<Text>();

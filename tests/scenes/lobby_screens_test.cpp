@@ -36,6 +36,8 @@ protected:
         engine->LoadSceneNow("Lobby");
         host->Step();
         ASSERT_NE(UIManager::instance, nullptr);
+        // A first launch opens the story over the lobby; the player closes it first.
+        if (Shown(UIManager::instance->openingScreen)) UIManager::instance->OpeningScreenOff();
     }
     /// A player past the tutorial with `stageMax` stages reached on map `map`.
     void OpenLobbyAt(int stageMax, int map = 0,
