@@ -54,7 +54,12 @@ void BGController::GameStart() {
     const int count = static_cast<int>(bgDataList.size());
     const BGStage::Info stage = BGStage::Read();
     bgNum = stage.mapLevel;
-    if (bgNum < 0 || bgNum >= count) {
+    if (stage.infiniteMode) {
+        // The infinite challenge plays a map drawn among those up to its own (among all of them
+        // once it is past the last), with that map's monsters.
+        bgNum = Random::Range(0, std::clamp(stage.mapLevel + 1, 1, count));
+        BGStage::MonsterSet(bgNum);
+    } else if (bgNum < 0 || bgNum >= count) {
         // A map past the defined backdrops plays the one the lobby drew for it.
         const int saved =
             WriteJson::instance ? ToInt32(WriteJson::instance->GetBigInt(SaveKeys::RanBgNum)) : 0;
@@ -62,12 +67,6 @@ void BGController::GameStart() {
         if (saved != bgNum)
             spdlog::warn("BG: saved random backdrop {} is not one of {}; playing {}", saved, count,
                          bgNum);
-    }
-    if (stage.infiniteMode) {
-        // The infinite challenge plays a map drawn among those up to its own (all of them once
-        // it passes the last), with that map's monsters.
-        bgNum = Random::Range(0, std::clamp(stage.mapLevel + 1, 1, count));
-        BGStage::MonsterSet(bgNum);
     }
     ShowSky(bgNum);
     Bgscroll();
