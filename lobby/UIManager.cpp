@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "lobby/SoundM.h"
 #include "lobby/TranslationManager.h"
 #include "stage/BGController.h"
 
@@ -525,7 +526,7 @@ void UIManager::PlayMenuAnimation(const Ref<GameObject>& badge) {
 }
 
 void UIManager::ScreenSound() {
-    if (onScreenSound) onScreenSound();
+    if (SoundM::instance) SoundM::instance->UISound();
 }
 
 std::string UIManager::System(int k) const {

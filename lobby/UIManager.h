@@ -122,10 +122,6 @@ public:
     eng::Ref<ObjectPooler> infoTextObj;  ///< pool of dialogue line texts
     eng::Ref<eng::GameObject> currentdialoqueInfoTextObj;  ///< the newest line
 
-    // --- services ---
-    /// The button sound of every screen change (the scene links it to the sound manager).
-    std::function<void()> onScreenSound;
-
     // --- lifecycle ---
     void Awake() override;       ///< publishes the instance (a second one removes itself)
     void Start() override;       ///< the lobby start, in the order above

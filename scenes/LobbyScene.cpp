@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "lobby/SoundM.h"
 #include "lobby/TranslationManager.h"
 #include "lobby/UIManager.h"
 #include "scenes/BackdropParts.h"
@@ -14,7 +15,6 @@
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
 #include "scenes/SoundParts.h"
-#include "scenes/ui/LocalizedText.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "stage/BGController.h"
 
@@ -127,6 +127,7 @@ void BuildLobbyScene() {
     m.exitScreen = lobby::BuildExitPrompt(canvas, m).root->ref();
     Wire(m, home, merge, stage, menu, top, gates, info, option, tuto);
 
+    texts->lobbyCaptions.inGameMenuText = home.startCaption->ref<Text>();
     gold->label = top.gold->ref<Text>();
     gold->sapphireText = top.gems->ref<Text>();
 
@@ -146,7 +147,8 @@ void BuildLobbyScene() {
             if (TranslationManager* t = textsRef.Get()) t->ReStartTranNum(i);
         });
 
-    SoundParts::BuildSound();
+    SoundParts::BindOptionButtons(*SoundParts::BuildSound(), *option.music.button, option.musicOff,
+                                  *option.effects.button, option.effectsOff);
 }
 
 }  // namespace rb

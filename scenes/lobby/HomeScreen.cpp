@@ -32,13 +32,15 @@ HomeScreen BuildHomeScreen(GameObject* canvas, UIManager& m) {
     rect->pivot = {0.5f + kHomeStand.x / Canvas::referenceWidth,
                    0.5f + kHomeStand.y / Canvas::referenceHeight};
 
-    h.gameStartButton = ui::MakeButton(h.screen, {.name = "gameStartButton",
-                                                  .rect = {.size = kStartButton},
-                                                  .position = kStartPosition,
-                                                  .text = "\u25B6",
-                                                  .fontSize = 56,
-                                                  .onClick = Call(m, &UIManager::StageScreenOn)})
-                            .obj;
+    ui::MadeButton start =
+        ui::MakeButton(h.screen, {.name = "gameStartButton",
+                                  .rect = {.size = kStartButton},
+                                  .position = kStartPosition,
+                                  .label = "inGameMenuText",
+                                  .fontSize = 48,
+                                  .onClick = Call(m, &UIManager::StageScreenOn)});
+    h.gameStartButton = start.obj;
+    h.startCaption = start.label;
 
     art::GirlRigDef look{.name = "PlayerObj",
                          .sortingLayer = SortingLayers::kCharacters,
@@ -51,6 +53,7 @@ HomeScreen BuildHomeScreen(GameObject* canvas, UIManager& m) {
         BoxCollider2D::Def{.size = kTouchBox, .offset = {0, kTouchBox.y / 2}, .isTrigger = true});
     h.touch = h.girl->AddComponent<TouchPlayer>();
     h.touch->ani = rig.animator->ref<Animator>();
+    h.sword = rig.sword;
     return h;
 }
 

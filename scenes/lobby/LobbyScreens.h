@@ -11,8 +11,9 @@
 #include "scenes/ui/Widgets.h"
 
 namespace eng {
+class SpriteResolver;
 class Text;
-}
+}  // namespace eng
 
 namespace rb {
 class UIManager;
@@ -43,10 +44,12 @@ std::function<void()> Call(UIManager& m, void (UIManager::*op)(int), int arg);
 struct HomeScreen {
     eng::GameObject* screen = nullptr;  ///< lobbyScreen (pivot at the girl's feet)
     eng::GameObject* gameStartButton = nullptr;
-    eng::GameObject* girl = nullptr;  ///< playerObj, a world figure
+    eng::Text* startCaption = nullptr;  ///< "PLAY"
+    eng::GameObject* girl = nullptr;    ///< playerObj, a world figure
     TouchPlayer* touch = nullptr;
-    eng::GameObject* onPlace = nullptr;   ///< WeaponMergeOnTran
-    eng::GameObject* offPlace = nullptr;  ///< WeaponMergeOffTran
+    eng::SpriteResolver* sword = nullptr;  ///< the sword in her hand ("swList")
+    eng::GameObject* onPlace = nullptr;    ///< WeaponMergeOnTran
+    eng::GameObject* offPlace = nullptr;   ///< WeaponMergeOffTran
 };
 HomeScreen BuildHomeScreen(eng::GameObject* canvas, UIManager& m);
 

@@ -1,0 +1,86 @@
+// The lobby: building the whole scene (every screen, the girl, the backdrop, the managers' start
+// and its first frame; goal at most 20 ms), and one frame drawn at 1280 x 720 by SDL's software
+// renderer with the sword collection open while the pointer drags across it (goal at most 8 ms).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/WriteJson.h"
+#include "engine/Engine.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/platform/FakePlatform.h"
+#include "engine/platform/MemoryPrefs.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/backend/SdlRenderer.h"
+#include "lobby/UIManager.h"
+#include "scenes/Scenes.h"
+
+using namespace eng;
+
+namespace {
+
+// One engine with the game's scenes over an in-memory store, the art painted once.
+struct Lobby {
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<HeadlessHost> host;
+
+    Lobby() {
+        PlayerPrefs::UseBackend(std::make_unique<MemoryPrefs>());
+        FakePlatform& platform = Platform::UseFake();
+        const auto dir = std::filesystem::temp_directory_path() / "rb-bench-lobby";
+        std::filesystem::create_directories(dir);
+        platform.dataFolder = dir.string() + "/";
+        Platform::SetDataFolder(platform.dataFolder);
+        Random::InitState(20240601);
+        engine = std::make_unique<Engine>();
+        host = std::make_unique<HeadlessHost>(*engine);
+        rb::RegisterScenes(*engine);
+        rb::WriteJson::CreatePersistent();
+        engine->LoadSceneNow("Lobby");  // paints the art and fills the tables once
+        host->Step();
+    }
+    ~Lobby() {
+        host.reset();
+        engine.reset();
+        PlayerPrefs::Close();
+        Platform::Reset();
+    }
+};
+
+void BM_LobbyBuild(benchmark::State& state) {
+    Lobby lobby;
+    for (auto _ : state) {
+        lobby.engine->LoadSceneNow("Lobby");
+        lobby.host->Step();
+    }
+    state.counters["objects"] = static_cast<double>(lobby.engine->objectCount());
+}
+BENCHMARK(BM_LobbyBuild)->Unit(benchmark::kMillisecond);
+
+void BM_LobbyDrawnFrameWhileDragging(benchmark::State& state) {
+    Lobby lobby;
+    SdlRenderer& renderer = lobby.engine->Module<SdlRenderer>();
+    if (!renderer.OpenOffscreen({.width = 1280, .height = 720})) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    rb::UIManager::instance->WeaponMergeScreenOn();
+    lobby.host->Step(30);  // textures uploaded, texts rasterised
+    lobby.host->PointerDown({400, 480});
+    float x = 400;
+    for (auto _ : state) {
+        x = x >= 1000 ? 400 : x + 6;
+        lobby.host->PointerMove({x, 480});
+        lobby.host->Step();
+    }
+    lobby.host->PointerUp({x, 480});
+    state.counters["sprites"] = renderer.stats().sprites;
+    state.counters["texts"] = renderer.stats().texts;
+}
+BENCHMARK(BM_LobbyDrawnFrameWhileDragging)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
