@@ -144,17 +144,17 @@ void BGController::KeepBehind(size_t layer, float girlX) {
 
 void BGController::LobbyStart() {
     WriteJson* store = WriteJson::instance;
-    const int furthest = store ? std::max(0, ToInt32(store->GetBigInt(SaveKeys::MapLevel))) : 0;
     if (!store) spdlog::error("BG: no save store; the lobby shows map 1");
-    if (store) store->SetBigInt(SaveKeys::CurrentBgNum, BigInt(furthest));
+    const int furthest = store ? std::max(0, ToInt32(store->GetBigInt(SaveKeys::MapLevel))) : 0;
     currentBgNum = mapLevel = bgNum = furthest;
 
-    if (bgNum < static_cast<int>(bgDataList.size())) {
-        ShowLobbyBackdrop(bgNum, false);
-    } else {
-        const int drawn = RandomBackdrop();
-        if (store) store->SetBigInt(SaveKeys::RanBgNum, BigInt(drawn));
-        ShowLobbyBackdrop(drawn, true);
+    // Shown before it is saved: a refused write (reported by the store) leaves no empty lobby.
+    const bool random = bgNum >= static_cast<int>(bgDataList.size());
+    const int shown = random ? RandomBackdrop() : bgNum;
+    ShowLobbyBackdrop(shown, random);
+    if (store) {
+        store->SetBigInt(SaveKeys::CurrentBgNum, BigInt(furthest));
+        if (random) store->SetBigInt(SaveKeys::RanBgNum, BigInt(shown));
     }
     StageBarSet();
 }

@@ -131,6 +131,16 @@ TEST_F(BackdropLobby, ARefusedSaveLeavesTheMapOnDisplayAsItWas) {
     EXPECT_EQ(Saved(SaveKeys::CurrentBgNum), 3);
 }
 
+TEST_F(BackdropLobby, ALobbyOpenedOnAStoreThatRefusesWritesStillShowsItsMap) {
+    WriteJson::CreatePersistent()->SetBigInt(SaveKeys::MapLevel, BigInt(4));
+    prefs->refuseWrites = true;
+    engine->LoadSceneNow("BackdropLobby");  // the start's save fails; the engine reports it
+    host->Step();
+    prefs->refuseWrites = false;
+    EXPECT_EQ(Shown(), 4);
+    EXPECT_EQ(mapName->text, Name(4));
+}
+
 TEST_F(BackdropLobby, TheLobbysArrowsChangeTheMapAndTheStageBarFollows) {
     WriteJson* store = WriteJson::CreatePersistent();
     store->SetBigInt(SaveKeys::MapLevel, BigInt(1));
