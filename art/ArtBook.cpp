@@ -21,6 +21,7 @@
 #include "art/GroundArt.h"
 #include "art/HudArt.h"
 #include "art/MonsterArt.h"
+#include "art/PowerArt.h"
 #include "art/SwordArt.h"
 #include "art/UiArt.h"
 
@@ -129,6 +130,7 @@ void ArtBook::Paint() {
     for (ArtPiece& g : GroundPieces()) add("ground", g.label, std::move(g.paint));
     for (ArtPiece& u : UiPieces()) add("ui", u.label, std::move(u.paint));
     for (ArtPiece& u : HudPieces()) add("ui", u.label, std::move(u.paint));
+    for (ArtPiece& u : PowerPieces()) add("ui", u.label, std::move(u.paint));
     for (ArtPiece& e : EffectPieces()) add("fx", e.label, std::move(e.paint));
     for (ArtPiece& m : MonsterPieces()) add("monster", m.label, std::move(m.paint));
 

@@ -88,6 +88,25 @@ Picture Shield() {
     return s.Rasterize(kPpu, {0, 0});
 }
 
+// A streak behind a flying sword: full at its head (the pivot, on the right), fading to the left.
+Picture SwordTrail() {
+    Sketch s;
+    const float len = 3.2f;
+    Bounds b{-len - 0.3f, -0.45f, 0.3f, 0.45f};
+    s.Custom(b, [len](Painter& p) {
+        for (int i = 0; i < 12; ++i) {
+            float t = float(i) / 12;
+            float x = -len * t;
+            float r = 0.26f * (1 - t) + 0.03f;
+            p.Glow(Shape::Circle({x, 0}, r * 0.6f), Hex(0xffffff, 0.22f * (1 - t)), r);
+        }
+        p.Draw(Shape::Tapered({-0.1f, 0}, {-len * 0.85f, 0}, 0.13f, 0.01f),
+               Style::Flat(Paint::Linear(Hex(0xffffff, 0.95f), Hex(0xffffff, 0.0f), {0, 0},
+                                         {-len * 0.85f, 0})));
+    });
+    return s.Rasterize(kPpu, {0, 0});
+}
+
 Picture Spark() {
     Sketch s;
     s.Glow(Shape::Star({0, 0}, 0.2f, 0.08f, 4), Hex(0xfff6c0, 0.8f), 0.25f);
@@ -121,7 +140,7 @@ std::vector<ArtPiece> EffectPieces() {
     std::vector<ArtPiece> v = {
         {"slash", Slash}, {"shadow", Shadow},   {"swordGlow", [] { return SwordGlow(0); }},
         {"blur", Blur},   {"shield", Shield},   {"spark", Spark},
-        {"hit", Hit},     {"warning", Warning},
+        {"hit", Hit},     {"warning", Warning}, {"swordTrail", SwordTrail},
     };
     for (int level = 1; level <= 4; ++level)
         v.push_back({"swordAura" + std::to_string(level), [level] { return SwordGlow(level); }});

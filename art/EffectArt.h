@@ -10,6 +10,8 @@
 //   "spark"        four-pointed sparkle
 //   "hit"          impact burst of a strike
 //   "warning"      the warning sign shown for an approaching bomb
+//   "swordTrail"   white streak behind a flying sword, 3.2 units: its head (the pivot) on the
+//                  right, fading to the left; turn it with the sword, tint it like the glow
 //
 // Strips (kEffectStrips): labels "<name>_<frame>", all frames of a strip on one canvas with one
 // pivot, and a clip of the same name in ArtBook::Clip (sprite keys on the animator's own object;

@@ -105,7 +105,7 @@ Picture RewardFrame(int w, int h) {
 Picture NextButton(int w, int h, bool pressed) {
     UiCanvas c(w, h);
     Picture base = Button(w, h, Hex(0x5ccf5a), pressed, 30);
-    c.painter().DrawImage(base.image, {0, float(h)}, 1);
+    c.Stamp(base.image, 0, c.h());
     float drop = pressed ? -4 : 2;
     float cx = c.w() / 2, cy = c.h() / 2 + drop;
     Shape arrow = Shape::Polygon({{cx - 40, cy + 12},
@@ -177,6 +177,60 @@ Picture RedFlash(int w, int h) {
     return c.Finish();
 }
 
+// --- the thunder button's cooldown cover, the item timers, the pause screen's glyphs ---
+
+Picture ThunderCover(int size) {
+    UiCanvas c(size, size);
+    float s = c.w();
+    c.Draw(Shape::Circle({s / 2, s / 2}, s * 0.42f + 1.5f), Flat(Hex(0x10101c, 0.62f)));
+    return c.Finish();
+}
+
+Picture ItemTimer(int size, bool star) {
+    UiCanvas c(size, size);
+    float s = c.w();
+    Vector2 m{s / 2, s / 2};
+    Color ring = star ? Hex(0xffc83a) : Hex(0xe8464e);
+    c.Glow(Shape::Circle(m, s * 0.36f), WithAlpha(Lighten(ring, 0.4f), 0.5f), 6);
+    c.Draw(Shape::Circle(m, s * 0.44f), Ui(ring, 3));
+    c.Draw(Shape::Circle(m, s * 0.36f), Flat(Hex(0x241c34)));
+    Picture icon = star ? StarIcon(int(s * 0.62f)) : Magnet(int(s * 0.62f));
+    float o = (s - float(icon.image.width)) / 2;
+    c.Stamp(icon.image, o, s - o);
+    return c.Finish();
+}
+
+// White glyphs for round buttons: resume, home, retry.
+Picture Glyph(int size, int kind) {
+    UiCanvas c(size, size);
+    float s = c.w();
+    Vector2 m{s / 2, s / 2};
+    Style st = Style::Inked(Hex(0xffffff), 2.5f);
+    st.lineColor = kInk;
+    if (kind == 0) {
+        c.Draw(Shape::Polygon({m + Vector2{-s * 0.2f, s * 0.3f}, m + Vector2{s * 0.3f, 0},
+                               m + Vector2{-s * 0.2f, -s * 0.3f}})
+                   .Inflate(s * 0.04f),
+               st);
+    } else if (kind == 1) {
+        Shape house =
+            Shape::Polygon({m + Vector2{0, s * 0.36f}, m + Vector2{s * 0.36f, s * 0.04f},
+                            m + Vector2{-s * 0.36f, s * 0.04f}})
+                .Inflate(s * 0.02f)
+                .Union(Box(m.x - s * 0.24f, m.y - s * 0.32f, m.x + s * 0.24f, m.y + s * 0.06f, 3));
+        house.Subtract(Box(m.x - s * 0.07f, m.y - s * 0.33f, m.x + s * 0.07f, m.y - s * 0.1f, 2));
+        c.Draw(house, st);
+    } else {
+        Shape arc = Shape::Ring(m, s * 0.26f, s * 0.1f)
+                        .Subtract(Shape::Polygon({m, m + Vector2{s, s * 0.2f}, m + Vector2{s, s}}));
+        Vector2 tip = m + Vector2{s * 0.26f, s * 0.09f};
+        arc.Union(Shape::Polygon({tip + Vector2{-s * 0.15f, 0}, tip + Vector2{s * 0.15f, 0},
+                                  tip + Vector2{0, s * 0.18f}}));
+        c.Draw(arc, st);
+    }
+    return c.Finish();
+}
+
 }  // namespace
 
 std::vector<ArtPiece> HudPieces() {
@@ -200,6 +254,12 @@ std::vector<ArtPiece> HudPieces() {
         {"hint_balloon", [] { return HintBalloon(440, 180); }},
         {"hint_finger", [] { return HintFinger(96, 128); }},
         {"screen_flash_red", [] { return RedFlash(320, 180); }},
+        {"thunder_cover", [] { return ThunderCover(120); }},
+        {"hud_magnet", [] { return ItemTimer(80, false); }},
+        {"hud_star", [] { return ItemTimer(80, true); }},
+        {"icon_play", [] { return Glyph(72, 0); }},
+        {"icon_home", [] { return Glyph(72, 1); }},
+        {"icon_retry", [] { return Glyph(72, 2); }},
     };
 }
 

@@ -17,6 +17,10 @@
 //   tutorial   "hint_balloon" 440x180 (pivot at its tail's tip, lower left), "hint_finger"
 //              96x128 (pivot at the fingertip, top)
 //   warning    "screen_flash_red" 320x180: red edges, clear middle; stretch it over the screen
+//   thunder    "thunder_cover" 120: the dark disc over the "thunder" button while it cools down
+//   items      "hud_magnet", "hud_star" 80: the running magnet and star, shown while they last
+//   pause      the "pause" button (UiArt.h) opens "panel_dark_small" with round buttons
+//              carrying "icon_play" (resume), "icon_home", "icon_retry" 72 (white glyphs)
 #include <vector>
 
 #include "art/Sketch.h"

@@ -348,7 +348,15 @@ bool SketchOrdinary(std::string_view name, const Pose& pose, Sketch& s) {
 
 namespace {
 
-constexpr float kMonsterPixelsPerUnit = 56;
+// The painters draw in their own units; a monster stands this many times larger in the world.
+constexpr float kDrawScale = 1.35f;
+constexpr float kRasterDensity = 60;  // texture pixels per painter unit
+constexpr float kMonsterPixelsPerUnit = kRasterDensity / kDrawScale;
+
+Picture Finish(Picture p) {
+    p.pixelsPerUnit = kMonsterPixelsPerUnit;
+    return p;
+}
 
 Sketch SketchOf(const MonsterKind& kind, const monster::Pose& pose) {
     Sketch s;
@@ -377,7 +385,8 @@ std::vector<ArtPiece> MonsterPieces() {
         sketches->push_back(SketchOf(kind, {0, true}));
         Bounds frame;
         float line = 0;
-        frame.Add(Bounds{-kind.width / 2, -kind.height / 2, kind.width / 2, kind.height / 2});
+        float hw = kind.width / kDrawScale / 2, hh = kind.height / kDrawScale / 2;
+        frame.Add(Bounds{-hw, -hh, hw, hh});
         for (const Sketch& s : *sketches) {
             frame.Add(s.bounds());
             line = std::max(line, s.maxLine());
@@ -387,14 +396,14 @@ std::vector<ArtPiece> MonsterPieces() {
                 i + 1 == sketches->size() ? MonsterHitLabel(kind) : MonsterFrameLabel(kind, int(i));
             pieces.push_back(
                 {label, [sketches, i, frame, line] {
-                     return (*sketches)[i].Rasterize(kMonsterPixelsPerUnit, {0, 0}, frame, line);
+                     return Finish((*sketches)[i].Rasterize(kRasterDensity, {0, 0}, frame, line));
                  }});
         }
     }
     pieces.push_back({"bonus_pop", [] {
                           Sketch s;
                           monster::BonusPop(s);
-                          return s.Rasterize(kMonsterPixelsPerUnit, {0, 0});
+                          return Finish(s.Rasterize(kRasterDensity, {0, 0}));
                       }});
     return pieces;
 }

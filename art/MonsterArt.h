@@ -1,6 +1,6 @@
 #pragma once
-// MonsterArt: everything the girl fights on the run (category "monster"), painted at 56 pixels
-// per unit so that a boss drawn 3 or 4 times larger still looks crisp.
+// MonsterArt: everything the girl fights on the run (category "monster"), 44 texture pixels per
+// world unit (twice the screen's), so that a boss drawn 3 or 4 times larger still looks crisp.
 //
 // Labels: "<kind>_<frame>" for frame 0 .. frames - 1 (the move loop, played in turn at `fps`) and
 // "<kind>_hit" (the flinch of a hit that did not kill). Every picture of a kind shares one canvas
@@ -59,30 +59,30 @@ inline constexpr const char* kSpike = "spike";
 /// indexes the flyers and the walkers among these (MonstersOf).
 inline constexpr MonsterKind kMonsterKinds[] = {
     // flyers
-    {"bat", MonsterRole::Flying, 4, 12, 2.6f, 1.9f},
-    {"ghost", MonsterRole::Flying, 4, 6, 2.3f, 2.7f},
-    {"bee", MonsterRole::Flying, 4, 16, 2.5f, 2.1f},
-    {"jelly", MonsterRole::Flying, 4, 6, 2.3f, 2.6f},
-    {"wisp", MonsterRole::Flying, 4, 10, 2.2f, 2.2f},
+    {"bat", MonsterRole::Flying, 4, 12, 3.5f, 2.6f},
+    {"ghost", MonsterRole::Flying, 4, 6, 3.1f, 3.6f},
+    {"bee", MonsterRole::Flying, 4, 16, 3.4f, 2.8f},
+    {"jelly", MonsterRole::Flying, 4, 6, 3.1f, 3.5f},
+    {"wisp", MonsterRole::Flying, 4, 10, 3.0f, 3.0f},
     // walkers
-    {"slime", MonsterRole::Walking, 4, 8, 2.8f, 2.1f},
-    {"mushroom", MonsterRole::Walking, 4, 10, 2.4f, 2.8f},
-    {"boar", MonsterRole::Walking, 4, 12, 3.2f, 2.3f},
-    {"golem", MonsterRole::Walking, 4, 6, 2.8f, 3.1f},
-    {"goblin", MonsterRole::Walking, 4, 10, 2.2f, 2.9f},
+    {"slime", MonsterRole::Walking, 4, 8, 3.8f, 2.8f},
+    {"mushroom", MonsterRole::Walking, 4, 10, 3.2f, 3.8f},
+    {"boar", MonsterRole::Walking, 4, 12, 4.3f, 3.1f},
+    {"golem", MonsterRole::Walking, 4, 6, 3.8f, 4.2f},
+    {"goblin", MonsterRole::Walking, 4, 10, 3.0f, 3.9f},
     // item monsters (all fly)
-    {kGoldBoxMonster, MonsterRole::Item, 2, 6, 2.4f, 2.0f},
-    {kPotionMonster, MonsterRole::Item, 2, 6, 2.0f, 2.4f},
-    {kThunderMonster, MonsterRole::Item, 2, 6, 2.8f, 2.2f},
-    {kBonusMonster, MonsterRole::Item, 2, 6, 2.2f, 2.6f},
-    {kMagnetMonster, MonsterRole::Item, 2, 6, 2.2f, 2.2f},
-    {kStarMonster, MonsterRole::Item, 2, 6, 2.4f, 2.4f},
-    {kSwordMonster, MonsterRole::Item, 2, 6, 2.4f, 2.4f},
-    {kPowerMonster, MonsterRole::Item, 2, 6, 2.2f, 2.2f},
+    {kGoldBoxMonster, MonsterRole::Item, 2, 6, 3.2f, 2.7f},
+    {kPotionMonster, MonsterRole::Item, 2, 6, 2.7f, 3.2f},
+    {kThunderMonster, MonsterRole::Item, 2, 6, 3.8f, 3.0f},
+    {kBonusMonster, MonsterRole::Item, 2, 6, 3.0f, 3.5f},
+    {kMagnetMonster, MonsterRole::Item, 2, 6, 3.0f, 3.0f},
+    {kStarMonster, MonsterRole::Item, 2, 6, 3.2f, 3.2f},
+    {kSwordMonster, MonsterRole::Item, 2, 6, 3.2f, 3.2f},
+    {kPowerMonster, MonsterRole::Item, 2, 6, 3.0f, 3.0f},
     // bombs and the spike
-    {kFlyingBomb, MonsterRole::Bomb, 4, 12, 2.2f, 2.2f},
-    {kWalkingBomb, MonsterRole::Bomb, 4, 10, 2.2f, 2.3f},
-    {kSpike, MonsterRole::Spike, 2, 8, 1.2f, 1.2f},
+    {kFlyingBomb, MonsterRole::Bomb, 4, 12, 3.0f, 3.0f},
+    {kWalkingBomb, MonsterRole::Bomb, 4, 10, 3.0f, 3.1f},
+    {kSpike, MonsterRole::Spike, 2, 8, 1.6f, 1.6f},
 };
 
 inline constexpr int kMonsterKindCount = int(sizeof kMonsterKinds / sizeof kMonsterKinds[0]);

@@ -21,6 +21,13 @@ public:
     void Draw(const Shape& s, const Style& st) { painter_.Draw(s, st); }
     void Glow(const Shape& s, eng::Color c, float r) { painter_.Glow(s, c, r); }
     Painter& painter() { return painter_; }
+    /// Composites a picture upright with its top-left corner at (x, top), canvas units, y up.
+    void Stamp(const eng::Image& image, float x, float top) {
+        painter_.Push();
+        painter_.ResetTransform();
+        painter_.DrawImage(image, {x, h_ - top}, 1);
+        painter_.Pop();
+    }
     Picture Finish(eng::Vector2 pivot = {0.5f, 0.5f}) const {
         Picture p;
         p.image = painter_.ToImage();

@@ -3,6 +3,7 @@
 #include "collection/WeaponShopManager.h"
 #include "collection/Weapons.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -24,7 +25,7 @@ void DragAndDrop::Awake() {
     if (ani) ani->SetEnabled(false);
     if (trashSlot) return;
     if (!holdsSword()) {
-        if (spr) spr->sprite = nullptr;
+        ShowPicture(false);
         if (shadow) shadow->SetActive(false);
         ShowBadge(false);
     }
@@ -47,16 +48,37 @@ void DragAndDrop::InitWeapon(int a) {
     ShowBadge(true);
     WeaponShopManager* m = Manager();
     icon = m && m->weapons ? m->weapons->IconOf(a) : nullptr;
-    if (spr) spr->sprite = icon;
+    ShowPicture(true);
     if (shadow) shadow->SetActive(true);
 }
 
 void DragAndDrop::Clear() {
     id = kEmpty;
     icon = nullptr;
-    if (spr) spr->sprite = nullptr;
+    ShowPicture(false);
     if (shadow) shadow->SetActive(false);
     ShowBadge(false);
+}
+
+// An image without a sprite draws a plain rectangle: an empty slot hides its picture instead.
+void DragAndDrop::ShowPicture(bool on) {
+    if (!spr) return;
+    spr->sprite = on ? icon : nullptr;
+    spr->SetEnabled(on && icon);
+}
+
+void DragAndDrop::Lift() {
+    if (home_) return;
+    home_ = transform().parent();
+    Transform* root = &transform();
+    while (root->parent()) root = root->parent();
+    transform().SetParent(root, false);
+}
+
+void DragAndDrop::ReturnHome(Vector2 rest) {
+    if (home_) transform().SetParent(home_, false);
+    home_ = nullptr;
+    transform().localPosition = {rest.x, rest.y, 0};
 }
 
 void DragAndDrop::Tap() {
@@ -98,14 +120,15 @@ void DragAndDrop::OnEndDrag(PointerEventData&) {
     dragFail = true;
 }
 
-// The piece's pivot goes under the pointer: the pointer's offset from the cell's centre, in the
-// cell's own units (the screens may be scaled).
+// The piece's pivot goes under the pointer: the pointer's offset from its parent's centre, in the
+// parent's own units (the screens may be scaled). Lifted, the parent is the canvas itself.
 void DragAndDrop::FollowPointer(Vector2 screen) {
-    Transform* cell = transform().parent();
-    auto* cellRect = cell ? cell->gameObject().GetComponent<RectTransform>() : nullptr;
-    if (!cellRect) return;
-    const Rect r = cellRect->CanvasRect();
-    const Vector2 own = cellRect->size();
+    Transform* parent = transform().parent();
+    if (!parent) return;
+    auto* parentRect = parent->gameObject().GetComponent<RectTransform>();
+    const Rect r = parentRect ? parentRect->CanvasRect()
+                              : Rect{0, 0, Canvas::referenceWidth, Canvas::referenceHeight};
+    const Vector2 own = parentRect ? parentRect->size() : Vector2{r.w, r.h};
     const float sx = own.x > 0 ? r.w / own.x : 1;
     const float sy = own.y > 0 ? r.h / own.y : 1;
     const Vector2 centre{r.x + r.w / 2, r.y + r.h / 2};

@@ -67,9 +67,16 @@ public:
 
     /// The tap as a call (tests, keyboard play).
     void Tap();
+    /// Lifts the piece out of its cell to the top of the screen, so it draws over everything
+    /// while dragged.
+    void Lift();
+    /// Puts the piece back in its cell at `rest` (canvas units).
+    void ReturnHome(eng::Vector2 rest);
 
 private:
     void FollowPointer(eng::Vector2 screen);
+    void ShowPicture(bool on);
+    eng::Transform* home_ = nullptr;  // the cell while lifted
 };
 
 }  // namespace rb

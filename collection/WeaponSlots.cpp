@@ -111,15 +111,14 @@ bool WeaponShopManager::BeginDrag(DragAndDrop& slot) {
     dragSlot = &slot;
     dropSlot = nullptr;
     deleteItem = false;
-    // The dragged piece draws over the other cells: its cell becomes the last one drawn.
-    if (Transform* cell = slot.transform().parent()) cell->SetAsLastSibling();
+    slot.Lift();
     if (slot.shadow) slot.shadow->SetActive(false);
     SearchSlotId(slot.id);
     return true;
 }
 
 void WeaponShopManager::RestSlot(DragAndDrop& slot) const {
-    slot.transform().localPosition = {vec.x, vec.y, 0};
+    slot.ReturnHome(vec);
     if (slot.shadow) slot.shadow->SetActive(slot.holdsSword());
 }
 

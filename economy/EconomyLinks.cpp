@@ -5,9 +5,13 @@
 #include <algorithm>
 
 #include "collection/WeaponShopManager.h"
+#include "core/LoadinManager.h"
 #include "lobby/SoundM.h"
 #include "lobby/TranslationManager.h"
+#include "lobby/UIManager.h"
 #include "lobby/texts/TextCatalogue.h"
+#include "run/InputMgr.h"
+#include "run/PlayerController.h"
 
 namespace rb::EconomyLinks {
 
@@ -39,6 +43,46 @@ void ShowInfo(const std::string& text) {
 
 void PlayPayoutSound() {
     if (SoundM* sound = SoundM::instance) sound->CoinSound01();
+}
+
+// =============================================================================================
+// The run
+
+BigInt StageCoinValue() {
+    return 1;
+}
+
+int32_t GoldPowerCount() {
+    return 0;
+}
+
+bool MagnetRunning() {
+    return false;
+}
+
+bool StarRunning() {
+    return false;
+}
+
+std::optional<eng::Vector2> PlayerPoint() {
+    InputMgr* input = InputMgr::instance;
+    PlayerController* girl = input ? input->player.Get() : nullptr;
+    if (!girl) return std::nullopt;
+    const eng::Vector3 p = girl->transform().position();
+    return eng::Vector2{p.x, p.y};
+}
+
+CoinBonuses RunCoinBonuses() {
+    const LoadinManager* levels = LoadinManager::instance;
+    if (!levels) return {};
+    return {.mon_Gold_Recv = levels->mon_Gold_Recv,
+            .treasure_Gold_Recv = levels->treasure_Gold_Recv,
+            .bonus_Gold_Recv = levels->bonus_Gold_Recv,
+            .clothOptionGoldUp = levels->clothOptionGoldUp};
+}
+
+void PlayCoinSound() {
+    if (SoundM* sound = SoundM::instance) sound->CoinSound();
 }
 
 }  // namespace rb::EconomyLinks

@@ -1,14 +1,22 @@
 #pragma once
 // The economy's links to other subsystems, one small function each: the sword shop's reference
 // price, the roulette's reward multiplier, the texts of the translation tables, the lobby's info
-// box and the pay-out sound. Each reads its subsystem where the scene holds it and gives the
-// documented neutral answer where it does not (a scene without a sword shop, a test scene).
+// box, the sounds, and what a coin needs of the run (the stage's coin value, the gold power,
+// the magnet and the star, the girl, the artifact and costume bonuses). Each reads its subsystem
+// where the scene holds it and gives the documented neutral answer where it does not (a scene
+// without a sword shop, a test scene).
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/BigInt.h"
+#include "engine/core/Math.h"
+#include "stage/CoinControll.h"
 
 namespace rb::EconomyLinks {
+
+using CoinBonuses = CoinControll::Bonuses;
 
 /// The undiscounted shop price (`orgGold`) of the highest sword reached (`newWeaponId`), as the
 /// lobby built its catalogue; 0 where the scene holds no sword shop (the game scene).
@@ -23,6 +31,22 @@ std::string WithValue(std::string_view text, std::string_view value);
 void ShowInfo(const std::string& text);
 /// The gold-paid-out sound.
 void PlayPayoutSound();
+
+// --- the run (game scene) ---
+/// The stage's coin value (`enemyGold`); 1, the value of map 0 stage 1, without a stage flow.
+BigInt StageCoinValue();
+/// Gold powers chosen this run (`goldUp`); 0 without a stage flow.
+int32_t GoldPowerCount();
+/// The magnet item runs (coins fly to the girl).
+bool MagnetRunning();
+/// The star (invincibility) runs.
+bool StarRunning();
+/// The girl's feet in world units; empty when the scene has no girl.
+std::optional<eng::Vector2> PlayerPoint();
+/// The coin bonuses in force this run: artifact levels and the worn costume's gold bonus.
+CoinBonuses RunCoinBonuses();
+/// A coin was picked up.
+void PlayCoinSound();
 
 // --- system text indices used by the economy ---
 inline constexpr int kReceivedGold = 12;   ///< "Received {###} gold."

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 #include <set>
 #include <span>
 
@@ -50,9 +49,7 @@ std::string TextIn(const texts::KeyedText& t, int language) {
 
 // A key without a text is a fault of the caller: logged once per key, shown as the key.
 void ReportMissingKey(std::string_view key) {
-    static std::mutex mutex;
     static std::set<std::string, std::less<>> reported;
-    std::lock_guard lock(mutex);
     if (reported.insert(std::string(key)).second)
         spdlog::error("TRANS: no text under the key \"{}\"", key);
 }
@@ -124,7 +121,12 @@ void TranslationManager::OnDestroy() {
 void TranslationManager::PrepareTables() {
     if (tablesReady_) return;
     tablesReady_ = true;
-    ChooseLanguage();
+    try {
+        ChooseLanguage();
+    } catch (...) {
+        InItTrans();  // a first-launch save that fails still leaves every text readable
+        throw;
+    }
     InItTrans();
 }
 

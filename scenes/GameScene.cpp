@@ -18,6 +18,7 @@
 #include "run/PlayerController.h"
 #include "scenes/BackdropParts.h"
 #include "scenes/RunTemplates.h"
+#include "scenes/EconomyParts.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
@@ -246,6 +247,7 @@ void BuildGameScene() {
     CreateGameObject("LoadinManager")->AddComponent<LoadinManager>();
     CreateGameObject("EnemyManager")->AddComponent<EnemyManager>();
     auto* input = CreateGameObject("InputMgr")->AddComponent<InputMgr>();
+    EconomyParts::BuildRunEconomy();
 
     const SceneParts::Backdrop backdrop = SceneParts::BackdropOf(kMap);
     GameObject* camera = BuildCamera(v, backdrop.sky);

@@ -147,16 +147,8 @@ void BuildLobbyScene() {
             if (TranslationManager* t = textsRef.Get()) t->ReStartTranNum(i);
         });
 
-    SoundM* sound = SoundParts::BuildSound();
-    sound->bgmSoundOff = option.musicOff->ref();
-    sound->soundOff = option.effectsOff->ref();
-    Ref<SoundM> soundRef = sound->ref<SoundM>();
-    option.music.button->onClick.AddListener([soundRef] {
-        if (SoundM* s = soundRef.Get()) s->BGMMute();
-    });
-    option.effects.button->onClick.AddListener([soundRef] {
-        if (SoundM* s = soundRef.Get()) s->SoundMute();
-    });
+    SoundParts::BindOptionButtons(*SoundParts::BuildSound(), *option.music.button, option.musicOff,
+                                  *option.effects.button, option.effectsOff);
 }
 
 }  // namespace rb

@@ -10,6 +10,8 @@ void ConfigureCollisionMatrix() {
         Physics2D::IgnoreLayerCollision(kLanding, layer, layer != kPlayerFeet);
         Physics2D::IgnoreLayerCollision(kPlayerFeet, layer, layer != kLanding);
     }
+    Physics2D::IgnoreLayerCollision(kCoin, kPlayer, true);
+    Physics2D::IgnoreLayerCollision(kCoin, kCoin, true);
 }
 
 }  // namespace rb::Layers

@@ -8,8 +8,10 @@ inline constexpr int kDefault = 0;     ///< ground and platform solids, monsters
 inline constexpr int kPlayer = 8;      ///< the girl's body
 inline constexpr int kLanding = 9;     ///< landing surfaces ("Ground", "jumpGround") and "falling" edges
 inline constexpr int kPlayerFeet = 10; ///< the trigger at the girl's feet
+inline constexpr int kCoin = 11;       ///< coins: they land on the ground, pass the girl and each other
 
-/// Sets the matrix: kLanding and kPlayerFeet meet each other only. Idempotent; every scene with
+/// Sets the matrix: kLanding and kPlayerFeet meet each other only; kCoin meets neither the
+/// girl's body nor other coins (her item box, on another layer, collects them). Idempotent; every scene with
 /// the girl calls it while it is built.
 void ConfigureCollisionMatrix();
 

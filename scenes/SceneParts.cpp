@@ -81,12 +81,12 @@ GameObject* BuildStillView(int map) {
     cam->tag = "MainCamera";
     cam->AddComponent<Camera>(CameraDef{.backgroundColor = backdrop.sky});
     cam->transform().localPosition = StillView::camera;
-    AttachBackdrop(cam, backdrop, StillView::cameraAboveGround);
+    AttachBackdrop(cam, backdrop, StillView::camera.y);
     LayGroundRow(StillView::camera.x - 40, StillView::camera.x + 40, StillView::groundY, GroundPieceDef{.map = map});
     return cam;
 }
 
-void AttachBackdrop(GameObject* camera, const Backdrop& backdrop, float cameraAboveGround, float viewWidth) {
+void AttachBackdrop(GameObject* camera, const Backdrop& backdrop, float cameraY, float viewWidth) {
     if (!backdrop.art || backdrop.art->bgWidth <= 0) return;
     const float width = backdrop.art->bgWidth;
     const int tiles = static_cast<int>(std::ceil(viewWidth / width)) + 1;
@@ -94,15 +94,27 @@ void AttachBackdrop(GameObject* camera, const Backdrop& backdrop, float cameraAb
     for (const art::BackdropLayerArt& layer : backdrop.art->layers) {
         for (int k = 0; k < tiles; ++k) {
             GameObject* tile = CreateGameObject(layer.label.c_str(), &root->transform());
-            // Sprites have their pivot on the lower-left corner; the tiles sit in front of the
-            // camera (which is 10 units behind the world) and behind everything by their layer.
+            // Sprites have their pivot on the lower-left corner and `bottom` is a world height; the
+            // tiles sit in front of the camera (which is 10 units behind the world) and behind
+            // everything by their layer.
             tile->transform().localPosition = {-viewWidth / 2 + width * static_cast<float>(k),
-                                               layer.bottom - cameraAboveGround, 20};
+                                               layer.bottom - cameraY, 20};
             auto* r = tile->AddComponent<SpriteRenderer>();
             r->sprite = layer.sprite;
             r->sortingLayer = SortingLayers::kBackdrop;
             r->sortingOrder = layer.sortingOrder;  // the art lists layers nearest first
         }
+    }
+    if (backdrop.art->orb) {
+        // The sun or moon, over the sky (-40) and under the far layer (-30).
+        GameObject* orb = CreateGameObject("orb", &root->transform());
+        const Vector2 v = backdrop.art->orbViewport;
+        const float viewHeight = viewWidth * 9 / 16;
+        orb->transform().localPosition = {(v.x - 0.5f) * viewWidth, (v.y - 0.5f) * viewHeight, 20};
+        auto* r = orb->AddComponent<SpriteRenderer>();
+        r->sprite = backdrop.art->orb;
+        r->sortingLayer = SortingLayers::kBackdrop;
+        r->sortingOrder = -35;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Small builders the scenes share: the screen canvas, UI images and texts laid out on the
-// 1280 x 720 reference screen, the backdrop of a map hung on the camera, and sprites of the art
-// book by label.
+// 1280 x 720 reference screen, the still view's backdrop hung on the camera (the run and the
+// lobby lay theirs with BackdropParts), and sprites of the art book by label.
 #include <string>
 
 #include "engine/Engine.h"
@@ -53,9 +53,10 @@ struct StillView {
 };
 /// Builds that view of `map`: the main camera with the map's backdrop and a row of its ground.
 eng::GameObject* BuildStillView(int map);
-/// Hangs the backdrop's layers on the camera, covering its view: it stays in place on screen.
-/// `cameraAboveGround` is the camera's height over the ground while the girl stands on it.
-void AttachBackdrop(eng::GameObject* camera, const Backdrop& backdrop, float cameraAboveGround,
+/// Hangs the backdrop's layers and its sun or moon on the camera, covering its view: it stays in
+/// place on screen, as a run shows it with the girl standing. `cameraY` is the camera's world
+/// height (the layers' heights are world heights).
+void AttachBackdrop(eng::GameObject* camera, const Backdrop& backdrop, float cameraY,
                     float viewWidth = 64);
 
 }  // namespace rb::SceneParts

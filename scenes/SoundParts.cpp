@@ -4,6 +4,7 @@
 #include "art/sound/SoundBook.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Button.h"
 #include "lobby/SoundM.h"
 
 namespace rb::SoundParts {
@@ -53,6 +54,19 @@ SoundM* BuildSound(GameObject* figure, const Def& def) {
         }
     }
     return sound;
+}
+
+void BindOptionButtons(SoundM& sound, Button& music, GameObject* musicOff, Button& effects,
+                       GameObject* effectsOff) {
+    if (musicOff) sound.bgmSoundOff = musicOff->ref();
+    if (effectsOff) sound.soundOff = effectsOff->ref();
+    const Ref<SoundM> ref = sound.ref<SoundM>();
+    music.onClick.AddListener([ref] {
+        if (SoundM* s = ref.Get()) s->BGMMute();
+    });
+    effects.onClick.AddListener([ref] {
+        if (SoundM* s = ref.Get()) s->SoundMute();
+    });
 }
 
 }  // namespace rb::SoundParts

@@ -3,6 +3,10 @@
 // playing its clip of the sound book, and the girl's footsteps tied to her run animation.
 #include "engine/Engine.h"
 
+namespace eng {
+class Button;
+}
+
 namespace rb {
 
 class SoundM;
@@ -21,6 +25,11 @@ struct Def {
 /// object holding the girl's Animator), her run animation's "StepSound" events play the
 /// footstep. The option screen's off marks are left for the lobby's screens to set.
 SoundM* BuildSound(eng::GameObject* figure = nullptr, const Def& def = {});
+
+/// The option screen's two sound buttons and their "off" marks: the music button toggles the
+/// music (BGMMute), the effects button the effects (SoundMute); the marks follow the settings.
+void BindOptionButtons(SoundM& sound, eng::Button& music, eng::GameObject* musicOff,
+                       eng::Button& effects, eng::GameObject* effectsOff);
 
 }  // namespace SoundParts
 }  // namespace rb

@@ -55,7 +55,8 @@ constexpr Trio kDescriptions[] = {
      "비행검 재소환 시간 감소, 레벨 당 0.1초 감소.",
      "フライングソードのリコール時間を減少、レベルごとに0.1秒減少。"},
     {"Increases flying sword duration, 1 increase per level.",  // 8
-     "비행검 지속력 증가, 레벨 당 1 증가.", "フライングソードの持続力を上昇、レベルごとに1増加。"},
+     "비행검 지속시간 증가, 레벨 당 1 증가.",
+     "フライングソードの持続時間を上昇、レベルごとに1増加。"},
     {"Increases gold obtained from monster kills, 1% increase per level.",  // 9
      "몬스터 처치 시 획득 골드 증가, 레벨 당 1% 증가.",
      "モンスター討伐時の獲得ゴールドを上昇、レベルごとに1％増加。"},

@@ -69,8 +69,18 @@ constexpr NamedText kGame[] = {
       "連続してタッチして、もっと高くジャンプしてみてください。"}},
 };
 
+// The HUD's short tokens stay as they are in every language, as the run's counters read in
+// Latin letters everywhere; the trailing blank of a prefix belongs to it (a number follows).
 constexpr NamedText kOwn[] = {
     {"title", {"RUNBLADE", "RUNBLADE", "RUNBLADE"}},
+    {"stagePrefix", {"STAGE ", "STAGE ", "STAGE "}},
+    {"levelPrefix", {"LV ", "LV ", "LV "}},
+    {"expPrefix", {"EXP ", "EXP ", "EXP "}},
+    {"artifactLevelPrefix", {"Lv ", "Lv ", "Lv "}},  // an artifact slot's level
+    {"artifactNamePrefix", {"lv ", "lv ", "lv "}},   // before the level in an artifact's name
+    {"clearText", {"CLEAR!!", "CLEAR!!", "CLEAR!!"}},
+    {"missText", {"MISS", "MISS", "MISS"}},
+    {"resetGameText", {"Reset Game", "게임 초기화", "ゲームリセット"}},
     {"saveDamaged",
      {"The save file was damaged and has been kept as {###}; a new one was started.",
       "저장 파일이 손상되어 {###}(으)로 보관했습니다. 새 저장 파일로 시작합니다.",

@@ -46,7 +46,8 @@ std::span<const Trio> CostumeDescriptions();   ///< costume ids 0..9
 std::span<const NamedText> LobbyCaptions();  ///< fixed captions of the lobby's screens
 /// Fixed captions of the run's screens. guide03Text is not here: it is made from message 26.
 std::span<const NamedText> GameCaptions();
-/// The game's own lines beyond the tables above: the title card, the save notices.
+/// The game's own lines beyond the tables above: the title card, the HUD's tokens, the save
+/// notices. A screen that needs a new line adds its row here, in all three languages.
 std::span<const NamedText> GameTexts();
 
 }  // namespace rb::texts

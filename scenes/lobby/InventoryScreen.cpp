@@ -1,5 +1,3 @@
-#include "scenes/lobby/InventoryScreen.h"
-
 #include <memory>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "scenes/SceneParts.h"
+#include "scenes/lobby/CollectionScreens.h"
 
 namespace rb {
 

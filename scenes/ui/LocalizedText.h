@@ -1,8 +1,9 @@
 #pragma once
 // LocalizedText: a label that names its text by key instead of holding it, so the same screen
-// shows every language without code of its own. It sets the Text of its object from the current
-// tables when it starts (after a language restart every scene is built anew, so each label reads
-// the new language), and again when its argument changes.
+// shows every language without code of its own. Bind writes the text of the key into the Text of
+// its object at once; a label added without Bind writes it when it starts. After a language
+// restart every scene is built anew, so each label reads the new language. Code that changes the
+// value of a template calls SetArgument (which shows it at once) rather than writing the Text.
 //   LocalizedText::Bind(*label, "rwText");                        // a caption
 //   LocalizedText::Bind(*label, "systemText", 12).SetArgument(gold);  // "Received {###} gold."
 #include <optional>
@@ -20,7 +21,7 @@ public:
     std::optional<std::string> argument;  ///< put in place of every "{###}" when set
 
     // --- lifecycle ---
-    void Start() override;  ///< Refresh
+    void Start() override;  ///< Refresh, unless the text was already written
 
     // --- operations ---
     /// Writes the text of the key, in the current language, into this object's Text.
@@ -34,6 +35,9 @@ public:
     /// Gives a text object its key and shows the text at once (the label is right from the
     /// first frame); returns the component for an argument.
     static LocalizedText& Bind(eng::GameObject& textObject, std::string key, int index = -1);
+
+private:
+    bool shown_ = false;  // the text was written: a later start leaves what code made of it
 };
 
 }  // namespace rb

@@ -103,6 +103,65 @@ eng::Image Fight(const art::ArtBook& book, int map) {
     return p.ToImage();
 }
 
+// The run's screen over a fight: bars, sword bar, banner, thunder, pause, items; then the level-up
+// choice and the clear panel as overlays.
+eng::Image RunScreen(const art::ArtBook& book, eng::Image under, int overlay) {
+    const float ppu = 14.0f / 20;  // the fight is drawn at 14 px per unit: 0.7 px per reference px
+    art::Painter p(under.width, under.height, ppu);
+    p.DrawImage(under, {0, 0}, 1);
+    const auto& lib = *book.library();
+    auto put = [&](const std::string& label, float x, float y, float sx = 1, float alpha = 1) {
+        eng::SpritePtr s = lib.Get("ui", label);
+        if (!s) return;
+        eng::Image img = SpritePixels(*s);
+        if (alpha < 1)
+            for (eng::Rgba8& px : img.pixels) px.a = uint8_t(px.a * alpha);
+        p.ResetTransform();
+        p.Translate(x * ppu - s->pivot.x * img.width * ppu * sx,
+                    y * ppu - (1 - s->pivot.y) * img.height * ppu);
+        p.Scale(ppu * sx, ppu);
+        p.DrawImage(img, {0, 0}, 1);
+    };
+    // positions in reference pixels from the top-left corner
+    put("hud_hp_frame", 230, 50);
+    put("hud_hp_fill", 81, 50, 0.7f);
+    put("hud_heart", 52, 50);
+    put("hud_quota_frame", 230, 112);
+    put("hud_quota_fill", 78, 112, 0.4f);
+    put("hud_quota_icon", 48, 112);
+    put("hud_exp_frame", 640, 700);
+    put("hud_exp_fill", 252, 700, 0.55f);
+    for (int i = 0; i < 6; ++i)
+        put(i == 5 ? "hud_sword_slot_lit" : "hud_sword_slot", 420 + 92 * i, 50);
+    put("hud_stage_banner", 640, 170);
+    put("pause", 1220, 56);
+    put("thunder", 1190, 610);
+    put("thunder_cover", 1190, 610);
+    put("hud_magnet", 1110, 56);
+    put("hud_star", 1020, 56);
+    put("hint_balloon", 760, 420);
+    put("hint_finger", 700, 470);
+    if (overlay == 1) {
+        put("screen_flash_red", 640, 360, 4, 0.8f);
+        put("panel_dark", 640, 380);
+        put("banner", 640, 120);
+        for (int i = 0; i < 3; ++i) {
+            put(i == 1 ? "levelup_card_pressed" : "levelup_card", 340 + 300 * i, 390);
+            put("power_" + std::to_string(i * 3), 340 + 300 * i, 300);
+        }
+        put("power_popup", 640, 620);
+        put("power_7", 640 - 196, 620);
+    } else if (overlay == 2) {
+        put("panel", 640, 390);
+        put("clear_stars", 640, 130);
+        put("clear_reward_frame", 640, 400);
+        put("clear_next_button", 640, 560);
+        put("fail_heart", 1100, 560);
+        put("icon_home", 200, 560);
+    }
+    return p.ToImage();
+}
+
 // A run scene of one map: 1.5 backdrop tiles (the seam at x = 48), ground, a platform, the girl.
 eng::Image Scene(const art::ArtBook& book, int map) {
     const float ppu = 12, x0 = 20, x1 = 84, y0 = -3, y1 = 33;
@@ -189,6 +248,9 @@ TEST(ArtPreview, WritesContactSheetsWhenAsked) {
 
     for (int m : {0, 3, 5})
         EXPECT_TRUE(SavePng(Fight(book, m), dir + "/fight_" + std::to_string(m) + ".png"));
+    for (int o = 0; o < 3; ++o)
+        EXPECT_TRUE(SavePng(RunScreen(book, Fight(book, o), o),
+                            dir + "/run_screen_" + std::to_string(o) + ".png"));
 
     // Animation strips of every monster kind and every effect: frames side by side.
     std::vector<eng::Image> strips;

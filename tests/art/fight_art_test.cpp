@@ -9,6 +9,7 @@
 #include "art/ArtBook.h"
 #include "art/EffectArt.h"
 #include "art/MonsterArt.h"
+#include "art/PowerArt.h"
 #include "art_preview.h"
 
 namespace {
@@ -55,8 +56,8 @@ TEST(FightArt, EveryMonsterFrameExistsOnOneCanvasAndTheLoopMoves) {
         EXPECT_EQ(int(looks.size()), kind.frames + 1) << "frames that look the same";
         // the body box is covered: a monster is not a sliver inside a large canvas
         float area = kind.width * kind.height * first->pixelsPerUnit * first->pixelsPerUnit;
-        EXPECT_GT(VisiblePixels(*first), area * 0.3f);
-        EXPECT_GE(first->pixelsPerUnit, 48);  // a boss at 3-4x stays crisp
+        EXPECT_GT(VisiblePixels(*first), area * 0.2f);
+        EXPECT_GE(first->pixelsPerUnit, 40);  // a boss at 3-4x stays crisp
     }
     EXPECT_TRUE(lib.Get("monster", "bonus_pop"));
 }

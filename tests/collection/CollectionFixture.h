@@ -17,7 +17,7 @@
 #include "engine/ui/UIImage.h"
 #include "scenes/SceneFixture.h"
 #include "scenes/SceneParts.h"
-#include "scenes/lobby/InventoryScreen.h"
+#include "scenes/lobby/CollectionScreens.h"
 #include "scenes/lobby/SwordCollection.h"
 
 namespace rb::test {
@@ -33,6 +33,9 @@ protected:
     std::vector<int> tutorial;
     WeaponShopManager* m = nullptr;
     InventoryScreen inv;
+    SummonBar summon;
+    WeaponShopScreen shop;
+    SwordMenu swordMenu;
     eng::GameObject *menu = nullptr, *check = nullptr, *newSword = nullptr, *opening = nullptr;
 
     void SetUp() override {
@@ -87,14 +90,16 @@ private:
         SwordCollection c = BuildSwordCollection();
         m = c.manager;
         inv = BuildInventoryScreen(canvas, *m);
-        menu = SceneParts::MakeGroup(canvas, "weaponMenuScreen", {0.5f, 0.5f}, {0, 0});
+        summon = BuildSummonBar(canvas, *m);
+        shop = BuildWeaponShopScreen(canvas, *m);
+        swordMenu = BuildSwordMenu(canvas, *m);
+        menu = swordMenu.screen;
+        newSword = BuildNewSwordScreen(canvas, *m);
+        // The lobby's own screens, as stand-ins.
         check = SceneParts::MakeGroup(canvas, "checkScreen", {0.5f, 0.5f}, {0, 0});
-        newSword = SceneParts::MakeGroup(canvas, "newWeaponScreen", {0.5f, 0.5f}, {0, 0});
         opening = SceneParts::MakeGroup(canvas, "openingScreen", {0.5f, 0.5f}, {0, 0});
-        for (eng::GameObject* screen : {menu, check, newSword, opening}) screen->SetActive(false);
-        m->weaponMenuScreen = menu;
+        for (eng::GameObject* screen : {check, opening}) screen->SetActive(false);
         m->checkScreen = check;
-        m->newWeaponScreen = newSword;
         m->openingScreen = opening;
         auto& l = m->links;
         l.info = [this](const std::string& t) { messages.push_back(t); };

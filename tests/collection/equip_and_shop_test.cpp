@@ -80,19 +80,23 @@ TEST_F(CollectionFixture, MergeButtonMergesOnePairByItsFixedSearch) {
 TEST_F(CollectionFixture, NewRecordsPayFiftyGemsEveryThirdGradeOnce) {
     Returning({{0, 0}, {1, 0}, {2, 2}, {3, 2}, {4, 2}, {5, 2}});
     Open();
-    eng::GameObject* rewardObj = SceneParts::MakeText(inv.grid, "reward", {}, {}, {0, 0});
-    m->newWeaponRewardText = rewardObj->GetComponent<eng::Text>();
+    eng::GameObject* rewardObj = &m->newWeaponRewardText->gameObject();
 
     DragSlot(0, 1);  // record 1: the reward is at grade 4
     EXPECT_EQ(m->newWeaponId, 1);
     EXPECT_EQ(m->newWeaponRewardText->text, "T0 4");
     EXPECT_TRUE(rewardObj->activeSelf());
     EXPECT_EQ(gems, 0);
+    EXPECT_EQ(m->newWeaponNameText->text, "2. " + m->weapons->weaponTitle[1]);
+    EXPECT_EQ(m->newWeaponAtkText->text, "4");
+    EXPECT_EQ(m->newWeaponIconImg->sprite, m->weapons->IconOf(1));
 
+    host->Tap(CellCentre(7));  // a tap anywhere closes the new-sword screen
+    EXPECT_FALSE(newSword->activeSelf());
     DragSlot(2, 3);  // record 3: paid
     EXPECT_EQ(gems, 50);
     EXPECT_FALSE(rewardObj->activeSelf());
-    newSword->SetActive(false);
+    host->Tap(CellCentre(7));
     DragSlot(4, 5);  // sword 3 again: no record, no screen, nothing paid
     EXPECT_EQ(gems, 50);
     EXPECT_FALSE(newSword->activeSelf());

@@ -18,7 +18,6 @@ TEST_F(CollectionFixture, DraggingASwordOntoAnEqualOneMergesItAndSavesBothSlots)
     EXPECT_EQ(Saved(SaveKeys::WeaponAtk(5)), 64);
     EXPECT_EQ(Saved(SaveKeys::NewWeaponId), 5);
     EXPECT_TRUE(newSword->activeSelf()) << "a new record opens the new-sword screen";
-    EXPECT_EQ(m->newWeaponRewardText, nullptr);
     EXPECT_EQ(tutorial, std::vector<int>{4});
     EXPECT_EQ(Slot(1).transform().localPosition.x, m->vec.x) << "both pieces rest in their cells";
     EXPECT_EQ(Slot(0).transform().localPosition.y, m->vec.y);

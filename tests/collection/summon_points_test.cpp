@@ -103,3 +103,25 @@ TEST_F(CollectionFixture, AClockSetBackCreditsNothingAndDelaysTheRefillByAtMostO
 
 }  // namespace
 }  // namespace rb::test
+
+namespace rb::test {
+namespace {
+
+TEST_F(CollectionFixture, TheBarShowsPointsCountdownAndTheTimeLeft) {
+    Returning({}, {{SaveKeys::SummonPoint, 2}});
+    Open();
+    host->RunSeconds(4);  // four ticks: 104 - 3 seconds left after the fourth
+    EXPECT_EQ(m->summonPointText->text, "2/5");
+    EXPECT_EQ(m->summonSecText->text, "101s");
+    EXPECT_FLOAT_EQ(m->SummonSecBar->transform().localScale.x, 101.0f / 104.0f);
+    EXPECT_TRUE(summon.highlight->activeSelf());
+
+    host->Tap(ScreenCentre(*summon.summonButton));
+    host->Tap(ScreenCentre(*summon.summonButton));
+    EXPECT_EQ(m->summonPointText->text, "0/5");
+    EXPECT_FALSE(summon.highlight->activeSelf());
+    EXPECT_NE(Slot(1).id, 9999);
+}
+
+}  // namespace
+}  // namespace rb::test

@@ -31,6 +31,7 @@ class TranslationFixture : public ::testing::Test {
 protected:
     std::unique_ptr<eng::Engine> engine;
     eng::FakePlatform* platform = nullptr;
+    eng::MemoryPrefs* prefs = nullptr;
     LogCapture log;
     bool lobby = true;
     int starts = 0;
@@ -41,7 +42,9 @@ protected:
     Text* reward = nullptr;   // LocalizedText "systemText.12" with an argument
 
     void SetUp() override {
-        eng::PlayerPrefs::UseBackend(std::make_unique<eng::MemoryPrefs>());
+        auto memory = std::make_unique<eng::MemoryPrefs>();
+        prefs = memory.get();
+        eng::PlayerPrefs::UseBackend(std::move(memory));
         platform = &eng::Platform::UseFake();
         engine = std::make_unique<eng::Engine>();
         engine->RegisterScene("Start", [this] { BuildScene(); });
@@ -146,10 +149,39 @@ TEST_F(TranslationFixture, AStoredLanguageThatIsNotOursPlaysInEnglishAndIsLeftAl
     }
 }
 
+TEST_F(TranslationFixture, AFirstLaunchWhoseSaveFailsStillShowsEveryTextAndSaysSo) {
+    platform->locales = {"ja_JP"};
+    std::vector<std::string> reported;
+    engine->onHookError = [&](const std::exception& e) { reported.push_back(e.what()); };
+    prefs->refuseWrites = true;
+    Launch();
+    EXPECT_FALSE(reported.empty()) << "the failed save was not reported";
+    EXPECT_EQ(tm().curTrans, 2);
+    EXPECT_EQ(tm().systemText[2], "確認");
+    EXPECT_EQ(caption->text, "広告を見た後、ジェム20");
+    EXPECT_EQ(reward->text, "ゴールドを1,500個手に入れました。");
+}
+
 TEST_F(TranslationFixture, ALabelMadeBeforeTheComponentStillShowsTheChosenLanguage) {
     platform->locales = {"ko_KR"};
     Launch();
     EXPECT_EQ(early->text, "검을 소환하세요.");
+}
+
+TEST_F(TranslationFixture, ALabelShownLaterKeepsWhatCodeWroteIntoIt) {
+    platform->locales = {"ko_KR"};
+    Launch();
+    GameObject* hidden = eng::CreateGameObject("hiddenLabel");
+    hidden->SetActive(false);
+    Text* text = hidden->AddComponent<Text>();
+    LocalizedText& label = LocalizedText::Bind(*hidden, "systemText", 14);
+    EXPECT_EQ(text->text, "보석을 {###}개 얻었습니다.");
+    label.SetArgument("10");
+    EXPECT_EQ(text->text, "보석을 10개 얻었습니다.");
+    text->text = "보석 10";  // a screen's own use of the label
+    hidden->SetActive(true);
+    engine->Frame(kFrame);
+    EXPECT_EQ(text->text, "보석 10");
 }
 
 TEST_F(TranslationFixture, ReStartTranNumSavesTheLanguageAndEveryTextComesBackInIt) {

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "core/WriteJson.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/TranslationManager.h"
+#include "lobby/UIManager.h"
+#include "lobby/texts/TextCatalogue.h"
 #include "scenes/ui/LocalizedText.h"
 #include "tests/scenes/SceneFixture.h"
 
@@ -70,30 +73,48 @@ TEST_F(LanguageScenes, EachSceneStartsItsTextsFirstAndEveryLabelNamesAText) {
     }
 }
 
-TEST_F(LanguageScenes, TheLanguageChosenInTheLobbyComesBackAfterTheRestart) {
+TEST_F(LanguageScenes, TheLanguageChosenInTheLobbyComesBackInEveryLabelAfterTheRestart) {
     Fake().locales = {"ko_KR"};
     engine->LoadSceneNow("Start");
     host->RunSeconds(3.2);
     ASSERT_EQ(engine->activeSceneName(), "Lobby");
     EXPECT_EQ(Texts().curTrans, 1);
     EXPECT_EQ(Texts().systemText[4], "장착");
-    Text* play = Texts().lobbyCaptions.inGameMenuText.Get();
-    ASSERT_NE(play, nullptr) << "the play button's caption";
-    EXPECT_EQ(play->text, "PLAY");
 
-    Texts().ReStartTranNum(2);
-    host->Step(2);
+    // The option screen's language list: the third choice is Japanese.
+    ASSERT_NE(UIManager::instance, nullptr);
+    UIManager::instance->languageScreenOn();
+    host->Step();
+    std::vector<Button*> choices;
+    for (GameObject* root : engine->roots())
+        for (Button* b : root->GetComponentsInChildren<Button>())
+            if (b->gameObject().name == "languageChoice") choices.push_back(b);
+    ASSERT_EQ(choices.size(), 3u);
+    host->Tap(ScreenCentre(choices[2]->gameObject()));
+    host->Step(3);
+    EXPECT_EQ(WriteJson::instance->GetBigInt("TransNum"), 2);
     EXPECT_EQ(engine->activeSceneName(), "Start");
     EXPECT_EQ(Texts().curTrans, 2);
+
     host->RunSeconds(3.2);
     ASSERT_EQ(engine->activeSceneName(), "Lobby");
-    EXPECT_EQ(Texts().curTrans, 2);
     EXPECT_EQ(Texts().systemText[4], "装備");
     EXPECT_EQ(Texts().weaponTitle[41], "天翎剣");
-    EXPECT_EQ(Texts().mapNameText[0], "1. 旅の始まり");
-    ASSERT_NE(Texts().lobbyCaptions.inGameMenuText.Get(), nullptr);
-    EXPECT_EQ(Texts().lobbyCaptions.inGameMenuText->text, "PLAY");
-    EXPECT_EQ(WriteJson::instance->GetBigInt("TransNum"), 2);
+    // Every label of the lobby, shown or not yet shown, is in Japanese.
+    int labels = 0;
+    for (GameObject* root : engine->roots())
+        for (LocalizedText* label : root->GetComponentsInChildren<LocalizedText>(true)) {
+            const texts::KeyedText* t = texts::FindText(label->FullKey());
+            ASSERT_NE(t, nullptr) << label->FullKey();
+            std::string expected = t->text[texts::kJapanese];
+            if (label->argument)
+                expected = TranslationManager::ReplacePlaceholder(expected, *label->argument);
+            const Text* shown = label->GetComponent<Text>();
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->text, expected) << label->FullKey();
+            ++labels;
+        }
+    EXPECT_GT(labels, 5);
 
     // ReStartGame restarts without touching the choice.
     Texts().ReStartGame();

@@ -1,0 +1,217 @@
+#include "scenes/EconomyParts.h"
+
+#include <string>
+
+#include "art/ArtBook.h"
+#include "core/ObjectPooler.h"
+#include "economy/GoldManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "lobby/SoundM.h"
+#include "scenes/SceneLayers.h"
+#include "scenes/SceneParts.h"
+#include "scenes/SortingLayers.h"
+#include "stage/CoinControll.h"
+#include "stage/DemageRecv.h"
+#include "stage/GoldBounsControll.h"
+
+namespace rb::EconomyParts {
+
+using namespace eng;
+
+namespace {
+
+constexpr int kCoinFrames = 6;                 // "coin_0" .. "coin_5"
+constexpr float kLabelOutline = 0.14f;         // world units
+constexpr float kLabelLife = 0.6f;             // seconds, as DemageRecv puts a label away
+constexpr char kGoldLabelState[] = "goldAni";  // the gold label's fade
+
+// The coin's spin, one sprite per frame.
+AnimationClipPtr CoinSpin(float seconds) {
+    static AnimationClipPtr clip;
+    if (clip && clip->length == seconds) return clip;
+    auto c = std::make_shared<AnimationClip>();
+    c->name = "coinSpin";
+    c->length = seconds;
+    c->loop = true;
+    AnimationTrack track;
+    for (int i = 0; i < kCoinFrames; ++i)
+        track.sprite.push_back({seconds * static_cast<float>(i) / kCoinFrames,
+                                art::ArtBook::Get().Sprite("ui", "coin_" + std::to_string(i))});
+    c->tracks.push_back(std::move(track));
+    clip = c;
+    return clip;
+}
+
+// A label's pop and fade: it appears at `popScale`, settles to `restScale`, and fades out over
+// the second half of its life.
+AnimationClipPtr LabelClip(const char* name, float popScale, float restScale) {
+    auto c = std::make_shared<AnimationClip>();
+    c->name = name;
+    c->length = kLabelLife;
+    c->loop = false;
+    AnimationTrack track;
+    track.scale = {{0, {popScale, popScale, 1}}, {0.12f, {restScale, restScale, 1}}};
+    track.alpha = {{0, 1}, {kLabelLife * 0.5f, 1}, {kLabelLife, 0}};
+    c->tracks.push_back(std::move(track));
+    return c;
+}
+
+const AnimationClipPtr& NormalLabelClip() {
+    static const AnimationClipPtr clip = LabelClip(DemageRecv::kNormalState, 1.3f, 1.0f);
+    return clip;
+}
+const AnimationClipPtr& CriticalLabelClip() {
+    static const AnimationClipPtr clip = LabelClip(DemageRecv::kCriticalState, 2.0f, 1.35f);
+    return clip;
+}
+const AnimationClipPtr& GoldLabelClip() {
+    static const AnimationClipPtr clip = LabelClip(kGoldLabelState, 1.0f, 1.0f);
+    return clip;
+}
+
+GameObject* MakeLabel(Transform* parent, const char* name, const Def& def, Color colour) {
+    GameObject* obj = CreateGameObject(name, parent);
+    obj->AddComponent<RectTransform>(RectTransformDef{.size = def.labelSize});
+    auto* text = obj->AddComponent<Text>(TextDef{.fontSize = def.labelFontSize, .color = colour});
+    text->fontStyle = FontStyle::Bold;
+    text->wrap = false;
+    text->raycastTarget = false;
+    text->outlineColor = Color::Rgb(42, 29, 51);
+    text->outlineWidth = kLabelOutline;
+    return obj;
+}
+
+// The coin's picture: a spinning sprite on the characters' layer, in front of the monsters.
+void AddCoinArt(GameObject* coin, const Def& def) {
+    auto* art = coin->AddComponent<SpriteRenderer>();
+    art->sprite = art::ArtBook::Get().Sprite("ui", "coin_0");
+    art->sortingLayer = SortingLayers::kCharacters;
+    art->sortingOrder = 5;
+    coin->AddComponent<Animator>()->AddClip(CoinSpin(def.coinSpinSeconds));
+}
+
+}  // namespace
+
+// =============================================================================================
+// Templates
+
+GameObject* MakeCoin(Transform* parent, const Def& def) {
+    GameObject* coin = CreateGameObject("coin", parent);
+    coin->layer = Layers::kCoin;
+    coin->AddComponent<Rigidbody2D>(
+        Rigidbody2D::Def{.gravityScale = def.coinGravity, .constraints = kFreezeRotation});
+    coin->AddComponent<BoxCollider2D>(
+        BoxCollider2D::Def{.size = {def.coinSize, def.coinSize}, .isTrigger = true});
+    AddCoinArt(coin, def);
+    coin->AddComponent<CoinControll>();
+    return coin;
+}
+
+GameObject* MakeCoinRow(Transform* parent, const std::vector<Vector2>& offsets, const Def& def) {
+    GameObject* group = CreateGameObject("bonusCoins", parent);
+    auto* row = group->AddComponent<GoldBounsControll>();
+    for (const Vector2& at : offsets) {
+        GameObject* coin = CreateGameObject("coin", &group->transform());
+        coin->layer = Layers::kCoin;
+        coin->transform().localPosition = {at.x, at.y, 0};
+        // No body: the coin rests where the group stands, a trigger for the item box.
+        coin->AddComponent<BoxCollider2D>(
+            BoxCollider2D::Def{.size = {def.coinSize, def.coinSize}, .isTrigger = true});
+        AddCoinArt(coin, def);
+        coin->AddComponent<CoinControll>()->bonusGold = true;
+        coin->GetComponent<SpriteRenderer>()->color = Color{50.0f / 255.0f, 1, 213.0f / 255.0f, 1};
+        row->golds.push_back(coin->ref());
+    }
+    return group;
+}
+
+GameObject* MakeDamageLabel(Transform* parent, const Def& def) {
+    GameObject* label = MakeLabel(parent, "demageText", def, Color::White());
+    auto* ani = label->AddComponent<Animator>();
+    ani->AddClip(NormalLabelClip());
+    ani->AddClip(CriticalLabelClip());
+    label->AddComponent<DemageRecv>();
+    return label;
+}
+
+GameObject* MakeGoldLabel(Transform* parent, const Def& def) {
+    GameObject* label = MakeLabel(parent, "coinText", def, def.goldLabelColour);
+    label->AddComponent<Animator>()->AddClip(GoldLabelClip());
+    label->AddComponent<DemageRecv>();
+    return label;
+}
+
+// =============================================================================================
+// Managers
+
+GoldManager* BuildGoldManager() {
+    return CreateGameObject("GoldManager")->AddComponent<GoldManager>();
+}
+
+void LinkCollection(WeaponShopManager::Links& links) {
+    links.goldText = [](const BigInt& v) { return GoldManager::GetGoldText(v); };
+    links.gold = [] { return GoldManager::instance ? GoldManager::instance->gold : BigInt(0); };
+    links.addGold = [](const BigInt& v) {
+        if (GoldManager* g = GoldManager::instance) g->AddGold(v);
+    };
+    links.subGold = [](const BigInt& v) {
+        if (GoldManager* g = GoldManager::instance) g->SubGold(v);
+    };
+    links.addSapphire = [](int v) {
+        if (GoldManager* g = GoldManager::instance) g->AddSapphire(v);
+    };
+    links.uiSound = [] {
+        if (SoundM* s = SoundM::instance) s->UISound();
+    };
+    links.coinSound = [] {
+        if (SoundM* s = SoundM::instance) s->CoinSound01();
+    };
+}
+
+RunEconomy BuildRunEconomy(GameObject* screenCanvas, const Def& def) {
+    RunEconomy out;
+    out.gold = BuildGoldManager();
+    GameObject* root = &out.gold->gameObject();
+
+    auto makePool = [&](const char* name, Prefab prefab, int amount) {
+        GameObject* obj = CreateGameObject(name, &root->transform());
+        auto* pool = obj->AddComponent<ObjectPooler>();
+        pool->pooledObject = std::move(prefab);
+        pool->pooledAmount = amount;
+        return pool->ref<ObjectPooler>();
+    };
+    out.gold->coin01 = makePool(
+        "coin01", [def](Transform* p) { return MakeCoin(p, def); }, def.coin01Pool);
+    out.gold->coin02 = makePool(
+        "coin02", [def](Transform* p) { return MakeCoin(p, def); }, def.coin02Pool);
+    out.gold->coinText = makePool(
+        "coinText", [def](Transform* p) { return MakeGoldLabel(p, def); }, def.coinTextPool);
+
+    out.textCanvas = CreateGameObject("TextCanvas");
+    out.textCanvas->AddComponent<Canvas>(CanvasDef{.renderMode = CanvasRenderMode::WorldSpace,
+                                                   .sortingLayer = SortingLayers::kEffects});
+    out.gold->TextCanvas = out.textCanvas->ref();
+
+    if (!screenCanvas) screenCanvas = SceneParts::MakeScreenCanvas("GoldCanvas");
+    {
+        out.counter =
+            SceneParts::MakeGroup(screenCanvas, "goldCounter", {1, 1}, def.counterPosition);
+        SceneParts::MakeSpriteImage(out.counter, "coinIcon", SceneParts::UiSprite("coin"), 0.75f,
+                                    {-24, -24});
+        GameObject* amount = SceneParts::MakeText(
+            out.counter, "goldText",
+            TextDef{.fontSize = def.counterFontSize, .alignment = TextAnchor::MiddleRight},
+            {.size = {360, 56}, .pivot = {1, 0.5f}}, {-60, -24});
+        SceneParts::Outline(*amount);
+        out.gold->label = amount->GetComponent<Text>()->ref<Text>();
+    }
+    return out;
+}
+
+}  // namespace rb::EconomyParts

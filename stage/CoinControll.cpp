@@ -1,0 +1,157 @@
+#include "stage/CoinControll.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cmath>
+
+#include "core/ObjectPooler.h"
+#include "economy/EconomyLinks.h"
+#include "economy/GoldManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "stage/DemageRecv.h"
+
+namespace rb {
+
+using namespace eng;
+
+namespace {
+
+// Throw velocity: (Rand(1, 3) + 18, Rand(-5, 5) + 25) world units per second, up and forward.
+constexpr float kThrowForward = 18;
+constexpr float kThrowUp = 25;
+// Expiry: flying as a trigger, then resting until put away, seconds.
+constexpr double kFlyingSeconds = 0.4;
+constexpr double kRestingSeconds = 15;
+// Magnet pull, in ticks of 0.01 s: it starts past tick 70 and ends at 570; a coin thrown during
+// the star starts 20 ticks in. The girl is pulled to 1 unit above her feet.
+constexpr double kTickSeconds = 0.01;
+constexpr int kPullFrom = 70;
+constexpr int kPullUntil = 570;
+constexpr int kStarHeadStart = 20;
+constexpr float kPullAbove = 1;
+// The gold label appears this far from the coin, world units.
+constexpr Vector2 kLabelOffset{-1, 2};
+
+const Color kBonusColour{50.0f / 255.0f, 1, 213.0f / 255.0f, 1};
+
+}  // namespace
+
+// =============================================================================================
+// Lifecycle
+
+void CoinControll::Awake() {
+    myRig = GetComponent<Rigidbody2D>();
+    boxColl = GetComponent<BoxCollider2D>();
+    spr = GetComponent<SpriteRenderer>();
+    if (!spr) spr = gameObject().GetComponentInChildren<SpriteRenderer>(true);
+    if (myRig) gravity = myRig->gravityScale();
+}
+
+void CoinControll::OnTriggerEnter2D(Collider2D& other) {
+    if (other.CompareTag(kItemHitboxTag)) Collect();
+}
+
+// =============================================================================================
+// Throwing
+
+void CoinControll::ThrowCoin() {
+    const int a = Random::Range(1, 3);
+    const int b = Random::Range(-5, 5);
+    Vector3 p = transform().position();
+    p.z = 0;
+    transform().SetPosition(p);
+    if (myRig) {
+        myRig->SetGravityScale(gravity);
+        myRig->SetPosition({p.x, p.y});
+        myRig->SetVelocity(
+            {static_cast<float>(a) + kThrowForward, static_cast<float>(b) + kThrowUp});
+    }
+    if (boxColl) boxColl->SetIsTrigger(true);
+    ApplyKindColour();
+    StartRoutine(CoinWaitCo());
+    StartRoutine(CoinMoveCo());
+}
+
+void CoinControll::NonThrowCoin() {
+    if (myRig) myRig->SetGravityScale(gravity);
+    ApplyKindColour();
+    StartRoutine(CoinWaitCo());
+}
+
+void CoinControll::ApplyKindColour() {
+    if (spr) spr->color = bonusGold ? kBonusColour : Color::White();
+}
+
+// =============================================================================================
+// Routines
+
+Routine CoinControll::CoinWaitCo() {
+    co_await WaitForSeconds(kFlyingSeconds);
+    if (boxColl) boxColl->SetIsTrigger(false);
+    co_await WaitForSeconds(kRestingSeconds);
+    gameObject().SetActive(false);
+}
+
+Routine CoinControll::CoinMoveCo() {
+    int k = EconomyLinks::StarRunning() ? kStarHeadStart : 0;
+    while (k < kPullUntil) {
+        co_await WaitForSeconds(kTickSeconds);
+        if (myRig && k > kPullFrom && EconomyLinks::MagnetRunning()) {
+            if (const std::optional<Vector2> girl = EconomyLinks::PlayerPoint()) {
+                const Vector2 target{girl->x, girl->y + kPullAbove};
+                const Vector2 from = myRig->position();
+                const float step = static_cast<float>(k) * Time::deltaTime();
+                myRig->SetPosition(Vector3::MoveTowards(from, target, step).xy());
+            }
+        }
+        ++k;
+    }
+}
+
+// =============================================================================================
+// Collection
+
+BigInt CoinControll::CoinValue(const BigInt& enemyGold, int32_t goldUp, bool monGold,
+                               bool treasureGold, bool bonusGold, const Bonuses& bonuses) {
+    BigInt v = enemyGold * (BigInt(goldUp) + 1);
+    if (monGold) v = v + (v / 100) * bonuses.mon_Gold_Recv;
+    if (treasureGold) v = 2 * (v + (v / 100) * bonuses.treasure_Gold_Recv);
+    if (bonusGold) v = 3 * (v + (v / 100) * bonuses.bonus_Gold_Recv);
+    return v + (v * bonuses.clothOptionGoldUp) / 100;
+}
+
+void CoinControll::Collect() {
+    // A coin touching the item box twice in one step (two contacts) counts once.
+    if (!gameObject().activeSelf()) return;
+    bigInteger = CoinValue(EconomyLinks::StageCoinValue(), EconomyLinks::GoldPowerCount(), monGold,
+                           treasureGold, bonusGold, EconomyLinks::RunCoinBonuses());
+    if (monGold || treasureGold || bonusGold) EconomyLinks::PlayCoinSound();
+
+    GoldManager* gold = GoldManager::instance;
+    if (!gold) {
+        spdlog::error("COIN: collected without a gold manager; {} gold lost",
+                      ToDecimalText(bigInteger));
+        gameObject().SetActive(false);
+        return;
+    }
+    gold->AddGold(bigInteger);
+
+    ObjectPooler* labels = gold->coinText.Get();
+    GameObject* label = labels ? labels->GetPooledObject() : nullptr;
+    if (DemageRecv* text = label ? label->GetComponent<DemageRecv>() : nullptr) {
+        GameObject* canvas = gold->TextCanvas.Get();
+        label->transform().SetParent(canvas ? &canvas->transform() : nullptr, false);
+        const Vector3 p = transform().position();
+        label->transform().SetPosition({p.x + kLabelOffset.x, p.y + kLabelOffset.y, 0});
+        label->SetActive(true);
+        text->gold = true;
+        text->SetText("+" + GoldManager::GetGoldText(bigInteger));
+        text->DestroyWaitSec();
+        text->CoinEffecCoButton();
+    }
+    gameObject().SetActive(false);
+}
+
+}  // namespace rb

@@ -1,0 +1,10 @@
+#include "stage/GoldBounsControll.h"
+
+namespace rb {
+
+void GoldBounsControll::OnEnable() {
+    for (const eng::Ref<eng::GameObject>& coin : golds)
+        if (eng::GameObject* c = coin.Get()) c->SetActive(true);
+}
+
+}  // namespace rb
