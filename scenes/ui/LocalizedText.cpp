@@ -11,7 +11,9 @@ namespace rb {
 using namespace eng;
 
 void LocalizedText::Start() {
-    Refresh();
+    // A text that code replaced since the label wrote it is the screen's own: left as it is.
+    const Text* label = GetComponent<Text>();
+    if (!label || label->text == written_) Refresh();
 }
 
 void LocalizedText::Refresh() {
@@ -24,6 +26,7 @@ void LocalizedText::Refresh() {
     const std::string full = FullKey();
     label->text =
         argument ? TranslationManager::TextOf(full, *argument) : TranslationManager::TextOf(full);
+    written_ = label->text;
 }
 
 void LocalizedText::SetArgument(std::string value) {

@@ -1,9 +1,10 @@
 #pragma once
 // LocalizedText: a label that names its text by key instead of holding it, so the same screen
 // shows every language without code of its own. Bind writes the text of the key into the Text of
-// its object at once; a label added without Bind writes it when it starts. After a language
-// restart every scene is built anew, so each label reads the new language. Code that changes the
-// value of a template calls SetArgument (which shows it at once) rather than writing the Text.
+// its object at once, and again when it starts (so an argument set after Bind shows), unless code
+// has written another text into it meanwhile. After a language restart every scene is built anew,
+// so each label reads the new language. Code that changes the value of a template calls
+// SetArgument (which shows it at once) rather than writing the Text.
 //   LocalizedText::Bind(*label, "rwText");                        // a caption
 //   LocalizedText::Bind(*label, "systemText", 12).SetArgument(gold);  // "Received {###} gold."
 #include <optional>
@@ -21,7 +22,7 @@ public:
     std::optional<std::string> argument;  ///< put in place of every "{###}" when set
 
     // --- lifecycle ---
-    void Start() override;  ///< Refresh, unless the text was already written
+    void Start() override;  ///< Refresh, unless code replaced the text
 
     // --- operations ---
     /// Writes the text of the key, in the current language, into this object's Text.
@@ -37,7 +38,7 @@ public:
     static LocalizedText& Bind(eng::GameObject& textObject, std::string key, int index = -1);
 
 private:
-    bool shown_ = false;  // the text was written: a later start leaves what code made of it
+    std::string written_;  // what Refresh last wrote: a start leaves a text that code replaced
 };
 
 }  // namespace rb

@@ -2,6 +2,7 @@
 // new language, the captions and labels of a scene, and the "{###}" templates.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ protected:
         prefs = memory.get();
         eng::PlayerPrefs::UseBackend(std::move(memory));
         platform = &eng::Platform::UseFake();
+        const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "rb-texts";
+        std::filesystem::create_directories(dir);
+        platform->dataFolder = dir.string() + "/";
+        ASSERT_TRUE(eng::Platform::SetDataFolder(platform->dataFolder));
         engine = std::make_unique<eng::Engine>();
         engine->RegisterScene("Start", [this] { BuildScene(); });
     }
