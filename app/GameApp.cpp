@@ -63,6 +63,11 @@ void TellThePlayerAboutSaves(eng::Engine& engine) {
         std::cerr << "runblade: " << line << "\n";
         eng::NoticeBoard::Show(line, 12);
         eng::PlayerPrefs::ClearLastRecovery();
+    } else if (!eng::PlayerPrefs::writable()) {
+        const std::string line =
+            "The save file cannot be written (it is read-only): progress will not be saved.";
+        std::cerr << "runblade: " << line << "\n";
+        eng::NoticeBoard::Show(line, 12);
     }
     engine.onHookError = [](const std::exception& e) {
         if (dynamic_cast<const eng::PrefsWriteError*>(&e))
@@ -85,6 +90,11 @@ int RunApp(const RunOptions& o) {
     const std::string prefsPath = eng::Platform::dataFolder() + eng::PlayerPrefs::kFileName;
     try {
         eng::PlayerPrefs::Open(prefsPath);
+    } catch (const eng::PrefsInUseError&) {
+        std::cerr << "runblade: the game is already running with the data folder "
+                  << eng::Platform::dataFolder()
+                  << "; close it first (or start with another --data-dir)\n";
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "runblade: cannot open the save store " << prefsPath << ": " << e.what()
                   << "\n";
@@ -114,6 +124,12 @@ int RunApp(const RunOptions& o) {
         }
         for (const auto& step : o.atEnd)
             if (const int result = step(engine); result != 0 && code == 0) code = result;
+    }
+    // Quitting is one of the moments that must survive a power loss.
+    try {
+        eng::PlayerPrefs::Flush();
+    } catch (const eng::PrefsWriteError& e) {
+        std::cerr << "runblade: " << e.what() << "\n";
     }
     eng::PlayerPrefs::Close();
     return code;

@@ -4,7 +4,9 @@
 
 namespace rb {
 
-std::string ToDecimalText(const BigInt& value) { return value.get_str(10); }
+std::string ToDecimalText(const BigInt& value) {
+    return value.get_str(10);
+}
 
 bool IsDecimalText(std::string_view text) {
     if (!text.empty() && text.front() == '-') text.remove_prefix(1);

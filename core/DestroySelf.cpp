@@ -4,13 +4,17 @@ namespace rb {
 
 using namespace eng;
 
-void DestroySelf::DestroyThisObj() { gameObject().SetActive(false); }
+void DestroySelf::DestroyThisObj() {
+    gameObject().SetActive(false);
+}
 
 void DestroySelf::TargetDestroyObj() {
     if (GameObject* target = targetObj.Get()) target->SetActive(false);
 }
 
-void DestroySelf::DestroyWaitSec(float waitSec) { StartRoutine(DeactivateAfter(waitSec)); }
+void DestroySelf::DestroyWaitSec(float waitSec) {
+    StartRoutine(DeactivateAfter(waitSec));
+}
 
 Routine DestroySelf::DeactivateAfter(float waitSec) {
     co_await WaitForSeconds(waitSec);

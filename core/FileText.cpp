@@ -19,10 +19,23 @@ namespace {
 void SetError(std::string* error, std::string why) {
     if (error) *error = std::move(why);
 }
-std::string ErrnoText() { return std::strerror(errno); }
+// The system's reason; a full disk is said in plain words.
+std::string ErrnoText() {
+    if (errno == ENOSPC || errno == EDQUOT) return "the disk is full";
+    return std::strerror(errno);
+}
+
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr size_t kTempSuffixLength = 6;  // mkstemp's XXXXXX
 }  // namespace
 
 std::optional<std::string> ReadFileText(const std::string& path, std::string* error) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (!ec && fs::exists(st) && !fs::is_regular_file(st)) {
+        SetError(error, "cannot read " + path + ": it is not a regular file");
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         SetError(error, "cannot open " + path + ": " + ErrnoText());
@@ -70,7 +83,8 @@ bool WriteFileTextAtomic(const std::string& path, std::string_view text, std::st
         return fail("cannot close " + tmpl + ": " + ErrnoText());
     }
     fd = -1;
-    if (rename(tmpl.c_str(), path.c_str()) != 0) return fail("cannot replace " + path + ": " + ErrnoText());
+    if (rename(tmpl.c_str(), path.c_str()) != 0)
+        return fail("cannot replace " + path + ": " + ErrnoText());
     // Make the rename itself durable.
     std::string dir = fs::path(path).parent_path().string();
     int dirFd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
@@ -84,6 +98,21 @@ bool WriteFileTextAtomic(const std::string& path, std::string_view text, std::st
 bool IsRegularFile(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
+}
+
+void RemoveStaleTempFiles(const std::string& path) {
+    const fs::path target(path);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string prefix = target.filename().string() + std::string(kTempMark);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + kTempSuffixLength ||
+            name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::error_code removeError;
+        if (it->is_regular_file(removeError)) fs::remove(it->path(), removeError);
+    }
 }
 
 }  // namespace rb

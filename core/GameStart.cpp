@@ -10,7 +10,9 @@ namespace {
 constexpr double kStartDelaySeconds = 3.0;
 }  // namespace
 
-void GameStart::Start() { StartRoutine(StartProtect()); }
+void GameStart::Start() {
+    StartRoutine(StartProtect());
+}
 
 Routine GameStart::StartProtect() {
     co_await WaitForSeconds(kStartDelaySeconds);

@@ -1,15 +1,14 @@
 #include "core/LoadinManager.h"
 
-#include "core/SceneSingleton.h"
+#include <spdlog/spdlog.h>
 
 #include <array>
 #include <cassert>
 
-#include <spdlog/spdlog.h>
-
 #include "core/BigInt.h"
 #include "core/SaveKeys.h"
 #include "core/SceneNames.h"
+#include "core/SceneSingleton.h"
 #include "core/WriteJson.h"
 
 namespace rb {
@@ -21,16 +20,16 @@ LoadinManager* LoadinManager::instance = nullptr;
 namespace {
 // Field of artifact n, in the order of the "SkillLevel" indices.
 constexpr std::array<int32_t LoadinManager::*, LoadinManager::kArtifactCount> kArtifactFields = {
-    &LoadinManager::e_AtkUp_Recv,       &LoadinManager::e_CriPerUp_Recv,
-    &LoadinManager::e_CriDemUp_Recv,    &LoadinManager::e_SpeedUp_Recv,
-    &LoadinManager::f_AtkUp_Recv,       &LoadinManager::f_CriPerUp_Recv,
-    &LoadinManager::f_CriDemUp_Recv,    &LoadinManager::f_Respon_Recv,
-    &LoadinManager::f_Durability_Recv,  &LoadinManager::mon_Gold_Recv,
-    &LoadinManager::treasure_Gold_Recv, &LoadinManager::bonus_Gold_Recv,
-    &LoadinManager::saleWeaponShop_Recv, &LoadinManager::recoverSummon_Recv,
+    &LoadinManager::e_AtkUp_Recv,         &LoadinManager::e_CriPerUp_Recv,
+    &LoadinManager::e_CriDemUp_Recv,      &LoadinManager::e_SpeedUp_Recv,
+    &LoadinManager::f_AtkUp_Recv,         &LoadinManager::f_CriPerUp_Recv,
+    &LoadinManager::f_CriDemUp_Recv,      &LoadinManager::f_Respon_Recv,
+    &LoadinManager::f_Durability_Recv,    &LoadinManager::mon_Gold_Recv,
+    &LoadinManager::treasure_Gold_Recv,   &LoadinManager::bonus_Gold_Recv,
+    &LoadinManager::saleWeaponShop_Recv,  &LoadinManager::recoverSummon_Recv,
     &LoadinManager::energyMaxSummon_Recv, &LoadinManager::hpMax_Recv,
-    &LoadinManager::potion_Recv,        &LoadinManager::magnet_Item_Recv,
-    &LoadinManager::prophecy_Item_Recv, &LoadinManager::invincibility_Item_Recv,
+    &LoadinManager::potion_Recv,          &LoadinManager::magnet_Item_Recv,
+    &LoadinManager::prophecy_Item_Recv,   &LoadinManager::invincibility_Item_Recv,
 };
 }  // namespace
 
@@ -50,15 +49,20 @@ void LoadinManager::Start() {
         spdlog::error("BOOT: LoadinManager started without a save store; artifact levels stay 0");
         return;
     }
-    for (int n = 0; n < kArtifactCount; ++n) ArtifactLevel(n) = ToInt32(store->GetBigInt(SaveKeys::SkillLevel(n)));
+    for (int n = 0; n < kArtifactCount; ++n)
+        ArtifactLevel(n) = ToInt32(store->GetBigInt(SaveKeys::SkillLevel(n)));
 }
 
 void LoadinManager::OnDestroy() {
     ReleaseInstance(instance, *this);
 }
 
-void LoadinManager::LoadingLobby() { SceneManager::LoadScene(SceneNames::Lobby); }
+void LoadinManager::LoadingLobby() {
+    SceneManager::LoadScene(SceneNames::Lobby);
+}
 
-void LoadinManager::LoadingGame() { SceneManager::LoadScene(SceneNames::Game); }
+void LoadinManager::LoadingGame() {
+    SceneManager::LoadScene(SceneNames::Game);
+}
 
 }  // namespace rb

@@ -1,12 +1,16 @@
 #include "core/SaveTransfer.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <ostream>
-#include <span>
+#include <set>
 
 #include "core/FileText.h"
+#include "core/SaveKeys.h"
 #include "core/Serialization.h"
 #include "core/WriteJson.h"
 #include "engine/Engine.h"
@@ -18,13 +22,17 @@ namespace rb {
 namespace {
 
 namespace fs = std::filesystem;
+using Snapshot = Serialization<std::string, BigInt>;
 
-// An engine without scenes holding one save store, over the preference store of a data folder.
+// Keys named in a refusal; the rest are counted.
+constexpr size_t kKeysNamed = 5;
+
+// The preference store of a data folder, open for one command and closed with it.
 class StoreSession {
 public:
     // Opens the folder's store; null (with the reason on `err`) when that is not possible.
-    // `mayCreate`: a missing folder or store is made (import); otherwise it is an error.
-    static std::unique_ptr<StoreSession> Open(const std::string& dataDir, bool mayCreate,
+    // `forWriting`: a missing folder or store is made (import); otherwise the store is only read.
+    static std::unique_ptr<StoreSession> Open(const std::string& dataDir, bool forWriting,
                                               std::ostream& err) {
         if (eng::Engine::HasCurrent()) {
             err << "save: the game is running in this process; cannot open its store\n";
@@ -32,7 +40,7 @@ public:
         }
         if (!dataDir.empty()) {
             std::error_code ec;
-            if (!mayCreate && !fs::is_directory(dataDir, ec)) {
+            if (!forWriting && !fs::is_directory(dataDir, ec)) {
                 err << "save: no data folder at " << dataDir << "\n";
                 return nullptr;
             }
@@ -41,71 +49,140 @@ public:
                 return nullptr;
             }
         }
-        const std::string prefsPath = eng::Platform::dataFolder() + eng::PlayerPrefs::kFileName;
-        if (!mayCreate && !IsRegularFile(prefsPath)) {
-            err << "save: no saved game in " << eng::Platform::dataFolder() << "\n";
+        const std::string folder = eng::Platform::dataFolder();
+        const std::string prefsPath = folder + eng::PlayerPrefs::kFileName;
+        if (!forWriting && !IsRegularFile(prefsPath)) {
+            err << "save: no saved game in " << folder << "\n";
             return nullptr;
         }
-        auto session = std::unique_ptr<StoreSession>(new StoreSession());
         eng::PlayerPrefs::ClearLastRecovery();  // only a move made by this open is reported
         try {
-            eng::PlayerPrefs::Open(prefsPath);
+            eng::PlayerPrefs::Open(eng::SqlitePrefsDef{.path = prefsPath, .readOnly = !forWriting});
+        } catch (const eng::PrefsInUseError&) {
+            err << "save: the game is running with the data folder " << folder
+                << "; close it first\n";
+            return nullptr;
         } catch (const std::exception& e) {
             err << "save: " << e.what() << "\n";
             return nullptr;
         }
+        auto session = std::unique_ptr<StoreSession>(new StoreSession());
         if (const auto& moved = eng::PlayerPrefs::lastRecovery()) {
             err << "save: the saved game " << moved->originalPath << " was damaged ("
                 << moved->reason << "); it was moved to " << moved->movedPath
                 << " and a new, empty store was started\n";
-            session->recovered_ = true;
             eng::PlayerPrefs::ClearLastRecovery();  // told
         }
-        session->engine_ = std::make_unique<eng::Engine>();
-        eng::GameObject* obj = eng::CreateGameObject("WriteJson");
-        session->store_ = obj->AddComponent<WriteJson>();  // creation runs at once
         return session;
     }
 
-    ~StoreSession() {
-        engine_.reset();
-        eng::PlayerPrefs::Close();
-    }
+    ~StoreSession() { eng::PlayerPrefs::Close(); }
 
-    WriteJson& store() { return *store_; }
-    /// The folder's store was damaged and has just been replaced by an empty one.
-    bool recovered() const { return recovered_; }
+    static std::string SnapshotPath() {
+        return eng::Platform::dataFolder() + WriteJson::kSnapshotFileName;
+    }
+    static bool ImportWaiting() { return eng::PlayerPrefs::GetInt(SaveKeys::SeverLoad, 0) == 1; }
 
 private:
     StoreSession() = default;
-    bool recovered_ = false;
-    std::unique_ptr<eng::Engine> engine_;
-    WriteJson* store_ = nullptr;
 };
+
+// The same file, seen through links and relative paths, or the same inode under another name.
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec)) return true;
+    const fs::path ca = fs::weakly_canonical(a, ec);
+    if (ec) return false;
+    const fs::path cb = fs::weakly_canonical(b, ec);
+    return !ec && ca == cb;
+}
+
+// Where an export to `file` may write, or the reason it may not. A symbolic link leads to its
+// target, which is checked in its place.
+std::optional<std::string> ExportTarget(const std::string& file, bool force, std::string& why) {
+    std::error_code ec;
+    fs::path target = fs::absolute(file, ec);
+    if (ec) {
+        why = "cannot resolve " + file + ": " + ec.message();
+        return std::nullopt;
+    }
+    std::error_code linkError;
+    if (fs::is_symlink(fs::symlink_status(target, linkError))) {
+        target = fs::weakly_canonical(target, ec);
+        if (ec) {
+            why = "cannot follow the link " + file + ": " + ec.message();
+            return std::nullopt;
+        }
+    }
+    const std::string folder = eng::Platform::dataFolder();
+    for (const std::string& own :
+         {folder + eng::PlayerPrefs::kFileName, folder + eng::PlayerPrefs::kFileName + "-wal",
+          folder + eng::PlayerPrefs::kFileName + "-shm",
+          folder + eng::PlayerPrefs::kFileName + "-journal", StoreSession::SnapshotPath()}) {
+        if (SameFile(target, own)) {
+            why = file + " is one of the save store's own files; choose another file";
+            return std::nullopt;
+        }
+    }
+    const fs::file_status st = fs::status(target, ec);
+    if (fs::exists(st)) {
+        if (!fs::is_regular_file(st)) {
+            why = file + " exists and is not a regular file";
+            return std::nullopt;
+        }
+        if (access(target.c_str(), W_OK) != 0) {
+            why = file + " is read-only";
+            return std::nullopt;
+        }
+        if (!force) {
+            why = file + " already exists; add --force to replace it";
+            return std::nullopt;
+        }
+    }
+    return target.string();
+}
+
+// "a, b, c and 4 more"
+std::string NameSome(const std::vector<std::string>& keys) {
+    std::string text;
+    for (size_t i = 0; i < keys.size() && i < kKeysNamed; ++i)
+        text += (i ? ", " : "") + EscapeForTerminal(keys[i]);
+    if (keys.size() > kKeysNamed) text += fmt::format(" and {} more", keys.size() - kKeysNamed);
+    return text;
+}
 
 }  // namespace
 
 int ExportSave(const std::string& dataDir, const std::string& file,
                const SaveTransferOptions& options, std::ostream& out, std::ostream& err) {
-    auto session = StoreSession::Open(dataDir, /*mayCreate=*/false, err);
+    auto session = StoreSession::Open(dataDir, /*forWriting=*/false, err);
     if (!session) return 1;
-    if (session->recovered()) {
-        // An empty document must not replace what may be the player's last good backup.
-        err << "save: nothing exported; the damaged file's bytes are kept where it was moved\n";
+    std::string why;
+    const std::optional<std::string> target = ExportTarget(file, options.force, why);
+    if (!target) {
+        err << "save: nothing exported: " << why << "\n";
         return 1;
     }
-    const std::string document = session->store().CloudSaveJsonDB();
+    Snapshot record(WriteJson::ReadSavedEntries());
+    const std::string document = record.ToJson();
     std::string error;
-    if (!WriteFileTextAtomic(file, document + "\n", &error)) {
+    if (!WriteFileTextAtomic(*target, document + "\n", &error)) {
         err << "save: export failed: " << error << "\n";
         return 1;
     }
-    out << "Exported " << session->store().saveDatas.size() << " saved values to " << file << "\n";
+    out << "Exported " << record.keys.size() << " saved values to " << file << "\n";
+    if (StoreSession::ImportWaiting())
+        out << "Note: an import waits for the next start of the game; the export holds the values "
+               "before it\n";
     return 0;
 }
 
 int ImportSave(const std::string& dataDir, const std::string& file,
                const SaveTransferOptions& options, std::ostream& out, std::ostream& err) {
+    if (!IsRegularFile(file)) {
+        err << "save: import failed: " << file << " is not a readable regular file\n";
+        return 1;
+    }
     std::string error;
     std::optional<std::string> text = ReadFileText(file, &error);
     if (!text) {
@@ -113,33 +190,96 @@ int ImportSave(const std::string& dataDir, const std::string& file,
         return 1;
     }
     // Checked here so that a bad file is refused at once instead of at the next start.
-    auto snapshot = Serialization<std::string, BigInt>::FromJson(*text, &error);
+    auto snapshot = Snapshot::FromJson(*text, &error);
     if (!snapshot) {
         err << "save: " << file << " is not a save snapshot: " << error << "\n";
         return 1;
     }
-    auto session = StoreSession::Open(dataDir, /*mayCreate=*/true, err);
+    auto session = StoreSession::Open(dataDir, /*forWriting=*/true, err);
     if (!session) return 1;
-    try {
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(text->data());
-        session->store().CloudSaveLoadingDataSet(
-            std::span<const std::uint8_t>(bytes, text->size()));
-    } catch (const std::exception& e) {
-        err << "save: import failed: " << e.what() << "\n";
+
+    // The import replaces every saved value: say what would go before a lopsided snapshot does.
+    const size_t pairs = snapshot->target.size();
+    if (!options.force && (pairs == 0 || snapshot->documentKeys != snapshot->documentValues)) {
+        std::vector<std::string> lost;
+        for (const auto& [key, value] : WriteJson::ReadSavedEntries())
+            if (!snapshot->target.Contains(key)) lost.push_back(key);
+        if (snapshot->documentKeys != snapshot->documentValues)
+            err << "save: " << file << " has " << snapshot->documentKeys << " keys but "
+                << snapshot->documentValues << " values; only the first " << pairs
+                << " pairs would be imported";
+        else
+            err << "save: " << file << " holds no saved values";
+        if (!lost.empty())
+            err << ", and the import would remove " << lost.size() << " saved values ("
+                << NameSome(lost) << ")";
+        err << ".\nNothing was imported; add --force to import it all the same.\n";
         return 1;
     }
-    out << "Imported " << snapshot->ToDictionary().size() << " saved values from " << file
+    try {
+        WriteJson::PlaceSnapshot(StoreSession::SnapshotPath(), *text);
+    } catch (const std::exception& e) {
+        err << "save: import failed, nothing changed: " << e.what() << "\n";
+        return 1;
+    }
+    out << "Imported " << pairs << " saved values from " << file
         << "; the next start of the game restores them\n";
     return 0;
 }
 
 int ShowSave(const std::string& dataDir, std::ostream& out, std::ostream& err) {
-    auto session = StoreSession::Open(dataDir, /*mayCreate=*/false, err);
+    auto session = StoreSession::Open(dataDir, /*forWriting=*/false, err);
     if (!session) return 1;
-    const auto& saved = session->store().saveDatas;
-    for (const auto& [key, value] : saved) out << key << " = " << ToDecimalText(value) << "\n";
+    const auto saved = WriteJson::ReadSavedEntries();
+    for (const auto& [key, value] : saved)
+        out << EscapeForTerminal(key) << " = " << ToDecimalText(value) << "\n";
     if (saved.empty()) err << "save: no saved values in " << eng::Platform::dataFolder() << "\n";
+    if (StoreSession::ImportWaiting())
+        out << "An import waits: the next start of the game replaces these values with "
+            << EscapeForTerminal(StoreSession::SnapshotPath()) << "\n";
     return 0;
+}
+
+std::string EscapeForTerminal(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    auto hex = [&](unsigned char c) { out += fmt::format("\\x{:02x}", c); };
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            hex(c);
+        } else if (c >= 0x80) {
+            // A well-formed UTF-8 sequence passes, except the C1 controls (U+0080..U+009F).
+            const size_t n = c >= 0xf0 && c <= 0xf4  ? 4
+                             : c >= 0xe0             ? 3
+                             : c >= 0xc2 && c < 0xe0 ? 2
+                                                     : 0;
+            bool ok = n > 0 && i + n <= text.size();
+            for (size_t k = 1; ok && k < n; ++k)
+                ok = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
+            if (ok && c == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0) ok = false;
+            if (!ok) {
+                hex(c);
+                ++i;
+                continue;
+            }
+            out.append(text, i, n);
+            i += n;
+            continue;
+        } else {
+            out += static_cast<char>(c);
+        }
+        ++i;
+    }
+    return out;
 }
 
 }  // namespace rb

@@ -9,19 +9,43 @@
 //
 // Big numbers are written as decimal text ("values": ["120", "-5"]); reading also accepts JSON
 // integer literals of any length, read exactly (not through a double). Anything else in "values"
-// (fractions, exponents, booleans, other texts) fails the read.
+// (fractions, exponents, booleans, other texts) fails the read. A document nested deeper than
+// kMaxSnapshotDepth is refused, and no error message quotes more than a few dozen characters of
+// the input, however long it is.
 #include <algorithm>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/BigInt.h"
 #include "core/OrderedDictionary.h"
+
+namespace rb::detail {
+
+/// Arrays and objects inside each other; a snapshot needs two.
+constexpr size_t kMaxSnapshotDepth = 32;
+
+/// `text` cut to a short quote for an error message.
+inline std::string ShortQuote(std::string_view text) {
+    constexpr size_t kMax = 40;
+    if (text.size() <= kMax) return "\"" + std::string(text) + "\"";
+    return "\"" + std::string(text.substr(0, kMax)) + "...\" (" + std::to_string(text.size()) +
+           " characters)";
+}
+
+/// A JSON value named for an error message without writing it out (it may be nested deeply).
+template <class Json>
+std::string Describe(const Json& j) {
+    if (j.is_array()) return "an array of " + std::to_string(j.size()) + " elements";
+    if (j.is_object()) return "an object";
+    return std::string(j.type_name()) + " " + ShortQuote(j.dump());
+}
+
+}  // namespace rb::detail
 
 namespace nlohmann {
 template <>
@@ -34,7 +58,10 @@ struct adl_serializer<rb::BigInt> {
     static void from_json(const Json& j, rb::BigInt& v) {
         if (j.is_string()) {
             auto parsed = rb::ParseDecimal(j.template get_ref<const std::string&>());
-            if (!parsed) throw std::invalid_argument("text \"" + j.template get<std::string>() + "\" is not an integer");
+            if (!parsed)
+                throw std::invalid_argument(
+                    "text " + rb::detail::ShortQuote(j.template get_ref<const std::string&>()) +
+                    " is not an integer");
             v = *parsed;
         } else if (j.is_binary()) {
             // An integer literal too long for 64 bits, kept as its digits (ExactIntegerDom).
@@ -45,7 +72,7 @@ struct adl_serializer<rb::BigInt> {
         } else if (j.is_number_integer()) {
             v = rb::FromInt64(j.template get<int64_t>());
         } else {
-            throw std::invalid_argument(std::string(j.type_name()) + " " + j.dump() + " is not an integer");
+            throw std::invalid_argument(rb::detail::Describe(j) + " is not an integer");
         }
     }
 };
@@ -62,20 +89,66 @@ class ExactIntegerDom {
 public:
     using json = nlohmann::json;
 
-    explicit ExactIntegerDom(json& root) : root_(root) {}
+    /// `longIntegers`: the digits of integer literals too long for the parser, by their position
+    /// among the document's numbers (see ShortenLongIntegers).
+    ExactIntegerDom(json& root, std::vector<std::pair<size_t, std::string>> longIntegers)
+        : root_(root), long_(std::move(longIntegers)) {}
 
-    /// The parser's message when the text was not JSON.
+    /// The parser's message when the text was not JSON (cut short), or why it was refused.
     const std::string& error() const { return error_; }
+
+    /// Replaces each integer literal of more than kLongDigits digits (outside strings) by "0" and
+    /// returns the text with the literals' digits by their position among the numbers. The
+    /// parser reads such a literal as a double, which overflows past 308 digits.
+    static std::string ShortenLongIntegers(std::string_view text,
+                                           std::vector<std::pair<size_t, std::string>>& found) {
+        constexpr size_t kLongDigits = 40;
+        std::string out;
+        out.reserve(text.size());
+        size_t numbers = 0;
+        for (size_t i = 0; i < text.size();) {
+            const char c = text[i];
+            if (c == '"') {  // copy the string through, escapes included
+                size_t j = i + 1;
+                while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+                j = std::min(j + 1, text.size());
+                out.append(text.substr(i, j - i));
+                i = j;
+                continue;
+            }
+            if (c == '-' || (c >= '0' && c <= '9')) {
+                size_t j = i + 1;
+                while (j < text.size() &&
+                       std::string_view("0123456789+-.eE").find(text[j]) != std::string_view::npos)
+                    ++j;
+                const std::string_view token = text.substr(i, j - i);
+                const std::string_view digits = token.substr(token[0] == '-' ? 1 : 0);
+                const bool plain = !digits.empty() && digits[0] != '0' &&
+                                   digits.find_first_not_of("0123456789") == std::string_view::npos;
+                if (plain && digits.size() > kLongDigits) {
+                    found.emplace_back(numbers, std::string(token));
+                    out += '0';
+                } else {
+                    out.append(token);
+                }
+                ++numbers;
+                i = j;
+                continue;
+            }
+            out += c;
+            ++i;
+        }
+        return out;
+    }
 
     // --- SAX events ---
     bool null() { return Put(nullptr); }
     bool boolean(bool v) { return Put(v); }
-    bool number_integer(json::number_integer_t v) { return Put(v); }
-    bool number_unsigned(json::number_unsigned_t v) { return Put(v); }
+    bool number_integer(json::number_integer_t v) { return Number(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return Number(v); }
     bool number_float(json::number_float_t v, const json::string_t& text) {
-        if (IsDecimalText(text))
-            return Put(json::binary(std::vector<std::uint8_t>(text.begin(), text.end())));
-        return Put(v);
+        if (IsDecimalText(text)) return Digits(text);
+        return Number(v);
     }
     bool string(json::string_t& v) { return Put(std::move(v)); }
     bool binary(json::binary_t& v) {
@@ -90,12 +163,23 @@ public:
     bool start_array(std::size_t) { return Open(json::array()); }
     bool end_array() { return Close(); }
     template <class Exception>
-    bool parse_error(std::size_t, const std::string&, const Exception& e) {
-        error_ = e.what();
+    bool parse_error(std::size_t position, const std::string& token, const Exception&) {
+        error_ = "syntax error at byte " + std::to_string(position) + " near " + ShortQuote(token);
         return false;
     }
 
 private:
+    bool Digits(std::string_view text) {
+        return Put(json::binary(std::vector<std::uint8_t>(text.begin(), text.end())));
+    }
+    // The next number of the document: a long literal put back as its digits, or `v`.
+    template <class T>
+    bool Number(T v) {
+        const size_t index = numbers_++;
+        if (nextLong_ < long_.size() && long_[nextLong_].first == index)
+            return Digits(long_[nextLong_++].second);
+        return Put(v);
+    }
     // Puts `value` where the parser is: the root, the next array element, or the last key's member.
     json* Place(json&& value) {
         if (open_.empty()) {
@@ -117,6 +201,10 @@ private:
     }
     // Only the innermost open container grows, so the pointers to the outer ones stay valid.
     bool Open(json&& container) {
+        if (open_.size() >= kMaxSnapshotDepth) {
+            error_ = "nested more than " + std::to_string(kMaxSnapshotDepth) + " levels deep";
+            return false;
+        }
         open_.push_back(Place(std::move(container)));
         return true;
     }
@@ -126,6 +214,9 @@ private:
     }
 
     json& root_;
+    std::vector<std::pair<size_t, std::string>> long_;
+    size_t nextLong_ = 0;
+    size_t numbers_ = 0;
     std::vector<json*> open_;
     std::string key_;
     std::string error_;
@@ -143,6 +234,8 @@ public:
     std::vector<TValue> values;  ///< values[i] belongs to keys[i]
     // --- not written ---
     Dictionary target;
+    size_t documentKeys = 0;    ///< after a read: elements of the document's "keys"
+    size_t documentValues = 0;  ///< after a read: elements of its "values" (only pairs are kept)
 
     Serialization() = default;
     explicit Serialization(Dictionary dictionary) : target(std::move(dictionary)) {}
@@ -181,7 +274,9 @@ public:
         target.Reserve(n);
         for (size_t i = 0; i < n; ++i) {
             if (!target.Add(keys[i], values[i])) {
-                if (error) *error = "a key occurs twice: " + nlohmann::json(keys[i]).dump();
+                if (error)
+                    *error =
+                        "a key occurs twice: " + detail::ShortQuote(nlohmann::json(keys[i]).dump());
                 return false;
             }
         }
@@ -196,19 +291,25 @@ public:
             return std::nullopt;
         };
         nlohmann::json doc;
-        detail::ExactIntegerDom dom(doc);
-        if (!nlohmann::json::sax_parse(text, &dom))
+        std::vector<std::pair<size_t, std::string>> longIntegers;
+        const std::string shortened =
+            detail::ExactIntegerDom::ShortenLongIntegers(text, longIntegers);
+        detail::ExactIntegerDom dom(doc, std::move(longIntegers));
+        if (!nlohmann::json::sax_parse(shortened, &dom))
             return fail("not a JSON document: " + dom.error());
         if (!doc.is_object()) return fail("not a JSON object");
         auto keysIt = doc.find("keys");
         auto valuesIt = doc.find("values");
-        if (keysIt == doc.end() || !keysIt->is_array()) return fail("member \"keys\" is missing or not an array");
+        if (keysIt == doc.end() || !keysIt->is_array())
+            return fail("member \"keys\" is missing or not an array");
         if (valuesIt == doc.end() || !valuesIt->is_array())
             return fail("member \"values\" is missing or not an array");
 
         // Only the pairs are read: surplus elements of the longer array are ignored unread.
         const size_t n = std::min(keysIt->size(), valuesIt->size());
         Serialization record;
+        record.documentKeys = keysIt->size();
+        record.documentValues = valuesIt->size();
         record.keys.reserve(n);
         record.values.reserve(n);
         size_t i = 0;

@@ -1,7 +1,9 @@
 #include "core/WriteJson.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "core/Serialization.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/NoticeBoard.h"
 
 namespace rb {
 
@@ -20,12 +23,20 @@ WriteJson* WriteJson::instance = nullptr;
 
 namespace {
 
-constexpr char kSnapshotFileName[] = "SaveData.json";
 constexpr double kRestartDelaySeconds = 0.5;
+constexpr float kNoticeSeconds = 12;
 
 using Snapshot = Serialization<std::string, BigInt>;
 
-bool LiveStore(const WriteJson* store) { return store && !store->gameObject().isPendingDestroy(); }
+bool LiveStore(const WriteJson* store) {
+    return store && !store->gameObject().isPendingDestroy();
+}
+
+// A problem with the player's progress: logged, and shown on screen when a game is running.
+void TellPlayer(const std::string& line) {
+    spdlog::error("SAVE: {}", line);
+    if (Engine::HasCurrent()) NoticeBoard::Show(line, kNoticeSeconds);
+}
 
 }  // namespace
 
@@ -41,6 +52,7 @@ void WriteJson::Awake() {
     saveDataLoad = false;
     // Joined as they stand: the data folder already ends with its separator.
     filePath = Platform::dataFolder() + kSnapshotFileName;
+    RemoveStaleTempFiles(filePath);
 
     if (RestoreFromSnapshotFile()) return;
     LoadTextEntries();
@@ -50,42 +62,23 @@ void WriteJson::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+void WriteJson::OnApplicationPause(bool paused) {
+    if (paused) Flush();
+}
+
 bool WriteJson::RestoreFromSnapshotFile() {
     if (PlayerPrefs::GetInt(SaveKeys::SeverLoad, 0) != 1) return false;
 
-    // The flag is cleared before the file is read, so a snapshot that breaks the start is tried
-    // once only. If it cannot be cleared, the import is not applied either: otherwise every
-    // later start would apply the same snapshot again over newer progress.
-    try {
-        PlayerPrefs::SetInt(SaveKeys::SeverLoad, 0);
-    } catch (const PrefsWriteError& e) {
-        spdlog::error("SAVE: snapshot import postponed, the import flag cannot be cleared: {}", e.what());
-        return false;
-    }
-
-    if (!IsRegularFile(filePath)) {
-        spdlog::warn("SAVE: snapshot import skipped: no file at {}", filePath);
-        return false;
-    }
+    if (!IsRegularFile(filePath)) return RefuseSnapshot("there is no file at " + filePath);
     std::string error;
     std::optional<std::string> text = ReadFileText(filePath, &error);
-    if (!text) {
-        spdlog::error("SAVE: snapshot import skipped: {}", error);
-        return false;
-    }
-    if (text->empty()) {
-        spdlog::warn("SAVE: snapshot import skipped: {} is empty", filePath);
-        return false;
-    }
+    if (!text) return RefuseSnapshot(error);
+    if (text->empty()) return RefuseSnapshot(filePath + " is empty");
     std::optional<Snapshot> snapshot = Snapshot::FromJson(*text, &error);
-    if (!snapshot) {
-        spdlog::error("SAVE: snapshot {} refused ({}); starting from the saved entries, nothing changed",
-                      filePath, error);
-        return false;
-    }
+    if (!snapshot) return RefuseSnapshot(error);
 
-    // The snapshot becomes the stored truth at once, in one transaction. "SeverLoad" is the
-    // store's own integer entry, never a snapshot value.
+    // The snapshot becomes the stored truth at once, in one transaction that also clears the
+    // flag. "SeverLoad" is the store's own integer entry, never a snapshot value.
     OrderedDictionary<std::string, BigInt> restored;
     std::vector<std::pair<std::string, std::string>> entries;
     restored.Reserve(snapshot->target.size());
@@ -98,24 +91,57 @@ bool WriteJson::RestoreFromSnapshotFile() {
         restored.Add(key, value);
         entries.emplace_back(key, ToDecimalText(value));
     }
+    const PrefsIntEntry flagCleared{SaveKeys::SeverLoad, 0};
     try {
-        PlayerPrefs::ReplaceTextEntries(entries);
+        PlayerPrefs::ReplaceTextEntries(entries, std::span(&flagCleared, 1));
     } catch (const PrefsWriteError& e) {
-        spdlog::error("SAVE: snapshot {} not applied, the saved entries are unchanged: {}", filePath, e.what());
+        TellPlayer(fmt::format(
+            "The imported save could not be applied ({}); your progress is unchanged and the "
+            "import will be tried again at the next start.",
+            e.what()));
         return false;
     }
     saveDatas = std::move(restored);
     saveDataLoad = true;
     spdlog::info("SAVE: restored {} entries from {}", saveDatas.size(), filePath);
+    Flush();
     return true;
+}
+
+bool WriteJson::RefuseSnapshot(const std::string& why) {
+    std::string line =
+        fmt::format("The save to import was refused ({}); your progress is unchanged.", why);
+    try {
+        PlayerPrefs::SetInt(SaveKeys::SeverLoad, 0);
+    } catch (const PrefsWriteError& e) {
+        line += fmt::format(" The import flag could not be cleared: {}", e.what());
+    }
+    TellPlayer(line);
+    return false;
 }
 
 void WriteJson::LoadTextEntries() {
     // Every text entry, so that an export is a complete backup and not only what this session
     // happened to touch.
+    saveDatas = ReadSavedEntries();
+}
+
+OrderedDictionary<std::string, BigInt> WriteJson::ReadSavedEntries() {
     std::vector<std::pair<std::string, std::string>> entries = PlayerPrefs::TextEntries();
-    saveDatas.Reserve(entries.size());
-    for (const auto& [key, text] : entries) saveDatas.Set(key, ReadStoredText(key, text));
+    OrderedDictionary<std::string, BigInt> saved;
+    saved.Reserve(entries.size());
+    for (const auto& [key, text] : entries) saved.Set(key, ReadStoredText(key, text));
+    return saved;
+}
+
+bool WriteJson::Flush() {
+    try {
+        PlayerPrefs::Flush();
+        return true;
+    } catch (const PrefsWriteError& e) {
+        TellPlayer(fmt::format("Progress could not be made safe on disk: {}", e.what()));
+        return false;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -152,7 +178,9 @@ BigInt WriteJson::ToBigInteger(std::string_view text) {
 BigInt WriteJson::ReadStoredText(std::string_view key, std::string_view text) {
     if (text.empty()) return 0;
     if (!IsDecimalText(text)) {
-        spdlog::warn("SAVE: entry \"{}\" holds \"{}\", which is not a decimal number; it reads as 0", key, text);
+        spdlog::warn(
+            "SAVE: entry \"{}\" holds \"{}\", which is not a decimal number; it reads as 0", key,
+            text);
         return 0;
     }
     return ToBigInteger(text);
@@ -167,14 +195,32 @@ std::string WriteJson::CloudSaveJsonDB() {
 }
 
 void WriteJson::CloudSaveLoadingDataSet(std::span<const std::uint8_t> bytes) {
-    std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    PlaceSnapshot(filePath,
+                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    StartRoutine(RestartAfterImport());
+}
+
+void WriteJson::PlaceSnapshot(const std::string& path, std::string_view text) {
+    RemoveStaleTempFiles(path);
+    // What waits now is kept, to be put back if the new snapshot cannot be flagged.
+    std::optional<std::string> earlier = IsRegularFile(path) ? ReadFileText(path) : std::nullopt;
     std::string error;
-    if (!WriteFileTextAtomic(filePath, text, &error)) {
+    if (!WriteFileTextAtomic(path, text, &error)) {
         spdlog::error("SAVE: snapshot import failed: {}", error);
         throw SnapshotFileError(error);
     }
-    PlayerPrefs::SetInt(SaveKeys::SeverLoad, 1);
-    StartRoutine(RestartAfterImport());
+    try {
+        PlayerPrefs::SetInt(SaveKeys::SeverLoad, 1);
+    } catch (const PrefsWriteError&) {
+        std::string undoError;
+        const bool undone = earlier ? WriteFileTextAtomic(path, *earlier, &undoError)
+                                    : std::remove(path.c_str()) == 0;
+        if (!undone)
+            spdlog::error("SAVE: the earlier snapshot file {} could not be put back: {}", path,
+                          undoError);
+        throw;
+    }
+    Flush();
 }
 
 Routine WriteJson::RestartAfterImport() {

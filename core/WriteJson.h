@@ -9,18 +9,25 @@
 //   2. the store becomes `instance` unless a live store already is;
 //   3. `filePath` = data folder + "SaveData.json", joined as they stand (the folder ends with
 //      its separator);
-//   4. when the integer entry "SeverLoad" is 1, it is set to 0 first and the snapshot file, if
-//      present, non-empty and valid, becomes the stored truth at once: in one transaction every
-//      text entry is replaced by the snapshot's pairs (a key it lacks reads 0 from then on), and
-//      the store runs in restored mode (`saveDataLoad`), where each read is written back;
-//   5. otherwise (normal mode) `saveDatas` starts from every text entry of the preference store,
-//      so an export is a complete backup. A snapshot that is not a document, holds a key twice or
-//      a value that is not an integer is refused with a log line and nothing is lost.
+//   4. temporary files a killed import left beside the snapshot file are removed;
+//   5. when the integer entry "SeverLoad" is 1 and the snapshot file is present, non-empty and
+//      valid, it becomes the stored truth at once: in one transaction every text entry is
+//      replaced by the snapshot's pairs (a key it lacks reads 0 from then on) and the flag is set
+//      to 0, so a kill at any moment leaves the import either applied or still waiting. The store
+//      then runs in restored mode (`saveDataLoad`), where each read is written back, and flushes.
+//      A snapshot that fails its checks (missing, empty, not a document, a key twice, a value
+//      that is not an integer) clears the flag; one that cannot be written (full disk) stays
+//      waiting. Either way the player is told on the notice board and nothing is lost;
+//   6. otherwise (normal mode) `saveDatas` starts from every text entry of the preference store,
+//      so an export is a complete backup.
 //
 // Values: the decimal text of the big number, '-' included for a negative one. A text entry that
 // holds anything else (edited by hand) reads 0 with a warning naming the key.
 // Errors: a write the preference store refuses throws eng::PrefsWriteError to the caller, and the
 // dictionary is left as it was.
+// Durability: every write is committed at once and survives a killed game; Flush() makes all of
+// them survive a power loss too. The game flushes at the moments that matter: a cleared stage, a
+// purchase, a merge, an import, focus loss and quit.
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -47,11 +54,12 @@ public:
     // --- state ---
     std::string filePath;  ///< the snapshot file: data folder + "SaveData.json"
     OrderedDictionary<std::string, BigInt> saveDatas;  ///< key -> last value, in first-seen order
-    bool saveDataLoad = false;                       ///< restored mode: created from a snapshot
+    bool saveDataLoad = false;                         ///< restored mode: created from a snapshot
 
     // --- lifecycle ---
-    void Awake() override;      ///< creation, as described above
-    void OnDestroy() override;  ///< clears instance when it is this one
+    void Awake() override;                          ///< creation, as described above
+    void OnDestroy() override;                      ///< clears instance when it is this one
+    void OnApplicationPause(bool paused) override;  ///< flushes when the window loses focus
 
     // --- values ---
     /// The saved value of `key`, 0 when there is none. Normal mode: read from the preference
@@ -63,13 +71,28 @@ public:
     /// Decimal reader: "" gives 0, "007" gives 7, "-12" gives -12; any other text gives 0.
     static BigInt ToBigInteger(std::string_view text);
 
+    // --- durability ---
+    /// Makes every value saved so far survive a power loss (a full checkpoint of the store). Call
+    /// it after a cleared stage, a purchase or a merge. A failure is logged and shown on the
+    /// notice board; returns false then.
+    static bool Flush();
+
     // --- snapshots (entry points for a cloud-save service) ---
     /// The snapshot document of saveDatas: {"keys":[...],"values":["decimal", ...]}.
     std::string CloudSaveJsonDB();
-    /// Imports a snapshot: writes `bytes` (UTF-8 text) to filePath, sets "SeverLoad" to 1, and
-    /// 0.5 s of game time later loads "Awake", whose new store restores it. Throws
-    /// SnapshotFileError or PrefsWriteError when a write fails (then nothing is scheduled).
+    /// Imports a snapshot: PlaceSnapshot(filePath, bytes as UTF-8 text), then 0.5 s of game time
+    /// later loads "Awake", whose new store restores it. Throws SnapshotFileError or
+    /// PrefsWriteError when a write fails (then nothing is scheduled and nothing changed).
     void CloudSaveLoadingDataSet(std::span<const std::uint8_t> bytes);
+    /// Makes `text` the snapshot waiting for the next creation: the file at `path` is replaced and
+    /// "SeverLoad" set to 1, then flushed. All or nothing: when the flag cannot be set, the earlier
+    /// file (or its absence) is put back, so an import already waiting stays exactly as it was.
+    static void PlaceSnapshot(const std::string& path, std::string_view text);
+    /// Every text entry of the preference store as saved values, in key order (a text that is
+    /// not decimal reads 0, with a warning): what a store in normal mode starts from.
+    static OrderedDictionary<std::string, BigInt> ReadSavedEntries();
+    /// File name of the snapshot file inside the data folder.
+    static constexpr const char* kSnapshotFileName = "SaveData.json";
 
     // --- scene assembly ---
     /// Makes the store's persistent object for a start-up scene. An earlier store is retired
@@ -78,8 +101,9 @@ public:
 
 private:
     eng::Routine RestartAfterImport();
-    bool RestoreFromSnapshotFile();  // creation step 4; true when restored mode starts
-    void LoadTextEntries();          // creation step 5
+    bool RestoreFromSnapshotFile();               // creation step 5; true when restored mode starts
+    bool RefuseSnapshot(const std::string& why);  // clears the flag and tells the player; false
+    void LoadTextEntries();                       // creation step 6
     static BigInt ReadStoredText(std::string_view key, std::string_view text);
 };
 

@@ -1,9 +1,9 @@
 #include "engine/Engine.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cassert>
-
-#include <spdlog/spdlog.h>
 
 namespace eng {
 
@@ -31,7 +31,8 @@ Engine::~Engine() {
     while (!moduleOrder_.empty()) {
         EngineModule* m = moduleOrder_.back();
         moduleOrder_.pop_back();
-        auto found = std::find_if(modules_.begin(), modules_.end(), [&](auto& kv) { return kv.second.get() == m; });
+        auto found = std::find_if(modules_.begin(), modules_.end(),
+                                  [&](auto& kv) { return kv.second.get() == m; });
         if (found == modules_.end()) continue;
         std::unique_ptr<EngineModule> dying = std::move(found->second);
         modules_.erase(found);
@@ -45,7 +46,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Objects
@@ -58,13 +61,16 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
         // Straight under the parent: a new object has no components whose activity could change.
         raw->transform_.parent_ = parent;
         parent->children_.push_back(&raw->transform_);
+        raw->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
     } else {
         roots_.push_back(raw);
     }
     return raw;
 }
 
-size_t Engine::objectCount() const { return objects_.size(); }
+size_t Engine::objectCount() const {
+    return objects_.size();
+}
 
 GameObject* Engine::Find(const std::string& name) const {
     for (auto& o : objects_)
@@ -84,7 +90,9 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
     t->gameObject().persistent_ = true;
 }
 
-void Engine::Register(Component* c) { components_.push_back(c); }
+void Engine::Register(Component* c) {
+    components_.push_back(c);
+}
 
 void Engine::Activate(Component& c) {
     GameObject& go = c.gameObject();
@@ -109,7 +117,8 @@ void Engine::Deactivate(Component& c) {
 }
 
 void Engine::LogHookError(Component& c, const char* hook, const char* what) {
-    spdlog::error("ENGINE: {}::{} on '{}' failed: {}", c.TypeName(), hook, c.gameObject().name, what);
+    spdlog::error("ENGINE: {}::{} on '{}' failed: {}", c.TypeName(), hook, c.gameObject().name,
+                  what);
 }
 
 void Engine::ReportError(const std::exception& e) {
@@ -145,7 +154,8 @@ void Engine::CollectDoomed(GameObject* root, std::vector<GameObject*>& doomed) {
 void Engine::RunDestroyHooks(const std::vector<GameObject*>& doomed, size_t from, size_t to) {
     // Index loops throughout: a hook may add components or objects.
     for (size_t i = from; i < to; ++i)
-        for (size_t k = 0; k < doomed[i]->components_.size(); ++k) Deactivate(*doomed[i]->components_[k]);
+        for (size_t k = 0; k < doomed[i]->components_.size(); ++k)
+            Deactivate(*doomed[i]->components_[k]);
     for (size_t i = from; i < to; ++i)
         for (size_t k = 0; k < doomed[i]->components_.size(); ++k) {
             Component* c = doomed[i]->components_[k].get();
@@ -153,7 +163,8 @@ void Engine::RunDestroyHooks(const std::vector<GameObject*>& doomed, size_t from
         }
     // OnDestroy may have started routines on the doomed.
     for (size_t i = from; i < to; ++i)
-        for (size_t k = 0; k < doomed[i]->components_.size(); ++k) routines_.StopAll(*doomed[i]->components_[k]);
+        for (size_t k = 0; k < doomed[i]->components_.size(); ++k)
+            routines_.StopAll(*doomed[i]->components_[k]);
 }
 
 void Engine::DestroyBatch(const std::vector<GameObject*>& batch) {
@@ -180,8 +191,10 @@ void Engine::DestroyBatch(const std::vector<GameObject*>& batch) {
     std::vector<Transform*> parents;
     for (GameObject* o : doomed) {
         Transform* p = o->transform_.parent_;
-        if (!p) rootsChanged = true;
-        else if (!p->owner_.dying_) parents.push_back(p);
+        if (!p)
+            rootsChanged = true;
+        else if (!p->owner_.dying_)
+            parents.push_back(p);
     }
     std::sort(parents.begin(), parents.end());
     parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
@@ -203,8 +216,10 @@ void Engine::Compact() {
     std::vector<std::unique_ptr<GameObject>> dead;
     size_t kept = 0;
     for (size_t i = 0; i < objects_.size(); ++i) {
-        if (!objects_[i]->alive_) dead.push_back(std::move(objects_[i]));
-        else if (kept++ != i) objects_[kept - 1] = std::move(objects_[i]);
+        if (!objects_[i]->alive_)
+            dead.push_back(std::move(objects_[i]));
+        else if (kept++ != i)
+            objects_[kept - 1] = std::move(objects_[i]);
     }
     objects_.resize(kept);
     dead.clear();
@@ -213,7 +228,9 @@ void Engine::Compact() {
 // ---------------------------------------------------------------------------------------------
 // Scenes
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    builders_[name] = std::move(builder);
+}
 
 void Engine::LoadScene(const std::string& name) {
     pendingScene_ = name;
@@ -224,7 +241,8 @@ void Engine::LoadSceneNow(const std::string& requested) {
     if (loadBlocked()) {
         // A programmer error (the loop would lose its place); deferring is the safe reading.
         assert(!"LoadSceneNow inside a frame or a scene load");
-        spdlog::error("SCENE: '{}' asked for at once inside a frame or a load; loading it later", requested);
+        spdlog::error("SCENE: '{}' asked for at once inside a frame or a load; loading it later",
+                      requested);
         LoadScene(requested);
         return;
     }
@@ -322,14 +340,16 @@ void Engine::Frame(double realSeconds) {
     const int maxSteps = static_cast<int>(t.fixedAccumulator / t.fixedDeltaTime) + 1;
     while (t.timeScale > 0 && t.fixedAccumulator + 1e-6 >= t.fixedDeltaTime && steps < maxSteps) {
         t.inFixedStep = true;
-        for (size_t mi = 0; mi < moduleOrder_.size(); ++mi) moduleOrder_[mi]->OnBeforeFixedStep(t.fixedDeltaTime);
+        for (size_t mi = 0; mi < moduleOrder_.size(); ++mi)
+            moduleOrder_[mi]->OnBeforeFixedStep(t.fixedDeltaTime);
         const size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
             if (c && c->alive_ && c->started_ && c->isActiveAndEnabled())
                 Call(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
         }
-        for (size_t mi = 0; mi < moduleOrder_.size(); ++mi) moduleOrder_[mi]->OnFixedStep(t.fixedDeltaTime);
+        for (size_t mi = 0; mi < moduleOrder_.size(); ++mi)
+            moduleOrder_[mi]->OnFixedStep(t.fixedDeltaTime);
         t.inFixedStep = false;
         t.fixedAccumulator -= t.fixedDeltaTime;
         ++steps;
@@ -382,7 +402,9 @@ GameObject* CreateGameObject(std::string name, Transform* parent) {
     return Engine::Current().CreateObject(std::move(name), parent);
 }
 
-GameObject* Instantiate(const Prefab& prefab, Transform* parent) { return prefab(parent); }
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+    return prefab(parent);
+}
 
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, Transform* parent) {
     GameObject* obj = prefab(parent);
@@ -390,14 +412,24 @@ GameObject* Instantiate(const Prefab& prefab, Vector3 position, Transform* paren
     return obj;
 }
 
-void Destroy(GameObject* obj) { Engine::Current().Destroy(obj); }
-void DontDestroyOnLoad(GameObject* obj) { Engine::Current().DontDestroyOnLoad(obj); }
+void Destroy(GameObject* obj) {
+    Engine::Current().Destroy(obj);
+}
+void DontDestroyOnLoad(GameObject* obj) {
+    Engine::Current().DontDestroyOnLoad(obj);
+}
 
 void SceneManager::Register(const std::string& name, SceneBuilder builder) {
     Engine::Current().RegisterScene(name, std::move(builder));
 }
-void SceneManager::LoadScene(const std::string& name) { Engine::Current().LoadScene(name); }
-const std::string& SceneManager::GetActiveSceneName() { return Engine::Current().activeSceneName(); }
-bool SceneManager::IsRegistered(const std::string& name) { return Engine::Current().IsSceneRegistered(name); }
+void SceneManager::LoadScene(const std::string& name) {
+    Engine::Current().LoadScene(name);
+}
+const std::string& SceneManager::GetActiveSceneName() {
+    return Engine::Current().activeSceneName();
+}
+bool SceneManager::IsRegistered(const std::string& name) {
+    return Engine::Current().IsSceneRegistered(name);
+}
 
 }  // namespace eng

@@ -1,16 +1,22 @@
 #include "scenes/GameScene.h"
 
+#include <algorithm>
+
 #include "art/ArtBook.h"
 #include "art/GirlRig.h"
 #include "art/GroundArt.h"
 #include "core/LoadinManager.h"
 #include "core/ObjectPooler.h"
+#include "core/SaveKeys.h"
+#include "core/WriteJson.h"
+#include "economy/GoldManager.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "lobby/TranslationManager.h"
 #include "run/FollowTarget.h"
 #include "run/GroundSpawner.h"
@@ -23,7 +29,11 @@
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
 #include "scenes/SoundParts.h"
+#include "scenes/game/GirlParts.h"
+#include "scenes/game/RunHud.h"
+#include "scenes/game/StageParts.h"
 #include "stage/EnemyManager.h"
+#include "stage/StageNumbers.h"
 
 namespace rb {
 
@@ -74,6 +84,19 @@ struct RunValues {
 };
 
 constexpr RunValues kRun{};
+const game::StageValues kStage{};
+const game::GirlCombatValues kGirlCombat{};
+
+// The map the run plays, for its art (the stage manager reads it again at its start).
+int RunMap() {
+    WriteJson* store = WriteJson::instance;
+    if (!store) return 0;
+    if (ToInt32(store->GetBigInt(SaveKeys::InfiniteModeOn)) >= 1)
+        return StageNumbers::InfinitePosition(
+                   ToInt32(store->GetBigInt(SaveKeys::InfiniteModeLevel)))
+            .map;
+    return std::max(ToInt32(store->GetBigInt(SaveKeys::CurrentBgNum)), 0);
+}
 
 // The carrot gauge on the screen: its tip's place (reference pixels from the upper-left corner),
 // its scale, and the carrot's length (gauge pixels, from the tip to where the leaves sit).
@@ -96,6 +119,7 @@ GameObject* BuildCamera(const RunValues& v, Color sky) {
 struct Girl {
     GameObject* root = nullptr;
     PlayerController* player = nullptr;
+    art::GirlRigObjects rig;
 };
 
 Girl BuildGirl(const RunValues& v, GameObject* camera) {
@@ -131,6 +155,7 @@ Girl BuildGirl(const RunValues& v, GameObject* camera) {
     look.name = "PlayerObj";
     look.sortingLayer = SortingLayers::kCharacters;
     art::GirlRigObjects rig = art::BuildGirlRig(&g.root->transform(), look);
+    g.rig = rig;
 
     GameObject* dir = CreateGameObject("dirPoint", &g.root->transform());
     dir->transform().localPosition = {v.dirPoint.x, v.dirPoint.y, 0};
@@ -245,7 +270,8 @@ void BuildGameScene() {
     // are read before the girl's run start.
     CreateGameObject("TranslationManager")->AddComponent<TranslationManager>();
     CreateGameObject("LoadinManager")->AddComponent<LoadinManager>();
-    CreateGameObject("EnemyManager")->AddComponent<EnemyManager>();
+    const int map = RunMap();
+    const game::Stage stage = game::BuildStage(kStage, map);
     auto* input = CreateGameObject("InputMgr")->AddComponent<InputMgr>();
     EconomyParts::BuildRunEconomy();
 
@@ -258,6 +284,11 @@ void BuildGameScene() {
 
     BuildGround(v, girl.root);
     BuildRunScreen(*girl.player);
+    game::ArmGirl(*girl.root, *girl.player, girl.rig, kGirlCombat);
+    const game::RunHud hud = game::BuildRunHud(*stage.manager, *input, *girl.player);
+    auto* gold = CreateGameObject("GoldManager")->AddComponent<GoldManager>();
+    gold->label = hud.goldText->ref<Text>();
+    gold->TextCanvas = CreateGameObject("TextCanvas")->ref();
     SoundParts::BuildSound(girl.player->playerObj.Get());
 }
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "lobby/TranslationManager.h"
-#include "lobby/texts/TextCatalogue.h"
 #include "lobby/UIManager.h"
+#include "lobby/texts/TextCatalogue.h"
 #include "stage/EnemyManager.h"
 
 namespace rb::BGStage {

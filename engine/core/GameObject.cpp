@@ -12,10 +12,13 @@ GameObject::GameObject(Engine& engine, std::string n)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_.parent();
+    const bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    // Below an unchanged flag nothing changes either: each child depends only on its parent's.
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (Transform* child : transform_.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 bool GameObject::isPersistent() const {
@@ -28,6 +31,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     HierarchyActiveMayHaveChanged(was);
 }
 
@@ -46,8 +50,10 @@ void GameObject::PropagateActivation(bool nowActive) {
         // A hook switched the object back: that nested change has already reached everything.
         if (activeInHierarchy() != nowActive) return;
         Component& c = *components_[i];
-        if (!nowActive) engine_.Deactivate(c);
-        else if (!building || c.awoken_) engine_.Activate(c);
+        if (!nowActive)
+            engine_.Deactivate(c);
+        else if (!building || c.awoken_)
+            engine_.Activate(c);
     }
     // Copy: a hook may re-parent children.
     std::vector<Transform*> kids = transform_.children();
@@ -74,7 +80,9 @@ void GameObject::DetachFromRoots() {
     if (it != r.rend()) r.erase(std::next(it).base());
 }
 
-void GameObject::AttachToRoots() { engine_.roots_.push_back(this); }
+void GameObject::AttachToRoots() {
+    engine_.roots_.push_back(this);
+}
 
 int GameObject::RootIndex() const {
     auto& r = engine_.roots_;

@@ -28,13 +28,15 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     Ref<GameObject> ref() { return Ref<GameObject>(this, alive_); }
-    bool isPersistent() const;           ///< survives scene loads (its root was marked)
+    bool isPersistent() const;  ///< survives scene loads (its root was marked)
     bool isPendingDestroy() const { return pendingDestroy_; }
     bool CompareTag(const std::string& t) const { return tag == t; }
 
     // --- activity ---
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    /// Active itself and every ancestor; kept up to date by SetActive and SetParent, so a read is
+    /// one load (every component's activity is asked several times a frame).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Activating calls Awake (first time) and OnEnable; deactivating calls OnDisable and ends the
     /// routines of every component below, and disables bodies and colliders.
     void SetActive(bool active);
@@ -104,6 +106,7 @@ private:
     int RootIndex() const;
     void SetRootIndex(int index);
     void HierarchyActiveMayHaveChanged(bool wasActive);
+    void RefreshActiveInHierarchy();  // recomputes the cached flag here and below
     void PropagateActivation(bool nowActive);
 
     Engine& engine_;
@@ -111,8 +114,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     AliveToken alive_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // activeSelf_ of this object and all its ancestors
     bool pendingDestroy_ = false;
-    bool dying_ = false;       // its destroy hooks ran; unlinked and freed at the end of the destroy
+    bool dying_ = false;  // its destroy hooks ran; unlinked and freed at the end of the destroy
     bool persistent_ = false;  // meaningful on roots
 };
 

@@ -87,8 +87,11 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         owner_.DetachFromRoots();
     }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
-    else owner_.AttachToRoots();
+    if (parent_)
+        parent_->children_.push_back(this);
+    else
+        owner_.AttachToRoots();
+    owner_.RefreshActiveInHierarchy();
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -116,8 +119,12 @@ void Transform::SetSiblingIndex(int index) {
     sib.insert(sib.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Transform* Transform::Find(const char* name) const {
     for (Transform* c : children_) {

@@ -22,7 +22,9 @@ std::optional<int32_t> MemoryPrefs::GetInt(std::string_view key) const {
     return std::nullopt;
 }
 
-bool MemoryPrefs::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+bool MemoryPrefs::HasKey(std::string_view key) const {
+    return entries_.find(key) != entries_.end();
+}
 
 void MemoryPrefs::CheckWritable(std::string_view key) const {
     if (!refuseWrites) return;
@@ -63,10 +65,13 @@ std::vector<PrefsTextEntry> MemoryPrefs::TextEntries() const {
     return out;
 }
 
-void MemoryPrefs::ReplaceTextEntries(std::span<const PrefsTextEntry> entries) {
+void MemoryPrefs::ReplaceTextEntries(std::span<const PrefsTextEntry> entries,
+                                     std::span<const PrefsIntEntry> integers) {
     CheckWritable(entries.empty() ? std::string_view() : std::string_view(entries.front().first));
-    std::erase_if(entries_, [](const auto& kv) { return std::holds_alternative<std::string>(kv.second); });
+    std::erase_if(entries_,
+                  [](const auto& kv) { return std::holds_alternative<std::string>(kv.second); });
     for (const auto& [key, text] : entries) entries_.insert_or_assign(key, PrefsValue(text));
+    for (const auto& [key, value] : integers) entries_.insert_or_assign(key, PrefsValue(value));
 }
 
 }  // namespace eng

@@ -21,7 +21,9 @@ public:
 
     // --- bulk (one transaction) ---
     std::vector<PrefsTextEntry> TextEntries() const override;
-    void ReplaceTextEntries(std::span<const PrefsTextEntry> entries) override;
+    void ReplaceTextEntries(std::span<const PrefsTextEntry> entries,
+                            std::span<const PrefsIntEntry> integers) override;
+    bool writable() const override { return !refuseWrites; }
 
     // --- for tests ---
     /// While true every write throws PrefsWriteError and changes nothing.

@@ -40,21 +40,42 @@ int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
     return backend().GetInt(key).value_or(defaultValue);
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int32_t value) { backend().SetInt(key, value); }
-
-bool PlayerPrefs::HasKey(std::string_view key) { return backend().HasKey(key); }
-
-void PlayerPrefs::DeleteKey(std::string_view key) { backend().DeleteKey(key); }
-
-void PlayerPrefs::DeleteAll() { backend().DeleteAll(); }
-
-std::vector<PrefsTextEntry> PlayerPrefs::TextEntries() { return backend().TextEntries(); }
-
-void PlayerPrefs::ReplaceTextEntries(std::span<const PrefsTextEntry> entries) {
-    backend().ReplaceTextEntries(entries);
+void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
+    backend().SetInt(key, value);
 }
 
-void PlayerPrefs::Open(const std::string& path) { Open(SqlitePrefsDef{.path = path}); }
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return backend().HasKey(key);
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    backend().DeleteKey(key);
+}
+
+void PlayerPrefs::DeleteAll() {
+    backend().DeleteAll();
+}
+
+std::vector<PrefsTextEntry> PlayerPrefs::TextEntries() {
+    return backend().TextEntries();
+}
+
+void PlayerPrefs::ReplaceTextEntries(std::span<const PrefsTextEntry> entries,
+                                     std::span<const PrefsIntEntry> integers) {
+    backend().ReplaceTextEntries(entries, integers);
+}
+
+void PlayerPrefs::Flush() {
+    backend().Flush();
+}
+
+bool PlayerPrefs::writable() {
+    return backend().writable();
+}
+
+void PlayerPrefs::Open(const std::string& path) {
+    Open(SqlitePrefsDef{.path = path});
+}
 
 void PlayerPrefs::Open(const SqlitePrefsDef& def) {
     auto& s = State();
@@ -72,10 +93,16 @@ PrefsBackend& PlayerPrefs::UseBackend(std::unique_ptr<PrefsBackend> backend) {
     return PlayerPrefs::backend();
 }
 
-void PlayerPrefs::Close() { State().backend.reset(); }
+void PlayerPrefs::Close() {
+    State().backend.reset();
+}
 
-const std::optional<PrefsRecovery>& PlayerPrefs::lastRecovery() { return State().recovery; }
+const std::optional<PrefsRecovery>& PlayerPrefs::lastRecovery() {
+    return State().recovery;
+}
 
-void PlayerPrefs::ClearLastRecovery() { State().recovery.reset(); }
+void PlayerPrefs::ClearLastRecovery() {
+    State().recovery.reset();
+}
 
 }  // namespace eng

@@ -37,19 +37,29 @@ public:
     static void SetInt(std::string_view key, int32_t value);
     static bool HasKey(std::string_view key);  ///< an entry of either kind exists
     static void DeleteKey(std::string_view key);
-    static void DeleteAll();                   ///< erases every entry
+    static void DeleteAll();  ///< erases every entry
 
     // --- bulk: the save store's complete backup and its restore ---
     /// Every text entry, ordered by key.
     static std::vector<PrefsTextEntry> TextEntries();
-    /// In one transaction, every text entry is replaced by `entries`; integer entries stay.
-    /// All or nothing (throws PrefsWriteError).
-    static void ReplaceTextEntries(std::span<const PrefsTextEntry> entries);
+    /// In one transaction, every text entry is replaced by `entries` and each of `integers` is
+    /// set; other integer entries stay. All or nothing (throws PrefsWriteError).
+    static void ReplaceTextEntries(std::span<const PrefsTextEntry> entries,
+                                   std::span<const PrefsIntEntry> integers = {});
+
+    // --- durability ---
+    /// Writes are committed at once and survive a killed game; Flush makes them survive a power
+    /// loss too (a full checkpoint of the log into the file). For the moments that matter: a
+    /// cleared stage, a purchase, a merge, an import, focus loss and quit. Throws PrefsWriteError.
+    static void Flush();
+    /// False when the store opened can be read but not written (a read-only file).
+    static bool writable();
 
     // --- the back-end ---
     /// Opens the SQLite store at `path` (created if missing; a damaged file is moved aside and
     /// lastRecovery() set). Closes the store in use first. Throws std::runtime_error when it
-    /// cannot be opened at all (read-only folder for a new file, locked by another process).
+    /// cannot be opened at all (read-only folder for a new file, not a regular file), and
+    /// PrefsInUseError when another process holds the store.
     static void Open(const std::string& path);
     /// Opens with every option of the SQLite store.
     static void Open(const SqlitePrefsDef& def);

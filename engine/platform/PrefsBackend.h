@@ -22,6 +22,8 @@ using PrefsValue = std::variant<std::string, int32_t>;
 
 /// A text entry: key and text.
 using PrefsTextEntry = std::pair<std::string, std::string>;
+/// An integer entry: key and value.
+using PrefsIntEntry = std::pair<std::string, int32_t>;
 
 /// Key to value, looked up by string_view without a copy (the back-ends' in-memory table).
 struct PrefsKeyHash {
@@ -49,9 +51,18 @@ public:
     /// Every text entry, ordered by key. Integer entries are not listed.
     virtual std::vector<PrefsTextEntry> TextEntries() const = 0;
     /// One transaction: every text entry is erased, then each of `entries` is written as a text
-    /// entry (replacing an integer under the same key); other integer entries stay. All or
-    /// nothing: a refusal throws PrefsWriteError and leaves every entry as it was.
-    virtual void ReplaceTextEntries(std::span<const PrefsTextEntry> entries) = 0;
+    /// entry (replacing an integer under the same key), and each of `integers` as an integer
+    /// entry; other integer entries stay. All or nothing: a refusal throws PrefsWriteError and
+    /// leaves every entry as it was.
+    virtual void ReplaceTextEntries(std::span<const PrefsTextEntry> entries,
+                                    std::span<const PrefsIntEntry> integers) = 0;
+
+    // --- durability ---
+    /// Makes every committed write survive a power loss too, not only a killed process (throws
+    /// PrefsWriteError when the disk refuses). Nothing to do for a store without a file.
+    virtual void Flush() {}
+    /// False when the store can be read but not written (a read-only file): every write fails.
+    virtual bool writable() const { return true; }
 };
 
 }  // namespace eng

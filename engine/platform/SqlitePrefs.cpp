@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
@@ -69,6 +72,29 @@ bool Exists(const std::string& path) {
     return fs::exists(path, ec) || fs::is_symlink(path, ec);
 }
 
+// SQLite's message with the real cause: a full disk is said as such, and an I/O error names the
+// system's reason ("disk I/O error" alone tells the player nothing).
+std::string ErrorText(sqlite3* db) {
+    if (!db) return "out of memory";
+    const int primary = sqlite3_errcode(db) & 0xff;
+    const int sysErr = sqlite3_system_errno(db);
+    if (primary == SQLITE_FULL || sysErr == ENOSPC || sysErr == EDQUOT) return "the disk is full";
+    std::string text = sqlite3_errmsg(db);
+    if (primary == SQLITE_IOERR && sysErr != 0) text += fmt::format(" ({})", std::strerror(sysErr));
+    if (primary == SQLITE_READONLY) text = "the save file is read-only (" + text + ")";
+    return text;
+}
+
+// Anything at `path` that is not a regular file (after symbolic links) is refused: opening a FIFO
+// blocks forever and a device is nobody's store.
+void RequireRegularOrAbsent(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (ec || st.type() == fs::file_type::not_found || st.type() == fs::file_type::regular) return;
+    throw std::runtime_error(
+        fmt::format("PREFS: cannot open '{}': it is not a regular file", path));
+}
+
 }  // namespace
 
 struct SqlitePrefs::Impl {
@@ -79,7 +105,8 @@ struct SqlitePrefs::Impl {
     sqlite3_stmt* removeAll = nullptr;
     PrefsMap cache;
     std::optional<PrefsRecovery> recovery;
-    std::string problem;  // why the last TryOpen did not succeed
+    std::string problem;        // why the last TryOpen did not succeed
+    bool fileReadOnly = false;  // the file or its folder cannot be written by this process
 
     ~Impl() { CloseDb(); }
 
@@ -97,13 +124,19 @@ struct SqlitePrefs::Impl {
     int Exec(const char* sql) {
         char* err = nullptr;
         const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
-        if (rc != SQLITE_OK) problem = err ? err : sqlite3_errstr(rc);
+        if (rc != SQLITE_OK) problem = err ? ErrorText(db) : sqlite3_errstr(rc);
         sqlite3_free(err);
         return rc;
     }
 
     OpenStatus Fail(int rc, std::string what) {
         problem = std::move(what);
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+            // Another process holds the lock: say so at once, before anything is touched.
+            CloseDb();
+            throw PrefsInUseError(
+                fmt::format("PREFS: '{}' is in use by another process", def.path));
+        }
         return IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed;
     }
 
@@ -111,7 +144,7 @@ struct SqlitePrefs::Impl {
     OpenStatus QuickCheck() {
         Statement q;
         int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &q.stmt, nullptr);
-        if (rc != SQLITE_OK) return Fail(rc, sqlite3_errmsg(db));
+        if (rc != SQLITE_OK) return Fail(rc, ErrorText(db));
         std::string first;
         while ((rc = sqlite3_step(q.stmt)) == SQLITE_ROW) {
             if (first.empty()) {
@@ -119,7 +152,7 @@ struct SqlitePrefs::Impl {
                 first = text ? reinterpret_cast<const char*>(text) : "";
             }
         }
-        if (rc != SQLITE_DONE) return Fail(rc, sqlite3_errmsg(db));
+        if (rc != SQLITE_DONE) return Fail(rc, ErrorText(db));
         if (first != "ok") {
             problem = "integrity check failed: " + first;
             return OpenStatus::Damaged;
@@ -151,7 +184,7 @@ struct SqlitePrefs::Impl {
                 "SELECT count(*) FROM pragma_table_info('prefs') WHERE name IN ('key', 'value')",
                 columns);
         if (rc == SQLITE_OK) rc = QueryInt("PRAGMA user_version", version);
-        if (rc != SQLITE_OK) return Fail(rc, sqlite3_errmsg(db));
+        if (rc != SQLITE_OK) return Fail(rc, ErrorText(db));
 
         if (appId == 0 && objects == 0) {
             if (inspecting) return OpenStatus::Ok;
@@ -188,7 +221,7 @@ struct SqlitePrefs::Impl {
     OpenStatus LoadEntries() {
         Statement q;
         int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &q.stmt, nullptr);
-        if (rc != SQLITE_OK) return Fail(rc, sqlite3_errmsg(db));
+        if (rc != SQLITE_OK) return Fail(rc, ErrorText(db));
         while ((rc = sqlite3_step(q.stmt)) == SQLITE_ROW) {
             const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(q.stmt, 0));
             std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(q.stmt, 0)));
@@ -202,46 +235,57 @@ struct SqlitePrefs::Impl {
                 case SQLITE_INTEGER: {
                     const int64_t v = sqlite3_column_int64(q.stmt, 1);
                     if (v < INT32_MIN || v > INT32_MAX) {
-                        spdlog::warn("PREFS: entry '{}' in '{}' is out of the integer range; ignored",
-                                     key, def.path);
+                        spdlog::warn(
+                            "PREFS: entry '{}' in '{}' is out of the integer range; ignored", key,
+                            def.path);
                         break;
                     }
                     cache.insert_or_assign(std::move(key), PrefsValue(static_cast<int32_t>(v)));
                     break;
                 }
                 default:
-                    spdlog::warn("PREFS: entry '{}' in '{}' is neither text nor an integer; ignored",
-                                 key, def.path);
+                    spdlog::warn(
+                        "PREFS: entry '{}' in '{}' is neither text nor an integer; ignored", key,
+                        def.path);
             }
         }
-        if (rc != SQLITE_DONE) return Fail(rc, sqlite3_errmsg(db));
+        if (rc != SQLITE_DONE) return Fail(rc, ErrorText(db));
         return OpenStatus::Ok;
     }
 
-    int OpenConnection(bool readOnly) {
+    // Reading connections are opened for writing too but write nothing: a connection that may
+    // write can hold the exclusive lock, and with it keeps the log's index in memory; a purely
+    // read-only one would need the shared-memory file, which a full disk cannot give.
+    int OpenConnection(bool inspecting) {
         problem.clear();
+        const bool mayCreate = !inspecting && !def.readOnly;
         const int flags =
-            (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-            SQLITE_OPEN_NOMUTEX;
+            SQLITE_OPEN_READWRITE | (mayCreate ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
         const int rc = sqlite3_open_v2(def.path.c_str(), &db, flags, nullptr);
         if (rc != SQLITE_OK) {
-            problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+            problem = db ? ErrorText(db) : sqlite3_errstr(rc);
             return rc;
         }
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, 2000);
-        return SQLITE_OK;
+        // No waiting: the only other holder of the lock is another process, which keeps it.
+        sqlite3_busy_timeout(db, 0);
+        if (inspecting || def.readOnly)
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // A file this process may not write cannot carry the write lock: it is read with the
+        // ordinary shared locks, and every write to it fails.
+        if (access(def.path.c_str(), W_OK) != 0 && errno != ENOENT) return SQLITE_OK;
+        // Before the first read, so the lock is held from then on and no shared memory is used.
+        return Exec("PRAGMA locking_mode = EXCLUSIVE");
     }
 
-    // A look at an existing file that cannot change it: a read-only connection never rolls a
-    // journal back nor checkpoints a write-ahead log into the file, so a damaged file keeps its
-    // bytes for the move. The connection is closed again.
+    // A look at an existing file that cannot change it: no journal is rolled back and the log is
+    // not checkpointed into the file, so a damaged file keeps its bytes for the move. The
+    // connection is closed again.
     OpenStatus Inspect() {
         OpenStatus status = OpenStatus::Failed;
         if (int rc = OpenConnection(true); rc != SQLITE_OK) {
             status = IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed;
         } else {
-            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             status = QuickCheck();
             if (status == OpenStatus::Ok) status = CheckSchema(true);
         }
@@ -252,14 +296,15 @@ struct SqlitePrefs::Impl {
     }
 
     OpenStatus TryOpen() {
-        int rc = OpenConnection(def.readOnly);
+        int rc = OpenConnection(false);
         if (rc != SQLITE_OK) return Fail(rc, problem);
 
         // The first read of the header tells a file that is no database at all.
         if (OpenStatus s = QuickCheck(); s != OpenStatus::Ok) return s;
         if (OpenStatus s = CheckSchema(false); s != OpenStatus::Ok) return s;
 
-        if (!def.readOnly) {
+        fileReadOnly = sqlite3_db_readonly(db, "main") == 1;
+        if (!def.readOnly && !fileReadOnly) {
             Statement q;
             rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &q.stmt, nullptr);
             if (rc == SQLITE_OK) rc = sqlite3_step(q.stmt);
@@ -269,24 +314,31 @@ struct SqlitePrefs::Impl {
                              sqlite3_errmsg(db));
         }
         if (Exec("PRAGMA synchronous = NORMAL") != SQLITE_OK) return OpenStatus::Failed;
-        // One game process owns the store: holding the lock spares every commit the shared-memory
-        // handshake (about 1.5 times the writes per second), and a second copy of the game
-        // cannot write over the first one's progress.
-        if (!def.readOnly && Exec("PRAGMA locking_mode = EXCLUSIVE") != SQLITE_OK)
-            spdlog::warn("PREFS: '{}' could not be locked for this process ({})", def.path, problem);
+        // One game process owns the store from its open on: the write lock is taken now, not at
+        // the first write, so a second copy of the game is refused before it starts. Holding it
+        // also spares every commit the shared-memory handshake (about 1.5 times the writes per
+        // second).
+        if (!def.readOnly && !fileReadOnly) {
+            // An exclusive transaction takes the lock; the locking mode keeps it after the commit.
+            rc = sqlite3_exec(db, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) {
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                return Fail(rc, ErrorText(db));
+            }
+        }
         if (def.maxPageCount > 0) {
             // A number we formatted ourselves; pragmas take no bound parameters.
             const std::string sql = fmt::format("PRAGMA max_page_count = {}", def.maxPageCount);
             int64_t granted = 0;
             rc = QueryInt(sql.c_str(), granted);
-            if (rc != SQLITE_OK) return Fail(rc, sqlite3_errmsg(db));
+            if (rc != SQLITE_OK) return Fail(rc, ErrorText(db));
         }
         if (OpenStatus s = LoadEntries(); s != OpenStatus::Ok) return s;
 
         for (auto [sql, stmt] : {std::pair{kUpsert, &upsert}, std::pair{kDelete, &remove},
                                  std::pair{kDeleteAll, &removeAll}}) {
             rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
-            if (rc != SQLITE_OK) return Fail(rc, sqlite3_errmsg(db));
+            if (rc != SQLITE_OK) return Fail(rc, ErrorText(db));
         }
         return OpenStatus::Ok;
     }
@@ -318,25 +370,36 @@ struct SqlitePrefs::Impl {
         }
         fs::remove(def.path + "-shm", ec);
 
-        spdlog::error("PREFS: '{}' was not a readable store ({}); moved it to '{}' and started a "
-                      "new store",
-                      def.path, problem, target);
-        return PrefsRecovery{.originalPath = def.path,
-                             .movedPath = target,
-                             .reason = problem,
-                             .localTime = now};
+        spdlog::error(
+            "PREFS: '{}' was not a readable store ({}); moved it to '{}' and started a "
+            "new store",
+            def.path, problem, target);
+        return PrefsRecovery{
+            .originalPath = def.path, .movedPath = target, .reason = problem, .localTime = now};
+    }
+
+    // Refuses every write of a store opened for reading.
+    void RequireWritable(std::string_view key, const char* action) const {
+        if (!def.readOnly) return;
+        const std::string what =
+            key.empty() ? std::string("every entry") : fmt::format("'{}'", key);
+        throw PrefsWriteError(
+            std::string(key),
+            fmt::format("PREFS: could not {} {} in '{}': it is open for reading only", action, what,
+                        def.path));
     }
 
     // Runs a prepared write to completion; throws naming `key` if SQLite refuses it.
     void Run(sqlite3_stmt* stmt, std::string_view key, const char* action) {
+        RequireWritable(key, action);
         const int rc = sqlite3_step(stmt);
         std::string error;
         if (rc != SQLITE_DONE) {
             // Take the message before reset, which may replace it.
-            const std::string what = key.empty() ? std::string("every entry")
-                                                 : fmt::format("'{}'", key);
+            const std::string what =
+                key.empty() ? std::string("every entry") : fmt::format("'{}'", key);
             error = fmt::format("PREFS: could not {} {} in '{}': {}", action, what, def.path,
-                                sqlite3_errmsg(db));
+                                ErrorText(db));
         }
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
@@ -358,6 +421,8 @@ struct SqlitePrefs::Impl {
 
 SqlitePrefs::SqlitePrefs(const SqlitePrefsDef& def) : impl_(std::make_unique<Impl>()) {
     impl_->def = def;
+    RequireRegularOrAbsent(def.path);
+    RequireRegularOrAbsent(def.path + "-wal");
     if (Exists(def.path) || Exists(def.path + "-wal")) {
         // Look before opening for writing: a failure other than damage is left to the real open,
         // which reports it.
@@ -439,18 +504,29 @@ std::vector<PrefsTextEntry> SqlitePrefs::TextEntries() const {
     return out;
 }
 
-void SqlitePrefs::ReplaceTextEntries(std::span<const PrefsTextEntry> entries) {
+void SqlitePrefs::ReplaceTextEntries(std::span<const PrefsTextEntry> entries,
+                                     std::span<const PrefsIntEntry> integers) {
     Impl& d = *impl_;
+    d.RequireWritable("", "replace");
     auto refuse = [&](const char* step) {
-        throw PrefsWriteError("", fmt::format("PREFS: could not replace the text entries in '{}' ({}): {}",
-                                              d.def.path, step, d.problem));
+        const std::string why =
+            d.db && sqlite3_errcode(d.db) != SQLITE_OK ? ErrorText(d.db) : d.problem;
+        throw PrefsWriteError(
+            "", fmt::format("PREFS: could not replace the text entries in '{}' ({}): {}",
+                            d.def.path, step, why));
     };
     if (d.Exec("BEGIN IMMEDIATE") != SQLITE_OK) refuse("begin");
     try {
         if (d.Exec(kDeleteText) != SQLITE_OK) refuse("erase");
         for (const auto& [key, text] : entries) {
             d.BindKey(d.upsert, key);
-            sqlite3_bind_text(d.upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            sqlite3_bind_text(d.upsert, 2, text.data(), static_cast<int>(text.size()),
+                              SQLITE_STATIC);
+            d.Run(d.upsert, key, "save");
+        }
+        for (const auto& [key, value] : integers) {
+            d.BindKey(d.upsert, key);
+            sqlite3_bind_int(d.upsert, 2, value);
             d.Run(d.upsert, key, "save");
         }
         if (d.Exec("COMMIT") != SQLITE_OK) refuse("commit");
@@ -459,14 +535,36 @@ void SqlitePrefs::ReplaceTextEntries(std::span<const PrefsTextEntry> entries) {
         throw;
     }
     // The copy in memory follows only once the file has the new entries.
-    std::erase_if(d.cache, [](const auto& kv) { return std::holds_alternative<std::string>(kv.second); });
+    std::erase_if(d.cache,
+                  [](const auto& kv) { return std::holds_alternative<std::string>(kv.second); });
     for (const auto& [key, text] : entries) d.Store(key, PrefsValue(text));
+    for (const auto& [key, value] : integers) d.Store(key, PrefsValue(value));
 }
 
-const std::string& SqlitePrefs::path() const { return impl_->def.path; }
+void SqlitePrefs::Flush() {
+    Impl& d = *impl_;
+    if (d.def.readOnly || d.fileReadOnly) return;  // nothing of ours to make durable
+    const int rc =
+        sqlite3_wal_checkpoint_v2(d.db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw PrefsWriteError("", fmt::format("PREFS: could not flush '{}' to disk: {}", d.def.path,
+                                              ErrorText(d.db)));
+}
 
-const std::optional<PrefsRecovery>& SqlitePrefs::recovery() const { return impl_->recovery; }
+bool SqlitePrefs::writable() const {
+    return !impl_->def.readOnly && !impl_->fileReadOnly;
+}
 
-size_t SqlitePrefs::size() const { return impl_->cache.size(); }
+const std::string& SqlitePrefs::path() const {
+    return impl_->def.path;
+}
+
+const std::optional<PrefsRecovery>& SqlitePrefs::recovery() const {
+    return impl_->recovery;
+}
+
+size_t SqlitePrefs::size() const {
+    return impl_->cache.size();
+}
 
 }  // namespace eng

@@ -1,11 +1,15 @@
 #pragma once
 // The preference store on disk: one SQLite file, WAL journal with synchronous=NORMAL, every write
-// its own transaction through a prepared statement. A committed write survives a crash or kill of
-// the game; a power loss can at worst lose the last moments, never damage the file.
+// its own transaction through a prepared statement. Durability: a committed write survives a
+// crash or kill of the game; a power loss can roll back the writes since the last Flush() (a full
+// checkpoint), never damage the file.
 //
-// The process holds the file's lock while the store is open (a second game process cannot open
-// it). Reads come from an in-memory copy of every entry, loaded at open; a write reaches the file first
-// and changes the copy only once it is committed.
+// The process takes the file's exclusive lock when the store opens and holds it until it closes:
+// a second process (another copy of the game, a save command) is refused at once with
+// PrefsInUseError and touches nothing. The lock also keeps the log's index in memory, so no
+// shared-memory file is made and reading works on a full disk. Reads come from an in-memory copy
+// of every entry, loaded at open; a write reaches the file first and changes the copy only once it
+// is committed. Only a regular file is opened (a FIFO or device would hang or harm the start).
 //
 // At open the file is checked (integrity, and that it is this game's store). A file that is not a
 // database, is damaged, or holds something else is moved aside as "<path>.corrupt-YYYYMMDD-HHMMSS"
@@ -14,15 +18,23 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/platform/PrefsBackend.h"
 
 namespace eng {
 
+/// Another process holds the store open (the game is running with the same data folder).
+class PrefsInUseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct SqlitePrefsDef {
     std::string path{};        ///< the database file; its folder must exist
-    bool readOnly = false;     ///< open for reading only: every write raises, nothing is moved
+    bool readOnly = false;     ///< for reading only: every write raises; nothing is moved, created
+                               ///< or written back (not even a checkpoint of the log)
     int64_t maxPageCount = 0;  ///< cap on the file's size in pages (0: none); past it writes fail
                                ///< as on a full disk
 };
@@ -32,7 +44,7 @@ struct PrefsRecovery {
     std::string originalPath{};  ///< where the file was (and where the new store now is)
     std::string movedPath{};     ///< where the old bytes are kept
     std::string reason{};        ///< what was wrong with it
-    int64_t localTime = 0;     ///< Clock::Now() at the move, local seconds since 1970
+    int64_t localTime = 0;       ///< Clock::Now() at the move, local seconds since 1970
 };
 
 class SqlitePrefs : public PrefsBackend {
@@ -57,7 +69,12 @@ public:
 
     // --- bulk (one transaction) ---
     std::vector<PrefsTextEntry> TextEntries() const override;
-    void ReplaceTextEntries(std::span<const PrefsTextEntry> entries) override;
+    void ReplaceTextEntries(std::span<const PrefsTextEntry> entries,
+                            std::span<const PrefsIntEntry> integers) override;
+
+    // --- durability ---
+    void Flush() override;  ///< a full checkpoint: every commit so far survives a power loss
+    bool writable() const override;  ///< false for readOnly or a file the process may not write
 
     // --- the file ---
     const std::string& path() const;

@@ -1,11 +1,12 @@
 #include "engine/render/RenderWorld.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <string>
-
-#include <spdlog/spdlog.h>
 
 #include "engine/Engine.h"
 #include "engine/render/AnimationSystem.h"
@@ -31,9 +32,11 @@ struct SortLevel {
     const void* who = nullptr;  // the group or item this level stands for
 };
 
-// Sorting levels from the outermost SortingGroup down to the item itself.
+// One item to sort: its levels, from the outermost SortingGroup down to the item itself, are
+// `count` entries of the shared level buffer from `first` on.
 struct SortKey {
-    std::vector<SortLevel> levels;
+    uint32_t first = 0;
+    uint32_t count = 0;
     WorldDrawItem item;
 };
 
@@ -44,59 +47,56 @@ bool LevelBefore(const SortLevel& a, const SortLevel& b) {
     return a.creation < b.creation;
 }
 
-bool KeyBefore(const SortKey& a, const SortKey& b) {
-    const size_t n = std::min(a.levels.size(), b.levels.size());
-    for (size_t i = 0; i < n; ++i) {
-        const SortLevel& la = a.levels[i];
-        const SortLevel& lb = b.levels[i];
+// Levels are collected innermost first (the item, then its groups outward) and compared from
+// the outermost down.
+bool KeyBefore(const std::vector<SortLevel>& levels, const SortKey& a, const SortKey& b) {
+    const uint32_t n = std::min(a.count, b.count);
+    for (uint32_t i = 1; i <= n; ++i) {
+        const SortLevel& la = levels[a.first + a.count - i];
+        const SortLevel& lb = levels[b.first + b.count - i];
         if (la.who == lb.who) continue;  // the same group: decide one level down
         return LevelBefore(la, lb);
     }
     // One is a group the other belongs to: cannot happen for two items; keep it stable.
-    return a.levels.size() < b.levels.size();
+    return a.count < b.count;
+}
+
+// A depth the order can use: NaN would make the comparison inconsistent, which an unstable sort
+// does not survive.
+float Depth(float z) {
+    return std::isnan(z) ? 0.0f : z;
 }
 
 void AddGroups(const Transform& from, std::vector<SortLevel>& levels) {
-    // Collected innermost first, then reversed by the caller.
     for (const Transform* t = &from; t; t = t->parent()) {
         for (auto& c : t->gameObject().components()) {
             auto* g = dynamic_cast<const SortingGroup*>(c.get());
             if (g && g->isActiveAndEnabled()) {
-                levels.push_back({g->sortingLayer, g->sortingOrder, t->position().z, g->creationIndex(), g});
+                levels.push_back({g->sortingLayer, g->sortingOrder, Depth(t->position().z),
+                                  g->creationIndex(), g});
                 break;
             }
         }
     }
 }
 
-SortKey MakeKey(const Transform& t, SortLevel self, WorldDrawItem item) {
-    SortKey k;
-    k.item = item;
-    k.levels.push_back(self);
-    AddGroups(t, k.levels);
-    std::reverse(k.levels.begin(), k.levels.end());
-    return k;
-}
+}  // namespace
 
-std::vector<SortKey> SortedKeys(const std::vector<SpriteRenderer*>& renderers, const std::vector<Canvas*>* canvases) {
+struct RenderWorld::SortScratch {
+    std::vector<SortLevel> levels;
     std::vector<SortKey> keys;
-    keys.reserve(renderers.size() + (canvases ? canvases->size() : 0));
-    for (SpriteRenderer* r : renderers) {
-        if (!r->sprite || !r->isActiveAndEnabled()) continue;
-        keys.push_back(MakeKey(r->transform(),
-                               {r->sortingLayer, r->sortingOrder, r->transform().position().z, r->creationIndex(), r},
-                               {r, nullptr}));
+    std::vector<Canvas*> canvases;
+
+    void AddKey(const Transform& t, SortLevel self, WorldDrawItem item) {
+        const auto first = static_cast<uint32_t>(levels.size());
+        self.z = Depth(self.z);
+        levels.push_back(self);
+        AddGroups(t, levels);
+        keys.push_back({first, static_cast<uint32_t>(levels.size()) - first, item});
     }
-    if (canvases)
-        for (Canvas* c : *canvases) {
-            if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
-            keys.push_back(MakeKey(c->transform(),
-                                   {c->sortingLayer, c->sortingOrder, c->transform().position().z, c->creationIndex(), c},
-                                   {nullptr, c}));
-        }
-    std::stable_sort(keys.begin(), keys.end(), KeyBefore);
-    return keys;
-}
+};
+
+namespace {
 
 template <class T>
 void AddUnique(std::vector<T*>& v, T* x) {
@@ -110,6 +110,10 @@ void RemoveOne(std::vector<T*>& v, T* x) {
 
 }  // namespace
 
+RenderWorld::RenderWorld() : scratch_(std::make_unique<SortScratch>()) {}
+
+RenderWorld::~RenderWorld() = default;
+
 RenderWorld& RenderWorld::Get() {
     Engine& e = Engine::Current();
     if (RenderWorld* w = e.FindModule<RenderWorld>()) return *w;
@@ -120,22 +124,61 @@ RenderWorld& RenderWorld::Get() {
     return w;
 }
 
-uint64_t RenderWorld::NextCreationIndex() { return ++g_creation; }
+uint64_t RenderWorld::NextCreationIndex() {
+    return ++g_creation;
+}
+
+// Every key has a distinct last tie-break (its creation index), so the order is total and an
+// unstable sort, which needs no buffer of its own, gives the same result as a stable one.
+void RenderWorld::Sort(const std::vector<Canvas*>* canvases) const {
+    SortScratch& s = *scratch_;
+    s.levels.clear();
+    s.keys.clear();
+    for (SpriteRenderer* r : renderers_) {
+        if (!r->sprite || !r->isActiveAndEnabled()) continue;
+        s.AddKey(
+            r->transform(),
+            {r->sortingLayer, r->sortingOrder, r->transform().position().z, r->creationIndex(), r},
+            {r, nullptr});
+    }
+    if (canvases)
+        for (Canvas* c : *canvases) {
+            if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+            s.AddKey(c->transform(),
+                     {c->sortingLayer, c->sortingOrder, c->transform().position().z,
+                      c->creationIndex(), c},
+                     {nullptr, c});
+        }
+    std::sort(s.keys.begin(), s.keys.end(),
+              [&levels = s.levels](const SortKey& a, const SortKey& b) {
+                  return KeyBefore(levels, a, b);
+              });
+}
 
 std::vector<SpriteRenderer*> RenderWorld::SpriteDrawList() const {
+    Sort(nullptr);
     std::vector<SpriteRenderer*> out;
-    for (const SortKey& k : SortedKeys(renderers_, nullptr)) out.push_back(k.item.sprite);
+    out.reserve(scratch_->keys.size());
+    for (const SortKey& k : scratch_->keys) out.push_back(k.item.sprite);
     return out;
 }
 
 std::vector<WorldDrawItem> RenderWorld::WorldDrawList() const {
     std::vector<WorldDrawItem> out;
-    const std::vector<Canvas*> canvases = UIWorld::Get().WorldCanvases();
-    for (const SortKey& k : SortedKeys(renderers_, &canvases)) out.push_back(k.item);
+    WorldDrawListInto(out);
     return out;
 }
 
-void RenderWorld::RegisterSortingLayer(const std::string& name, int value) { layers_[name] = value; }
+void RenderWorld::WorldDrawListInto(std::vector<WorldDrawItem>& out) const {
+    UIWorld::Get().WorldCanvasesInto(scratch_->canvases);
+    Sort(&scratch_->canvases);
+    out.clear();
+    for (const SortKey& k : scratch_->keys) out.push_back(k.item);
+}
+
+void RenderWorld::RegisterSortingLayer(const std::string& name, int value) {
+    layers_[name] = value;
+}
 
 int RenderWorld::SortingLayerValue(const std::string& name) const {
     auto it = layers_.find(name);
@@ -150,8 +193,16 @@ std::string RenderWorld::SortingLayerName(int value) const {
     return std::to_string(value);
 }
 
-void RenderWorld::Add(SpriteRenderer* r) { AddUnique(renderers_, r); }
-void RenderWorld::Remove(SpriteRenderer* r) { RemoveOne(renderers_, r); }
-void RenderWorld::Add(Camera* c) { AddUnique(cameras_, c); }
-void RenderWorld::Remove(Camera* c) { RemoveOne(cameras_, c); }
+void RenderWorld::Add(SpriteRenderer* r) {
+    AddUnique(renderers_, r);
+}
+void RenderWorld::Remove(SpriteRenderer* r) {
+    RemoveOne(renderers_, r);
+}
+void RenderWorld::Add(Camera* c) {
+    AddUnique(cameras_, c);
+}
+void RenderWorld::Remove(Camera* c) {
+    RemoveOne(cameras_, c);
+}
 }  // namespace eng

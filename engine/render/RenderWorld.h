@@ -10,6 +10,7 @@
 //   4. creation order (older first)
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct WorldDrawItem {
 
 class RenderWorld : public EngineModule {
 public:
+    RenderWorld();
+    ~RenderWorld() override;
+
     /// The module of the current engine. The first call also makes AnimationSystem, UIWorld and
     /// EventSystem, so none of them is created later in the middle of a frame's module walk.
     static RenderWorld& Get();
@@ -38,6 +42,9 @@ public:
     std::vector<SpriteRenderer*> SpriteDrawList() const;
     /// Sprites and world-space canvases merged, back to front.
     std::vector<WorldDrawItem> WorldDrawList() const;
+    /// The same into `out` (cleared first). The sort reuses its buffers, so a steady frame that
+    /// passes the same `out` allocates nothing.
+    void WorldDrawListInto(std::vector<WorldDrawItem>& out) const;
     /// Active-and-enabled cameras, in registration order.
     const std::vector<Camera*>& cameras() const { return cameras_; }
 
@@ -57,8 +64,11 @@ public:
     /// Creation counter shared by renderers, groups and canvases (the last tie-break).
     static uint64_t NextCreationIndex();
 
-
 private:
+    struct SortScratch;  // the sort's buffers, kept from frame to frame
+    void Sort(const std::vector<Canvas*>* canvases) const;
+
+    std::unique_ptr<SortScratch> scratch_;
     std::vector<SpriteRenderer*> renderers_;
     std::vector<Camera*> cameras_;
     std::map<std::string, int> layers_{{"Default", 0}};

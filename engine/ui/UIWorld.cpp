@@ -16,12 +16,9 @@ namespace eng {
 
 namespace {
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-struct Tint {
-    const Graphic* graphic;
-    Color tint;
-};
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // Visits every active object of a canvas tree in draw order with its laid-out space.
 template <class F>
@@ -31,6 +28,17 @@ void Walk(const GameObject& obj, const UISpace& space, F&& visit) {
         const GameObject& c = child->gameObject();
         if (!c.activeSelf() || c.isPendingDestroy()) continue;
         Walk(c, ChildSpace(space, c), visit);
+    }
+}
+
+// Every enabled Button of the active part of a tree, with the graphic it tints.
+template <class F>
+void ForEachButton(const GameObject& obj, F&& visit) {
+    for (auto& c : obj.components())
+        if (auto* b = dynamic_cast<const Button*>(c.get()); b && b->enabled()) visit(*b);
+    for (const Transform* child : obj.transform().children()) {
+        const GameObject& g = child->gameObject();
+        if (g.activeSelf() && !g.isPendingDestroy()) ForEachButton(g, visit);
     }
 }
 
@@ -47,15 +55,18 @@ bool WorldCanvasBefore(const Canvas* a, const Canvas* b) {
 // Topmost pointer target of one canvas under a point in its output units.
 GameObject* RaycastCanvas(const Canvas& canvas, Vector2 p) {
     GameObject* hit = nullptr;
-    Walk(canvas.gameObject(), CanvasRootSpace(canvas), [&](const GameObject& obj, const UISpace& space) {
-        bool target = false;
-        for (auto& c : obj.components()) {
-            if (!c->enabled()) continue;
-            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget) target = true;
-            if (dynamic_cast<const Button*>(c.get())) target = true;
-        }
-        if (target && ToOutput(space, space.rect).Contains(p)) hit = const_cast<GameObject*>(&obj);
-    });
+    Walk(canvas.gameObject(), CanvasRootSpace(canvas),
+         [&](const GameObject& obj, const UISpace& space) {
+             bool target = false;
+             for (auto& c : obj.components()) {
+                 if (!c->enabled()) continue;
+                 if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget)
+                     target = true;
+                 if (dynamic_cast<const Button*>(c.get())) target = true;
+             }
+             if (target && ToOutput(space, space.rect).Contains(p))
+                 hit = const_cast<GameObject*>(&obj);
+         });
     return hit;
 }
 
@@ -70,75 +81,95 @@ UIWorld& UIWorld::Get() {
 
 std::vector<Canvas*> UIWorld::ScreenCanvases() const {
     std::vector<Canvas*> out;
-    for (Canvas* c : canvases_)
-        if (c->isActiveAndEnabled() && c->renderMode == CanvasRenderMode::ScreenSpace && c->isRootCanvas())
-            out.push_back(c);
-    std::sort(out.begin(), out.end(), CanvasBefore);
+    ScreenCanvasesInto(out);
     return out;
 }
 
 std::vector<Canvas*> UIWorld::WorldCanvases() const {
     std::vector<Canvas*> out;
+    WorldCanvasesInto(out);
+    return out;
+}
+
+void UIWorld::ScreenCanvasesInto(std::vector<Canvas*>& out) const {
+    out.clear();
     for (Canvas* c : canvases_)
-        if (c->isActiveAndEnabled() && c->renderMode == CanvasRenderMode::WorldSpace && c->isRootCanvas())
+        if (c->isActiveAndEnabled() && c->renderMode == CanvasRenderMode::ScreenSpace &&
+            c->isRootCanvas())
+            out.push_back(c);
+    std::sort(out.begin(), out.end(), CanvasBefore);
+}
+
+void UIWorld::WorldCanvasesInto(std::vector<Canvas*>& out) const {
+    out.clear();
+    for (Canvas* c : canvases_)
+        if (c->isActiveAndEnabled() && c->renderMode == CanvasRenderMode::WorldSpace &&
+            c->isRootCanvas())
             out.push_back(c);
     std::sort(out.begin(), out.end(), WorldCanvasBefore);
-    return out;
 }
 
 std::vector<UIDrawItem> UIWorld::DrawList(const Canvas& canvas) const {
     std::vector<UIDrawItem> out;
-    if (!canvas.isActiveAndEnabled()) return out;
+    AppendDrawList(canvas, out);
+    return out;
+}
+
+void UIWorld::AppendDrawList(const Canvas& canvas, std::vector<UIDrawItem>& out) const {
+    if (!canvas.isActiveAndEnabled()) return;
 
     // Button tints first: a button may tint a graphic on another object.
-    std::vector<Tint> tints;
-    for (Button* b : canvas.gameObject().GetComponentsInChildren<Button>(false))
-        if (b->enabled())
-            if (const Graphic* g = b->targetGraphic()) tints.push_back({g, b->CurrentTint()});
+    tints_.clear();
+    ForEachButton(canvas.gameObject(), [&](const Button& b) {
+        if (const Graphic* g = b.targetGraphic()) tints_.push_back({g, b.CurrentTint()});
+    });
     auto tinted = [&](const Graphic& g) {
         Color c = g.color;
-        for (const Tint& t : tints)
+        for (const Tint& t : tints_)
             if (t.graphic == &g) c = Multiply(c, t.tint);
         return c;
     };
 
-    Walk(canvas.gameObject(), CanvasRootSpace(canvas), [&](const GameObject& obj, const UISpace& space) {
-        const Rect rect = ToOutput(space, space.rect);
-        const float scale = std::abs(space.scale.y);
-        for (auto& c : obj.components()) {
-            if (!c->enabled()) continue;
-            if (auto* img = dynamic_cast<const UIImage*>(c.get())) {
-                UIDrawItem item;
-                item.kind = UIDrawItem::Kind::Image;
-                item.canvas = &canvas;
-                item.image = img;
-                item.rect = img->DrawnRect(rect);
-                item.spriteFraction = img->SpriteFraction();
-                item.color = tinted(*img);
-                item.scale = scale;
-                if (item.color.a > 0 && item.rect.w > 0 && item.rect.h > 0) out.push_back(item);
-            } else if (auto* txt = dynamic_cast<const Text*>(c.get())) {
-                UIDrawItem item;
-                item.kind = UIDrawItem::Kind::Text;
-                item.canvas = &canvas;
-                item.text = txt;
-                item.rect = rect;
-                item.color = tinted(*txt);
-                item.scale = scale;
-                if (item.color.a > 0 && !txt->text.empty()) out.push_back(item);
-            }
-        }
-    });
-    return out;
+    Walk(canvas.gameObject(), CanvasRootSpace(canvas),
+         [&](const GameObject& obj, const UISpace& space) {
+             const Rect rect = ToOutput(space, space.rect);
+             const float scale = std::abs(space.scale.y);
+             for (auto& c : obj.components()) {
+                 if (!c->enabled()) continue;
+                 if (auto* img = dynamic_cast<const UIImage*>(c.get())) {
+                     UIDrawItem item;
+                     item.kind = UIDrawItem::Kind::Image;
+                     item.canvas = &canvas;
+                     item.image = img;
+                     item.rect = img->DrawnRect(rect);
+                     item.spriteFraction = img->SpriteFraction();
+                     item.color = tinted(*img);
+                     item.scale = scale;
+                     if (item.color.a > 0 && item.rect.w > 0 && item.rect.h > 0)
+                         out.push_back(item);
+                 } else if (auto* txt = dynamic_cast<const Text*>(c.get())) {
+                     UIDrawItem item;
+                     item.kind = UIDrawItem::Kind::Text;
+                     item.canvas = &canvas;
+                     item.text = txt;
+                     item.rect = rect;
+                     item.color = tinted(*txt);
+                     item.scale = scale;
+                     if (item.color.a > 0 && !txt->text.empty()) out.push_back(item);
+                 }
+             }
+         });
 }
 
 std::vector<UIDrawItem> UIWorld::ScreenDrawList() const {
     std::vector<UIDrawItem> out;
-    for (Canvas* c : ScreenCanvases()) {
-        std::vector<UIDrawItem> items = DrawList(*c);
-        out.insert(out.end(), items.begin(), items.end());
-    }
+    AppendScreenDrawList(out);
     return out;
+}
+
+void UIWorld::AppendScreenDrawList(std::vector<UIDrawItem>& out) const {
+    ScreenCanvasesInto(screenScratch_);
+    for (Canvas* c : screenScratch_) AppendDrawList(*c, out);
 }
 
 UIHit UIWorld::Raycast(Vector2 screenPoint) const {
@@ -159,5 +190,7 @@ void UIWorld::Add(Canvas* c) {
     if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
 }
 
-void UIWorld::Remove(Canvas* c) { std::erase(canvases_, c); }
+void UIWorld::Remove(Canvas* c) {
+    std::erase(canvases_, c);
+}
 }  // namespace eng

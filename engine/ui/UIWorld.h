@@ -11,6 +11,7 @@ namespace eng {
 
 class Canvas;
 class GameObject;
+class Graphic;
 class Text;
 class UIImage;
 
@@ -30,7 +31,7 @@ struct UIDrawItem {
 
 /// The result of a UI ray cast.
 struct UIHit {
-    GameObject* object = nullptr;     ///< the topmost target under the point
+    GameObject* object = nullptr;  ///< the topmost target under the point
     const Canvas* canvas = nullptr;
 };
 
@@ -43,12 +44,19 @@ public:
     std::vector<Canvas*> ScreenCanvases() const;
     /// Active-and-enabled root canvases in world space (RenderWorld sorts them among sprites).
     std::vector<Canvas*> WorldCanvases() const;
+    /// The two lists into `out` (cleared first), for a frame that must not allocate.
+    void ScreenCanvasesInto(std::vector<Canvas*>& out) const;
+    void WorldCanvasesInto(std::vector<Canvas*>& out) const;
 
     // --- draw lists ---
     /// Every visible image and text of one canvas, back to front (hierarchy order).
     std::vector<UIDrawItem> DrawList(const Canvas& canvas) const;
     /// DrawList of every screen-space canvas in canvas order: what is drawn over the world.
     std::vector<UIDrawItem> ScreenDrawList() const;
+    /// The two lists appended to `out`; with an `out` kept from frame to frame a steady frame
+    /// allocates nothing.
+    void AppendDrawList(const Canvas& canvas, std::vector<UIDrawItem>& out) const;
+    void AppendScreenDrawList(std::vector<UIDrawItem>& out) const;
 
     // --- ray cast ---
     /// The topmost UI pointer target under a reference-screen point: screen-space canvases from
@@ -61,7 +69,14 @@ public:
     void Remove(Canvas* c);
 
 private:
+    struct Tint {
+        const Graphic* graphic;
+        Color tint;
+    };
     std::vector<Canvas*> canvases_;
+    // Buffers of the draw lists, kept from frame to frame.
+    mutable std::vector<Canvas*> screenScratch_;
+    mutable std::vector<Tint> tints_;
 };
 
 }  // namespace eng

@@ -42,7 +42,7 @@ TEST(PrefsBulk, ReplacingTextEntriesKeepsIntegersAndListsByKey) {
             EXPECT_EQ(prefs->TextEntries(), (std::vector<PrefsTextEntry>{{"alpha", "2"}, {"zeta", "1"}})) << b.name;
 
             const std::vector<PrefsTextEntry> snapshot{{"mid", "30"}, {"flag", "8"}};
-            prefs->ReplaceTextEntries(snapshot);
+            prefs->ReplaceTextEntries(snapshot, {});
             EXPECT_EQ(prefs->TextEntries(), (std::vector<PrefsTextEntry>{{"flag", "8"}, {"mid", "30"}})) << b.name;
             EXPECT_FALSE(prefs->HasKey("zeta")) << b.name;
             EXPECT_EQ(prefs->GetInt("SeverLoad"), 1) << b.name;
@@ -62,7 +62,7 @@ TEST(PrefsBulk, ARefusedReplacementChangesNothing) {
     prefs.SetString("Gold", "5");
     prefs.refuseWrites = true;
     const std::vector<PrefsTextEntry> snapshot{{"Gold", "9"}};
-    EXPECT_THROW(prefs.ReplaceTextEntries(snapshot), eng::PrefsWriteError);
+    EXPECT_THROW(prefs.ReplaceTextEntries(snapshot, {}), eng::PrefsWriteError);
     EXPECT_EQ(prefs.GetString("Gold"), "5");
     // The SQLite store's roll-back on a full disk is shown by the save store's tests.
 }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "StoreTestSupport.h"
 #include "core/FileText.h"
 #include "core/SaveKeys.h"
 #include "core/SaveTransfer.h"
+#include "engine/platform/MemoryPrefs.h"
 
 namespace rb {
 namespace {
@@ -71,7 +74,8 @@ TEST_F(SaveTransferFixture, ShowListsEveryKeyAndValue) {
 TEST_F(SaveTransferFixture, ABadImportFileIsRefusedAndNothingIsStaged) {
     CreateStore()->SetBigInt(SaveKeys::Gold, 7);
     CloseGame();
-    ASSERT_TRUE(WriteFileTextAtomic(ExportFile(), R"({"keys":["Gold","Gold"],"values":["1","2"]})"));
+    ASSERT_TRUE(
+        WriteFileTextAtomic(ExportFile(), R"({"keys":["Gold","Gold"],"values":["1","2"]})"));
     EXPECT_EQ(ImportSave(dir, ExportFile(), {}, out, err), 1);
     EXPECT_NE(err.str().find("twice"), std::string::npos) << err.str();
     EXPECT_EQ(ImportSave(dir, dir + "absent.json", {}, out, err), 1);
@@ -82,7 +86,7 @@ TEST_F(SaveTransferFixture, ABadImportFileIsRefusedAndNothingIsStaged) {
     EXPECT_EQ(CreateStore()->GetBigInt(SaveKeys::Gold), 7);
 }
 
-TEST_F(SaveTransferFixture, ADamagedStoreIsMovedAsideAndReportedAndExportsNothing) {
+TEST_F(SaveTransferFixture, ADamagedStoreIsLeftWhereItIsAndExportsNothing) {
     CreateStore()->SetBigInt(SaveKeys::Gold, 7);
     CloseGame();
     ASSERT_TRUE(WriteFileTextAtomic(ExportFile(), "an earlier backup"));
@@ -90,21 +94,208 @@ TEST_F(SaveTransferFixture, ADamagedStoreIsMovedAsideAndReportedAndExportsNothin
     ASSERT_TRUE(WriteFileTextAtomic(PrefsPath(), garbage));
     fs::remove(PrefsPath() + "-wal");
 
-    EXPECT_EQ(ExportSave(dir, ExportFile(), {}, out, err), 1);
-    EXPECT_NE(err.str().find("was damaged"), std::string::npos) << err.str();
-    EXPECT_NE(err.str().find(".corrupt-"), std::string::npos) << err.str();
+    EXPECT_EQ(ExportSave(dir, ExportFile(), {.force = true}, out, err), 1);
+    EXPECT_NE(err.str().find("not a database"), std::string::npos) << err.str();
+    EXPECT_EQ(ShowSave(dir, out, err), 1);
     EXPECT_EQ(*ReadFileText(ExportFile()), "an earlier backup");
-
-    bool kept = false;  // the damaged bytes are never deleted
-    for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.path().filename().string().find("prefs.db.corrupt-") == 0)
-            kept = kept || *ReadFileText(entry.path()) == garbage;
-    EXPECT_TRUE(kept);
-
-    err.str("");
-    EXPECT_EQ(ShowSave(dir, out, err), 0);  // the new store is empty, and says so
-    EXPECT_NE(err.str().find("no saved values"), std::string::npos) << err.str();
+    EXPECT_EQ(*ReadFileText(PrefsPath()), garbage) << "only the game moves a damaged store aside";
     OpenGame();
+    EXPECT_TRUE(eng::PlayerPrefs::lastRecovery().has_value());
+}
+
+// An export writes only where a backup belongs: never over the store it reads, never into
+// something that is not a plain file, and over an older file only when asked.
+TEST_F(SaveTransferFixture, ExportRefusesTheStoresFilesAndAnythingItMustNotReplace) {
+    CreateStore()->SetBigInt(SaveKeys::Gold, 7);
+    CloseGame();
+    fs::create_directory(dir + "elsewhere");
+    const std::string outside = dir + "elsewhere/";
+    struct Case {
+        const char* name;
+        std::function<std::string()> target;  // prepares and names the export file
+        bool force;
+        const char* refusal;  // null: written
+    };
+    const Case cases[] = {
+        {"the store", [&] { return PrefsPath(); }, true, "own files"},
+        {"the store by another path", [&] { return dir + "elsewhere/../prefs.db"; }, true,
+         "own files"},
+        {"the store's log", [&] { return PrefsPath() + "-wal"; }, true, "own files"},
+        {"the store's index", [&] { return PrefsPath() + "-shm"; }, true, "own files"},
+        {"the snapshot file", [&] { return SnapshotPath(); }, true, "own files"},
+        {"a hard link to the store",
+         [&] {
+             fs::create_hard_link(PrefsPath(), outside + "hard.db");
+             return outside + "hard.db";
+         },
+         true, "own files"},
+        {"a symbolic link to the store",
+         [&] {
+             fs::create_symlink(PrefsPath(), outside + "soft.db");
+             return outside + "soft.db";
+         },
+         true, "own files"},
+        {"a FIFO",
+         [&] {
+             mkfifo((outside + "fifo").c_str(), 0600);
+             return outside + "fifo";
+         },
+         true, "not a regular file"},
+        {"a folder",
+         [&] {
+             fs::create_directory(outside + "folder");
+             return outside + "folder";
+         },
+         true, "not a regular file"},
+        {"a device", [] { return std::string("/dev/null"); }, true, "not a regular file"},
+        {"an existing file",
+         [&] {
+             WriteFileTextAtomic(outside + "old.json", "old");
+             return outside + "old.json";
+         },
+         false, "--force"},
+        {"an existing file, forced", [&] { return outside + "old.json"; }, true, nullptr},
+        {"a new file", [&] { return outside + "new.json"; }, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        err.str("");
+        const std::string file = c.target();
+        const std::string before = IsRegularFile(file) ? *ReadFileText(file) : "";
+        const int code = ExportSave(dir, file, {.force = c.force}, out, err);
+        if (c.refusal) {
+            EXPECT_EQ(code, 1) << c.name;
+            EXPECT_NE(err.str().find(c.refusal), std::string::npos) << c.name << ": " << err.str();
+            if (IsRegularFile(file)) {
+                EXPECT_EQ(*ReadFileText(file), before) << c.name;
+            }
+        } else {
+            EXPECT_EQ(code, 0) << c.name << ": " << err.str();
+            EXPECT_NE(ReadFileText(file)->find("\"Gold\""), std::string::npos) << c.name;
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(outside + "fifo"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    // A link to a file elsewhere is written through: the target gets the backup, the link stays.
+    WriteFileTextAtomic(outside + "real.json", "old");
+    fs::create_symlink(outside + "real.json", outside + "link.json");
+    EXPECT_EQ(ExportSave(dir, outside + "link.json", {.force = true}, out, err), 0) << err.str();
+    EXPECT_TRUE(fs::is_symlink(outside + "link.json"));
+    EXPECT_NE(ReadFileText(outside + "real.json")->find("\"Gold\""), std::string::npos);
+
+    OpenGame();
+    EXPECT_FALSE(eng::PlayerPrefs::lastRecovery().has_value()) << "the store was never harmed";
+    EXPECT_EQ(CreateStore()->GetBigInt(SaveKeys::Gold), 7);
+}
+
+TEST_F(SaveTransferFixture, ALopsidedOrEmptySnapshotIsRefusedUnlessForcedAndSaysWhatItWouldRemove) {
+    WriteJson* store = CreateStore();
+    store->SetBigInt(SaveKeys::Gold, 7);
+    store->SetBigInt(SaveKeys::TutoNum, 2);
+    CloseGame();
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"no pairs", R"({"keys":[],"values":[]})", "holds no saved values"},
+        {"keys without values", R"({"keys":["Gold"],"values":[]})", "1 keys but 0 values"},
+        {"more keys than values", R"({"keys":["Gold","TutoNum","mapLevel"],"values":["1","2"]})",
+         "3 keys but 2 values"},
+        {"more values than keys", R"({"keys":["Gold"],"values":["1","2"]})", "1 keys but 2 values"},
+    };
+    for (const Case& c : cases) {
+        err.str("");
+        ASSERT_TRUE(WriteFileTextAtomic(ExportFile(), c.text));
+        EXPECT_EQ(ImportSave(dir, ExportFile(), {}, out, err), 1) << c.name;
+        EXPECT_NE(err.str().find(c.said), std::string::npos) << c.name << ": " << err.str();
+        EXPECT_NE(err.str().find("--force"), std::string::npos) << c.name << ": " << err.str();
+        EXPECT_FALSE(fs::exists(SnapshotPath())) << c.name;
+    }
+    // What would go is named.
+    EXPECT_NE(err.str().find("remove 1 saved values (tutoNum)"), std::string::npos) << err.str();
+
+    EXPECT_EQ(ImportSave(dir, ExportFile(), {.force = true}, out, err), 0) << err.str();
+    OpenGame();
+    EXPECT_EQ(eng::PlayerPrefs::GetInt(SaveKeys::SeverLoad), 1);
+}
+
+// A failed import changes nothing: an import already waiting keeps its file and flag.
+TEST_F(SaveTransferFixture, AFailedImportLeavesTheWaitingImportAsItWas) {
+    CreateStore()->SetBigInt(SaveKeys::Gold, 7);
+    CloseGame();
+    const std::string waiting = R"({"keys":["Gold"],"values":["111"]})";
+    ASSERT_TRUE(WriteFileTextAtomic(ExportFile(), waiting));
+    ASSERT_EQ(ImportSave(dir, ExportFile(), {}, out, err), 0) << err.str();
+    ASSERT_TRUE(WriteFileTextAtomic(ExportFile(), R"({"keys":["Gold"],"values":["222"]})"));
+
+    // The game runs (its store is open): the import is refused at once.
+    {
+        eng::SqlitePrefs game(eng::SqlitePrefsDef{.path = PrefsPath()});
+        err.str("");
+        EXPECT_EQ(ImportSave(dir, ExportFile(), {}, out, err), 1);
+        EXPECT_NE(err.str().find("the game is running"), std::string::npos) << err.str();
+        EXPECT_EQ(*ReadFileText(SnapshotPath()), waiting);
+        EXPECT_EQ(game.GetInt(SaveKeys::SeverLoad), 1);
+    }
+
+    // The store refuses the flag (read-only, full): the file is put back as it was.
+    auto& prefs = static_cast<eng::MemoryPrefs&>(
+        eng::PlayerPrefs::UseBackend(std::make_unique<eng::MemoryPrefs>()));
+    prefs.SetInt(SaveKeys::SeverLoad, 1);
+    prefs.refuseWrites = true;
+    EXPECT_THROW(WriteJson::PlaceSnapshot(SnapshotPath(), R"({"keys":["Gold"],"values":["333"]})"),
+                 eng::PrefsWriteError);
+    EXPECT_EQ(*ReadFileText(SnapshotPath()), waiting);
+    EXPECT_EQ(prefs.GetInt(SaveKeys::SeverLoad), 1);
+    fs::remove(SnapshotPath());
+    EXPECT_THROW(WriteJson::PlaceSnapshot(SnapshotPath(), waiting), eng::PrefsWriteError);
+    EXPECT_FALSE(fs::exists(SnapshotPath())) << "no file was waiting, and none is left";
+    eng::PlayerPrefs::Close();
+
+    OpenGame();
+}
+
+// Show and export only read: a waiting import stays waiting, nothing is written back (no
+// shared-memory file either, which a full disk could not give), and a key cannot fake lines.
+TEST_F(SaveTransferFixture, ShowAndExportOnlyReadAndShowEscapesControlCharacters) {
+    WriteJson* store = CreateStore();
+    store->SetBigInt("Gold\nGem = 999999", 5);
+    store->SetBigInt("bell\x07", 1);
+    CloseGame();
+    ASSERT_TRUE(WriteFileTextAtomic(ExportFile(), R"({"keys":["Gold"],"values":["111"]})"));
+    ASSERT_EQ(ImportSave(dir, ExportFile(), {}, out, err), 0) << err.str();
+    const std::string waiting = *ReadFileText(SnapshotPath());
+
+    out.str("");
+    ASSERT_EQ(ShowSave(dir, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("Gold\\nGem = 999999 = 5\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("bell\\x07 = 1\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("An import waits"), std::string::npos) << out.str();
+    EXPECT_EQ(ExportSave(dir, dir + "backup.json", {}, out, err), 0) << err.str();
+    EXPECT_FALSE(fs::exists(PrefsPath() + "-shm"));
+
+    OpenGame();
+    EXPECT_EQ(eng::PlayerPrefs::GetInt(SaveKeys::SeverLoad), 1) << "still waiting";
+    EXPECT_EQ(*ReadFileText(SnapshotPath()), waiting);
+    EXPECT_EQ(CreateStore()->GetBigInt(SaveKeys::Gold), 111) << "applied by the game's start";
+}
+
+TEST(SaveTransferText, EscapeForTerminalKeepsTextOnOneLineAndLeavesUtf8Alone) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Gold", "Gold"},
+        {"a\nb\r\tc", "a\\nb\\r\\tc"},
+        {"\x1b[2J", "\\x1b[2J"},
+        {"back\\slash", "back\\\\slash"},
+        {"\xed\x95\x9c\xea\xb8\x80", "\xed\x95\x9c\xea\xb8\x80"},  // Korean text passes
+        {"\xc2\x9b"
+         "31m",
+         "\\xc2\\x9b31m"},  // a C1 control does not
+        {"bad\xff", "bad\\xff"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(EscapeForTerminal(text), shown) << shown;
 }
 
 TEST_F(SaveTransferFixture, AFolderWithoutASavedGameIsRefused) {
@@ -119,13 +310,12 @@ TEST_F(SaveTransferFixture, AFolderWithoutASavedGameIsRefused) {
 TEST_F(SaveTransferFixture, AnExportThatCannotBeWrittenLeavesNoFile) {
     CreateStore()->SetBigInt(SaveKeys::Gold, 7);
     CloseGame();
-    // The target is a folder: the temporary file is written, the rename fails.
-    fs::create_directory(dir + "taken");
-    EXPECT_EQ(ExportSave(dir, dir + "taken", {}, out, err), 1);
+    EXPECT_EQ(ExportSave(dir, dir + "no-folder/backup.json", {}, out, err), 1);
     EXPECT_NE(err.str().find("export failed"), std::string::npos) << err.str();
-    EXPECT_TRUE(fs::is_directory(dir + "taken"));
+    EXPECT_FALSE(fs::exists(dir + "no-folder"));
     for (const auto& entry : fs::directory_iterator(dir))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
+            << entry.path();
     OpenGame();
 }
 

@@ -17,8 +17,9 @@ TEST(Serialization, WritesKeysThenValuesAsDecimalTextInInsertionOrder) {
     dict.Set("alpha", -4);
     dict.Set("zeta", 5);  // replacing keeps the first position
     Snapshot record(dict);
-    EXPECT_EQ(record.ToJson(),
-              R"({"keys":["zeta","Gold","alpha"],"values":["5","1234567890123456789012345678901234567890","-4"]})");
+    EXPECT_EQ(
+        record.ToJson(),
+        R"({"keys":["zeta","Gold","alpha"],"values":["5","1234567890123456789012345678901234567890","-4"]})");
 }
 
 TEST(Serialization, ReadsOnlyThePairsWhenTheArraysDiffer) {
@@ -39,7 +40,9 @@ TEST(Serialization, ReadsOnlyThePairsWhenTheArraysDiffer) {
 
 TEST(Serialization, RoundTripsWhatItWrites) {
     OrderedDictionary<std::string, BigInt> dict;
-    for (int i = 0; i < 50; ++i) dict.Set(std::string("k").append(std::to_string(i)), BigInt(i) * BigInt("100000000000000000000"));
+    for (int i = 0; i < 50; ++i)
+        dict.Set(std::string("k").append(std::to_string(i)),
+                 BigInt(i) * BigInt("100000000000000000000"));
     Snapshot out(dict);
     std::string error;
     auto in = Snapshot::FromJson(out.ToJson(), &error);
@@ -97,6 +100,69 @@ TEST(Serialization, AcceptsIntegerNumbersOfAnyLengthAsValuesExactly) {
     EXPECT_FALSE(
         Snapshot::FromJson(R"({"keys":[123456789012345678901234567890],"values":["1"]})", &error));
     EXPECT_NE(error.find("key 0"), std::string::npos) << error;
+
+    // Past the 308 digits a double can hold, and far past: exact, beside short and string values.
+    for (size_t digits : {309u, 400u, 100000u}) {
+        const std::string big = "7" + std::string(digits - 1, '3');
+        const std::string text =
+            R"({"keys":["s","big","neg","x"],"values":["5",)" + big + ",-" + big +
+            R"(,"6"],"note":[1e5, "x\"]1234567890123456789012345678901234567890123"]})";
+        auto longRecord = Snapshot::FromJson(text, &error);
+        ASSERT_TRUE(longRecord) << digits << ": " << error.substr(0, 200);
+        EXPECT_EQ(test::At(longRecord->ToDictionary(), "s"), BigInt(5));
+        EXPECT_EQ(test::At(longRecord->ToDictionary(), "big"), BigInt(big)) << digits;
+        EXPECT_EQ(test::At(longRecord->ToDictionary(), "neg"), BigInt("-" + big)) << digits;
+        EXPECT_EQ(test::At(longRecord->ToDictionary(), "x"), BigInt(6));
+    }
+}
+
+// Hostile documents: refused with a short reason, never a crash, however deep or long the input.
+TEST(Serialization, DeepOrHugeDocumentsAreRefusedWithShortMessages) {
+    const std::string million(1'000'000, '9');
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"nested value",
+         R"({"keys":["a"],"values":[)" + std::string(100000, '[') + std::string(100000, ']') + "]}",
+         "levels deep"},
+        {"nested and unclosed", std::string(100000, '['), "levels deep"},
+        {"nested object",
+         [] {
+             std::string t;
+             for (int i = 0; i < 50000; ++i) t += "{\"a\":";
+             return t;
+         }(),
+         "levels deep"},
+        {"million-digit fraction", R"({"keys":["a"],"values":[)" + million + ".5]}",
+         "not a JSON document"},
+        {"million-digit exponent", R"({"keys":["a"],"values":[)" + million + "e999]}",
+         "not a JSON document"},
+        {"million-character word", R"({"keys":["a"],"values":[")" + million + "x\"]}", "value 0"},
+        {"million-character key twice",
+         R"({"keys":[")" + million + "\",\"" + million + R"("],"values":[1,2]})", "twice"},
+        {"million-character garbage", "{" + million + "}", "not a JSON document"},
+        {"deep array as a value", R"({"keys":["a"],"values":[[[[1]]]]})", "array"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Snapshot::FromJson(c.text, &error)) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos)
+            << c.name << ": " << error.substr(0, 300);
+        EXPECT_LT(error.size(), 200u) << c.name << ": " << error.substr(0, 300);
+    }
+}
+
+// What the command line needs to refuse a lopsided snapshot: the arrays' own lengths.
+TEST(Serialization, AReadKeepsTheLengthsOfBothArrays) {
+    std::string error;
+    auto record = Snapshot::FromJson(R"({"keys":["a","b","c"],"values":["1"]})", &error);
+    ASSERT_TRUE(record) << error;
+    EXPECT_EQ(record->documentKeys, 3u);
+    EXPECT_EQ(record->documentValues, 1u);
+    EXPECT_EQ(record->ToDictionary().size(), 1u);
 }
 
 TEST(Serialization, AKeyThatIsNotUtf8DoesNotStopTheExport) {

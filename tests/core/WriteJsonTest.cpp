@@ -9,6 +9,7 @@
 #include "core/SaveKeys.h"
 #include "core/Serialization.h"
 #include "engine/platform/MemoryPrefs.h"
+#include "engine/ui/NoticeBoard.h"
 
 namespace rb {
 namespace {
@@ -102,7 +103,8 @@ TEST_F(StoreFixture, HandEditedEntriesReadZeroWithAWarningNamingTheKey) {
 }
 
 TEST_F(StoreFixture, ARefusedWriteRaisesAndLeavesTheDictionary) {
-    auto& prefs = static_cast<eng::MemoryPrefs&>(PlayerPrefs::UseBackend(std::make_unique<eng::MemoryPrefs>()));
+    auto& prefs = static_cast<eng::MemoryPrefs&>(
+        PlayerPrefs::UseBackend(std::make_unique<eng::MemoryPrefs>()));
     WriteJson* store = CreateStore();
     store->SetBigInt(SaveKeys::Gold, 100);
     prefs.refuseWrites = true;
@@ -132,7 +134,8 @@ TEST_F(StoreFixture, TheExportHoldsEveryKeyAlsoThoseWrittenOnAnEarlierDay) {
     EXPECT_EQ(test::At(dict, SaveKeys::Gold), kForty);
     EXPECT_EQ(test::At(dict, SaveKeys::SkillLevel(15)), BigInt(10));
     EXPECT_EQ(test::At(dict, SaveKeys::Sapphire), BigInt(5));
-    EXPECT_NE(store->CloudSaveJsonDB().find("\"1234567890123456789012345678901234567890\""), std::string::npos);
+    EXPECT_NE(store->CloudSaveJsonDB().find("\"1234567890123456789012345678901234567890\""),
+              std::string::npos);
 }
 
 TEST_F(StoreFixture, ExportThenImportThenStartGivesTheSameValues) {
@@ -179,7 +182,8 @@ TEST_F(StoreFixture, ExportThenImportThenStartGivesTheSameValues) {
 }
 
 TEST_F(StoreFixture, ASnapshotWithThreeKeysAndTwoValuesImportsTwoPairs) {
-    StageSnapshot(SnapshotPath(), R"({"keys":["Gold","sapphire","mapLevel"],"values":["500","3"]})");
+    StageSnapshot(SnapshotPath(),
+                  R"({"keys":["Gold","sapphire","mapLevel"],"values":["500","3"]})");
     WriteJson* store = CreateStore();
     ASSERT_TRUE(store->saveDataLoad);
     EXPECT_EQ(store->saveDatas.size(), 2u);
@@ -210,7 +214,9 @@ TEST_F(StoreFixture, SeverLoadReadsZeroAfterAnyCreation) {
         PlayerPrefs::SetInt(SaveKeys::SeverLoad, 1);
         WriteJson* store = CreateStore();
         EXPECT_EQ(PlayerPrefs::GetInt(SaveKeys::SeverLoad, -1), 0) << c.name;
-        EXPECT_EQ(store->saveDataLoad, c.file && std::string(c.file).find("Gold") != std::string::npos) << c.name;
+        EXPECT_EQ(store->saveDataLoad,
+                  c.file && std::string(c.file).find("Gold") != std::string::npos)
+            << c.name;
     }
 }
 
@@ -250,7 +256,8 @@ TEST_F(StoreFixture, ASnapshotCannotSetTheImportFlag) {
 }
 
 TEST_F(StoreFixture, AnImportIsPostponedWhenTheStoreRefusesWrites) {
-    auto& prefs = static_cast<eng::MemoryPrefs&>(PlayerPrefs::UseBackend(std::make_unique<eng::MemoryPrefs>()));
+    auto& prefs = static_cast<eng::MemoryPrefs&>(
+        PlayerPrefs::UseBackend(std::make_unique<eng::MemoryPrefs>()));
     prefs.SetString(SaveKeys::Gold, "500");
     StageSnapshot(SnapshotPath(), R"({"keys":["Gold"],"values":["1"]})");
     prefs.refuseWrites = true;
@@ -276,8 +283,10 @@ TEST_F(StoreFixture, ASnapshotTheDiskCannotHoldChangesNothing) {
 
     WriteJson* store = CreateStore();
     EXPECT_FALSE(store->saveDataLoad);
-    EXPECT_TRUE(log.Contains({"SAVE:", "not applied"}));
-    EXPECT_EQ(PlayerPrefs::GetInt(SaveKeys::SeverLoad, -1), 0);
+    EXPECT_TRUE(log.Contains({"SAVE:", "could not be applied", "the disk is full"}));
+    EXPECT_NE(eng::NoticeBoard::Current().find("the disk is full"), std::string::npos)
+        << "told on screen";
+    EXPECT_EQ(PlayerPrefs::GetInt(SaveKeys::SeverLoad, -1), 1) << "the import still waits";
     EXPECT_EQ(store->GetBigInt(SaveKeys::Gold), 500);
     EXPECT_EQ(store->GetBigInt(SaveKeys::TutoNum), 3);
     EXPECT_FALSE(PlayerPrefs::HasKey(SaveKeys::WeaponAtk(0)));
@@ -290,9 +299,55 @@ TEST_F(StoreFixture, ASnapshotTheDiskCannotHoldChangesNothing) {
 TEST_F(StoreFixture, AFailedImportWriteRaisesAndSchedulesNothing) {
     WriteJson* store = CreateStore();
     store->filePath = dir + "missing-folder/SaveData.json";
-    EXPECT_THROW(store->CloudSaveLoadingDataSet(Bytes(R"({"keys":[],"values":[]})")), SnapshotFileError);
+    EXPECT_THROW(store->CloudSaveLoadingDataSet(Bytes(R"({"keys":[],"values":[]})")),
+                 SnapshotFileError);
     EXPECT_EQ(PlayerPrefs::GetInt(SaveKeys::SeverLoad, 0), 0);
     EXPECT_EQ(engine->routines().runningCount(), 0u);
+}
+
+}  // namespace
+}  // namespace rb
+
+namespace rb {
+namespace {
+
+// Every snapshot the start refuses clears the flag and is told on screen, not only in the log.
+TEST_F(StoreFixture, ARefusedSnapshotClearsTheFlagAndIsToldOnScreen) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"no file", ""},
+        {"empty file", "\x01"},
+        {"not JSON", "{\"keys\":"},
+        {"nested 100000 deep", R"({"keys":["a"],"values":[)" + std::string(100000, '[') +
+                                   std::string(100000, ']') + "]}"},
+    };
+    for (const auto& [name, text] : cases) {
+        std::filesystem::remove(SnapshotPath());
+        if (text == "\x01") {
+            ASSERT_TRUE(WriteFileTextAtomic(SnapshotPath(), ""));
+        } else if (!text.empty()) {
+            ASSERT_TRUE(WriteFileTextAtomic(SnapshotPath(), text));
+        }
+        PlayerPrefs::SetInt(SaveKeys::SeverLoad, 1);
+        PlayerPrefs::SetString(SaveKeys::Gold, "500");
+        engine.reset();
+        engine = std::make_unique<eng::Engine>();
+        WriteJson* store = CreateStore();
+        EXPECT_FALSE(store->saveDataLoad) << name;
+        EXPECT_EQ(PlayerPrefs::GetInt(SaveKeys::SeverLoad, -1), 0) << name;
+        EXPECT_NE(eng::NoticeBoard::Current().find("refused"), std::string::npos) << name;
+        EXPECT_LT(eng::NoticeBoard::Current().size(), 300u) << name;
+        EXPECT_EQ(store->GetBigInt(SaveKeys::Gold), 500) << name;
+    }
+}
+
+TEST_F(StoreFixture, TemporaryFilesOfAKilledImportAreRemovedAtTheNextStart) {
+    const std::string stale = SnapshotPath() + ".tmp-a1B2c3";
+    const std::string unrelated = SnapshotPath() + ".tmp-keep-me";
+    ASSERT_TRUE(WriteFileTextAtomic(stale, "half a snapshot"));
+    ASSERT_TRUE(WriteFileTextAtomic(unrelated, "not ours"));
+    CreateStore();
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(unrelated));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The preference store: durability, kinds, erasing, recovery from damaged files, refused writes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -211,7 +215,8 @@ TEST_P(PrefsKinds, DeleteKeyRemovesOneEntryAndDeleteAllEmptiesTheStore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrefsKinds,
-                         ::testing::Values(BackendCase{"Sqlite", true}, BackendCase{"Memory", false}),
+                         ::testing::Values(BackendCase{"Sqlite", true},
+                                           BackendCase{"Memory", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- damaged files ---
@@ -293,7 +298,8 @@ TEST_P(PrefsDamage, ADamagedFileIsMovedAsideIntactAndAFreshStoreStarts) {
     EXPECT_EQ(ReadFile(moved), original);
     bool logged = false;
     for (const std::string& line : ring->last_formatted())
-        logged |= line.find(path + "'") != std::string::npos && line.find(moved) != std::string::npos;
+        logged |=
+            line.find(path + "'") != std::string::npos && line.find(moved) != std::string::npos;
     EXPECT_TRUE(logged) << "no log line names both paths";
 
     EXPECT_FALSE(PlayerPrefs::HasKey("itemSlot1"));
@@ -303,8 +309,9 @@ TEST_P(PrefsDamage, ADamagedFileIsMovedAsideIntactAndAFreshStoreStarts) {
 
     // Damaged again within the same second: a second name, the first file left as it was.
     PlayerPrefs::Close();
-    WriteFile(path, "garbage again, longer than a header would need to be........................"
-                    "..........................................................................");
+    WriteFile(path,
+              "garbage again, longer than a header would need to be........................"
+              "..........................................................................");
     PlayerPrefs::Open(path);
     ASSERT_TRUE(PlayerPrefs::lastRecovery().has_value());
     EXPECT_EQ(PlayerPrefs::lastRecovery()->movedPath, moved + "-2");
@@ -360,15 +367,122 @@ TEST_P(PrefsRefusal, ARefusedWriteRaisesNamingTheKeyAndChangesNothing) {
     EXPECT_FALSE(PlayerPrefs::lastRecovery().has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, PrefsRefusal,
-    ::testing::Values(RefusalCase{"ReadOnlyFile", {.readOnly = true}},
-                      RefusalCase{"FullDisk", {.maxPageCount = 16}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Refusals, PrefsRefusal,
+                         ::testing::Values(RefusalCase{"ReadOnlyFile", {.readOnly = true}},
+                                           RefusalCase{"FullDisk", {.maxPageCount = 16}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsFile, AStoreThatCannotBeOpenedRaisesAndCreatesNothing) {
     const std::string missing = (dir / "no-such-folder" / "prefs.db").string();
     EXPECT_THROW(PlayerPrefs::Open(missing), std::runtime_error);
     EXPECT_FALSE(fs::exists(dir / "no-such-folder"));
     EXPECT_FALSE(PlayerPrefs::lastRecovery().has_value());
+}
+
+// What a second copy of the game, or a path that is no store, meets at open: a refusal at once
+// (no two-second wait, no hang on a FIFO) that leaves the first copy's file as it was.
+TEST_F(PrefsFile, AStoreInUseOrAPathThatIsNoFileIsRefusedAtOnceUntouched) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> prepare;
+        bool inUse;  // PrefsInUseError rather than a plain refusal
+    };
+    std::unique_ptr<eng::SqlitePrefs> first;
+    const Case cases[] = {
+        {"held by another open",
+         [&](const std::string& p) {
+             first = std::make_unique<eng::SqlitePrefs>(eng::SqlitePrefsDef{.path = p});
+         },
+         true},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, false},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, false},
+    };
+    for (const Case& c : cases) {
+        const std::string p = (dir / (std::string(c.name) + ".db")).string();
+        c.prepare(p);
+        for (bool readOnly : {false, true}) {
+            try {
+                eng::SqlitePrefs second(eng::SqlitePrefsDef{.path = p, .readOnly = readOnly});
+                ADD_FAILURE() << c.name << ": opened";
+            } catch (const eng::PrefsInUseError& e) {
+                EXPECT_TRUE(c.inUse) << c.name << ": " << e.what();
+            } catch (const std::runtime_error& e) {
+                EXPECT_FALSE(c.inUse) << c.name << ": " << e.what();
+            }
+        }
+        for (const char* suffix : {".corrupt", "-shm"})
+            for (const auto& entry : fs::directory_iterator(dir))
+                EXPECT_EQ(entry.path().string().find(p + suffix), std::string::npos)
+                    << c.name << ": " << entry.path();
+    }
+    ASSERT_TRUE(first);
+    first->SetString("Gold", "6");  // the first copy carries on
+    EXPECT_EQ(first->GetString("Gold"), "6");
+}
+
+// A power loss keeps what reached the main file: after Flush every commit is there, without the
+// write-ahead log. Before it, the newest commits live only in the log.
+TEST_F(PrefsFile, AFlushPutsEveryCommitIntoTheMainFile) {
+    PlayerPrefs::Open(path);
+    PlayerPrefs::SetString("Gold", "1");
+    PlayerPrefs::Flush();
+    PlayerPrefs::SetString("Gold", "2");
+    PlayerPrefs::SetInt("SeverLoad", 1);
+    auto mainFileAlone = [&] {
+        const fs::path copy = dir / "copy.db";
+        fs::remove(copy);
+        fs::remove(copy.string() + "-wal");
+        fs::copy_file(path, copy);
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        std::string gold;
+        sqlite3_exec(
+            db, "SELECT value FROM prefs WHERE key = 'Gold'",
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) = values[0];
+                return 0;
+            },
+            &gold, nullptr);
+        sqlite3_close(db);
+        return gold;
+    };
+    EXPECT_EQ(mainFileAlone(), "1") << "the last commit waits in the log";
+    PlayerPrefs::Flush();
+    EXPECT_EQ(mainFileAlone(), "2");
+    EXPECT_TRUE(PlayerPrefs::writable());
+}
+
+namespace {
+// Makes `path` unwritable for this process: a mode of 0444, or for root (who ignores modes) the
+// immutable attribute. False when the file system offers neither.
+bool MakeReadOnly(const std::string& path, bool readOnly) {
+    if (geteuid() != 0) return chmod(path.c_str(), readOnly ? 0444 : 0644) == 0;
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = readOnly ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    close(fd);
+    return ok;
+}
+}  // namespace
+
+// A read-only store opens so that the game can tell the player, and every write says why.
+TEST_F(PrefsFile, AReadOnlyStoreOpensUnwritableAndWritesSayItIsReadOnly) {
+    PlayerPrefs::Open(path);
+    PlayerPrefs::SetString("Gold", "5");
+    PlayerPrefs::Close();
+    if (!MakeReadOnly(path, true)) GTEST_SKIP() << "this file system cannot make a file read-only";
+    PlayerPrefs::Open(path);
+    EXPECT_FALSE(PlayerPrefs::writable());
+    EXPECT_EQ(PlayerPrefs::GetString("Gold"), "5");
+    try {
+        PlayerPrefs::SetString("Gold", "6");
+        ADD_FAILURE() << "the write was accepted";
+    } catch (const eng::PrefsWriteError& e) {
+        EXPECT_NE(std::string(e.what()).find("read-only"), std::string::npos) << e.what();
+    }
+    PlayerPrefs::Close();
+    ASSERT_TRUE(MakeReadOnly(path, false));
 }

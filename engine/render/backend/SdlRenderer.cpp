@@ -1,12 +1,12 @@
 #include "engine/render/backend/SdlRenderer.h"
 
-#include <algorithm>
-#include <atomic>
-#include <cmath>
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
@@ -33,14 +33,17 @@ std::atomic<uint64_t> g_uploadSerial{0};
 struct GpuTexture {
     SDL_Texture* texture = nullptr;
     uint64_t generation = 0;
-    uint64_t serial = 0;  // changes with every upload: baked copies made from older pixels are stale
+    uint64_t serial =
+        0;  // changes with every upload: baked copies made from older pixels are stale
     int width = 0, height = 0;
     ~GpuTexture() {
         if (texture) SDL_DestroyTexture(texture);
     }
 };
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 TextLineAlign LineAlignOf(float fx) {
     if (fx < 0.25f) return TextLineAlign::Left;
@@ -52,15 +55,17 @@ TextLineAlign LineAlignOf(float fx) {
 
 SdlRenderer::SdlRenderer() = default;
 
-SdlRenderer::~SdlRenderer() { Detach(); }
+SdlRenderer::~SdlRenderer() {
+    Detach();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Targets
 
 bool SdlRenderer::OpenOffscreen(const OffscreenOptions& options) {
     Detach();
-    offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, options.width), std::max(1, options.height), 32,
-                                                SDL_PIXELFORMAT_ARGB8888);
+    offscreen_ = SDL_CreateRGBSurfaceWithFormat(
+        0, std::max(1, options.width), std::max(1, options.height), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!offscreen_) {
         spdlog::error("RENDER: cannot make an offscreen picture: {}", SDL_GetError());
         return false;
@@ -86,7 +91,8 @@ bool SdlRenderer::AttachWindow(SDL_Window* window, const WindowRenderOptions& op
     if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     renderer_ = SDL_CreateRenderer(window, -1, flags);
     if (!renderer_ && !options.software) {
-        spdlog::warn("RENDER: no accelerated renderer ({}); using the software renderer", SDL_GetError());
+        spdlog::warn("RENDER: no accelerated renderer ({}); using the software renderer",
+                     SDL_GetError());
         renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
@@ -97,7 +103,8 @@ bool SdlRenderer::AttachWindow(SDL_Window* window, const WindowRenderOptions& op
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    spdlog::info("RENDER: {} renderer, vsync {}", info.name ? info.name : "?", options.vsync ? "on" : "off");
+    spdlog::info("RENDER: {} renderer, vsync {}", info.name ? info.name : "?",
+                 options.vsync ? "on" : "off");
     window_ = window;
     drawEachFrame_ = true;
     generation_ = ++g_generation;
@@ -138,8 +145,9 @@ void SdlRenderer::UpdateOutputSize() {
 
 void SdlRenderer::Fail(const char* what) {
     if (++failures_ <= kMaxLoggedFailures)
-        spdlog::error("RENDER: {} failed: {}{}", what, SDL_GetError(),
-                      failures_ == kMaxLoggedFailures ? " (further render errors are not logged)" : "");
+        spdlog::error(
+            "RENDER: {} failed: {}{}", what, SDL_GetError(),
+            failures_ == kMaxLoggedFailures ? " (further render errors are not logged)" : "");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -156,8 +164,8 @@ SDL_Texture* SdlRenderer::TextureFor(Texture& texture, uint64_t* serial) {
     if (img.empty() || img.pixels.size() != size_t(img.width) * size_t(img.height)) return nullptr;
 
     if (!ours || g->width != img.width || g->height != img.height) {
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           img.width, img.height);
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, img.width, img.height);
         if (!t) {
             Fail("creating a texture");
             return nullptr;
@@ -245,7 +253,8 @@ void SdlRenderer::DrawFrame() {
     Camera* camera = world ? Camera::main() : nullptr;
 
     SDL_Rect picture{static_cast<int>(letterbox_.offsetX), static_cast<int>(letterbox_.offsetY),
-                     static_cast<int>(std::lround(letterbox_.width)), static_cast<int>(std::lround(letterbox_.height))};
+                     static_cast<int>(std::lround(letterbox_.width)),
+                     static_cast<int>(std::lround(letterbox_.height))};
     clipLeft_ = static_cast<float>(picture.x);
     clipTop_ = static_cast<float>(picture.y);
     clipRight_ = static_cast<float>(picture.x + picture.w);
@@ -257,17 +266,22 @@ void SdlRenderer::DrawFrame() {
 
     if (camera) {
         const ViewMap map = WorldMap(*camera);
-        for (const WorldDrawItem& item : world->WorldDrawList()) {
+        world->WorldDrawListInto(worldItems_);
+        for (const WorldDrawItem& item : worldItems_) {
             if (item.sprite) {
                 DrawSprite(*item.sprite, map);
             } else if (item.canvas && ui) {
-                for (const UIDrawItem& d : ui->DrawList(*item.canvas)) DrawUI(d, map);
+                uiItems_.clear();
+                ui->AppendDrawList(*item.canvas, uiItems_);
+                for (const UIDrawItem& d : uiItems_) DrawUI(d, map);
             }
         }
     }
     if (ui) {
         const ViewMap map = ScreenMap();
-        for (const UIDrawItem& d : ui->ScreenDrawList()) DrawUI(d, map);
+        uiItems_.clear();
+        ui->AppendScreenDrawList(uiItems_);
+        for (const UIDrawItem& d : uiItems_) DrawUI(d, map);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -303,39 +317,53 @@ void SdlRenderer::DrawSprite(const SpriteRenderer& r, const ViewMap& map) {
 
     const Vector2 centre = (c[0] + c[2]) * 0.5f;
     const SDL_Rect src{sprite->x, sprite->y, sprite->w, sprite->h};
-    Blit(*sprite->texture, src, centre.x - w / 2, centre.y - h / 2, w, h, angle, flip, r.color, "drawing a sprite");
+    Blit(*sprite->texture, src, centre.x - w / 2, centre.y - h / 2, w, h, angle, flip, r.color,
+         "drawing a sprite");
     ++stats_.sprites;
 }
 
-void SdlRenderer::Blit(Texture& texture, const SDL_Rect& src, float x, float y, float w, float h, double angle,
-                       int flip, const Color& tint, const char* what) {
+void SdlRenderer::Blit(Texture& texture, const SDL_Rect& src, float x, float y, float w, float h,
+                       double angle, int flip, const Color& tint, const char* what) {
     uint64_t serial = 0;
     SDL_Texture* tex = TextureFor(texture, &serial);
     if (!tex) return;
     const bool turned = std::fabs(angle) >= 0.01;
-    const Uint8 cr = Channel(tint.r), cg = Channel(tint.g), cb = Channel(tint.b), ca = Channel(tint.a);
+    const Uint8 cr = Channel(tint.r), cg = Channel(tint.g), cb = Channel(tint.b),
+                ca = Channel(tint.a);
     if (software_ && bakeSprites) {
         // Whole output pixels: the baked copy is blitted 1:1.
         const int dw = static_cast<int>(std::lround(w)), dh = static_cast<int>(std::lround(h));
-        const bool plain = dw == src.w && dh == src.h && flip == SDL_FLIP_NONE && (cr & cg & cb & ca) == 255;
-        SDL_Texture* baked = plain ? nullptr
-                                   : bakes_.Get(renderer_,
-                                                SpriteBake{.source = serial, .x = src.x, .y = src.y, .w = src.w,
-                                                           .h = src.h, .drawW = dw, .drawH = dh,
-                                                           .flipX = (flip & SDL_FLIP_HORIZONTAL) != 0,
-                                                           .flipY = (flip & SDL_FLIP_VERTICAL) != 0,
-                                                           .r = cr, .g = cg, .b = cb, .a = ca},
-                                                texture.image);
+        const bool plain =
+            dw == src.w && dh == src.h && flip == SDL_FLIP_NONE && (cr & cg & cb & ca) == 255;
+        SDL_Texture* baked = plain
+                                 ? nullptr
+                                 : bakes_.Get(renderer_,
+                                              SpriteBake{.source = serial,
+                                                         .x = src.x,
+                                                         .y = src.y,
+                                                         .w = src.w,
+                                                         .h = src.h,
+                                                         .drawW = dw,
+                                                         .drawH = dh,
+                                                         .flipX = (flip & SDL_FLIP_HORIZONTAL) != 0,
+                                                         .flipY = (flip & SDL_FLIP_VERTICAL) != 0,
+                                                         .r = cr,
+                                                         .g = cg,
+                                                         .b = cb,
+                                                         .a = ca},
+                                              texture.image);
         if (plain || baked) {
-            const SDL_FRect dst{std::round(x + w / 2 - dw / 2.0f), std::round(y + h / 2 - dh / 2.0f),
-                                static_cast<float>(dw), static_cast<float>(dh)};
+            const SDL_FRect dst{std::round(x + w / 2 - dw / 2.0f),
+                                std::round(y + h / 2 - dh / 2.0f), static_cast<float>(dw),
+                                static_cast<float>(dh)};
             SDL_Texture* from = baked ? baked : tex;
             const SDL_Rect* part = baked ? nullptr : &src;
             if (!baked) {
                 SDL_SetTextureColorMod(tex, 255, 255, 255);
                 SDL_SetTextureAlphaMod(tex, 255);
             }
-            const int rc = turned ? SDL_RenderCopyExF(renderer_, from, part, &dst, angle, nullptr, SDL_FLIP_NONE)
+            const int rc = turned ? SDL_RenderCopyExF(renderer_, from, part, &dst, angle, nullptr,
+                                                      SDL_FLIP_NONE)
                                   : SDL_RenderCopyF(renderer_, from, part, &dst);
             if (rc != 0) Fail(what);
             return;
@@ -346,7 +374,8 @@ void SdlRenderer::Blit(Texture& texture, const SDL_Rect& src, float x, float y, 
     SDL_SetTextureAlphaMod(tex, ca);
     const int rc = (flip == SDL_FLIP_NONE && !turned)
                        ? SDL_RenderCopyF(renderer_, tex, &src, &dst)
-                       : SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+                       : SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr,
+                                           static_cast<SDL_RendererFlip>(flip));
     if (rc != 0) Fail(what);
 }
 
@@ -364,13 +393,17 @@ void SdlRenderer::DrawUIImage(const UIDrawItem& item, const ViewMap& map) {
     // Lower-left and upper-right corners in output pixels (y down).
     const Vector2 a = map.Apply({item.rect.x, item.rect.y});
     const Vector2 b = map.Apply({item.rect.x + item.rect.w, item.rect.y + item.rect.h});
-    const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-    if (dst.x >= clipRight_ || dst.y >= clipBottom_ || dst.x + dst.w <= clipLeft_ || dst.y + dst.h <= clipTop_) return;
+    const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                        std::fabs(b.y - a.y)};
+    if (dst.x >= clipRight_ || dst.y >= clipBottom_ || dst.x + dst.w <= clipLeft_ ||
+        dst.y + dst.h <= clipTop_)
+        return;
 
     const Sprite* sprite = item.image->sprite.get();
     if (!sprite || !sprite->texture) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, Channel(col.r), Channel(col.g), Channel(col.b), Channel(col.a));
+        SDL_SetRenderDrawColor(renderer_, Channel(col.r), Channel(col.g), Channel(col.b),
+                               Channel(col.a));
         if (SDL_RenderFillRectF(renderer_, &dst) != 0) Fail("filling a rectangle");
         ++stats_.images;
         return;
@@ -380,9 +413,11 @@ void SdlRenderer::DrawUIImage(const UIDrawItem& item, const ViewMap& map) {
     const float sx = sprite->x + f.x * sprite->w;
     const float sy = sprite->y + (1 - f.y - f.h) * sprite->h;
     SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
-                 static_cast<int>(std::lround(f.w * sprite->w)), static_cast<int>(std::lround(f.h * sprite->h))};
+                 static_cast<int>(std::lround(f.w * sprite->w)),
+                 static_cast<int>(std::lround(f.h * sprite->h))};
     if (src.w <= 0 || src.h <= 0) return;
-    Blit(*sprite->texture, src, dst.x, dst.y, dst.w, dst.h, 0, SDL_FLIP_NONE, col, "drawing an image");
+    Blit(*sprite->texture, src, dst.x, dst.y, dst.w, dst.h, 0, SDL_FLIP_NONE, col,
+         "drawing an image");
     ++stats_.images;
 }
 
@@ -427,7 +462,9 @@ void SdlRenderer::DrawUIText(const UIDrawItem& item, const ViewMap& map) {
     // The block sits in the rectangle by the alignment; whole pixels keep glyphs sharp.
     const float x = std::round(topLeft.x + (rectW - fill->width) * factors.x);
     const float y = std::round(topLeft.y + (rectH - fill->height) * (1 - factors.y));
-    if (x >= clipRight_ || y >= clipBottom_ || x + fill->width <= clipLeft_ || y + fill->height <= clipTop_) return;
+    if (x >= clipRight_ || y >= clipBottom_ || x + fill->width <= clipLeft_ ||
+        y + fill->height <= clipTop_)
+        return;
 
     const int outline = static_cast<int>(std::lround(text.outlineWidth * unitsToPx));
     if (text.outlineColor.a > 0 && outline > 0) {
@@ -437,11 +474,14 @@ void SdlRenderer::DrawUIText(const UIDrawItem& item, const ViewMap& map) {
             const Color oc = text.outlineColor;
             SDL_SetTextureColorMod(edge->texture, Channel(oc.r), Channel(oc.g), Channel(oc.b));
             SDL_SetTextureAlphaMod(edge->texture, Channel(oc.a * item.color.a));
-            const SDL_FRect d{x - outline, y - outline, static_cast<float>(edge->width), static_cast<float>(edge->height)};
-            if (SDL_RenderCopyF(renderer_, edge->texture, nullptr, &d) != 0) Fail("drawing a text outline");
+            const SDL_FRect d{x - outline, y - outline, static_cast<float>(edge->width),
+                              static_cast<float>(edge->height)};
+            if (SDL_RenderCopyF(renderer_, edge->texture, nullptr, &d) != 0)
+                Fail("drawing a text outline");
         }
     }
-    SDL_SetTextureColorMod(fill->texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
+    SDL_SetTextureColorMod(fill->texture, Channel(item.color.r), Channel(item.color.g),
+                           Channel(item.color.b));
     SDL_SetTextureAlphaMod(fill->texture, Channel(item.color.a));
     const SDL_FRect d{x, y, static_cast<float>(fill->width), static_cast<float>(fill->height)};
     if (SDL_RenderCopyF(renderer_, fill->texture, nullptr, &d) != 0) Fail("drawing a text");
@@ -457,15 +497,16 @@ Image SdlRenderer::Capture() {
     DrawFrame();
     if (outputW_ <= 0 || outputH_ <= 0) return out;
     std::vector<Uint32> argb(size_t(outputW_) * size_t(outputH_));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), outputW_ * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(),
+                             outputW_ * 4) != 0) {
         Fail("reading the picture back");
         return out;
     }
     out = Image(outputW_, outputH_);
     for (size_t i = 0; i < argb.size(); ++i) {
         const Uint32 p = argb[i];
-        out.pixels[i] = Rgba8{static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
-                              static_cast<uint8_t>(p >> 24)};
+        out.pixels[i] = Rgba8{static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                              static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24)};
     }
     return out;
 }
@@ -476,8 +517,8 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
         spdlog::error("RENDER: no picture to save to {}", path);
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.pixels.data(), img.width, img.height, 32,
-                                                        img.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.pixels.data(), img.width, img.height,
+                                                        32, img.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         spdlog::error("RENDER: screenshot {}: {}", path, SDL_GetError());
         return false;

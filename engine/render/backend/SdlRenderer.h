@@ -22,9 +22,11 @@
 #include "engine/core/EngineModule.h"
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/backend/Letterbox.h"
 #include "engine/render/backend/SpriteBakeCache.h"
 #include "engine/render/backend/TextCache.h"
+#include "engine/ui/UIWorld.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -40,22 +42,23 @@ struct Texture;
 struct UIDrawItem;
 
 struct OffscreenOptions {
-    int width = 1280;            ///< output pixels
-    int height = 720;            ///< output pixels
-    bool drawEachFrame = true;   ///< false: draw only for Capture / SaveScreenshot (fast headless runs)
+    int width = 1280;  ///< output pixels
+    int height = 720;  ///< output pixels
+    bool drawEachFrame =
+        true;  ///< false: draw only for Capture / SaveScreenshot (fast headless runs)
 };
 
 struct WindowRenderOptions {
-    bool vsync = true;           ///< present in step with the display
-    bool software = false;       ///< force SDL's software renderer
+    bool vsync = true;      ///< present in step with the display
+    bool software = false;  ///< force SDL's software renderer
 };
 
 /// Counts of the last drawn frame.
 struct RenderStats {
-    int sprites = 0;             ///< sprites drawn (culled ones not counted)
-    int images = 0;              ///< UI images and rectangles drawn
-    int texts = 0;               ///< texts drawn
-    int uploads = 0;             ///< textures uploaded or re-uploaded
+    int sprites = 0;  ///< sprites drawn (culled ones not counted)
+    int images = 0;   ///< UI images and rectangles drawn
+    int texts = 0;    ///< texts drawn
+    int uploads = 0;  ///< textures uploaded or re-uploaded
 };
 
 class SdlRenderer : public EngineModule {
@@ -74,7 +77,7 @@ public:
     void Detach();
     bool isOpen() const { return renderer_ != nullptr; }
     bool isSoftware() const { return software_; }
-    bool enabled = true;         ///< off: OnRender draws nothing
+    bool enabled = true;  ///< off: OnRender draws nothing
     /// Software renderer only: draw scaled, tinted or flipped sprites from baked copies
     /// (SpriteBakeCache). Off: SDL scales and tints at every draw (slower, same picture).
     bool bakeSprites = true;
@@ -90,11 +93,13 @@ public:
     bool SaveScreenshot(const std::string& path);
 
     // --- output ---
-    int outputWidth() const { return outputW_; }    ///< pixels
-    int outputHeight() const { return outputH_; }   ///< pixels
+    int outputWidth() const { return outputW_; }   ///< pixels
+    int outputHeight() const { return outputH_; }  ///< pixels
     const Letterbox& letterbox() const { return letterbox_; }
     /// Reference-screen point (y up) -> output pixel (y down), as drawn last.
-    Vector2 ReferenceToOutput(Vector2 reference) const { return letterbox_.ReferenceToWindow(reference); }
+    Vector2 ReferenceToOutput(Vector2 reference) const {
+        return letterbox_.ReferenceToWindow(reference);
+    }
 
     // --- texts and statistics ---
     /// Draws texts with this font from now on instead of the one fontconfig finds (an empty
@@ -118,8 +123,8 @@ private:
     SDL_Texture* TextureFor(Texture& texture, uint64_t* serial = nullptr);
     /// Draws a rectangle of a texture at `dst` rotated by `angle` degrees clockwise about its
     /// centre, with flips and a tint; baked first on the software renderer.
-    void Blit(Texture& texture, const SDL_Rect& src, float dstX, float dstY, float dstW, float dstH, double angle,
-              int flip, const Color& tint, const char* what);
+    void Blit(Texture& texture, const SDL_Rect& src, float dstX, float dstY, float dstW, float dstH,
+              double angle, int flip, const Color& tint, const char* what);
     void DrawSprite(const SpriteRenderer& renderer, const ViewMap& map);
     void DrawUI(const UIDrawItem& item, const ViewMap& map);
     void DrawUIImage(const UIDrawItem& item, const ViewMap& map);
@@ -133,16 +138,20 @@ private:
     SDL_Window* window_ = nullptr;
     bool software_ = false;
     bool drawEachFrame_ = true;
-    uint64_t generation_ = 0;   // identifies this target in uploaded textures
+    uint64_t generation_ = 0;  // identifies this target in uploaded textures
     int outputW_ = 0, outputH_ = 0;
     Letterbox letterbox_;
-    float clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;  // the picture, output pixels
+    float clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0,
+          clipBottom_ = 0;  // the picture, output pixels
     TextCache texts_;
     SpriteBakeCache bakes_;
     bool fontTried_ = false;
     bool textSkipWarned_ = false;
     int failures_ = 0;
     RenderStats stats_;
+    // The frame's draw lists, kept so that a steady frame allocates nothing.
+    std::vector<WorldDrawItem> worldItems_;
+    std::vector<UIDrawItem> uiItems_;
     std::vector<std::weak_ptr<void>> uploaded_;  // textures this target made (freed on Detach)
 };
 

@@ -1,0 +1,66 @@
+// A steady frame of the run, drawn, allocates nothing through C++'s operator new: allocations in
+// the frame loop are what turns into hitches on small devices. Counted by replacing the global
+// operator new for this test binary; counting is on only while a frame runs in the test.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/render/backend/SdlRenderer.h"
+#include "tests/scenes/SceneFixture.h"
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (g_counting.load(std::memory_order_relaxed))
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return ::operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace rb::test {
+namespace {
+
+class FrameAllocations : public SceneFixture {};
+
+TEST_F(FrameAllocations, ASteadyDrawnFrameOfTheRunAllocatesNothing) {
+    auto& renderer = engine->Module<eng::SdlRenderer>();
+    ASSERT_TRUE(renderer.OpenOffscreen({.width = 1280, .height = 720, .drawEachFrame = true}));
+    LoadGame();
+    host->RunSeconds(2.0);  // caches warm: sprites baked, texts rendered, pools filled
+
+    // The run goes on (waves, coins, ground pieces come and go), so some frames build objects;
+    // the quietest frames show what every frame costs.
+    long fewest = -1;
+    for (int frame = 0; frame < 30; ++frame) {
+        g_allocations = 0;
+        g_counting = true;
+        host->Step();
+        g_counting = false;
+        const long n = g_allocations.load();
+        if (fewest < 0 || n < fewest) fewest = n;
+    }
+    EXPECT_EQ(fewest, 0) << "allocations in the quietest of 30 drawn frames";
+}
+
+}  // namespace
+}  // namespace rb::test
