@@ -19,16 +19,10 @@ using namespace eng;
 namespace {
 constexpr float kNumberLife = 0.6f;
 constexpr Color kCriticalColor{1, 0.47843137f, 0.35686275f, 1};
-
-int GroupCount(const BigInt& value) {
-    int groups = 1;
-    for (BigInt v = value / 1000; v >= 1; v /= 1000) ++groups;
-    return groups;
-}
 }  // namespace
 
 std::string NumberText(const BigInt& value) {
-    return value.get_str();
+    return GoldManager::GetGoldText(value);
 }
 
 float BarFill(const BigInt& hp, const BigInt& maxHp) {

@@ -146,6 +146,8 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     stage.enemyKillText =
         TextOf(Label(exp, "enemyKillText", "EXP 0/20", 24, {300, 36}, {0, 0}))->ref<Text>();
 
+    // The gold counter, top right, is the gold manager's own (EconomyParts).
+
     // The sword bar, bottom left: icons of the flying swords (the sword library resolves them).
     GameObject* bar = SceneParts::MakeGroup(canvas, "swordIconPanel", {0, 0}, kSwordBar);
     bar->AddComponent<SpriteLibrary>(art::ArtBook::Get().library());
