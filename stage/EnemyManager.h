@@ -182,8 +182,11 @@ public:
     /// Places one prepared monster and registers it.
     void EnemySet(EnemyController& enemyController, eng::GameObject& enemy, float x, float y,
                   float flyY, bool boss, bool flyUnit);
-    /// The monster kinds of `map` for the current spawn level.
+    /// The monster kinds of `map` for the current spawn level (the run's own map stays
+    /// `mapLevel`: an infinite run may take the kinds of the backdrop it drew).
     void MonsterSet(int map);
+    /// The map whose monster kinds play.
+    int32_t monsterKindsMap() const { return kindsMap_; }
     void SponItem();   ///< one in-run power item ahead of the girl
     void EnemyBoom();  ///< one walking bomb ahead of the girl (tutorial)
 

@@ -271,8 +271,9 @@ TEST_F(BackdropChoice, AnInfiniteRunDrawsAMapUpToItsOwnAndTakesItsMonsters) {
             EXPECT_TRUE(EnemyManager::instance->infiniteMode);
             EXPECT_GE(bg.bgNum, 0);
             EXPECT_LT(bg.bgNum, c.maps) << "level " << c.level;
-            EXPECT_EQ(EnemyManager::instance->mapLevel, bg.bgNum)
+            EXPECT_EQ(EnemyManager::instance->monsterKindsMap(), bg.bgNum)
                 << "the monsters of the map shown";
+            EXPECT_EQ(EnemyManager::instance->mapLevel, c.level / 10) << "the level's own map";
             ExpectShows(bg, bg.bgNum);
             drawn.insert(bg.bgNum);
             TearDown();
