@@ -2,9 +2,10 @@
 // walkers on the ground, all fighting the girl), 200 coins flying and resting, 60 damage numbers
 // rising and 10 flying swords circling her, physics included. Goal: at most 1 ms per update.
 //
-// The coins and flying swords are stand-ins of the same build as the game's (a body, a trigger on
-// the layer the game gives them, a sprite, a component moving them every step) until their own
-// components take part in the scene.
+// Coins are the game's own (thrown from the gold manager's pools as killed monsters throw them,
+// topped up to 200 as the girl collects some). The flying swords are stand-ins of the same build
+// as the game's (a kinematic body, a trigger on the sword's layer, a sprite, a component moving
+// it every step) until their own component takes part in the scene.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 
 #include "core/ObjectPooler.h"
 #include "core/WriteJson.h"
+#include "economy/GoldManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/HeadlessHost.h"
@@ -35,6 +37,8 @@ using namespace rb;
 
 namespace {
 
+constexpr int kCoins = 200;
+
 // A flying sword: circles a point over the girl along a moving arc (one kinematic body each).
 struct OrbitStandIn : Component {
     Ref<GameObject> around;
@@ -50,17 +54,16 @@ struct OrbitStandIn : Component {
     }
 };
 
-GameObject* MakeCoin(float x, float y, int i) {
-    GameObject* coin = CreateGameObject("coin");
-    coin->layer = Layers::kCoin;
-    coin->transform().localPosition = {x, y, 0};
-    coin->AddComponent<Rigidbody2D>(
-        Rigidbody2D::Def{.velocity = {static_cast<float>(18 + i % 3), 25.0f - i % 10},
-                         .gravityScale = 4,
-                         .constraints = kFreezeRotation});
-    coin->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = {1, 1}, .isTrigger = i % 2 == 0});
-    coin->AddComponent<SpriteRenderer>();
-    return coin;
+// Throws coins from the pools until `count` are in play around x.
+void TopUpCoins(float x, int count) {
+    GoldManager* gold = GoldManager::instance;
+    int live = 0;
+    for (ObjectPooler* pool : {gold->coin01.Get(), gold->coin02.Get()})
+        for (const auto& ref : pool->pooledObjects)
+            if (ref.Get() && ref->activeInHierarchy()) ++live;
+    for (int i = live; i < count; ++i)
+        EnemyFeedback::ThrowCoin(i % 3 == 0, {x + 4 + static_cast<float>(i % 40), 5.0f + i % 5, 0},
+                                 i % 3 == 0);
 }
 
 struct CrowdedRun {
@@ -102,7 +105,7 @@ struct CrowdedRun {
             m.EnemySet(*e, *obj, x - 50 + static_cast<float>(i % 25) * 2.5f, 0, fly ? 2.0f : 3.0f,
                        false, fly);
         }
-        for (int i = 0; i < 200; ++i) MakeCoin(x + static_cast<float>(i % 40), 6.0f + i % 5, i);
+        TopUpCoins(x, kCoins);
         for (int i = 0; i < 60; ++i)
             EnemyFeedback::ShowNumber(m.demageObj01,
                                       {x + static_cast<float>(i % 20), 10.0f + i % 3, 0}, "1.23 K",
@@ -136,12 +139,18 @@ void BM_CrowdedRunFrame(benchmark::State& state) {
         // Damage numbers last 0.6 s: keep 60 of them on the stage.
         if (run.engine->time().frameCount % 36 == 0) {
             EnemyManager& m = *EnemyManager::instance;
+            TopUpCoins(InputMgr::instance->player->transform().position().x, kCoins);
             for (int i = 0; i < 60; ++i)
                 EnemyFeedback::ShowNumber(m.demageObj01, {static_cast<float>(i % 20), 10, 0}, "12",
                                           false);
         }
     }
     state.counters["monsters"] = static_cast<double>(EnemyManager::instance->enemyList.size());
+    int coins = 0;
+    for (ObjectPooler* pool :
+         {GoldManager::instance->coin01.Get(), GoldManager::instance->coin02.Get()})
+        for (const auto& ref : pool->pooledObjects) coins += ref.Get() && ref->activeInHierarchy();
+    state.counters["coins"] = coins;
 }
 BENCHMARK(BM_CrowdedRunFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
