@@ -61,8 +61,11 @@ void EnemyController::OnDisable() {
 void EnemyController::ResetObj() {
     if (mBossEventMon) gameObject().layer = kBombLayer;
     dead = false;
-    if (bossMon)
-        if (auto* group = GetComponent<SortingGroup>()) group->sortingOrder = -1;
+    // A boss sorts behind the crowd; a copy used as a boss before gets its own order back.
+    if (auto* group = GetComponent<SortingGroup>()) {
+        if (templateOrder_ == kNoOrder) templateOrder_ = group->sortingOrder;
+        group->sortingOrder = bossMon ? -1 : templateOrder_;
+    }
 
     maxHp = hp;
     const EnemyManager* stage = EnemyManager::instance;

@@ -25,6 +25,7 @@ constexpr int kBossCoins = 20;
 constexpr float kBonusAhead = 60;   // a bonus zone's coins lie this far ahead, world units
 constexpr float kBonusHeight = 95;  // ... at this height, reached by the super jump
 constexpr int kBonusTimeText = 23;
+constexpr float kBonusRowLife = 20;  // seconds: the super jump is long over by then
 constexpr int kCoinDraw = 30;  // an ordinary monster's draw: coin when <= 11, spikes below spikePer
 constexpr int kCoinBelow = 11;
 constexpr int kDodgeDraw = 99;
@@ -86,6 +87,7 @@ void EnemyController::Death(int num) {
                             stage->bonusCoin[static_cast<size_t>(k)]->GetPooledObject()) {
                         row->transform().localPosition = {at.x + kBonusAhead, kBonusHeight, 0};
                         row->SetActive(true);
+                        GiveBackLater(*row, kBonusRowLife);
                     }
                 if (ani) ani->Play(kBonusDeadState);
                 if (girl) girl->SuperJump();

@@ -35,6 +35,10 @@ class EnemyController;
 class ObjectPooler;
 class PlayerController;
 
+/// Gives a pooled object that nothing else puts away back to its pool `seconds` later (jump pads,
+/// bonus-zone coin rows: nothing of the stage touches them once she has passed).
+void GiveBackLater(eng::GameObject& obj, float seconds);
+
 class EnemyManager : public eng::Component {
 public:
     /// The live stage manager; null when there is none.
