@@ -156,7 +156,7 @@ void EnemyController::HurtPlayer(int32_t damage) {
     const EnemyManager* stage = EnemyManager::instance;
     PlayerController* girl = stage ? stage->player.Get() : nullptr;
     if (!girl) return;
-    girl->heartHp -= damage;
+    girl->heartHp = static_cast<int>(std::max<int64_t>(int64_t{girl->heartHp} - damage, 0));
     if (girl->heartHp < 1) {
         girl->heartHp = 0;
         girl->StartRoutine(girl->PlayerDeadWaitCo());
