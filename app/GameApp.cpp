@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/SaveCommands.h"
+#include "art/AtlasPacker.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/HeadlessHost.h"
@@ -33,6 +34,8 @@ void LoadFirstScene(eng::Engine& engine, const RunOptions& o) {
 
 int RunHeadless(eng::Engine& engine, const RunOptions& o, double seconds, const std::string& shot) {
     eng::AudioSystem::UseSilent();
+    // Nothing is drawn without a screenshot: the art keeps its sizes but no page pixels.
+    art::AtlasPacker::KeepPagePixels(!shot.empty());
     if (!shot.empty()) {
         auto& renderer = engine.Module<eng::SdlRenderer>();
         if (!renderer.OpenOffscreen({.drawEachFrame = false})) {
