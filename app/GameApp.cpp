@@ -7,6 +7,7 @@
 
 #include "app/SaveCommands.h"
 #include "art/AtlasPacker.h"
+#include "core/GameIdentity.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/HeadlessHost.h"
@@ -81,6 +82,7 @@ void TellThePlayerAboutSaves(eng::Engine& engine) {
 }  // namespace
 
 int RunApp(const RunOptions& o) {
+    ApplyGameIdentity();  // before anything asks for the data folder, the store or a font
     if (o.command) {
         // Sub-commands print their own results; the log only speaks up for problems there.
         spdlog::set_level(spdlog::level::warn);
@@ -114,7 +116,7 @@ int RunApp(const RunOptions& o) {
             code = RunHeadless(engine, o, o.seconds, o.screenshot);
         } else {
             eng::WindowHost window(engine);
-            if (window.Open({.fullscreen = o.fullscreen})) {
+            if (window.Open({.title = kGameTitle, .fullscreen = o.fullscreen})) {
                 LoadFirstScene(engine, o);
                 for (const auto& step : o.atStart) step(engine);
                 window.Run();
