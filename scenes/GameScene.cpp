@@ -287,7 +287,7 @@ void BuildGameScene() {
     BuildGround(v, girl.root);
     BuildRunScreen(*girl.player);
     game::ArmGirl(*girl.root, *girl.player, girl.rig, kGirlCombat);
-    const game::RunHud hud = game::BuildRunHud(*stage.manager, *input, *girl.player);
+    game::BuildRunHud(*stage.manager, *input, *girl.player);
     SoundParts::BuildSound(girl.player->playerObj.Get());
 }
 
