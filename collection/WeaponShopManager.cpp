@@ -77,6 +77,7 @@ void WeaponShopManager::Start() {
     if (autoMergeOn >= 1) RandomMergeButtonSet();
     if (autoMergLock) autoMergLock->SetActive(autoMergeOn < 1);
     SummonPointBar();
+    if (summonButtonOn) summonButtonOn->SetActive(summonPoint > 0);
 }
 
 void WeaponShopManager::FirstLaunch() {
