@@ -152,6 +152,15 @@ void BuildLobbyScene() {
             if (TranslationManager* t = textsRef.Get()) t->ReStartTranNum(i);
         });
 
+    // The tutorial's balloons point at buttons of every screen and popup, so they draw over all
+    // of them; the story, the prompts, the messages and the cover still draw over the balloons.
+    for (const Ref<GameObject>& top :
+         {m.guideText01->transform().parent()->gameObject().ref(),
+          m.guideText02->transform().parent()->gameObject().ref(), m.openingScreen, m.reviewScreen,
+          m.optionScreen, m.languageScreen, m.infoScreen, m.dialogueInfoScreen, m.loading,
+          m.exitScreen})
+        if (GameObject* o = top.Get()) o->transform().SetAsLastSibling();
+
     SoundParts::BindOptionButtons(*SoundParts::BuildSound(), *option.music.button, option.musicOff,
                                   *option.effects.button, option.effectsOff);
 }

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "lobby/SoundM.h"
+#include "stage/CoinControll.h"
 
 namespace rb::EnemyFeedback {
 
@@ -16,16 +17,10 @@ using namespace eng;
 namespace {
 constexpr float kNumberLife = 0.6f;
 constexpr Color kCriticalColor{1, 0.47843137f, 0.35686275f, 1};
-
-int GroupCount(const BigInt& value) {
-    int groups = 1;
-    for (BigInt v = value / 1000; v >= 1; v /= 1000) ++groups;
-    return groups;
-}
 }  // namespace
 
 std::string NumberText(const BigInt& value) {
-    return value.get_str();
+    return GoldManager::GetGoldText(value);
 }
 
 float BarFill(const BigInt& hp, const BigInt& maxHp) {
@@ -76,7 +71,21 @@ void PlaySound(Sound sound) {
     }
 }
 
-void ThrowCoin(bool, Vector3, bool) {}
+void ThrowCoin(bool bigCoin, Vector3 at, bool treasure) {
+    GoldManager* gold = GoldManager::instance;
+    if (!gold) return;
+    ObjectPooler* pool = (bigCoin ? gold->coin02 : gold->coin01).Get();
+    GameObject* obj = pool ? pool->GetPooledObject() : nullptr;
+    if (!obj) return;
+    obj->transform().SetPosition(at);
+    obj->SetActive(true);
+    if (auto* coin = obj->GetComponent<CoinControll>()) {
+        coin->monGold = !treasure;
+        coin->treasureGold = treasure;
+        coin->bonusGold = false;
+        coin->ThrowCoin();
+    }
+}
 
 void MagnetItem() {}
 
