@@ -153,6 +153,7 @@ TEST_F(BackdropLobby, TheLobbysArrowsChangeTheMapAndTheStageBarFollows) {
     ASSERT_NE(UIManager::instance, nullptr);
     BGController& bg = *BGController::instance;
     UIManager& ui = *UIManager::instance;
+    ui.OpeningScreenOff();  // the story of a first launch covers the lobby
     GameObject* left = engine->Find("mapLeft");
     GameObject* right = engine->Find("mapRight");
     GameObject* name = engine->Find("mapName");
