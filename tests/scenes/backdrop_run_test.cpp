@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "art/ArtBook.h"
 #include "core/ObjectPooler.h"
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
@@ -235,6 +236,15 @@ protected:
                 << "orb " << b;
         EXPECT_EQ(Camera::main()->backgroundColor,
                   bg.bgDataList[static_cast<size_t>(backdrop)].sky);
+        // The ground is the same map's.
+        const SpritePtr ground = art::ArtBook::Get().Sprite("ground", std::to_string(backdrop));
+        GameObject* tiles = Engine::Current().Find("groundTiles");
+        ASSERT_TRUE(tiles && ground);
+        int laid = 0;
+        for (const Ref<GameObject>& tile : tiles->GetComponent<ObjectPooler>()->pooledObjects)
+            for (SpriteRenderer* r : tile->GetComponentsInChildren<SpriteRenderer>(true))
+                laid += r->sprite == ground;
+        EXPECT_GT(laid, 0) << "no ground tile of map " << backdrop;
     }
 };
 
