@@ -67,9 +67,11 @@ struct RunValues {
 
     // The ground.
     float groundY = 3;
-    float groundAhead = 80;
+    // A knocked-back walker flies up to about 130 units ahead before it lands: the ground is laid
+    // far enough for it to come down on.
+    float groundAhead = 170;
     float groundBehind = 24;
-    int groundTilePool = 8;
+    int groundTilePool = 14;
     int platformPool = 4;
     float firstPlatform = 45;
     float platformGapMin = 14, platformGapMax = 40;

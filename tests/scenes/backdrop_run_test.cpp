@@ -43,6 +43,7 @@ protected:
         SceneFixture::SetUp();
         LoadGame();
         host->Step();
+        QuietStage();
         bg = BGController::instance;
         ASSERT_NE(bg, nullptr);
         // She only runs here: no waves, and nothing ends the run.
