@@ -281,8 +281,12 @@ TEST_F(BackdropChoice, AnInfiniteRunDrawsAMapUpToItsOwnAndTakesItsMonsters) {
             EXPECT_TRUE(EnemyManager::instance->infiniteMode);
             EXPECT_GE(bg.bgNum, 0);
             EXPECT_LT(bg.bgNum, c.maps) << "level " << c.level;
-            EXPECT_EQ(EnemyManager::instance->mapLevel, bg.bgNum)
-                << "the monsters of the map shown";
+            // The monster kinds are the shown map's: choosing them again for it changes nothing.
+            EnemyManager& stage = *EnemyManager::instance;
+            const int fly = stage.flyMonRan, gro = stage.groMonRan;
+            stage.MonsterSet(bg.bgNum);
+            EXPECT_EQ(stage.flyMonRan, fly);
+            EXPECT_EQ(stage.groMonRan, gro);
             ExpectShows(bg, bg.bgNum);
             drawn.insert(bg.bgNum);
             TearDown();
