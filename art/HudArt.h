@@ -6,7 +6,7 @@
 //              30 %) and "hud_hp_fill_blue" 360x28 (pivot on their left end: scale x to empty
 //              them), "hud_heart" 56 (sits in the well)
 //   quota      "hud_quota_frame" 420x56, "hud_quota_fill" 364x22 (pivot left, at x 46),
-//              "hud_quota_icon" 44 (sits in the well)
+//              "hud_quota_icon" 48 (a horned monster face, sits in the well)
 //   experience "hud_exp_frame" 800x30, "hud_exp_fill" 776x14 (pivot left, at x 12)
 //   sword bar  "hud_sword_slot", "hud_sword_slot_lit" 88 (the newest sword's slot glows)
 //   stage      "hud_stage_banner" 640x110 (ribbon for "Stage n" and the boss warning)
