@@ -273,7 +273,6 @@ void BuildGameScene() {
     const int map = RunMap();
     const game::Stage stage = game::BuildStage(kStage, map);
     auto* input = CreateGameObject("InputMgr")->AddComponent<InputMgr>();
-    EconomyParts::BuildRunEconomy();
 
     const SceneParts::Backdrop backdrop = SceneParts::BackdropOf(kMap);
     GameObject* camera = BuildCamera(v, backdrop.sky);
@@ -286,9 +285,8 @@ void BuildGameScene() {
     BuildRunScreen(*girl.player);
     game::ArmGirl(*girl.root, *girl.player, girl.rig, kGirlCombat);
     const game::RunHud hud = game::BuildRunHud(*stage.manager, *input, *girl.player);
-    auto* gold = CreateGameObject("GoldManager")->AddComponent<GoldManager>();
-    gold->label = hud.goldText->ref<Text>();
-    gold->TextCanvas = CreateGameObject("TextCanvas")->ref();
+    EconomyParts::BuildRunEconomy(hud.goldText);
+    stage.manager->bonusCoin = EconomyParts::BuildBonusCoinPools();
     SoundParts::BuildSound(girl.player->playerObj.Get());
 }
 

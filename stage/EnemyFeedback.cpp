@@ -2,31 +2,19 @@
 
 #include <algorithm>
 
-#include "core/DestroySelf.h"
 #include "core/ObjectPooler.h"
 #include "economy/GoldManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "lobby/SoundM.h"
+#include "stage/CoinControll.h"
+#include "stage/DemageRecv.h"
 
 namespace rb::EnemyFeedback {
 
 using namespace eng;
 
-namespace {
-constexpr float kNumberLife = 0.6f;
-constexpr Color kCriticalColor{1, 0.47843137f, 0.35686275f, 1};
-
-int GroupCount(const BigInt& value) {
-    int groups = 1;
-    for (BigInt v = value / 1000; v >= 1; v /= 1000) ++groups;
-    return groups;
-}
-}  // namespace
-
-std::string NumberText(const BigInt& value) {
-    return value.get_str();
-}
+std::string NumberText(const BigInt& value) { return GoldManager::GetGoldText(value); }
 
 float BarFill(const BigInt& hp, const BigInt& maxHp) {
     BigInt h = hp, m = maxHp;
@@ -44,17 +32,20 @@ float BarFill(const BigInt& hp, const BigInt& maxHp) {
     return std::clamp(fill, 0.0f, 1.0f);
 }
 
+// Damage numbers are DemageRecv labels on the gold manager's world-space canvas.
 void ShowNumber(ObjectPooler* pool, Vector3 at, const std::string& text, bool cri) {
-    if (!pool) return;
-    GameObject* label = pool->GetPooledObject();
-    if (!label) return;
-    label->transform().localPosition = at;
+    GoldManager* gold = GoldManager::instance;
+    GameObject* canvas = gold ? gold->TextCanvas.Get() : nullptr;
+    GameObject* label = pool && canvas ? pool->GetPooledObject() : nullptr;
+    auto* number = label ? label->GetComponent<DemageRecv>() : nullptr;
+    if (!number) return;
+    label->transform().SetParent(&canvas->transform(), false);
+    label->transform().SetPosition({at.x, at.y, 0});
     label->SetActive(true);
-    if (auto* t = label->GetComponentInChildren<Text>()) {
-        t->text = text;
-        t->color = cri ? kCriticalColor : Color::White();
-    }
-    if (auto* self = label->GetComponent<DestroySelf>()) self->DestroyWaitSec(kNumberLife);
+    number->cri = cri;
+    number->SetText(text);
+    number->DestroyWaitSec();
+    number->CoinEffecCoButton();
 }
 
 void PlaySound(Sound sound) {
@@ -76,7 +67,19 @@ void PlaySound(Sound sound) {
     }
 }
 
-void ThrowCoin(bool, Vector3, bool) {}
+void ThrowCoin(bool bigCoin, Vector3 at, bool treasure) {
+    GoldManager* gold = GoldManager::instance;
+    ObjectPooler* pool = gold ? (bigCoin ? gold->coin02 : gold->coin01).Get() : nullptr;
+    GameObject* obj = pool ? pool->GetPooledObject() : nullptr;
+    auto* coin = obj ? obj->GetComponent<CoinControll>() : nullptr;
+    if (!coin) return;
+    obj->transform().SetPosition(at);
+    obj->SetActive(true);
+    coin->monGold = !treasure;
+    coin->treasureGold = treasure;
+    coin->bonusGold = false;
+    coin->ThrowCoin();
+}
 
 void MagnetItem() {}
 

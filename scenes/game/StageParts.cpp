@@ -9,6 +9,7 @@
 #include "art/MonsterArt.h"
 #include "core/EffectObjPool.h"
 #include "core/ObjectPooler.h"
+#include "scenes/EconomyParts.h"
 #include "stage/BGMonList.h"
 #include "stage/BulletManager.h"
 
@@ -112,7 +113,8 @@ Stage BuildStage(const StageValues& values, int map) {
     m.warningIcon = MakePool(
         "warningIcon", [](Transform* p) { return MakeWarningSign(p); }, values.warningPool);
     m.demageObj01 = MakePool(
-        "demageObj01", [](Transform* p) { return MakeDamageNumber(p); }, values.numberPool);
+        "demageObj01", [](Transform* p) { return EconomyParts::MakeDamageLabel(p); },
+        values.numberPool);
     m.bossDeadEff = [](Transform* p) {
         return MakeEffect(p,
                           {.frames = Strip("bossDeath"), .size = 14, .life = 0.9f, .grow = 1.3f});
