@@ -283,7 +283,6 @@ void BuildGameScene() {
     const int map = RunMap();
     const game::Stage stage = game::BuildStage(kStage, map);
     auto* input = CreateGameObject("InputMgr")->AddComponent<InputMgr>();
-    EconomyParts::BuildRunEconomy();
 
     const SceneParts::Backdrop backdrop = SceneParts::BackdropOf(kMap);
     GameObject* camera = BuildCamera(v, backdrop.sky);
@@ -295,7 +294,8 @@ void BuildGameScene() {
     BuildGround(v, girl.root);
     BuildRunScreen(*girl.player);
     game::ArmGirl(*girl.root, *girl.player, girl.rig, kGirlCombat);
-    game::BuildRunHud(*stage.manager, *input, *girl.player);
+    const game::RunHud hud = game::BuildRunHud(*stage.manager, *input, *girl.player);
+    EconomyParts::BuildRunEconomy(hud.goldText);
     SoundParts::BuildSound(girl.player->playerObj.Get());
 }
 
