@@ -4,8 +4,8 @@
 // turns Space and Up into such touches), holds the run's clear and failure screens, and shows short
 // messages in the info box (DialogueInfoScreenSet).
 //
-// The magnet and star items, the thunder button and pausing come with the run's item controls;
-// until then `magnetEvent` and `starEvent` stay false.
+// The magnet (coins fly to her) and the star (invincible dash) are here too (InputMgrItems.cpp);
+// the thunder button and pausing come with the run's item controls.
 #include <string>
 
 #include "engine/Engine.h"
@@ -35,11 +35,16 @@ public:
     float infoLineHeight = 44;  ///< distance between lines in the box, canvas units
 
     // --- item state ---
-    bool magnetEvent = false;  ///< the magnet runs: coins fly to the girl
-    bool starEvent = false;    ///< the star runs: invincible
+    bool magnetEvent = false;       ///< the magnet runs: coins fly to the girl
+    int magnetEventcount = 0;       ///< magnet time left, steps of 0.1 s
+    int magnetEventcountQuest = 0;  ///< magnets taken in total ("questPoint1")
+    bool starEvent = false;         ///< the star runs: invincible
+    int starEventcount = 0;         ///< star time left, steps of 0.1 s
+    int starEventcountQuest = 0;    ///< stars taken in total ("questPoint2")
 
     // --- lifecycle ---
     void Awake() override;      ///< becomes instance, or destroys its object when one lives
+    void Start() override;      ///< reads the magnet and star quest counters
     void Update() override;     ///< a press this frame over no UI makes her jump
     void OnDestroy() override;  ///< clears instance when it is this one
 
@@ -48,7 +53,17 @@ public:
     /// box hides once the newest line is gone.
     void DialogueInfoScreenSet(const std::string& tex);
 
+    // --- items ---
+    /// The magnet: coins fly to her for (100 + magnet level) steps of 0.1 s. Another magnet while
+    /// one runs refills the count and adds a second countdown.
+    void MagnetEventSet();
+    /// The star: invincible, full health, a dash and the magnet for (50 + star level) steps of
+    /// 0.1 s; the waves are back to normal for its last 3 s. Ignored while a star runs.
+    void StarEventSet();
+
 private:
+    eng::Routine MagnetCountCo();
+    eng::Routine StarCountCo();
     eng::Routine HideInfoBoxCo();
     bool duplicate_ = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
 #include "lobby/SoundM.h"
+#include "run/InputMgr.h"
 #include "stage/CoinControll.h"
 #include "stage/DemageRecv.h"
 
@@ -103,8 +104,12 @@ void ThrowCoin(bool bigCoin, Vector3 at, bool treasure) {
     }
 }
 
-void MagnetItem() {}
+void MagnetItem() {
+    if (InputMgr* input = InputMgr::instance) input->MagnetEventSet();
+}
 
-void StarItem() {}
+void StarItem() {
+    if (InputMgr* input = InputMgr::instance) input->StarEventSet();
+}
 
 }  // namespace rb::EnemyFeedback
