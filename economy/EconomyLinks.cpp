@@ -57,11 +57,11 @@ int32_t GoldPowerCount() {
 }
 
 bool MagnetRunning() {
-    return false;
+    return InputMgr::instance && InputMgr::instance->magnetEvent;
 }
 
 bool StarRunning() {
-    return false;
+    return InputMgr::instance && InputMgr::instance->starEvent;
 }
 
 std::optional<eng::Vector2> PlayerPoint() {

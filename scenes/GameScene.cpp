@@ -23,13 +23,15 @@
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "scenes/BackdropParts.h"
-#include "scenes/RunTemplates.h"
 #include "scenes/EconomyParts.h"
+#include "scenes/RunTemplates.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
 #include "scenes/SoundParts.h"
+#include "scenes/game/FlyingSwordParts.h"
 #include "scenes/game/GirlParts.h"
+#include "scenes/game/ItemControls.h"
 #include "scenes/game/RunHud.h"
 #include "scenes/game/StageParts.h"
 #include "stage/EnemyManager.h"
@@ -86,6 +88,8 @@ struct RunValues {
 constexpr RunValues kRun{};
 const game::StageValues kStage{};
 const game::GirlCombatValues kGirlCombat{};
+const game::ItemControlValues kItemControls{};
+const game::FlyingSwordValues kFlyingSwords{};
 
 // The map the run plays, for its art (the stage manager reads it again at its start).
 int RunMap() {
@@ -286,6 +290,8 @@ void BuildGameScene() {
     BuildRunScreen(*girl.player);
     game::ArmGirl(*girl.root, *girl.player, girl.rig, kGirlCombat);
     const game::RunHud hud = game::BuildRunHud(*stage.manager, *input, *girl.player);
+    game::BuildItemControls(*input, *girl.player, girl.rig, kItemControls);
+    game::BuildFlyingSwords(*stage.bullets, kFlyingSwords);
     auto* gold = CreateGameObject("GoldManager")->AddComponent<GoldManager>();
     gold->label = hud.goldText->ref<Text>();
     gold->TextCanvas = CreateGameObject("TextCanvas")->ref();

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "lobby/SoundM.h"
+#include "run/InputMgr.h"
 
 namespace rb::EnemyFeedback {
 
@@ -78,8 +79,12 @@ void PlaySound(Sound sound) {
 
 void ThrowCoin(bool, Vector3, bool) {}
 
-void MagnetItem() {}
+void MagnetItem() {
+    if (InputMgr* input = InputMgr::instance) input->MagnetEventSet();
+}
 
-void StarItem() {}
+void StarItem() {
+    if (InputMgr* input = InputMgr::instance) input->StarEventSet();
+}
 
 }  // namespace rb::EnemyFeedback
