@@ -100,10 +100,10 @@ public:
     eng::SpritePtr blueBar, redBar;           ///< fill at 30 % or more, and below
     eng::Ref<eng::GameObject> deadEff;        ///< shown at death
 
-    // --- the star (InputMgr's item) ---
-    eng::Ref<eng::GameObject> starEff;             ///< the star's glow around her
-    std::vector<eng::SpriteRenderer*> clothItems;  ///< her parts, flashing during the star
-    std::vector<eng::Color> color32s;              ///< the flash colours
+    // --- star (the input manager's star item drives these) ---
+    eng::Ref<eng::GameObject> starEff;             ///< the star's effect around her
+    std::vector<eng::SpriteRenderer*> clothItems;  ///< costume renderers that flash
+    std::vector<eng::Color> color32s;              ///< the flash colours (multiplied in)
 
     // --- lifecycle ---
     /// Run start: body and animator, a full gauge, the starting speed and the stage speed-up,

@@ -12,6 +12,7 @@
 #include "run/InputMgr.h"
 #include "stage/CoinControll.h"
 #include "stage/DemageRecv.h"
+#include "run/InputMgr.h"
 
 namespace rb::EnemyFeedback {
 

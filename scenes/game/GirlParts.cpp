@@ -92,18 +92,6 @@ void ArmGirl(GameObject& girl, PlayerController& player, const art::GirlRigObjec
             it != rig.parts.end() && it->second)
             player.swPlayerSprLayers[static_cast<size_t>(i)] = it->second->ref();
 
-    // The star: a glow around her and her parts flashing through the colours.
-    GameObject* star = MakeEffect(
-        &girl.transform(),
-        {.frames = {{"fx", "spark"}}, .size = 7, .life = 0, .tint = {1, 0.95f, 0.5f, 0.8f}});
-    star->transform().localPosition = {0, 3, 0};
-    star->SetActive(false);
-    player.starEff = star->ref();
-    for (SpriteResolver* part : rig.cloth)
-        if (part)
-            if (auto* r = part->GetComponent<SpriteRenderer>()) player.clothItems.push_back(r);
-    player.color32s = values.starColours;
-
     GameObject* target = CreateGameObject("swordTarget", &girl.transform());
     target->transform().localPosition = {values.swordTarget.x, values.swordTarget.y, 0};
     player.target = target->ref();

@@ -23,12 +23,7 @@ struct GirlCombatValues {
     float healthBarHeight = 7.0f;        ///< the bar's centre over her feet
     eng::Vector2 swordTarget{-1.5f, 8};  ///< the point flying swords circle
     HitBox::Def hitBox;
-    /// The star's flash colours.
-    std::vector<eng::Color> starColours{{1, 0.6f, 0.6f, 1},
-                                        {1, 1, 0.55f, 1},
-                                        {0.6f, 1, 0.7f, 1},
-                                        {0.6f, 0.8f, 1, 1},
-                                        {1, 0.7f, 1, 1}};
+};
 };
 
 /// Adds the parts under the girl's root `girl` and wires them into `player` and her rig.
