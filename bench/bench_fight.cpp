@@ -3,15 +3,15 @@
 // rising and 10 flying swords circling her, physics included. Goal: at most 1 ms per update.
 //
 // Coins are the game's own (thrown from the gold manager's pools as killed monsters throw them,
-// topped up to 200 as the girl collects some). The flying swords are stand-ins of the same build
-// as the game's (a kinematic body, a trigger on the sword's layer, a sprite, a component moving
-// it every step) until their own component takes part in the scene.
+// topped up to 200 as the girl collects some) and the flying swords too (ten extra swords of hers,
+// made durable so that they stay in the air).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <filesystem>
 #include <memory>
 
+#include "core/LoadinManager.h"
 #include "core/ObjectPooler.h"
 #include "core/WriteJson.h"
 #include "economy/GoldManager.h"
@@ -28,6 +28,7 @@
 #include "run/PlayerController.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/Scenes.h"
+#include "stage/BulletManager.h"
 #include "stage/EnemyController.h"
 #include "stage/EnemyFeedback.h"
 #include "stage/EnemyManager.h"
@@ -38,21 +39,6 @@ using namespace rb;
 namespace {
 
 constexpr int kCoins = 200;
-
-// A flying sword: circles a point over the girl along a moving arc (one kinematic body each).
-struct OrbitStandIn : Component {
-    Ref<GameObject> around;
-    Rigidbody2D* rb = nullptr;
-    float phase = 0;
-    void Start() override { rb = GetComponent<Rigidbody2D>(); }
-    void FixedUpdate() override {
-        GameObject* c = around.Get();
-        if (!c || !rb) return;
-        phase += Time::fixedDeltaTime() * 3.0f;
-        const Vector3 p = c->transform().position();
-        rb->MovePosition({p.x + 6 * std::cos(phase), p.y + 6 + 3 * std::sin(phase)});
-    }
-};
 
 // Throws coins from the pools until `count` are in play around x.
 void TopUpCoins(float x, int count) {
@@ -110,17 +96,10 @@ struct CrowdedRun {
             EnemyFeedback::ShowNumber(m.demageObj01,
                                       {x + static_cast<float>(i % 20), 10.0f + i % 3, 0}, "1.23 K",
                                       i % 4 == 0);
-        for (int i = 0; i < 10; ++i) {
-            GameObject* sword = CreateGameObject("flyingSword");
-            sword->layer = Layers::kHitBox;
-            sword->AddComponent<Rigidbody2D>(Rigidbody2D::Def{.type = RigidbodyType2D::Kinematic});
-            sword->AddComponent<BoxCollider2D>(
-                BoxCollider2D::Def{.size = {0.8f, 2.4f}, .isTrigger = true});
-            sword->AddComponent<SpriteRenderer>();
-            auto* orbit = sword->AddComponent<OrbitStandIn>();
-            orbit->around = girl.gameObject().ref();
-            orbit->phase = static_cast<float>(i) * 0.63f;
-        }
+        // Ten of her flying swords, durable enough to stay in the air for the whole measurement.
+        LoadinManager::instance->f_Durability_Recv = 1000000;
+        BulletManager::instance->bulletListCount = 10;
+        girl.WeaponAdd(10);
         girl.speed = 0;  // the crowd stays around her
         host->Step(10);
     }
@@ -151,6 +130,7 @@ void BM_CrowdedRunFrame(benchmark::State& state) {
          {GoldManager::instance->coin01.Get(), GoldManager::instance->coin02.Get()})
         for (const auto& ref : pool->pooledObjects) coins += ref.Get() && ref->activeInHierarchy();
     state.counters["coins"] = coins;
+    state.counters["swords"] = static_cast<double>(BulletManager::instance->bulletList.size());
 }
 BENCHMARK(BM_CrowdedRunFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -2,8 +2,6 @@
 // The girl's fighting parts in the game scene: the melee hit box in front of her, the item box
 // around her, her health bar over her head, the death effect, the hand sword's glow and the point
 // her flying swords circle.
-#include <vector>
-
 #include "art/GirlRig.h"
 #include "engine/Engine.h"
 #include "run/HitBox.h"
@@ -23,7 +21,6 @@ struct GirlCombatValues {
     float healthBarHeight = 7.0f;        ///< the bar's centre over her feet
     eng::Vector2 swordTarget{-1.5f, 8};  ///< the point flying swords circle
     HitBox::Def hitBox;
-};
 };
 
 /// Adds the parts under the girl's root `girl` and wires them into `player` and her rig.
