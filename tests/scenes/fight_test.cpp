@@ -182,6 +182,37 @@ TEST_F(FightScene, TheStarMakesHerInvincibleAndDashingForFiveSecondsAndTheMagnet
     EXPECT_FALSE(input.magnetEvent);
 }
 
+TEST_F(FightScene, ABonusZoneTakenInAJumpThrowsHerUpThroughItsCoins) {
+    EnemyManager& m = StartFight();
+    GameObject* obj = m.eventSuperJump->GetPooledObject();
+    auto* bonus = obj->GetComponent<EnemyController>();
+    bonus->suJumEventMon = true;
+    bonus->hp = 1;
+    m.EnemySet(*bonus, *obj, Player().transform().position().x - 45, 0, 4, false, true);
+    // It floats above her reach on foot: she jumps when she is under it.
+    ASSERT_TRUE(host->RunUntil(
+        [&] {
+            if (!Player().isjumping &&
+                bonus->transform().position().x - Player().transform().position().x < 9)
+                host->Tap(kOpenScreen);
+            return Player().suJuming;
+        },
+        6.0));
+    EXPECT_TRUE(bonus->gameObject().activeSelf()) << "a bonus zone stays after it is taken";
+    const BigInt before = WriteJson::instance->GetBigInt(SaveKeys::Gold);
+    float top = 0;
+    host->RunUntil(
+        [&] {
+            top = std::max(top, Player().transform().position().y);
+            return Player().transform().position().y < 4 && top > 50;
+        },
+        8.0);
+    EXPECT_GT(top, 90.0f) << "the super jump reaches the bonus coins' height";
+    const BigInt gained = WriteJson::instance->GetBigInt(SaveKeys::Gold) - before;
+    EXPECT_GE(gained, 5 * 3 * m.enemyGold)
+        << "she collects bonus coins (3x the stage's coin) on the way down";
+}
+
 // =============================================================================================
 // Bombs and death
 
