@@ -23,8 +23,8 @@
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "scenes/BackdropParts.h"
-#include "scenes/RunTemplates.h"
 #include "scenes/EconomyParts.h"
+#include "scenes/RunTemplates.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
@@ -295,10 +295,7 @@ void BuildGameScene() {
     BuildGround(v, girl.root);
     BuildRunScreen(*girl.player);
     game::ArmGirl(*girl.root, *girl.player, girl.rig, kGirlCombat);
-    const game::RunHud hud = game::BuildRunHud(*stage.manager, *input, *girl.player);
-    auto* gold = CreateGameObject("GoldManager")->AddComponent<GoldManager>();
-    gold->label = hud.goldText->ref<Text>();
-    gold->TextCanvas = CreateGameObject("TextCanvas")->ref();
+    game::BuildRunHud(*stage.manager, *input, *girl.player);
     SoundParts::BuildSound(girl.player->playerObj.Get());
 }
 

@@ -155,6 +155,7 @@ TEST_F(BackdropLobby, TheLobbysArrowsChangeTheMapAndTheStageBarFollows) {
     host->RunSeconds(1);                      // the loading cover fades out
     BGController& bg = *BGController::instance;
     UIManager& ui = *UIManager::instance;
+    ui.OpeningScreenOff();  // the story of a first launch covers the lobby
     GameObject* left = engine->Find("mapLeft");
     GameObject* right = engine->Find("mapRight");
     GameObject* name = engine->Find("mapName");
