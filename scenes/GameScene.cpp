@@ -23,8 +23,8 @@
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "scenes/BackdropParts.h"
-#include "scenes/RunTemplates.h"
 #include "scenes/EconomyParts.h"
+#include "scenes/RunTemplates.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
@@ -67,9 +67,11 @@ struct RunValues {
 
     // The ground.
     float groundY = 3;
-    float groundAhead = 80;
+    // A knocked-back walker flies up to about 130 units ahead before it lands: the ground is laid
+    // far enough for it to come down on.
+    float groundAhead = 170;
     float groundBehind = 24;
-    int groundTilePool = 8;
+    int groundTilePool = 14;
     int platformPool = 4;
     float firstPlatform = 45;
     float platformGapMin = 14, platformGapMax = 40;
@@ -189,19 +191,27 @@ GameObject* BuildStrip(const char* name, const char* tag, int layer, Vector2 siz
     return strip;
 }
 
+// The ground pieces in the art of the backdrop's map (the pools fill after the backdrop starts).
+GroundPieceDef WithMap(GroundPieceDef def, int map) {
+    def.map = map;
+    return def;
+}
+
 void BuildGround(const RunValues& v, GameObject* girl) {
     GroundPieceDef pieces{
         .map = kMap, .tileDepth = art::kGroundTileDepth, .platformThickness = art::kPlatformHeight};
 
     GameObject* tiles = CreateGameObject("groundTiles");
     auto* tilePool = tiles->AddComponent<ObjectPooler>();
-    tilePool->pooledObject = [pieces](Transform* parent) { return MakeGroundTile(parent, pieces); };
+    tilePool->pooledObject = [pieces](Transform* parent) {
+        return MakeGroundTile(parent, WithMap(pieces, BackdropParts::ShownMap()));
+    };
     tilePool->pooledAmount = v.groundTilePool;
 
     GameObject* plats = CreateGameObject("platforms");
     auto* platformPool = plats->AddComponent<ObjectPooler>();
     platformPool->pooledObject = [pieces](Transform* parent) {
-        return MakePlatform(parent, pieces);
+        return MakePlatform(parent, WithMap(pieces, BackdropParts::ShownMap()));
     };
     platformPool->pooledAmount = v.platformPool;
 
@@ -285,10 +295,7 @@ void BuildGameScene() {
     BuildGround(v, girl.root);
     BuildRunScreen(*girl.player);
     game::ArmGirl(*girl.root, *girl.player, girl.rig, kGirlCombat);
-    const game::RunHud hud = game::BuildRunHud(*stage.manager, *input, *girl.player);
-    auto* gold = CreateGameObject("GoldManager")->AddComponent<GoldManager>();
-    gold->label = hud.goldText->ref<Text>();
-    gold->TextCanvas = CreateGameObject("TextCanvas")->ref();
+    game::BuildRunHud(*stage.manager, *input, *girl.player);
     SoundParts::BuildSound(girl.player->playerObj.Get());
 }
 

@@ -146,11 +146,7 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     stage.enemyKillText =
         TextOf(Label(exp, "enemyKillText", "EXP 0/20", 24, {300, 36}, {0, 0}))->ref<Text>();
 
-    // The gold counter, top right.
-    GameObject* gold = SceneParts::MakeGroup(canvas, "gold", {1, 1}, {-190, -44});
-    Panel(gold, "coin", "coin", {52, 52}, {-70, 0});
-    hud.goldText =
-        TextOf(Label(gold, "goldText", "0", 34, {220, 48}, {50, 0}, TextAnchor::MiddleLeft));
+    // The gold counter, top right, is the gold manager's own (EconomyParts).
 
     // The sword bar, bottom left: icons of the flying swords (the sword library resolves them).
     GameObject* bar = SceneParts::MakeGroup(canvas, "swordIconPanel", {0, 0}, kSwordBar);
@@ -195,6 +191,7 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     Panel(clear, "stars", "clear_stars", {420, 150}, {0, 190});
     LocalizedText::Bind(*Label(clear, "rwText", "", 48, {520, 70}, {0, 60}), "rwText");
     Panel(clear, "rewardFrame", "clear_reward_frame", {420, 96}, {0, -50});
+    Panel(clear, "gem", "gem", {60, 60}, {-158, -50});  // the first clear pays gems
     input.clearRw =
         TextOf(Label(clear, "clearRw", "", 44, {220, 60}, {20, -50}, TextAnchor::MiddleLeft))
             ->ref<Text>();
