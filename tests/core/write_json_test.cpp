@@ -3,8 +3,8 @@
 #include <span>
 #include <string>
 
-#include "DictionaryAt.h"
-#include "StoreTestSupport.h"
+#include "dictionary_helpers.h"
+#include "StoreFixture.h"
 #include "core/FileText.h"
 #include "core/SaveKeys.h"
 #include "core/Serialization.h"
