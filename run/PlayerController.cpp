@@ -1,8 +1,8 @@
 #include "run/PlayerController.h"
 
-#include <cmath>
-
 #include <spdlog/spdlog.h>
+
+#include <cmath>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -28,7 +28,7 @@ constexpr float kFallingVelocity = -1.0f;  // world units per second: "falling"
 constexpr int kDashSponUp = 8;
 constexpr int kDashSpeed = 10;
 constexpr float kDashAnimSpeed = 2.0f;
-constexpr float kDashDrop = 0.5f;   // world units the figure sinks
+constexpr float kDashDrop = 0.5f;  // world units the figure sinks
 constexpr float kDashScale = 1.5f;
 
 // Speed-up timings (seconds) and factors.
@@ -56,15 +56,20 @@ void PlayerController::Start() {
         if (auto* track = follow->GetComponent<FollowTarget>()) track->carried = mainCamera;
     ani = gameObject().GetComponentInChildren<Animator>();
     myRig = GetComponent<Rigidbody2D>();
-    if (!myRig) spdlog::error("RUN: PlayerController on '{}' has no Rigidbody2D", gameObject().name);
+    if (!myRig)
+        spdlog::error("RUN: PlayerController on '{}' has no Rigidbody2D", gameObject().name);
     numJumps = maxJumps;
     CarrotBarUI();
     org = speed;
     StartRoutine(StageSpeedUp());
 
     // Health, swords and costume take their turn here, before the waves begin.
+    StartHealth();
+    LoadingWeaponDem();
+    DressAndCostume();
 
     StartRoutine(MonsterSpon());
+    PlayerSwEffSet();
 }
 
 void PlayerController::Update() {
@@ -124,7 +129,8 @@ void PlayerController::JumpReset() {
 
 void PlayerController::CarrotBarUI() {
     if (GameObject* bar = carrotBar.Get()) {
-        const float fill = maxJumps != 0 ? static_cast<float>(numJumps) / static_cast<float>(maxJumps) : 0.0f;
+        const float fill =
+            maxJumps != 0 ? static_cast<float>(numJumps) / static_cast<float>(maxJumps) : 0.0f;
         bar->transform().localScale = {1, fill, 1};
     }
     if (GameObject* top = carrotBarTop.Get()) top->SetActive(numJumps == maxJumps);
@@ -250,8 +256,12 @@ void PlayerController::PlayState(const char* state) {
     if (ani) ani->Play(state);
 }
 
-bool PlayerController::IsState(const char* state) const { return ani && ani->IsCurrentState(state); }
+bool PlayerController::IsState(const char* state) const {
+    return ani && ani->IsCurrentState(state);
+}
 
-float PlayerController::VerticalVelocity() const { return myRig ? myRig->velocity().y : 0.0f; }
+float PlayerController::VerticalVelocity() const {
+    return myRig ? myRig->velocity().y : 0.0f;
+}
 
 }  // namespace rb

@@ -12,12 +12,24 @@
 // edge -> in the air (shadow hidden) -> a landing trigger ("Ground", "jumpGround") met while not
 // rising -> running. A super jump blocks ordinary jumps for its first 0.7 s, then holds a landing
 // grace (`jumpProtect`) in which a landing keeps the jump animation.
+//
+// Her concerns live in one file each: movement here (PlayerController.cpp), the sword in hand and
+// the flying swords' launches (PlayerAttack.cpp), health, costume and death (PlayerHealth.cpp).
+// The pure rules are in PlayerRules.h. Run start, in order: movement set-up, health, swords,
+// dressing and costume effect, then the spawn routine and the sword glow.
+#include <array>
+#include <vector>
+
 #include "engine/Engine.h"
+#include "engine/render/Sprite.h"
+#include "run/WeaponEquip.h"
 
 namespace eng {
 class Animator;
 class Collider2D;
 class Rigidbody2D;
+class SpriteRenderer;
+class SpriteResolver;
 }  // namespace eng
 
 namespace rb {
@@ -25,28 +37,29 @@ namespace rb {
 class PlayerController : public eng::Component {
 public:
     // --- animation states and tags this component uses ---
-    static constexpr char kRunState[] = "player00_run01";     ///< running
-    static constexpr char kRiseState[] = "player001_jump01";  ///< rising
-    static constexpr char kFallState[] = "player001_jump02";  ///< falling
-    static constexpr char kGroundTag[] = "Ground";            ///< ordinary ground
-    static constexpr char kPlatformTag[] = "jumpGround";      ///< one-way platforms
-    static constexpr char kFallingTag[] = "falling";          ///< an edge where she drops
-    static constexpr int kJumpCost = 100;                     ///< gauge per jump
+    static constexpr char kRunState[] = "player00_run01";      ///< running
+    static constexpr char kRiseState[] = "player001_jump01";   ///< rising
+    static constexpr char kFallState[] = "player001_jump02";   ///< falling
+    static constexpr char kGroundTag[] = "Ground";             ///< ordinary ground
+    static constexpr char kPlatformTag[] = "jumpGround";       ///< one-way platforms
+    static constexpr char kFallingTag[] = "falling";           ///< an edge where she drops
+    static constexpr int kJumpCost = 100;                      ///< gauge per jump
+    static constexpr char kAttackState[] = "player001_Att01";  ///< a strike
 
     // --- run speed ---
-    float speed = 0;     ///< world units per second; the scene sets the starting value
-    float org = 0;       ///< `speed` at run start; the speed-up button returns to it
-    int dash = 0;        ///< extra world units per second during a dash; 0 normally
-    int sponUp = 0;      ///< added to each wave's size term: 8 while a dash runs, else 0
-    int speed2x = 0;     ///< boosts (x1.5) the speed-up button has applied, 0..2
+    float speed = 0;         ///< world units per second; the scene sets the starting value
+    float org = 0;           ///< `speed` at run start; the speed-up button returns to it
+    int dash = 0;            ///< extra world units per second during a dash; 0 normally
+    int sponUp = 0;          ///< added to each wave's size term: 8 while a dash runs, else 0
+    int speed2x = 0;         ///< boosts (x1.5) the speed-up button has applied, 0..2
     bool speedUpOn = false;  ///< the speed-up button's routine runs
 
     // --- jumping ---
-    float jumpForce = 30;    ///< upward velocity of a jump, world units per second
-    int numJumps = 0;        ///< the jump gauge; each jump costs 100
-    int maxJumps = 0;        ///< gauge capacity, a multiple of 100; the scene sets it
-    bool isjumping = false;  ///< in the air (jump or fall animation shown)
-    bool suJuming = false;   ///< a super jump's launch phase runs: ordinary jumps are ignored
+    float jumpForce = 30;      ///< upward velocity of a jump, world units per second
+    int numJumps = 0;          ///< the jump gauge; each jump costs 100
+    int maxJumps = 0;          ///< gauge capacity, a multiple of 100; the scene sets it
+    bool isjumping = false;    ///< in the air (jump or fall animation shown)
+    bool suJuming = false;     ///< a super jump's launch phase runs: ordinary jumps are ignored
     bool jumpProtect = false;  ///< a super jump's landing grace: a landing keeps the jump pose
     bool playerDead = false;   ///< set by death; no jump is possible once set
 
@@ -55,13 +68,37 @@ public:
     eng::Ref<eng::GameObject> cameraTarget;  ///< the point the camera rides on (its FollowTarget)
     eng::Ref<eng::GameObject> mainCamera;    ///< the camera
     eng::Ref<eng::GameObject> playerObj;     ///< her drawn figure; a dash enlarges and lowers it
-    eng::Ref<eng::GameObject> shadow;        ///< at her feet: shown on the ground, hidden in the air
-    eng::Ref<eng::GameObject> carrotBar;     ///< the gauge's fill (UI), scaled in y by the gauge
+    eng::Ref<eng::GameObject> shadow;     ///< at her feet: shown on the ground, hidden in the air
+    eng::Ref<eng::GameObject> carrotBar;  ///< the gauge's fill (UI), scaled in y by the gauge
     eng::Ref<eng::GameObject> carrotBarTop;  ///< the gauge's top cap, shown when it is full
 
     // --- found at run start ---
     eng::Rigidbody2D* myRig = nullptr;  ///< her body: gravity and jumps act on it
     eng::Animator* ani = nullptr;       ///< her animator, among this object's children
+
+    // --- swords (PlayerAttack.cpp) ---
+    std::vector<WeaponEquip> weaponList;  ///< every sword of the run: loaded, then added
+    WeaponEquip maxWeapon;                ///< the sword in hand (a copy of its record)
+    float weaponResponSec = 25;           ///< a flying sword's respawn, countdown steps of 1 s
+    eng::SpriteResolver* sprReSword = nullptr;   ///< the sword in her hand ("swList")
+    eng::Prefab swordIconTemplate;               ///< an icon of the sword bar
+    eng::Ref<eng::GameObject> swordIconPanel;    ///< the sword bar (UI)
+    eng::SpriteRenderer* swPlayerSpr = nullptr;  ///< the hand sword's glow, tinted by the power
+    std::array<eng::Ref<eng::GameObject>, 4> swPlayerSprLayers;  ///< swPlayerSpr01..04: glow layers
+    eng::Ref<eng::GameObject> target;                   ///< the point the flying swords circle
+    std::array<eng::SpriteResolver*, 14> sprReCloth{};  ///< her fourteen costume parts
+    eng::Ref<eng::GameObject> hitBox;  ///< the melee hit box (switched by animation)
+
+    // --- health (PlayerHealth.cpp) ---
+    int heartHp = 0;                          ///< health points, 0..heartHpMax
+    int heartHpMax = 0;                       ///< maximum health points
+    bool invincibility = false;               ///< monsters take no health (star, stage clear)
+    eng::Ref<eng::GameObject> hpbar;          ///< the health bar's fill
+    eng::SpriteRenderer* hpbarSpr = nullptr;  ///< its renderer (found at run start)
+    float hpBarX = 0;                         ///< the fill's full width, world units
+    eng::SpriteRenderer* barImg = nullptr;    ///< the fill showing blueBar or redBar
+    eng::SpritePtr blueBar, redBar;           ///< fill at 30 % or more, and below
+    eng::Ref<eng::GameObject> deadEff;        ///< shown at death
 
     // --- lifecycle ---
     /// Run start: body and animator, a full gauge, the starting speed and the stage speed-up,
@@ -96,6 +133,29 @@ public:
     /// Asks the stage for one wave at her position, size term sponUp + 1.
     void SponEnemeySet(bool boss);
 
+    // --- swords ---
+    /// Adds `amount` flying swords (nothing once 60 are carried), each launched at once.
+    void WeaponAdd(int amount);
+    /// One more pick of the sword-in-hand power: +30 % per pick count, x the costume factor.
+    void PlayerWeaponDemSet();
+    /// Shows the hand sword's glow layers and tint for the power's pick count.
+    void PlayerSwEffSet();
+    /// Makes the sword's icon in the sword bar.
+    void SwIconAdd(WeaponEquip& weaponEquip);
+    /// One countdown step of the waiting swords; launches those that are due.
+    void WeaponsAtt();
+    /// Back to the running or falling pose after a strike.
+    void AttAfter();
+
+    // --- health ---
+    /// Redraws the health bar: blue from 30 %, red below; width hpBarX x heartHp / heartHpMax.
+    void HeartHpBarUI();
+    /// The star: invincible, full health, the warning overlay hidden.
+    void StarInvincibility();
+    /// The death routine: the failure screen, a tip, the lobby 4 s later. Only the first start
+    /// has an effect.
+    eng::Routine PlayerDeadWaitCo();
+
     // --- routines ---
     /// After a jump: the rise pose at 0.2 s if still rising, then the fall pose 1 s later if
     /// falling; clears `jumpProtect` when it ends.
@@ -111,8 +171,16 @@ public:
     eng::Routine SpeedUp();
     /// Forever: wait 1 s, then ask for an ordinary wave.
     eng::Routine MonsterSpon();
+    /// Forever: a countdown step of the waiting swords, then 1 s.
+    eng::Routine WeaponsAttCo();
+    /// Costume 7: +1 % of the maximum every 3 s, up to the maximum.
+    eng::Routine HeartRegeneration();
 
 private:
+    void StartHealth();
+    void LoadingWeaponDem();
+    void DressAndCostume();
+    void Launch(WeaponEquip& r, int addBullet);
     void SetShadowShown(bool shown);
     void PlayState(const char* state);
     bool IsState(const char* state) const;

@@ -1,29 +1,39 @@
 #include "scenes/GameScene.h"
 
+#include <algorithm>
+
 #include "art/ArtBook.h"
 #include "art/GirlRig.h"
 #include "art/GroundArt.h"
 #include "core/LoadinManager.h"
 #include "core/ObjectPooler.h"
+#include "core/SaveKeys.h"
+#include "core/WriteJson.h"
+#include "economy/GoldManager.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "lobby/TranslationManager.h"
 #include "run/FollowTarget.h"
 #include "run/GroundSpawner.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "scenes/BackdropParts.h"
-#include "scenes/RunTemplates.h"
 #include "scenes/EconomyParts.h"
+#include "scenes/RunTemplates.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
 #include "scenes/SoundParts.h"
+#include "scenes/game/GirlParts.h"
+#include "scenes/game/RunHud.h"
+#include "scenes/game/StageParts.h"
 #include "stage/EnemyManager.h"
+#include "stage/StageNumbers.h"
 
 namespace rb {
 
@@ -57,9 +67,11 @@ struct RunValues {
 
     // The ground.
     float groundY = 3;
-    float groundAhead = 80;
+    // A knocked-back walker flies up to about 130 units ahead before it lands: the ground is laid
+    // far enough for it to come down on.
+    float groundAhead = 170;
     float groundBehind = 24;
-    int groundTilePool = 8;
+    int groundTilePool = 14;
     int platformPool = 4;
     float firstPlatform = 45;
     float platformGapMin = 14, platformGapMax = 40;
@@ -74,6 +86,19 @@ struct RunValues {
 };
 
 constexpr RunValues kRun{};
+const game::StageValues kStage{};
+const game::GirlCombatValues kGirlCombat{};
+
+// The map the run plays, for its art (the stage manager reads it again at its start).
+int RunMap() {
+    WriteJson* store = WriteJson::instance;
+    if (!store) return 0;
+    if (ToInt32(store->GetBigInt(SaveKeys::InfiniteModeOn)) >= 1)
+        return StageNumbers::InfinitePosition(
+                   ToInt32(store->GetBigInt(SaveKeys::InfiniteModeLevel)))
+            .map;
+    return std::max(ToInt32(store->GetBigInt(SaveKeys::CurrentBgNum)), 0);
+}
 
 // The carrot gauge on the screen: its tip's place (reference pixels from the upper-left corner),
 // its scale, and the carrot's length (gauge pixels, from the tip to where the leaves sit).
@@ -96,6 +121,7 @@ GameObject* BuildCamera(const RunValues& v, Color sky) {
 struct Girl {
     GameObject* root = nullptr;
     PlayerController* player = nullptr;
+    art::GirlRigObjects rig;
 };
 
 Girl BuildGirl(const RunValues& v, GameObject* camera) {
@@ -131,6 +157,7 @@ Girl BuildGirl(const RunValues& v, GameObject* camera) {
     look.name = "PlayerObj";
     look.sortingLayer = SortingLayers::kCharacters;
     art::GirlRigObjects rig = art::BuildGirlRig(&g.root->transform(), look);
+    g.rig = rig;
 
     GameObject* dir = CreateGameObject("dirPoint", &g.root->transform());
     dir->transform().localPosition = {v.dirPoint.x, v.dirPoint.y, 0};
@@ -164,19 +191,27 @@ GameObject* BuildStrip(const char* name, const char* tag, int layer, Vector2 siz
     return strip;
 }
 
+// The ground pieces in the art of the backdrop's map (the pools fill after the backdrop starts).
+GroundPieceDef WithMap(GroundPieceDef def, int map) {
+    def.map = map;
+    return def;
+}
+
 void BuildGround(const RunValues& v, GameObject* girl) {
     GroundPieceDef pieces{
         .map = kMap, .tileDepth = art::kGroundTileDepth, .platformThickness = art::kPlatformHeight};
 
     GameObject* tiles = CreateGameObject("groundTiles");
     auto* tilePool = tiles->AddComponent<ObjectPooler>();
-    tilePool->pooledObject = [pieces](Transform* parent) { return MakeGroundTile(parent, pieces); };
+    tilePool->pooledObject = [pieces](Transform* parent) {
+        return MakeGroundTile(parent, WithMap(pieces, BackdropParts::ShownMap()));
+    };
     tilePool->pooledAmount = v.groundTilePool;
 
     GameObject* plats = CreateGameObject("platforms");
     auto* platformPool = plats->AddComponent<ObjectPooler>();
     platformPool->pooledObject = [pieces](Transform* parent) {
-        return MakePlatform(parent, pieces);
+        return MakePlatform(parent, WithMap(pieces, BackdropParts::ShownMap()));
     };
     platformPool->pooledAmount = v.platformPool;
 
@@ -245,7 +280,8 @@ void BuildGameScene() {
     // are read before the girl's run start.
     CreateGameObject("TranslationManager")->AddComponent<TranslationManager>();
     CreateGameObject("LoadinManager")->AddComponent<LoadinManager>();
-    CreateGameObject("EnemyManager")->AddComponent<EnemyManager>();
+    const int map = RunMap();
+    const game::Stage stage = game::BuildStage(kStage, map);
     auto* input = CreateGameObject("InputMgr")->AddComponent<InputMgr>();
     EconomyParts::BuildRunEconomy();
 
@@ -258,6 +294,8 @@ void BuildGameScene() {
 
     BuildGround(v, girl.root);
     BuildRunScreen(*girl.player);
+    game::ArmGirl(*girl.root, *girl.player, girl.rig, kGirlCombat);
+    game::BuildRunHud(*stage.manager, *input, *girl.player);
     SoundParts::BuildSound(girl.player->playerObj.Get());
 }
 

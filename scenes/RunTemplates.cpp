@@ -27,7 +27,8 @@ GameObject* AddArt(Transform* parent, const SpritePtr& sprite, Vector2 surfaceLe
     return art;
 }
 
-GameObject* AddTrigger(Transform* parent, const char* name, const char* tag, Vector2 centre, Vector2 size) {
+GameObject* AddTrigger(Transform* parent, const char* name, const char* tag, Vector2 centre,
+                       Vector2 size) {
     GameObject* obj = CreateGameObject(name, parent);
     obj->tag = tag;
     obj->layer = Layers::kLanding;
@@ -37,10 +38,13 @@ GameObject* AddTrigger(Transform* parent, const char* name, const char* tag, Vec
 }
 }  // namespace
 
-float GroundTileWidth() { return art::ArtBook::Get().groundTileWidth(); }
+float GroundTileWidth() {
+    return art::ArtBook::Get().groundTileWidth();
+}
 
 float PlatformWidth(const GroundPieceDef& def) {
-    return art::ArtBook::Get().platformWidth() * static_cast<float>(std::max(def.platformPieces, 1));
+    return art::ArtBook::Get().platformWidth() *
+           static_cast<float>(std::max(def.platformPieces, 1));
 }
 
 GameObject* MakeGroundTile(Transform* parent, const GroundPieceDef& def) {
@@ -48,7 +52,7 @@ GameObject* MakeGroundTile(Transform* parent, const GroundPieceDef& def) {
     const float width = book.groundTileWidth();
     GameObject* tile = CreateGameObject("groundTile", parent);
     tile->tag = PlayerController::kGroundTag;
-    tile->layer = Layers::kDefault;
+    tile->layer = Layers::kGround;
     tile->AddComponent<BoxCollider2D>(
         BoxCollider2D::Def{.size = {width, def.tileDepth}, .offset = {0, -def.tileDepth / 2}});
     AddArt(&tile->transform(), book.Sprite("ground", std::to_string(def.map)), {-width / 2, 0}, 0);
@@ -70,13 +74,15 @@ GameObject* MakePlatform(Transform* parent, const GroundPieceDef& def) {
 
     GameObject* platform = CreateGameObject("platform", parent);
     platform->tag = PlayerController::kPlatformTag;
-    platform->layer = Layers::kDefault;
-    platform->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = {width, def.platformThickness}});
+    platform->layer = Layers::kGround;
+    platform->AddComponent<BoxCollider2D>(
+        BoxCollider2D::Def{.size = {width, def.platformThickness}});
     platform->AddComponent<JumpPass>();
 
     const SpritePtr sprite = book.Sprite("ground", std::to_string(def.map) + "_platform");
     for (int i = 0; i < pieces; ++i)
-        AddArt(&platform->transform(), sprite, {-width / 2 + piece * static_cast<float>(i), top}, 1);
+        AddArt(&platform->transform(), sprite, {-width / 2 + piece * static_cast<float>(i), top},
+               1);
 
     AddTrigger(&platform->transform(), "landing", PlayerController::kPlatformTag, {0, top},
                {width, 2 * def.landingHalf});

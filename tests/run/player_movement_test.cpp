@@ -27,6 +27,8 @@ protected:
         LoadGame();
         PlayerController& p = Player();
         if (maxJumps > 0) p.maxJumps = maxJumps;
+        host->Step();
+        QuietStage();  // movement is tested without monsters
         host->RunSeconds(0.5);
         EXPECT_FALSE(p.isjumping);
         EXPECT_NEAR(FeetY(), 3.0f, 0.05f);
@@ -61,8 +63,10 @@ TEST_F(RunScene, ThreeJumpsWithAGaugeOf300SucceedAndTheFourthWaitsForTheLanding)
 
     // A tap, a Space press (a tap over no UI) and another tap, 0.15 s apart, all in the air.
     for (int i = 0; i < 3; ++i) {
-        if (i == 1) host->PressKey(Key::Space);
-        else TapOpenScreen();
+        if (i == 1)
+            host->PressKey(Key::Space);
+        else
+            TapOpenScreen();
         EXPECT_EQ(p.numJumps, 200 - 100 * i) << "jump " << i + 1;
         EXPECT_GT(VelocityY(), 27.0f) << "jump " << i + 1;
         EXPECT_TRUE(p.isjumping);
@@ -96,7 +100,8 @@ TEST_F(RunScene, LandingTriggersActOnlyWhileSheIsNotRising) {
     auto* edge = edgeObj->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.isTrigger = true});
     GameObject* platformObj = CreateGameObject("platformSurface");
     platformObj->tag = PlayerController::kPlatformTag;
-    auto* platform = platformObj->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.isTrigger = true});
+    auto* platform =
+        platformObj->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.isTrigger = true});
 
     struct Case {
         const char* name;
@@ -188,8 +193,9 @@ TEST_F(RunScene, TheJumpCheckReplacesOnlyARunPoseRisingAtTwoTenthsAndFallingAtOn
     ClearPlatforms();
     struct Case {
         const char* name;
-        double runPoseAt;  // seconds after the jump the run pose is forced (as an attack's end does)
-        bool stopAt;       // the body is stopped then, so that she no longer rises
+        double
+            runPoseAt;  // seconds after the jump the run pose is forced (as an attack's end does)
+        bool stopAt;    // the body is stopped then, so that she no longer rises
         double checkAt;
         const char* expected;
     };
@@ -234,7 +240,8 @@ TEST_F(RunScene, TouchesDoNothingInTheSuperJumpsFirstSevenTenths) {
     p.SuperJump();
     EXPECT_EQ(p.numJumps, p.maxJumps);
     EXPECT_TRUE(p.suJuming);
-    EXPECT_FLOAT_EQ(p.carrotBar->transform().localScale.y, 0.0f) << "the refill shows at the next redraw";
+    EXPECT_FLOAT_EQ(p.carrotBar->transform().localScale.y, 0.0f)
+        << "the refill shows at the next redraw";
     EXPECT_FALSE(p.carrotBarTop->activeSelf());
 
     for (double at : {0.05, 0.3, 0.6}) {
@@ -262,11 +269,13 @@ TEST_F(RunScene, TheSuperJumpReachesTheBonusHeightAndSheLandsRunning) {
     const double t0 = Now();
     p.SuperJump();
     float top = 0, viewTop = 0;
-    ASSERT_TRUE(host->RunUntil([&] {
-        top = std::max(top, FeetY());
-        viewTop = std::max(viewTop, p.mainCamera->transform().position().y);
-        return Now() > t0 + 1 && !p.isjumping;
-    }, 8.0));
+    ASSERT_TRUE(host->RunUntil(
+        [&] {
+            top = std::max(top, FeetY());
+            viewTop = std::max(viewTop, p.mainCamera->transform().position().y);
+            return Now() > t0 + 1 && !p.isjumping;
+        },
+        8.0));
     EXPECT_GT(top + 5.0f, 95.0f) << "her figure reaches the bonus coins at height 95";
     EXPECT_GT(viewTop, top) << "the camera follows her up";
     EXPECT_NEAR(FeetY(), 3.0f, 2.0f);
@@ -328,7 +337,8 @@ TEST_F(RunScene, SheRunsAtHerSpeedAndTheCameraFollowsItsTarget) {
     EXPECT_FLOAT_EQ(p.transform().position().z, 0.0f);
     // Uneven frame times: the camera sits on its target, at a fixed distance ahead of her, at the
     // end of every frame (a lagging camera trails by one frame's step and wobbles with it).
-    const double frames[] = {1.0 / 60, 1.0 / 20, 1.0 / 144, 1.0 / 30, 0.002, 1.0 / 60, 0.04, 1.0 / 90};
+    const double frames[] = {1.0 / 60, 1.0 / 20, 1.0 / 144, 1.0 / 30,
+                             0.002,    1.0 / 60, 0.04,      1.0 / 90};
     for (double dt : frames) {
         engine->Frame(dt);
         const Vector3 cam = p.mainCamera->transform().position();
@@ -342,10 +352,12 @@ TEST_F(RunScene, SheRunsAtHerSpeedAndTheCameraFollowsItsTarget) {
     // An ordinary jump lifts the view a little; the ground stays in it.
     TapOpenScreen();
     float viewTop = 0;
-    host->RunUntil([&] {
-        viewTop = std::max(viewTop, p.mainCamera->transform().position().y);
-        return !p.isjumping;
-    }, 2.0);
+    host->RunUntil(
+        [&] {
+            viewTop = std::max(viewTop, p.mainCamera->transform().position().y);
+            return !p.isjumping;
+        },
+        2.0);
     EXPECT_GT(viewTop, 15.0f);
     EXPECT_LT(viewTop, 17.0f);
 
@@ -427,7 +439,8 @@ TEST_F(RunScene, TheSpeedUpButtonBoostsAndEasesBackWithoutAJump) {
         double at;
         float speed;
     };
-    for (const Step s : {Step{6.9, 19}, Step{7.1, 15}, Step{7.4, 15}, Step{7.6, 9}, Step{7.9, 9}, Step{8.1, 13}}) {
+    for (const Step s :
+         {Step{6.9, 19}, Step{7.1, 15}, Step{7.4, 15}, Step{7.6, 9}, Step{7.9, 9}, Step{8.1, 13}}) {
         RunTo(t0 + s.at);
         EXPECT_FLOAT_EQ(p.speed, s.speed) << "at " << s.at << " s";
     }
@@ -545,7 +558,8 @@ TEST_F(PlatformRun, APlatformIsSolidExactlyWhileHerFeetAreAboveItsOwnHeight) {
                          Case{own + 3, true}, Case{3, false}}) {
         feet->transform().SetPosition({0, c.feetY, 0});
         host->RunSeconds(0.05);  // a physics step or more
-        EXPECT_EQ(pass->coll->enabled(), c.solid) << "feet at " << c.feetY << ", platform at " << own;
+        EXPECT_EQ(pass->coll->enabled(), c.solid)
+            << "feet at " << c.feetY << ", platform at " << own;
     }
 }
 
@@ -595,7 +609,9 @@ TEST_F(RunScene, GroundIsLaidAheadOfHerAndGivenBackBehind) {
     EXPECT_LE(left, x - 10);
     EXPECT_GE(right, x + spawner->ahead);
     EXPECT_GE(left, x - spawner->behind - spawner->tileWidth);
-    EXPECT_LE(spawner->groundTiles->pooledObjects.size(), 12u) << "tiles are reused";
+    const auto window =
+        static_cast<size_t>((spawner->ahead + spawner->behind) / spawner->tileWidth) + 2;
+    EXPECT_LE(spawner->groundTiles->pooledObjects.size(), window) << "tiles are reused";
 
     // Platforms were scattered at the design heights, and the strips came along.
     EXPECT_FALSE(spawner->livePlatforms.empty());

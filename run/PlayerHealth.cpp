@@ -1,0 +1,164 @@
+// PlayerController: health, the worn costume and death.
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/LoadinManager.h"
+#include "core/SaveKeys.h"
+#include "core/SceneNames.h"
+#include "core/WriteJson.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteResolver.h"
+#include "run/InputMgr.h"
+#include "run/PlayerController.h"
+#include "run/PlayerRules.h"
+#include "run/RunTexts.h"
+#include "stage/EnemyController.h"
+#include "stage/EnemyManager.h"
+
+namespace rb {
+
+using namespace eng;
+
+namespace {
+// The fourteen costume parts in the order she is dressed.
+constexpr std::array<const char*, 14> kClothParts = {
+    "Arm2_R", "Arm1_R", "Arm2_L", "Arm1_L", "head2",  "ear_R",  "ear_L",
+    "head1",  "body",   "leg2_R", "leg1_R", "leg2_L", "leg1_L", "hair"};
+constexpr int kCostumeGold = 2, kCostumeThunder = 4, kCostumeDoubleSword = 6, kCostumeRegen = 7,
+              kCostumeThreeJumps = 9;
+constexpr int kThreeJumps = 300;
+constexpr int kCostumeGoldBonus = 50;  // per cent
+constexpr double kRegenPeriod = 3.0;   // seconds
+constexpr double kDeathFirstWait = 1.0, kDeathSecondWait = 3.0;
+constexpr int kTipBombs = 26, kTipOneBlow = 27;
+}  // namespace
+
+// =============================================================================================
+// Run start: health, dressing and the costume's effect
+
+void PlayerController::StartHealth() {
+    if (GameObject* bar = hpbar.Get()) {
+        hpbarSpr = bar->GetComponent<SpriteRenderer>();
+        if (hpbarSpr) hpBarX = hpbarSpr->size().x;
+        if (!barImg) barImg = hpbarSpr;
+    }
+    const int32_t level = LoadinManager::instance ? LoadinManager::instance->hpMax_Recv : 0;
+    heartHp = heartHpMax = PlayerRules::BaseHealth(level);
+    const int32_t respawnLevel =
+        LoadinManager::instance ? LoadinManager::instance->f_Respon_Recv : 0;
+    weaponResponSec = 25.0f - 0.2f * static_cast<float>(respawnLevel);
+}
+
+void PlayerController::DressAndCostume() {
+    const int32_t s =
+        WriteJson::instance ? ToInt32(WriteJson::instance->GetBigInt(SaveKeys::ClothId)) : 0;
+    const std::string suffix = s == 0 ? std::string() : "_" + std::to_string(s - 2);
+    for (size_t i = 0; i < kClothParts.size(); ++i)
+        if (SpriteResolver* part = sprReCloth[i])
+            part->SetCategoryAndLabel(kClothParts[i], kClothParts[i] + suffix);
+
+    LoadinManager* lv = LoadinManager::instance;
+    if (lv) lv->clothOptionAtkdUp = 1;
+    const int k = s - 2;
+    if (k < 0 || k > 9) {
+        HeartHpBarUI();
+        return;
+    }
+    heartHp = heartHpMax = PlayerRules::CostumeHealth(heartHpMax, k);
+    switch (k) {
+        case kCostumeGold:
+            if (lv) lv->clothOptionGoldUp = kCostumeGoldBonus;
+            break;
+        case kCostumeThunder:  // the thunder button comes with the run's item controls
+            break;
+        case kCostumeDoubleSword:
+            if (lv) lv->clothOptionAtkdUp = 2;
+            break;
+        case kCostumeRegen:
+            StartRoutine(HeartRegeneration());
+            break;
+        case kCostumeThreeJumps:
+            numJumps = maxJumps = kThreeJumps;
+            CarrotBarUI();
+            break;
+        default:
+            break;
+    }
+    HeartHpBarUI();
+}
+
+Routine PlayerController::HeartRegeneration() {
+    for (;;) {
+        co_await WaitForSeconds(kRegenPeriod);
+        heartHp = std::min(heartHpMax, heartHp + heartHpMax / 100);
+        HeartHpBarUI();
+    }
+}
+
+// =============================================================================================
+// Health
+
+void PlayerController::HeartHpBarUI() {
+    if (barImg) barImg->sprite = PlayerRules::HealthBarRed(heartHp, heartHpMax) ? redBar : blueBar;
+    if (hpbarSpr) {
+        const float fill = heartHpMax > 0 ? static_cast<float>(std::max(heartHp, 0)) /
+                                                static_cast<float>(heartHpMax)
+                                          : 0.0f;
+        hpbarSpr->SetSize({hpBarX * fill, hpbarSpr->size().y});
+    }
+}
+
+void PlayerController::StarInvincibility() {
+    invincibility = true;
+    heartHp = heartHpMax;
+    HeartHpBarUI();
+    if (EnemyManager* stage = EnemyManager::instance)
+        if (GameObject* flash = stage->oneWarningEffScreen.Get()) flash->SetActive(false);
+}
+
+// =============================================================================================
+// Death
+
+Routine PlayerController::PlayerDeadWaitCo() {
+    if (playerDead) co_return;
+    playerDead = true;
+    EnemyManager* stage = EnemyManager::instance;
+    const bool infinite = stage && stage->infiniteMode;
+
+    // The boss's remnant carries over only within the infinite challenge: saved from a normal run
+    // it would cap every monster of the next infinite run at that number.
+    if (stage && infinite && WriteJson::instance)
+        if (GameObject* boss = stage->bossObj.Get())
+            if (auto* e = boss->GetComponent<EnemyController>())
+                WriteJson::instance->SetBigInt(SaveKeys::BossHpInf, e->hp > 0 ? e->hp : BigInt(0));
+
+    auto closeChoice = [stage] {
+        if (stage)
+            if (GameObject* choice = stage->SelectLevelUpSkillScreen.Get())
+                choice->SetActive(false);
+        Time::SetTimeScale(1);
+    };
+    closeChoice();
+    if (myRig) {
+        myRig->SetVelocity({0, 0});
+        myRig->SetConstraints(kFreezeAll);
+    }
+    if (GameObject* fig = playerObj.Get()) fig->SetActive(false);
+    if (GameObject* eff = deadEff.Get()) eff->SetActive(true);
+    InputMgr* input = InputMgr::instance;
+    if (input)
+        if (GameObject* failed = input->failedScreen.Get()) failed->SetActive(true);
+    if (!infinite && input)
+        input->DialogueInfoScreenSet(
+            RunTexts::System(Random::Range(0, 2) == 1 ? kTipOneBlow : kTipBombs));
+
+    co_await WaitForSeconds(kDeathFirstWait);
+    closeChoice();
+    co_await WaitForSeconds(kDeathSecondWait);
+    SceneManager::LoadScene(SceneNames::Lobby);
+}
+
+}  // namespace rb

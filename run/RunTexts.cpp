@@ -1,0 +1,16 @@
+#include "run/RunTexts.h"
+
+#include "lobby/TranslationManager.h"
+#include "lobby/texts/TextCatalogue.h"
+
+namespace rb::RunTexts {
+
+std::string System(int index) {
+    return TranslationManager::TextOf(texts::TableKey("systemText", index));
+}
+
+std::string Fill(const std::string& text, const std::string& value) {
+    return TranslationManager::ReplacePlaceholder(text, value);
+}
+
+}  // namespace rb::RunTexts

@@ -1,0 +1,374 @@
+// EnemyManager: a stage from its start to its clear.
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/SaveKeys.h"
+#include "core/SceneNames.h"
+#include "core/SceneSingleton.h"
+#include "core/WriteJson.h"
+#include "economy/GoldManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "run/InputMgr.h"
+#include "run/PlayerController.h"
+#include "run/RunTexts.h"
+#include "stage/EnemyController.h"
+#include "stage/EnemyManager.h"
+#include "stage/StageNumbers.h"
+
+namespace rb {
+
+using namespace eng;
+
+EnemyManager* EnemyManager::instance = nullptr;
+
+namespace {
+constexpr int kPowerCount = 8;  // powers of the power choice
+constexpr int kQuestKills = 0, kQuestClears = 3;
+constexpr int kGemsText = 14, kNextStageText = 24;
+constexpr int kLastStage = 10;
+constexpr int kMaxSpawnLevel = 6;
+constexpr int kExpStart = 20, kExpStep = 10;
+constexpr Color kExpNearlyFull{0, 1, 0.827451f, 1};
+constexpr Color kExpHalfway{0.827451f, 1, 0.5607843f, 1};
+
+BigInt Read(const char* key) {
+    return WriteJson::instance ? WriteJson::instance->GetBigInt(key) : BigInt(0);
+}
+BigInt Read(const std::string& key) {
+    return Read(key.c_str());
+}
+void Save(const std::string& key, const BigInt& v) {
+    if (WriteJson::instance) WriteJson::instance->SetBigInt(key, v);
+}
+void SetText(const Ref<Text>& t, const std::string& s) {
+    if (Text* text = t.Get()) text->text = s;
+}
+void Show(const Ref<GameObject>& o, bool shown) {
+    if (GameObject* obj = o.Get()) obj->SetActive(shown);
+}
+void ShowTextObject(const Ref<Text>& t, bool shown) {
+    if (Text* text = t.Get()) text->gameObject().SetActive(shown);
+}
+}  // namespace
+
+// =============================================================================================
+// Lifecycle
+
+void EnemyManager::Awake() {
+    duplicate_ = !ClaimInstance(instance, *this);
+}
+
+void EnemyManager::OnDestroy() {
+    ReleaseInstance(instance, *this);
+}
+
+void EnemyManager::Start() {
+    if (duplicate_) return;
+    StartSequence();
+}
+
+void EnemyManager::StartSequence() {
+    using namespace StageNumbers;
+    infiniteMode = ToInt32(Read(SaveKeys::InfiniteModeOn)) >= 1;
+    if (infiniteMode) Show(expBar, false);
+
+    Time::SetTargetFrameRate(60);
+    abList.assign(kPowerCount, 0);
+    mainCamera = Camera::main();
+    if (InputMgr* input = InputMgr::instance) player = input->player;
+
+    stageLevel = ToInt32(Read(SaveKeys::StageLevel));
+    mapLevel = ToInt32(Read(SaveKeys::CurrentBgNum));
+    enemyDeadCountQuest = ToInt32(Read(SaveKeys::QuestPoint(kQuestKills)));
+    clearCountQuest = ToInt32(Read(SaveKeys::QuestPoint(kQuestClears)));
+    if (infiniteMode) {
+        const int32_t m = ToInt32(Read(SaveKeys::InfiniteModeLevel));
+        const StagePosition at = InfinitePosition(m);
+        mapLevel = at.map;
+        stageLevel = at.stage;
+        infiniteModeLevel = std::max(m, 1);
+    }
+    // A position saved as 0 or negative plays as map 0, stage 1.
+    const StagePosition at = StagePosition{mapLevel, stageLevel}.Sanitised();
+    mapLevel = at.map;
+    stageLevel = at.stage;
+    sponCount = std::clamp(def.sponCount, 1, kMaxSpawnLevel);
+    bossHpInf = Read(SaveKeys::BossHpInf);
+
+    enemyHp = EnemyHp(at);
+    SetText(stagelabel, "STAGE " + std::to_string(stageLevel));
+    enemyDeadCountMax = kExpStart;
+    EnemyDeadCountUI();
+    enemyGold = EnemyGold(enemyHp);
+    Time::SetTimeScale(1);
+
+    maxEnemyDead = Quota(at, infiniteMode);
+    if (infiniteMode) enemyHp *= 2;
+    MonsterSet(mapLevel);
+    enemyDead = maxEnemyDead;
+
+    const SpawnChances c = StartChances(at, infiniteMode);
+    goldBoxPer = c.goldBoxPer;
+    magPer = c.magPer;
+    flyBoomPer = c.flyBoomPer;
+    groundBoomPer = c.groundBoomPer;
+    powerPer = c.powerPer;
+    spikePer = c.spikePer;
+    bonusPer = kNever;
+    starPer = infiniteMode ? def.infiniteStarPer : 34;
+
+    StageLimitBarUI();
+    if (!infiniteMode) StartRoutine(TapGuideCo());
+    StartRoutine(StageLimitCount());
+    StartRoutine(StageTextCo());
+    StartRoutine(ItemSponCo());
+    spdlog::info("STAGE: {} map {} stage {}: hit points {}, quota {}",
+                 infiniteMode ? "infinite" : "normal", mapLevel, stageLevel, enemyHp.get_str(),
+                 maxEnemyDead);
+}
+
+// =============================================================================================
+// Kills, experience and quota
+
+void EnemyManager::EnemyDeadCount(int dead) {
+    if (dead == 0) return;
+    StageEnemyCount();
+    if (infiniteMode) return;
+    ++enemyDeadCountQuest;
+    Save(SaveKeys::QuestPoint(kQuestKills), enemyDeadCountQuest);
+    enemyDeadCount = std::min(enemyDeadCount + dead + expUp, enemyDeadCountMax);
+    if (enemyDeadCount >= enemyDeadCountMax) {
+        ++playerLv;
+        enemyDeadCount = 0;
+        enemyDeadCountMax += kExpStep;
+        if (!PlayerDead()) SelectSkillSet(true);
+    }
+    EnemyDeadCountUI();
+}
+
+void EnemyManager::StageEnemyCount() {
+    if (enemyDead == 0) return;
+    enemyDead = std::max(enemyDead - 1, 0);
+    StageLimitBarUI();
+    if (enemyDead <= StageNumbers::kBossAtLeft && !bossSponOn) {
+        bossSponOn = true;
+        ShowTextObject(stageCountText, false);
+        ShowTextObject(stageLimitSecText, false);
+        if (PlayerController* girl = player.Get()) girl->SponEnemeySet(true);
+    }
+}
+
+void EnemyManager::EnemyDeadCountUI() {
+    SetText(playerLvText, "LV " + std::to_string(playerLv + 1));
+    SetText(enemyKillText,
+            "EXP " + std::to_string(enemyDeadCount) + "/" + std::to_string(enemyDeadCountMax));
+    const float f = enemyDeadCountMax > 0
+                        ? static_cast<float>(enemyDeadCount) / static_cast<float>(enemyDeadCountMax)
+                        : 0.0f;
+    if (GameObject* bar = enemyBar.Get()) bar->transform().localScale = {f, 1, 1};
+    if (!enemyBarImg)
+        if (GameObject* bar = enemyBar.Get())
+            if (auto* img = bar->GetComponent<UIImage>()) enemyBarImg = img->ref<UIImage>();
+    if (UIImage* img = enemyBarImg.Get())
+        img->color = f > 0.87f ? kExpNearlyFull : f > 0.7f ? kExpHalfway : Color::White();
+}
+
+void EnemyManager::StageLimitBarUI() {
+    const float f =
+        maxEnemyDead > 0 ? static_cast<float>(enemyDead) / static_cast<float>(maxEnemyDead) : 0.0f;
+    if (GameObject* bar = stageLimitSecBar.Get()) bar->transform().localScale = {f, 1, 1};
+    SetText(stageLimitSecText, std::to_string(enemyDead));
+}
+
+// =============================================================================================
+// Power choice (filled in by the power choice screen)
+
+void EnemyManager::SelectSkillSet(bool screen) {
+    if (PlayerDead() || clearOn) return;
+    if (screen) ++levelUpsOffered;
+}
+
+Routine EnemyManager::PowerSetco() {
+    // The thunder: the first four monsters at once, then three more every 0.04 s.
+    std::vector<Ref<EnemyController>> walk;
+    for (EnemyController* e : enemyList) walk.push_back(e->ref<EnemyController>());
+    int batch = 1;
+    for (size_t i = 0; i < walk.size(); ++i) {
+        if (static_cast<int>(i) > 3 * batch) {
+            co_await WaitForSeconds(0.04);
+            ++batch;
+        }
+        if (EnemyController* e = walk[i].Get())
+            if (e->gameObject().activeInHierarchy()) e->GoldChange();
+    }
+}
+
+// =============================================================================================
+// Timed routines of the stage
+
+Routine EnemyManager::StageLimitCount() {
+    time = def.enemyPowerUpTime;
+    StageLimitBarUI();
+    while (time > 0) {
+        co_await WaitForSeconds(1.0);
+        --time;
+        if (time == 0) {
+            sponCount = std::min(sponCount + 1, kMaxSpawnLevel);
+            time = def.enemyPowerUpTime;
+            ChooseKindsForLevel(sponCount);
+        }
+    }
+}
+
+Routine EnemyManager::StageTextCo() {
+    if (Text* t = stageText01.Get()) t->gameObject().SetActive(true);
+    const std::string banner =
+        infiniteMode ? std::to_string(infiniteModeLevel)
+                     : std::to_string(mapLevel + 1) + "-" + std::to_string(stageLevel);
+    for (const Ref<Text>* t : {&stageText01, &stageText02, &stageText03}) SetText(*t, banner);
+    co_await WaitForSeconds(3.0);
+    if (Text* t = stageText01.Get()) t->gameObject().SetActive(false);
+}
+
+Routine EnemyManager::TapGuideCo() {
+    if (ToInt32(Read(SaveKeys::MapLevel)) != 0 || stageLevel > 1) co_return;
+    stopSponEnemy = true;
+    Show(tapToJump, true);
+    co_await WaitForSeconds(5.0);
+    Show(tapToJump, false);
+    Show(doubleJump, false);
+    co_await WaitForSeconds(1.0);
+    Show(tapToJump, false);
+    Show(doubleJump, true);
+    co_await WaitForSeconds(5.0);
+    Show(tapToJump, false);
+    Show(doubleJump, false);
+    EnemyBoom();
+    co_await WaitForSeconds(2.0);
+    EnemyBoom();
+    Show(enemyBoomScreen, true);
+    co_await WaitForSeconds(5.0);
+    Show(enemyBoomScreen, false);
+    stopSponEnemy = false;
+}
+
+// =============================================================================================
+// The clear and the next stage
+
+void EnemyManager::StageClear() {
+    StartRoutine(StageClearCount());
+}
+
+void EnemyManager::AllEnemyListDead() {
+    // Dead() takes each monster out of the list, so the walk runs over a copy.
+    const std::vector<EnemyController*> all = enemyList;
+    for (EnemyController* e : all) e->Dead();
+}
+
+Routine EnemyManager::StageClearCount() {
+    if (clearOn) co_return;
+    clearOn = true;
+    if (PlayerDead()) co_return;
+    stopSponEnemy = true;
+    if (PlayerController* girl = player.Get()) girl->invincibility = true;
+    AllEnemyListDead();
+    ++clearCountQuest;
+    Save(SaveKeys::QuestPoint(kQuestClears), clearCountQuest);
+
+    if (infiniteMode) {
+        Save(SaveKeys::BossHpInf, 0);
+        ++infiniteModeLevel;
+        Save(SaveKeys::InfiniteModeLevel, infiniteModeLevel);
+    } else if (mapLevel == ToInt32(Read(SaveKeys::MapLevel))) {
+        if (stageLevel >= kLastStage) {
+            clearRwOn = true;
+            stageLevel = 1;
+            ++mapLevel;
+            Save(SaveKeys::StageLevel, 1);
+            Save(SaveKeys::StageLevelMax, 1);
+            Save(SaveKeys::MapLevel, mapLevel);
+        } else if (std::max(ToInt32(Read(SaveKeys::StageLevelMax)), 1) == stageLevel) {
+            // (an absent furthest stage is stage 1, as the lobby writes it on a fresh save)
+            ++stageLevel;
+            clearRwOn = true;
+            Save(SaveKeys::StageLevel, stageLevel);
+            Save(SaveKeys::StageLevelMax, stageLevel);
+        }
+    }
+
+    InputMgr* input = InputMgr::instance;
+    if (clearRwOn) {
+        co_await WaitForSeconds(1.0);
+        Save(SaveKeys::StageClearCheck, 1);
+        const std::string gems = std::to_string(clearGems);
+        ShowMessage(RunTexts::Fill(RunTexts::System(kGemsText), gems));
+        Save(SaveKeys::Sapphire, BigInt(GemsInMemory()) + clearGems);
+        if (Text* t = stageText01.Get()) t->gameObject().SetActive(true);
+        if (input) {
+            Show(input->clearScreen, true);
+            SetText(input->clearRw, gems);
+        }
+    } else {
+        ShowMessage("CLEAR!!");
+    }
+    co_await WaitForSeconds(2.0);
+    Show(nextStageButton, true);
+    co_await WaitForSeconds(3.0);
+    if (!nextStageOn) {
+        if (infiniteMode)
+            NextStageSet();
+        else
+            SceneManager::LoadScene(SceneNames::Lobby);
+    }
+}
+
+void EnemyManager::NextStageSet() {
+    if (nextStageOn) return;  // one press is enough
+    nextStageOn = true;
+    Show(nextStageButton, false);
+    ShowMessage(RunTexts::System(kNextStageText));
+    if (!clearRwOn) {
+        ++stageLevel;
+        if (stageLevel > kLastStage) {
+            stageLevel = 1;
+            ++mapLevel;
+        }
+    }
+    Save(SaveKeys::StageLevel, stageLevel);
+    Save(SaveKeys::CurrentBgNum, mapLevel);
+    StartRoutine(NextStageSetCo());
+}
+
+Routine EnemyManager::NextStageSetCo() {
+    co_await WaitForSeconds(1.0);
+    SceneManager::LoadScene(SceneNames::Game);
+}
+
+// =============================================================================================
+// Helpers
+
+void EnemyManager::ShowMessage(const std::string& text) {
+    if (InputMgr* input = InputMgr::instance) input->DialogueInfoScreenSet(text);
+}
+
+int32_t EnemyManager::GemsInMemory() const {
+    return ToInt32(Read(SaveKeys::Sapphire));
+}
+
+bool EnemyManager::PlayerDead() const {
+    const PlayerController* girl = player.Get();
+    return girl && girl->playerDead;
+}
+
+float EnemyManager::PlayerX() const {
+    const PlayerController* girl = player.Get();
+    if (!girl) return 0;
+    if (GameObject* fig = girl->playerObj.Get()) return fig->transform().position().x;
+    return girl->transform().position().x;
+}
+
+}  // namespace rb
