@@ -95,10 +95,10 @@ Picture RewardFrame(int w, int h) {
     UiCanvas c(w, h);
     c.Draw(Box(4, 4, c.w() - 4, c.h() - 4, c.h() / 2 - 4), Ui(Hex(0x8a5a3a), 3));
     c.Draw(Box(12, 12, c.w() - 12, c.h() - 12, c.h() / 2 - 12), Flat(Hex(0x3a2a2e)));
-    Vector2 m{c.h() / 2 + 4, c.h() / 2};
-    float r = c.h() / 2 - 14;
-    c.Draw(Shape::Circle(m, r), Ui(Hex(0xf2b62e), 2.5f));
-    c.Draw(Shape::Star(m, r * 0.5f, r * 0.2f, 4), Flat(Hex(0xfff2b0)));
+    // the first-clear reward is paid in gems
+    int size = int(c.h()) - 16;
+    Picture gem = Gem(size);
+    c.Stamp(gem.image, 10, c.h() - 8);
     return c.Finish();
 }
 
@@ -237,6 +237,7 @@ std::vector<ArtPiece> HudPieces() {
     return {
         {"hud_hp_frame", [] { return HudBarFrame(420, 64, 64, Hex(0xf2455a)); }},
         {"hud_hp_fill", [] { return HudBarFill(360, 28, Hex(0xf2455a)); }},
+        {"hud_hp_fill_blue", [] { return HudBarFill(360, 28, Hex(0x3a9af0)); }},
         {"hud_heart", [] { return Heart(56); }},
         {"hud_quota_frame", [] { return HudBarFrame(420, 56, 56, Hex(0x8a6ad8)); }},
         {"hud_quota_fill", [] { return HudBarFill(364, 22, Hex(0xffa63a)); }},

@@ -22,7 +22,8 @@
 //   coins     "coin_0".."coin_5": a spinning world coin, 48 px at 40 px per unit (the run's
 //             coins are the fx strips "coin" and "treasureCoin", EffectArt.h)
 // The run's screen (bars, sword bar, stage banner, clear and failure panels, tutorial hints) is
-// listed in HudArt.h.
+// listed in HudArt.h, the powers and the level-up choice in PowerArt.h, more lobby pieces (menu
+// icons, toggles, flags, stage bar, summon gauge, roulette) in LobbyArt.h.
 #include <vector>
 
 #include "art/Sketch.h"

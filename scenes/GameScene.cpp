@@ -23,8 +23,8 @@
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "scenes/BackdropParts.h"
-#include "scenes/RunTemplates.h"
 #include "scenes/EconomyParts.h"
+#include "scenes/RunTemplates.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
@@ -67,9 +67,11 @@ struct RunValues {
 
     // The ground.
     float groundY = 3;
-    float groundAhead = 80;
+    // A knocked-back walker flies up to about 130 units ahead before it lands: the ground is laid
+    // far enough for it to come down on.
+    float groundAhead = 170;
     float groundBehind = 24;
-    int groundTilePool = 8;
+    int groundTilePool = 14;
     int platformPool = 4;
     float firstPlatform = 45;
     float platformGapMin = 14, platformGapMax = 40;
@@ -273,6 +275,7 @@ void BuildGameScene() {
     const int map = RunMap();
     const game::Stage stage = game::BuildStage(kStage, map);
     auto* input = CreateGameObject("InputMgr")->AddComponent<InputMgr>();
+    EconomyParts::BuildRunEconomy();
 
     const SceneParts::Backdrop backdrop = SceneParts::BackdropOf(kMap);
     GameObject* camera = BuildCamera(v, backdrop.sky);
@@ -285,7 +288,6 @@ void BuildGameScene() {
     BuildRunScreen(*girl.player);
     game::ArmGirl(*girl.root, *girl.player, girl.rig, kGirlCombat);
     const game::RunHud hud = game::BuildRunHud(*stage.manager, *input, *girl.player);
-    EconomyParts::BuildRunEconomy(hud.goldText);
     stage.manager->bonusCoin = EconomyParts::BuildBonusCoinPools();
     SoundParts::BuildSound(girl.player->playerObj.Get());
 }

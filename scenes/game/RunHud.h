@@ -25,7 +25,6 @@ struct RunHud {
     eng::GameObject* clearScreen = nullptr;
     eng::GameObject* failedScreen = nullptr;
     eng::GameObject* infoBox = nullptr;
-    eng::Text* goldText = nullptr;  ///< the gold counter (the gold manager's label)
 };
 
 /// Builds the screen and wires the stage manager's, the input manager's and the girl's references.

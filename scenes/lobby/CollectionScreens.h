@@ -29,6 +29,10 @@ struct InventoryScreenDef {
     float sword = 88;                    ///< sword picture size, pixels
     eng::Vector2 trash{520, -52};        ///< centre of the trash target
     eng::Vector2 mergeButton{520, 196};  ///< centre of the merge button
+    /// The hidden reset control: an invisible square in an empty corner of the screen, where
+    /// no play needs a touch (21 presses erase the save).
+    eng::Vector2 resetControl{-600, 250};
+    float resetControlSize = 60;
 };
 
 struct InventoryScreen {
@@ -39,6 +43,7 @@ struct InventoryScreen {
     eng::GameObject* mergeButton = nullptr;
     eng::GameObject* mergeLock = nullptr;
     eng::GameObject* mergeEffect = nullptr;
+    eng::GameObject* resetControl = nullptr;
 };
 
 /// Builds the inventory under `parent` and hands it to `manager`.
@@ -74,6 +79,8 @@ SwordMenu BuildSwordMenu(eng::GameObject* parent, WeaponShopManager& manager);
 eng::GameObject* BuildNewSwordScreen(eng::GameObject* parent, WeaponShopManager& manager);
 
 // --- the sword shop list (WeaponShopScreen.cpp) ---
+/// Pixels from one shop row's centre to the next.
+inline constexpr float kShopRowStep = 106;
 struct WeaponShopScreen {
     eng::GameObject* screen = nullptr;  ///< WeaponShopScreen
     eng::GameObject* strip = nullptr;   ///< weaponShopTran: the rows' parent, scrolled

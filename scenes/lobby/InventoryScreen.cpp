@@ -98,6 +98,7 @@ GameObject* MakeCell(GameObject* grid, int i, const InventoryScreenDef& def,
 InventoryScreen BuildInventoryScreen(GameObject* parent, WeaponShopManager& manager,
                                      const InventoryScreenDef& def) {
     InventoryScreen out;
+    const Ref<WeaponShopManager> self = manager.ref<WeaponShopManager>();
     out.grid = SceneParts::MakeGroup(parent, "inventory", {0.5f, 0.5f}, {0, 0});
     const AnimationClipPtr pop = MergePop();
     for (int i = 0; i < def.slots; ++i) {
@@ -132,8 +133,9 @@ InventoryScreen BuildInventoryScreen(GameObject* parent, WeaponShopManager& mana
     GameObject* mark = SceneParts::MakeImage(out.mergeButton, "mark", SceneParts::UiSprite("star"),
                                              {.size = {64, 64}}, {0, 0});
     Image(mark)->raycastTarget = false;
-    out.mergeButton->AddComponent<Button>()->onClick.AddListener(
-        [&manager] { manager.RandomMergeButton(); });
+    out.mergeButton->AddComponent<Button>()->onClick.AddListener([self] {
+        if (WeaponShopManager* m = self.Get()) m->RandomMergeButton();
+    });
     out.mergeLock = SceneParts::MakeImage(out.mergeButton, "lock", SceneParts::UiSprite("lock"),
                                           {.size = {64, 64}}, {0, 0});
     Image(out.mergeLock)->raycastTarget = false;
@@ -146,6 +148,14 @@ InventoryScreen BuildInventoryScreen(GameObject* parent, WeaponShopManager& mana
     out.mergeEffect->AddComponent<Animator>()->AddClip(MergeBurst());
     out.mergeEffect->SetActive(false);
     manager.mergeEff = out.mergeEffect;
+
+    out.resetControl = SceneParts::MakeImage(parent, "resetControl", nullptr,
+                                             {.size = {def.resetControlSize, def.resetControlSize}},
+                                             def.resetControl);
+    Image(out.resetControl)->color = Color::Clear();
+    out.resetControl->AddComponent<Button>()->onClick.AddListener([self] {
+        if (WeaponShopManager* m = self.Get()) m->ResetGame();
+    });
     return out;
 }
 

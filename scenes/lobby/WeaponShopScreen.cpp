@@ -16,22 +16,22 @@ namespace rb {
 using namespace eng;
 
 namespace {
-constexpr Vector2 kPanel{900, 560};
-constexpr Vector2 kPanelAt{0, 10};
-constexpr Vector2 kWindow{780, 464};
-constexpr Vector2 kWindowAt{0, -22};
-constexpr float kRowStep = 116;
-constexpr Vector2 kRow{760, 110};
+// Between the top bar and the bottom menu.
+constexpr Vector2 kPanel{900, 510};
+constexpr Vector2 kPanelAt{0, 35};
+constexpr Vector2 kWindow{780, 430};
+constexpr Vector2 kWindowAt{0, -18};
+constexpr Vector2 kRow{760, 100};
 constexpr Vector2 kBuy{210, 80};
 
 // Where each part of a row sits, pixels from the row's centre.
 constexpr Vector2 kIconAt{-318, 0};
-constexpr Vector2 kGradeAt{-366, 36};
-constexpr Vector2 kNameAt{-70, 22};
-constexpr Vector2 kAtkIconAt{-240, -24};
-constexpr Vector2 kAtkAt{-130, -24};
-constexpr Vector2 kLevelIconAt{0, -24};
-constexpr Vector2 kLevelAt{60, -24};
+constexpr Vector2 kGradeAt{-366, 32};
+constexpr Vector2 kNameAt{-70, 20};
+constexpr Vector2 kAtkIconAt{-240, -22};
+constexpr Vector2 kAtkAt{-130, -22};
+constexpr Vector2 kLevelIconAt{0, -22};
+constexpr Vector2 kLevelAt{60, -22};
 constexpr Vector2 kBuyAt{262, 0};
 
 Text* Caption(GameObject* parent, const char* name, Vector2 size, Vector2 at, float fontSize,
@@ -54,7 +54,7 @@ GameObject* MakeRow(Transform* panel) {
         SceneParts::MakeImage(panel ? &panel->gameObject() : nullptr, "weaponSlot",
                               SceneParts::UiSprite("list_row"), {.size = kRow}, {0, 0});
     auto* data = row->AddComponent<WeaponData>();
-    GameObject* icon = SceneParts::MakeImage(row, "icon", nullptr, {.size = {92, 92}}, kIconAt);
+    GameObject* icon = SceneParts::MakeImage(row, "icon", nullptr, {.size = {84, 84}}, kIconAt);
     data->icon = Passive(icon);
     data->icon->preserveAspect = true;
     GameObject* badge = SceneParts::MakeImage(row, "grade", SceneParts::UiSprite("badge_grade"),
@@ -97,7 +97,7 @@ WeaponShopScreen BuildWeaponShopScreen(GameObject* parent, WeaponShopManager& m)
     out.strip = SceneParts::MakeGroup(window, "weaponShopTran", {0.5f, 0.5f}, {0, 0});
     out.scroll = window->AddComponent<WeaponShopScroll>();
     out.scroll->strip = out.strip;
-    out.scroll->rowStep = kRowStep;
+    out.scroll->rowStep = kShopRowStep;
     out.scroll->windowHeight = kWindow.y;
     Passive(SceneParts::MakeSpriteImage(out.screen, "coin", SceneParts::UiSprite("coin"), 1,
                                         {0, kPanel.y / 2 - 10}));

@@ -18,6 +18,7 @@
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "scenes/Scenes.h"
+#include "stage/EnemyManager.h"
 
 namespace rb::test {
 
@@ -59,6 +60,18 @@ protected:
         PlayerController* p = InputMgr::instance ? InputMgr::instance->player.Get() : nullptr;
         EXPECT_NE(p, nullptr);
         return *p;
+    }
+
+    /// A stage without monsters, for tests of something else that run a while: the stage's
+    /// routines end (no tutorial, no boss watcher), no wave is placed (requests are still
+    /// recorded), the field is cleared and the girl cannot be hurt. Call after the first frame.
+    void QuietStage() {
+        EnemyManager* stage = EnemyManager::instance;
+        ASSERT_NE(stage, nullptr);
+        stage->StopAllRoutines();
+        stage->stopSponEnemy = true;
+        stage->AllEnemyListDead();
+        Player().invincibility = true;
     }
 
     /// The screen point (reference pixels) at the centre of a UI element.

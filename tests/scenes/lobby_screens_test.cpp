@@ -36,6 +36,8 @@ protected:
         engine->LoadSceneNow("Lobby");
         host->Step();
         ASSERT_NE(UIManager::instance, nullptr);
+        // A first launch opens the story over the lobby; the player closes it first.
+        if (Shown(UIManager::instance->openingScreen)) UIManager::instance->OpeningScreenOff();
     }
     /// A player past the tutorial with `stageMax` stages reached on map `map`.
     void OpenLobbyAt(int stageMax, int map = 0,
@@ -539,6 +541,36 @@ TEST_F(LobbyScreens, ATapOnTheGirlPlaysHerFlourishThenSheBreathesAgain) {
     EXPECT_EQ(ani->currentStateName(), TouchPlayer::kTouchState);
     host->RunSeconds(3);
     EXPECT_EQ(ani->currentStateName(), TouchPlayer::kIdleState);
+}
+
+}  // namespace
+}  // namespace rb::test
+
+namespace rb::test {
+namespace {
+
+TEST_F(LobbyScreens, DialogueLinesStackTheNewestWhiteAndTheBoxClosesAfterTheLast) {
+    OpenLobbyAt(1);
+    UIManager& m = M();
+    m.DialogueInfoScreenSet("one");
+    host->RunSeconds(0.5);
+    m.DialogueInfoScreenSet("two");
+    ASSERT_TRUE(Shown(m.dialogueInfoScreen));
+    std::vector<Text*> lines;
+    for (Transform* t : m.dialogueInfoScreen->transform().children())
+        if (t->gameObject().activeSelf()) lines.push_back(t->gameObject().GetComponent<Text>());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->text, "one");
+    EXPECT_EQ(lines[1]->text, "two");
+    EXPECT_LT(lines[0]->color.r, 0.75f) << "the older line turns grey";
+    EXPECT_EQ(lines[1]->color.r, 1.f);
+    EXPECT_GT(lines[0]->transform().localPosition.y, lines[1]->transform().localPosition.y);
+
+    host->RunSeconds(1.2);  // 1.7 s after the first: it has gone, the box stays for the second
+    EXPECT_FALSE(lines[0]->gameObject().activeSelf());
+    EXPECT_TRUE(Shown(m.dialogueInfoScreen));
+    host->RunSeconds(0.4);  // 1.6 s after the second
+    EXPECT_FALSE(Shown(m.dialogueInfoScreen));
 }
 
 }  // namespace
