@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/DestroySelf.h"
 #include "core/ObjectPooler.h"
 #include "economy/GoldManager.h"
 #include "engine/Engine.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
 #include "lobby/SoundM.h"
 #include "stage/CoinControll.h"
@@ -14,7 +16,14 @@ namespace rb::EnemyFeedback {
 
 using namespace eng;
 
-std::string NumberText(const BigInt& value) { return GoldManager::GetGoldText(value); }
+namespace {
+constexpr float kNumberLife = 0.6f;
+constexpr Color kCriticalColor{1, 0.47843137f, 0.35686275f, 1};
+}  // namespace
+
+std::string NumberText(const BigInt& value) {
+    return GoldManager::GetGoldText(value);
+}
 
 float BarFill(const BigInt& hp, const BigInt& maxHp) {
     BigInt h = hp, m = maxHp;
@@ -32,20 +41,28 @@ float BarFill(const BigInt& hp, const BigInt& maxHp) {
     return std::clamp(fill, 0.0f, 1.0f);
 }
 
-// Damage numbers are DemageRecv labels on the gold manager's world-space canvas.
 void ShowNumber(ObjectPooler* pool, Vector3 at, const std::string& text, bool cri) {
-    GoldManager* gold = GoldManager::instance;
-    GameObject* canvas = gold ? gold->TextCanvas.Get() : nullptr;
-    GameObject* label = pool && canvas ? pool->GetPooledObject() : nullptr;
-    auto* number = label ? label->GetComponent<DemageRecv>() : nullptr;
-    if (!number) return;
-    label->transform().SetParent(&canvas->transform(), false);
+    if (!pool) return;
+    GameObject* label = pool->GetPooledObject();
+    if (!label) return;
+    GameObject* canvas = GoldManager::instance ? GoldManager::instance->TextCanvas.Get() : nullptr;
+    label->transform().SetParent(canvas ? &canvas->transform() : nullptr, false);
     label->transform().SetPosition({at.x, at.y, 0});
     label->SetActive(true);
-    number->cri = cri;
-    number->SetText(text);
-    number->DestroyWaitSec();
-    number->CoinEffecCoButton();
+    if (auto* number = label->GetComponent<DemageRecv>()) {
+        number->cri = cri;
+        number->gold = false;
+        number->SetText(text);
+        number->DestroyWaitSec();
+        number->CoinEffecCoButton();
+        return;
+    }
+    // A plain label (a template without DemageRecv): text, colour and timed removal.
+    if (auto* t = label->GetComponentInChildren<Text>()) {
+        t->text = text;
+        t->color = cri ? kCriticalColor : Color::White();
+    }
+    if (auto* self = label->GetComponent<DestroySelf>()) self->DestroyWaitSec(kNumberLife);
 }
 
 void PlaySound(Sound sound) {
@@ -69,16 +86,20 @@ void PlaySound(Sound sound) {
 
 void ThrowCoin(bool bigCoin, Vector3 at, bool treasure) {
     GoldManager* gold = GoldManager::instance;
-    ObjectPooler* pool = gold ? (bigCoin ? gold->coin02 : gold->coin01).Get() : nullptr;
-    GameObject* obj = pool ? pool->GetPooledObject() : nullptr;
-    auto* coin = obj ? obj->GetComponent<CoinControll>() : nullptr;
+    if (!gold) return;
+    ObjectPooler* pool = bigCoin ? gold->coin02.Get() : gold->coin01.Get();
+    GameObject* coin = pool ? pool->GetPooledObject() : nullptr;
     if (!coin) return;
-    obj->transform().SetPosition(at);
-    obj->SetActive(true);
-    coin->monGold = !treasure;
-    coin->treasureGold = treasure;
-    coin->bonusGold = false;
-    coin->ThrowCoin();
+    coin->transform().SetParent(nullptr, false);
+    coin->transform().localPosition = {at.x, at.y, 0};
+    coin->SetActive(true);
+    if (auto* rb = coin->GetComponent<Rigidbody2D>()) rb->SetPosition(at.xy());
+    if (auto* c = coin->GetComponent<CoinControll>()) {
+        c->monGold = !treasure;
+        c->treasureGold = treasure;
+        c->bonusGold = false;
+        c->ThrowCoin();
+    }
 }
 
 void MagnetItem() {}

@@ -115,6 +115,8 @@ Stage BuildStage(const StageValues& values, int map) {
     m.demageObj01 = MakePool(
         "demageObj01", [](Transform* p) { return EconomyParts::MakeDamageLabel(p); },
         values.numberPool);
+    // Bonus zones: groups of resting coins up where the super jump carries her.
+    m.bonusCoin = EconomyParts::BuildBonusCoinPools();
     m.bossDeadEff = [](Transform* p) {
         return MakeEffect(p,
                           {.frames = Strip("bossDeath"), .size = 14, .life = 0.9f, .grow = 1.3f});

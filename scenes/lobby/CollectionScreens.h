@@ -3,6 +3,7 @@
 // the summon bar, the sword menu, the new-sword screen and the sword shop list. Each builds its
 // objects under the parent it is given, binds its buttons to the sword manager and fills in the
 // manager's references, and returns what it made for the lobby's wiring.
+#include <functional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -17,6 +18,9 @@ class DragAndDrop;
 class WeaponData;
 class WeaponShopManager;
 class WeaponShopScroll;
+
+/// An operation of the sword manager as a button action (skipped once the manager is gone).
+std::function<void()> CallManager(WeaponShopManager& m, void (WeaponShopManager::*op)());
 
 // --- the inventory: slots, trash, merge button (InventoryScreen.cpp) ---
 struct InventoryScreenDef {

@@ -169,7 +169,7 @@ TEST_F(CollectionFixture, TheHiddenControlIsAnInvisibleSquareThatCountsPresses) 
     Open();
     for (int i = 0; i < 3; ++i) host->Tap(ScreenCentre(*inv.resetControl));
     EXPECT_EQ(m->touchCount, 3);
-    EXPECT_EQ(inv.resetControl->GetComponent<eng::UIImage>()->color.a, 0);
+    EXPECT_EQ(inv.resetControl->GetComponent<eng::UIImage>(), nullptr) << "nothing is drawn";
 }
 
 }  // namespace
