@@ -71,7 +71,8 @@ RunEconomy BuildRunEconomy(eng::Text* goldLabel = nullptr, const Def& def = {});
 std::vector<ObjectPooler*> BuildBonusCoinPools(const Def& def = {});
 /// The coin layouts of the bonus zones, world units from a group's origin: the group stands 60
 /// units ahead of the monster that opened the zone, at the height the super jump reaches, so
-/// the coins spread back along the girl's way up there (she can jump again in the air).
+/// the coins lie back along the arc of her super jump (arc, strands, a line over its top, a
+/// wave, a block), where she passes without another touch.
 const std::vector<std::vector<eng::Vector2>>& BonusCoinLayouts();
 
 }  // namespace EconomyParts
