@@ -13,7 +13,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "lobby/SoundM.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
@@ -157,26 +156,6 @@ GameObject* MakeGoldLabel(Transform* parent, const Def& def) {
 
 GoldManager* BuildGoldManager() {
     return CreateGameObject("GoldManager")->AddComponent<GoldManager>();
-}
-
-void LinkCollection(WeaponShopManager::Links& links) {
-    links.goldText = [](const BigInt& v) { return GoldManager::GetGoldText(v); };
-    links.gold = [] { return GoldManager::instance ? GoldManager::instance->gold : BigInt(0); };
-    links.addGold = [](const BigInt& v) {
-        if (GoldManager* g = GoldManager::instance) g->AddGold(v);
-    };
-    links.subGold = [](const BigInt& v) {
-        if (GoldManager* g = GoldManager::instance) g->SubGold(v);
-    };
-    links.addSapphire = [](int v) {
-        if (GoldManager* g = GoldManager::instance) g->AddSapphire(v);
-    };
-    links.uiSound = [] {
-        if (SoundM* s = SoundM::instance) s->UISound();
-    };
-    links.coinSound = [] {
-        if (SoundM* s = SoundM::instance) s->CoinSound01();
-    };
 }
 
 RunEconomy BuildRunEconomy(Text* goldLabel, const Def& def) {

@@ -6,7 +6,6 @@
 //   label     a world-space text with DemageRecv: damage numbers and "+gold" labels
 #include <vector>
 
-#include "collection/WeaponShopManager.h"
 #include "engine/Engine.h"
 
 namespace eng {
@@ -49,11 +48,6 @@ eng::GameObject* MakeGoldLabel(eng::Transform* parent, const Def& def = {});
 
 /// A gold manager without labels (the scene's screens set `label`, `sapphireText`, ...).
 GoldManager* BuildGoldManager();
-
-/// Fills the sword collection's links to gold and sound (goldText, gold, addGold, subGold,
-/// addSapphire, uiSound, coinSound) with the scene's GoldManager and SoundM, reached through
-/// their instances when called.
-void LinkCollection(WeaponShopManager::Links& links);
 
 /// What BuildRunEconomy made.
 struct RunEconomy {
