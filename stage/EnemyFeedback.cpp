@@ -11,6 +11,7 @@
 #include "lobby/SoundM.h"
 #include "stage/CoinControll.h"
 #include "stage/DemageRecv.h"
+#include "run/InputMgr.h"
 
 namespace rb::EnemyFeedback {
 
@@ -102,8 +103,12 @@ void ThrowCoin(bool bigCoin, Vector3 at, bool treasure) {
     }
 }
 
-void MagnetItem() {}
+void MagnetItem() {
+    if (InputMgr* input = InputMgr::instance) input->MagnetEventSet();
+}
 
-void StarItem() {}
+void StarItem() {
+    if (InputMgr* input = InputMgr::instance) input->StarEventSet();
+}
 
 }  // namespace rb::EnemyFeedback
