@@ -124,7 +124,10 @@ bool RunBot::WantsJump(EnemyManager& stage, PlayerController& girl) const {
         const Vector3 at = e->transform().position();
         const float dx = at.x - me.x;
         if (dx < -1 || dx > def.lookAhead) continue;
-        const float seconds = std::max(dx, 0.0f) / def.closingSpeed;
+        // Time to contact at her run speed and, for a flyer, its own speed towards her.
+        const float closing =
+            std::max(girl.speed, 1.0f) + (e->flyUnit ? static_cast<float>(e->speed) : 0.0f);
+        const float seconds = std::max(dx, 0.0f) / closing;
         const float above = at.y - me.y;  // height over her feet
         if (e->mBossEventMon || e->spike) {
             if (seconds > def.hazardLeadSeconds) continue;
@@ -148,7 +151,8 @@ bool RunBot::CoinAbove(const PlayerController& girl) const {
             if (!Shown(coin)) continue;
             const Vector3 at = coin->transform().position();
             const float dx = at.x - me.x, above = at.y - me.y;
-            if (dx > 0 && dx / def.closingSpeed < def.itemLeadSeconds && above > 4 && above < 11)
+            if (dx > 0 && dx / std::max(girl.speed, 1.0f) < def.itemLeadSeconds && above > 4 &&
+                above < 11)
                 return true;
         }
     }

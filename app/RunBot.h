@@ -45,12 +45,11 @@ class RunBot : public eng::Component {
 public:
     /// How the bot plays: reaction limits in seconds, distances in world units.
     struct Def {
-        double tapInterval = 0.12;      ///< least time between two jump taps
-        double buttonDelay = 0.6;       ///< a button is pressed this long after it shows
-        float hazardLeadSeconds = 0.3;  ///< jump when a hazard on her path is this close in time
-        float itemLeadSeconds = 0.45;   ///< jump for an item or coin above her this early
-        float closingSpeed = 16;        ///< her run speed plus a walking monster's
-        float lookAhead = 16;           ///< nothing further ahead is considered
+        double tapInterval = 0.12;       ///< least time between two jump taps
+        double buttonDelay = 0.6;        ///< a button is pressed this long after it shows
+        float hazardLeadSeconds = 0.55;  ///< jump when a hazard on her path is this close in time
+        float itemLeadSeconds = 0.45;    ///< jump for an item or coin above her this early
+        float lookAhead = 20;            ///< nothing further ahead is considered
     };
     Def def;
 

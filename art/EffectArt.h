@@ -59,6 +59,9 @@ inline std::string EffectFrameLabel(const FrameStrip& strip, int frame) {
 }
 
 std::vector<ArtPiece> EffectPieces();
+/// A coin turned frame / frames of half a turn (0 faces the camera), 48 pixels per unit; the
+/// treasure coin is larger and carries a gem.
+Picture SpinningCoinPicture(int frame, int frames, bool treasure);
 /// The strips' frames (EffectPieces includes them).
 std::vector<ArtPiece> FightEffectPieces();
 

@@ -293,6 +293,10 @@ Picture StarAura(int frame) {
 
 }  // namespace
 
+Picture SpinningCoinPicture(int frame, int frames, bool treasure) {
+    return SpinningCoin(frame, frames, treasure);
+}
+
 std::vector<ArtPiece> FightEffectPieces() {
     using PaintFrame = Picture (*)(int frame, int frames);
     static const std::pair<std::string_view, PaintFrame> kPainters[] = {

@@ -177,6 +177,31 @@ Picture RedFlash(int w, int h) {
     return c.Finish();
 }
 
+// --- the quota's icon: a horned monster face (the foes left before the boss) ---
+
+Picture QuotaIcon(int size) {
+    UiCanvas c(size, size);
+    float s = c.w();
+    Vector2 m{s / 2, s * 0.46f};
+    Color skin = Hex(0x8a6ad8);
+    for (float side : {-1.0f, 1.0f})
+        c.Draw(Shape::Tapered(m + Vector2{side * s * 0.22f, s * 0.2f},
+                              m + Vector2{side * s * 0.38f, s * 0.5f}, s * 0.09f, s * 0.02f),
+               Ui(Hex(0xfff2d0), 2));
+    c.Draw(Shape::Circle(m, s * 0.36f), Ui(skin, 2.5f));
+    for (float side : {-1.0f, 1.0f}) {
+        Vector2 e = m + Vector2{side * s * 0.14f, s * 0.04f};
+        c.Draw(Shape::Circle(e, s * 0.08f), Flat(Hex(0xffffff)));
+        c.Draw(Shape::Circle(e + Vector2{0, -s * 0.01f}, s * 0.04f), Flat(kInk));
+        c.Draw(Shape::Tapered(e + Vector2{side * s * 0.12f, s * 0.13f},
+                              e + Vector2{-side * s * 0.04f, s * 0.08f}, s * 0.03f, s * 0.02f),
+               Flat(kInk));
+    }
+    c.Draw(Shape::Box(m + Vector2{-s * 0.14f, -s * 0.2f}, m + Vector2{s * 0.14f, -s * 0.13f}, 2),
+           Flat(kInk));
+    return c.Finish();
+}
+
 // --- the thunder button's cooldown cover, the item timers, the pause screen's glyphs ---
 
 Picture ThunderCover(int size) {
@@ -241,7 +266,7 @@ std::vector<ArtPiece> HudPieces() {
         {"hud_heart", [] { return Heart(56); }},
         {"hud_quota_frame", [] { return HudBarFrame(420, 56, 56, Hex(0x8a6ad8)); }},
         {"hud_quota_fill", [] { return HudBarFill(364, 22, Hex(0xffa63a)); }},
-        {"hud_quota_icon", [] { return Badge(44, Hex(0x8a6ad8)); }},
+        {"hud_quota_icon", [] { return QuotaIcon(48); }},
         {"hud_exp_frame", [] { return HudBarFrame(800, 30, 0, Hex(0)); }},
         {"hud_exp_fill", [] { return HudBarFill(776, 14, Hex(0x5cc8f0)); }},
         {"hud_sword_slot", [] { return SwordSlot(88, false); }},

@@ -369,6 +369,19 @@ Picture Finish(Picture p) {
     return p;
 }
 
+// The flinch flashes: the fills pulled towards white, the dark outline and eyes kept, so the
+// figure lights up and still reads (the map's tint still colours it).
+Picture Flash(Picture p) {
+    for (eng::Rgba8& px : p.image.pixels) {
+        int luma = (px.r * 3 + px.g * 6 + px.b) / 10;
+        if (luma < 90) continue;
+        px.r = uint8_t(px.r + (255 - px.r) * 2 / 5);
+        px.g = uint8_t(px.g + (255 - px.g) * 2 / 5);
+        px.b = uint8_t(px.b + (255 - px.b) * 2 / 5);
+    }
+    return p;
+}
+
 Sketch SketchOf(const MonsterKind& kind, const monster::Pose& pose) {
     Sketch s;
     if (!monster::SketchOrdinary(kind.name, pose, s) && !monster::SketchSpecial(kind.name, pose, s))
@@ -405,10 +418,12 @@ std::vector<ArtPiece> MonsterPieces() {
         for (size_t i = 0; i < sketches->size(); ++i) {
             std::string label =
                 i + 1 == sketches->size() ? MonsterHitLabel(kind) : MonsterFrameLabel(kind, int(i));
-            pieces.push_back(
-                {label, [sketches, i, frame, line] {
-                     return Finish((*sketches)[i].Rasterize(kRasterDensity, {0, 0}, frame, line));
-                 }});
+            bool hit = i + 1 == sketches->size();
+            pieces.push_back({label, [sketches, i, frame, line, hit] {
+                                  Picture p = Finish((*sketches)[i].Rasterize(kRasterDensity,
+                                                                              {0, 0}, frame, line));
+                                  return hit ? Flash(std::move(p)) : p;
+                              }});
         }
     }
     pieces.push_back({"bonus_pop", [] {

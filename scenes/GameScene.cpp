@@ -191,19 +191,27 @@ GameObject* BuildStrip(const char* name, const char* tag, int layer, Vector2 siz
     return strip;
 }
 
+// The ground pieces in the art of the backdrop's map (the pools fill after the backdrop starts).
+GroundPieceDef WithMap(GroundPieceDef def, int map) {
+    def.map = map;
+    return def;
+}
+
 void BuildGround(const RunValues& v, GameObject* girl) {
     GroundPieceDef pieces{
         .map = kMap, .tileDepth = art::kGroundTileDepth, .platformThickness = art::kPlatformHeight};
 
     GameObject* tiles = CreateGameObject("groundTiles");
     auto* tilePool = tiles->AddComponent<ObjectPooler>();
-    tilePool->pooledObject = [pieces](Transform* parent) { return MakeGroundTile(parent, pieces); };
+    tilePool->pooledObject = [pieces](Transform* parent) {
+        return MakeGroundTile(parent, WithMap(pieces, BackdropParts::ShownMap()));
+    };
     tilePool->pooledAmount = v.groundTilePool;
 
     GameObject* plats = CreateGameObject("platforms");
     auto* platformPool = plats->AddComponent<ObjectPooler>();
     platformPool->pooledObject = [pieces](Transform* parent) {
-        return MakePlatform(parent, pieces);
+        return MakePlatform(parent, WithMap(pieces, BackdropParts::ShownMap()));
     };
     platformPool->pooledAmount = v.platformPool;
 
@@ -287,7 +295,7 @@ void BuildGameScene() {
     BuildGround(v, girl.root);
     BuildRunScreen(*girl.player);
     game::ArmGirl(*girl.root, *girl.player, girl.rig, kGirlCombat);
-    const game::RunHud hud = game::BuildRunHud(*stage.manager, *input, *girl.player);
+    game::BuildRunHud(*stage.manager, *input, *girl.player);
     SoundParts::BuildSound(girl.player->playerObj.Get());
 }
 

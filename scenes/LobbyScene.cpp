@@ -154,12 +154,12 @@ void BuildLobbyScene() {
 
     // The tutorial's balloons point at buttons of every screen and popup, so they draw over all
     // of them; the story, the prompts, the messages and the cover still draw over the balloons.
-    for (const Ref<GameObject>& top :
+    for (const Ref<GameObject>& raised :
          {m.guideText01->transform().parent()->gameObject().ref(),
           m.guideText02->transform().parent()->gameObject().ref(), m.openingScreen, m.reviewScreen,
           m.optionScreen, m.languageScreen, m.infoScreen, m.dialogueInfoScreen, m.loading,
           m.exitScreen})
-        if (GameObject* o = top.Get()) o->transform().SetAsLastSibling();
+        if (GameObject* o = raised.Get()) o->transform().SetAsLastSibling();
 
     SoundParts::BindOptionButtons(*SoundParts::BuildSound(), *option.music.button, option.musicOff,
                                   *option.effects.button, option.effectsOff);

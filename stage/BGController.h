@@ -8,8 +8,8 @@
 // the two arrows and saves the choice as the map to play ("currentBgNum"). A map past the last
 // defined backdrop shows one drawn at random (saved as "ranBgNum", which the run reads).
 //
-// Tiles come from one pool per layer of each backdrop; a tile's position is the middle of its
-// lower frame line, so the first tile at x = 0 covers the girl's start on both sides.
+// Tiles come from one pool per layer of each backdrop; a run tile's x is its middle, so the first
+// tile at x = 0 covers the girl's start on both sides.
 #include <string>
 #include <vector>
 

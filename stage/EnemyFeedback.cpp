@@ -6,9 +6,11 @@
 #include "core/ObjectPooler.h"
 #include "economy/GoldManager.h"
 #include "engine/Engine.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
 #include "lobby/SoundM.h"
 #include "stage/CoinControll.h"
+#include "stage/DemageRecv.h"
 
 namespace rb::EnemyFeedback {
 
@@ -43,8 +45,19 @@ void ShowNumber(ObjectPooler* pool, Vector3 at, const std::string& text, bool cr
     if (!pool) return;
     GameObject* label = pool->GetPooledObject();
     if (!label) return;
-    label->transform().localPosition = at;
+    GameObject* canvas = GoldManager::instance ? GoldManager::instance->TextCanvas.Get() : nullptr;
+    label->transform().SetParent(canvas ? &canvas->transform() : nullptr, false);
+    label->transform().SetPosition({at.x, at.y, 0});
     label->SetActive(true);
+    if (auto* number = label->GetComponent<DemageRecv>()) {
+        number->cri = cri;
+        number->gold = false;
+        number->SetText(text);
+        number->DestroyWaitSec();
+        number->CoinEffecCoButton();
+        return;
+    }
+    // A plain label (a template without DemageRecv): text, colour and timed removal.
     if (auto* t = label->GetComponentInChildren<Text>()) {
         t->text = text;
         t->color = cri ? kCriticalColor : Color::White();
@@ -74,16 +87,18 @@ void PlaySound(Sound sound) {
 void ThrowCoin(bool bigCoin, Vector3 at, bool treasure) {
     GoldManager* gold = GoldManager::instance;
     if (!gold) return;
-    ObjectPooler* pool = (bigCoin ? gold->coin02 : gold->coin01).Get();
-    GameObject* obj = pool ? pool->GetPooledObject() : nullptr;
-    if (!obj) return;
-    obj->transform().SetPosition(at);
-    obj->SetActive(true);
-    if (auto* coin = obj->GetComponent<CoinControll>()) {
-        coin->monGold = !treasure;
-        coin->treasureGold = treasure;
-        coin->bonusGold = false;
-        coin->ThrowCoin();
+    ObjectPooler* pool = bigCoin ? gold->coin02.Get() : gold->coin01.Get();
+    GameObject* coin = pool ? pool->GetPooledObject() : nullptr;
+    if (!coin) return;
+    coin->transform().SetParent(nullptr, false);
+    coin->transform().localPosition = {at.x, at.y, 0};
+    coin->SetActive(true);
+    if (auto* rb = coin->GetComponent<Rigidbody2D>()) rb->SetPosition(at.xy());
+    if (auto* c = coin->GetComponent<CoinControll>()) {
+        c->monGold = !treasure;
+        c->treasureGold = treasure;
+        c->bonusGold = false;
+        c->ThrowCoin();
     }
 }
 

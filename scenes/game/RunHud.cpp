@@ -191,6 +191,7 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     Panel(clear, "stars", "clear_stars", {420, 150}, {0, 190});
     LocalizedText::Bind(*Label(clear, "rwText", "", 48, {520, 70}, {0, 60}), "rwText");
     Panel(clear, "rewardFrame", "clear_reward_frame", {420, 96}, {0, -50});
+    Panel(clear, "gem", "gem", {60, 60}, {-158, -50});  // the first clear pays gems
     input.clearRw =
         TextOf(Label(clear, "clearRw", "", 44, {220, 60}, {20, -50}, TextAnchor::MiddleLeft))
             ->ref<Text>();

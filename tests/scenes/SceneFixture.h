@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameIdentity.h"
 #include "core/WriteJson.h"
 #include "engine/Engine.h"
 #include "engine/host/HeadlessHost.h"
@@ -28,6 +29,7 @@ protected:
     std::unique_ptr<eng::HeadlessHost> host;
 
     void SetUp() override {
+        ApplyGameIdentity();
         eng::PlayerPrefs::UseBackend(std::make_unique<eng::MemoryPrefs>());
         eng::FakePlatform& platform = eng::Platform::UseFake();
         const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "rb-scenes";

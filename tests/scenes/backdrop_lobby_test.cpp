@@ -151,6 +151,8 @@ TEST_F(BackdropLobby, TheLobbysArrowsChangeTheMapAndTheStageBarFollows) {
     host->Step();
     ASSERT_NE(BGController::instance, nullptr);
     ASSERT_NE(UIManager::instance, nullptr);
+    UIManager::instance->OpeningScreenOff();  // a first launch opens the story over the lobby
+    host->RunSeconds(1);                      // the loading cover fades out
     BGController& bg = *BGController::instance;
     UIManager& ui = *UIManager::instance;
     ui.OpeningScreenOff();  // the story of a first launch covers the lobby

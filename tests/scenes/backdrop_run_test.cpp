@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "art/ArtBook.h"
 #include "core/ObjectPooler.h"
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
@@ -236,6 +237,15 @@ protected:
                 << "orb " << b;
         EXPECT_EQ(Camera::main()->backgroundColor,
                   bg.bgDataList[static_cast<size_t>(backdrop)].sky);
+        // The ground is the same map's.
+        const SpritePtr ground = art::ArtBook::Get().Sprite("ground", std::to_string(backdrop));
+        GameObject* tiles = Engine::Current().Find("groundTiles");
+        ASSERT_TRUE(tiles && ground);
+        int laid = 0;
+        for (const Ref<GameObject>& tile : tiles->GetComponent<ObjectPooler>()->pooledObjects)
+            for (SpriteRenderer* r : tile->GetComponentsInChildren<SpriteRenderer>(true))
+                laid += r->sprite == ground;
+        EXPECT_GT(laid, 0) << "no ground tile of map " << backdrop;
     }
 };
 
@@ -271,8 +281,12 @@ TEST_F(BackdropChoice, AnInfiniteRunDrawsAMapUpToItsOwnAndTakesItsMonsters) {
             EXPECT_TRUE(EnemyManager::instance->infiniteMode);
             EXPECT_GE(bg.bgNum, 0);
             EXPECT_LT(bg.bgNum, c.maps) << "level " << c.level;
-            EXPECT_EQ(EnemyManager::instance->mapLevel, bg.bgNum)
-                << "the monsters of the map shown";
+            // The monster kinds are the shown map's: choosing them again for it changes nothing.
+            EnemyManager& stage = *EnemyManager::instance;
+            const int fly = stage.flyMonRan, gro = stage.groMonRan;
+            stage.MonsterSet(bg.bgNum);
+            EXPECT_EQ(stage.flyMonRan, fly);
+            EXPECT_EQ(stage.groMonRan, gro);
             ExpectShows(bg, bg.bgNum);
             drawn.insert(bg.bgNum);
             TearDown();

@@ -122,6 +122,12 @@ TEST_F(LobbyScreens, EveryReferenceOfTheScreenManagerIsSet) {
         {"weaponShopButtno", &m.weaponShopButtno},
         {"skillGuideButton", &m.skillGuideButton},
         {"mergeGuideImg", &m.mergeGuideImg},
+        {"WeaponShopScreen", &m.WeaponShopScreen},
+        {"weaponShopTran", &m.weaponShopTran},
+        {"weaponMenuScreen", &m.weaponMenuScreen},
+        {"newWeaponScreen", &m.newWeaponScreen},
+        {"summonGuideButton", &m.summonGuideButton},
+        {"wearGuideButtno", &m.wearGuideButtno},
         {"curTutoObj", &m.curTutoObj},
     };
     for (const auto& [name, ref] : objects) EXPECT_NE(ref->Get(), nullptr) << name;
@@ -188,7 +194,7 @@ TEST_F(LobbyScreens, TheBottomMenuOpensItsScreensAndEnlargesTheOpenOnesButton) {
 }
 
 TEST_F(LobbyScreens, HomeAndTheCollectionSlideBetweenTheirPlacesWithTheGirl) {
-    OpenLobbyAt(1);
+    OpenLobbyAt(2);  // the sword shop is open from stage 2
     UIManager& m = M();
     const Vector3 on = m.WeaponMergeOnTran->transform().localPosition;
     const Vector3 off = m.WeaponMergeOffTran->transform().localPosition;
@@ -203,10 +209,10 @@ TEST_F(LobbyScreens, HomeAndTheCollectionSlideBetweenTheirPlacesWithTheGirl) {
     EXPECT_TRUE(Shown(m.menuScreen));
 
     // The merge button again only closes the shop over the collection, without leaving it.
-    m.WeaponShopScreen = m.skillScreen;  // any screen stands in for the shop here
-    m.skillScreen->SetActive(true);
+    Tap(m.weaponShopButtno);
+    ASSERT_TRUE(Shown(m.WeaponShopScreen));
     Tap(m.mergeMenuButton);
-    EXPECT_FALSE(m.skillScreen->activeSelf());
+    EXPECT_FALSE(Shown(m.WeaponShopScreen));
     EXPECT_TRUE(Shown(m.WeaponSummonButton));
 }
 
@@ -231,8 +237,6 @@ TEST_F(LobbyScreens, GatedScreensAnswerWithThePositionToReach) {
         SCOPED_TRACE(testing::Message() << "stage max " << c.stageMax << ", map " << c.map);
         OpenLobbyAt(c.stageMax, c.map);
         UIManager& m = M();
-        // The shop has no screen of its own yet in this scene: a stand-in shows whether it opens.
-        if (!m.WeaponShopScreen.Get()) m.WeaponShopScreen = m.roulletteScreen;
         (m.*c.open)();
         const bool opens = std::string(c.position).empty();
         EXPECT_EQ(Shown(m.*c.screen), opens);
@@ -293,19 +297,27 @@ TEST_F(LobbyScreens, AFirstLaunchShowsTheTutorialOnTheMergeButtonAndHoldsTheStag
     EXPECT_TRUE(Shown(m.stageScreen));
     ASSERT_TRUE(Shown(m.curTutoObj));
     EXPECT_EQ(m.guideText01->text, "Touch here.");
-    // The balloon points at the merge button: its pivot stands on the button's centre.
-    auto* balloon = m.curTutoObj->GetComponent<RectTransform>();
-    const Rect b = balloon->CanvasRect();
-    const Vector2 pivot{b.x + b.w * balloon->pivot.x, b.y + b.h * balloon->pivot.y};
-    const Vector2 target = ScreenCentre(*m.mergeMenuButton.Get());
-    EXPECT_NEAR(pivot.x, target.x, 1);
-    EXPECT_NEAR(pivot.y, target.y, 1);
+    // The balloon points at its target: its pivot stands on the target's centre.
+    auto expectBalloonOn = [&](GameObject* target, const char* what) {
+        ASSERT_NE(target, nullptr) << what;
+        auto* balloon = m.curTutoObj->GetComponent<RectTransform>();
+        const Rect b = balloon->CanvasRect();
+        const Vector2 pivot{b.x + b.w * balloon->pivot.x, b.y + b.h * balloon->pivot.y};
+        const Vector2 at = ScreenCentre(*target);
+        EXPECT_NEAR(pivot.x, at.x, 1) << what;
+        EXPECT_NEAR(pivot.y, at.y, 1) << what;
+    };
+    expectBalloonOn(m.mergeMenuButton.Get(), "the merge button");
+    host->RunSeconds(0.5);
+    if (Shown(m.openingScreen)) Tap(m.openingScreen);  // the story of a first launch
+    ASSERT_FALSE(Shown(m.openingScreen));
 
     Tap(m.mergeMenuButton);
     EXPECT_EQ(m.tutoNum, 1);
     EXPECT_EQ(Saved(SaveKeys::TutoNum), 1);
     EXPECT_TRUE(Shown(m.WeaponSummonButton));
     EXPECT_EQ(m.guideText01->text, "Summon a sword.");
+    expectBalloonOn(m.summonGuideButton.Get(), "the summon button");
     Tap(m.startMenuButton);
     EXPECT_FALSE(Shown(m.stageScreen)) << "steps 1 to 5 keep the player on the collection";
 
@@ -319,6 +331,17 @@ TEST_F(LobbyScreens, AFirstLaunchShowsTheTutorialOnTheMergeButtonAndHoldsTheStag
     EXPECT_FALSE(Shown(m.mergeGuideImg));
     m.TutoComplete(6);
     EXPECT_EQ(m.tutoNum, 4) << "a step out of order is ignored";
+
+    // Touched, equipped, then the battle button leads to the stage choice and its first stage.
+    m.TutoComplete(5);
+    expectBalloonOn(m.wearGuideButtno.Get(), "the equip button");
+    m.TutoComplete(6);
+    expectBalloonOn(m.gameGuideButtno.Get(), "the battle button");
+    Tap(m.startMenuButton);
+    EXPECT_EQ(m.tutoNum, 7);
+    EXPECT_TRUE(Shown(m.stageScreen));
+    EXPECT_EQ(m.guideText01->text, "Press the stage button.");
+    expectBalloonOn(m.stageBarLight[0].Get(), "the first stage");
 }
 
 TEST_F(LobbyScreens, TheTutorialRestartsOrResumesByTheSavedStep) {

@@ -183,7 +183,8 @@ TEST_F(StageScene, ClearingTheFurthestStageSavesTheNextOnePaysGemsAndTheButtonLo
     EXPECT_TRUE(m.nextStageOn);
     EXPECT_EQ(Saved(SaveKeys::StageLevel), 5);
     EXPECT_EQ(Saved(SaveKeys::CurrentBgNum), 0);
-    ASSERT_TRUE(host->RunUntil([&] { return EnemyManager::instance != &m; }, 1.5));
+    const Ref<EnemyManager> old = m.ref<EnemyManager>();
+    ASSERT_TRUE(host->RunUntil([&] { return !old.Get(); }, 1.5));
     host->Step();
     ASSERT_NE(EnemyManager::instance, nullptr);
     EXPECT_EQ(EnemyManager::instance->stageLevel, 5) << "the next stage starts afresh";
