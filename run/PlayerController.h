@@ -100,6 +100,11 @@ public:
     eng::SpritePtr blueBar, redBar;           ///< fill at 30 % or more, and below
     eng::Ref<eng::GameObject> deadEff;        ///< shown at death
 
+    // --- star (the input manager's star item drives these) ---
+    eng::Ref<eng::GameObject> starEff;             ///< the star's effect around her
+    std::vector<eng::SpriteRenderer*> clothItems;  ///< costume renderers that flash
+    std::vector<eng::Color> color32s;              ///< the flash colours (multiplied in)
+
     // --- lifecycle ---
     /// Run start: body and animator, a full gauge, the starting speed and the stage speed-up,
     /// then the spawn routine.

@@ -72,7 +72,8 @@ void PlayerController::DressAndCostume() {
         case kCostumeGold:
             if (lv) lv->clothOptionGoldUp = kCostumeGoldBonus;
             break;
-        case kCostumeThunder:  // the thunder button comes with the run's item controls
+        case kCostumeThunder:
+            if (InputMgr* input = InputMgr::instance) input->ThunderSkillSet();
             break;
         case kCostumeDoubleSword:
             if (lv) lv->clothOptionAtkdUp = 2;

@@ -29,7 +29,9 @@
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
 #include "scenes/SoundParts.h"
+#include "scenes/game/FlyingSwordParts.h"
 #include "scenes/game/GirlParts.h"
+#include "scenes/game/ItemControls.h"
 #include "scenes/game/RunHud.h"
 #include "scenes/game/StageParts.h"
 #include "stage/EnemyManager.h"
@@ -88,6 +90,8 @@ struct RunValues {
 constexpr RunValues kRun{};
 const game::StageValues kStage{};
 const game::GirlCombatValues kGirlCombat{};
+const game::ItemControlValues kItemControls{};
+const game::FlyingSwordValues kFlyingSwords{};
 
 // The map the run plays, for its art (the stage manager reads it again at its start).
 int RunMap() {
@@ -283,7 +287,6 @@ void BuildGameScene() {
     const int map = RunMap();
     const game::Stage stage = game::BuildStage(kStage, map);
     auto* input = CreateGameObject("InputMgr")->AddComponent<InputMgr>();
-    EconomyParts::BuildRunEconomy();
 
     const SceneParts::Backdrop backdrop = SceneParts::BackdropOf(kMap);
     GameObject* camera = BuildCamera(v, backdrop.sky);
@@ -295,7 +298,10 @@ void BuildGameScene() {
     BuildGround(v, girl.root);
     BuildRunScreen(*girl.player);
     game::ArmGirl(*girl.root, *girl.player, girl.rig, kGirlCombat);
-    game::BuildRunHud(*stage.manager, *input, *girl.player);
+    const game::RunHud hud = game::BuildRunHud(*stage.manager, *input, *girl.player);
+    EconomyParts::BuildRunEconomy(hud.goldText);
+    game::BuildItemControls(*input, *girl.player, girl.rig, kItemControls);
+    game::BuildFlyingSwords(*stage.bullets, kFlyingSwords);
     SoundParts::BuildSound(girl.player->playerObj.Get());
 }
 

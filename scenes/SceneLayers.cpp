@@ -10,13 +10,13 @@ namespace rb::Layers {
 namespace {
 // The game's layers and the pairs among them that meet; every other pair of these passes through.
 constexpr int kGameLayers[] = {kDefault, kGround,  kPlayer, kLanding, kPlayerFeet, kMonster,
-                               kHitBox,  kItemBox, kCoin,   kBomb,    kJumpPad};
+                               kHitBox,  kItemBox, kCoin,   kBomb,    kJumpPad,    kFlyingSword};
 constexpr std::pair<int, int> kMeeting[] = {
-    {kDefault, kDefault}, {kDefault, kGround},  {kDefault, kMonster},    {kDefault, kCoin},
-    {kDefault, kBomb},    {kGround, kGround},   {kGround, kPlayer},      {kGround, kMonster},
-    {kGround, kCoin},     {kGround, kBomb},     {kLanding, kPlayerFeet}, {kPlayerFeet, kJumpPad},
-    {kMonster, kHitBox},  {kMonster, kItemBox}, {kMonster, kJumpPad},    {kBomb, kItemBox},
-    {kBomb, kJumpPad},    {kCoin, kItemBox},
+    {kDefault, kDefault}, {kDefault, kGround},  {kDefault, kMonster},     {kDefault, kCoin},
+    {kDefault, kBomb},    {kGround, kGround},   {kGround, kPlayer},       {kGround, kMonster},
+    {kGround, kCoin},     {kGround, kBomb},     {kLanding, kPlayerFeet},  {kPlayerFeet, kJumpPad},
+    {kMonster, kHitBox},  {kMonster, kItemBox}, {kMonster, kJumpPad},     {kBomb, kItemBox},
+    {kBomb, kJumpPad},    {kCoin, kItemBox},    {kMonster, kFlyingSword},
 };
 
 bool Meet(int a, int b) {

@@ -11,13 +11,14 @@ inline constexpr int kGround = 6;   ///< ground and platform solids
 inline constexpr int kPlayer = 8;   ///< the girl's body
 inline constexpr int kLanding =
     9;  ///< landing surfaces ("Ground", "jumpGround") and "falling" edges
-inline constexpr int kPlayerFeet = 10;  ///< the trigger at the girl's feet
-inline constexpr int kMonster = 11;     ///< monsters, bosses and item monsters
-inline constexpr int kHitBox = 12;      ///< the girl's sword (melee hit box)
-inline constexpr int kItemBox = 13;     ///< the girl's item box ("itemHitbox")
-inline constexpr int kCoin = 14;        ///< coins
-inline constexpr int kBomb = 15;        ///< bombs and spikes on the stage
-inline constexpr int kJumpPad = 16;     ///< jump pads
+inline constexpr int kPlayerFeet = 10;   ///< the trigger at the girl's feet
+inline constexpr int kMonster = 11;      ///< monsters, bosses and item monsters
+inline constexpr int kHitBox = 12;       ///< the girl's sword (melee hit box)
+inline constexpr int kItemBox = 13;      ///< the girl's item box ("itemHitbox")
+inline constexpr int kCoin = 14;         ///< coins
+inline constexpr int kBomb = 15;         ///< bombs and spikes on the stage
+inline constexpr int kJumpPad = 16;      ///< jump pads
+inline constexpr int kFlyingSword = 17;  ///< the girl's flying swords (they meet monsters only)
 
 /// Sets the matrix. Idempotent; every scene with the girl calls it while it is built.
 void ConfigureCollisionMatrix();

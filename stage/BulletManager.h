@@ -1,10 +1,8 @@
 #pragma once
 // BulletManager: the flying-sword manager of the game scene, reached through `instance`. The girl
-// hands it every sword of hers that is due to fly (BulletStart).
-//
-// Flying swords themselves (their pool, their arcs around the girl, their hits) are not built yet:
-// BulletStart records each request and launches nothing, so for now a run is fought with the sword
-// in hand alone. The records stay marked as launched, as for a launch refused at the limit.
+// hands it every sword of hers that is due to fly (BulletStart): it takes a sword from its pool,
+// sets it up beside her and keeps it in `bulletList` until the sword vanishes (Bullet::Dead).
+// Requests beyond `bulletListCount` swords in the air are ignored.
 #include <cstdint>
 #include <vector>
 
@@ -13,36 +11,39 @@
 
 namespace rb {
 
+class Bullet;
+class ObjectPooler;
+class Weapons;
+
 class BulletManager : public eng::Component {
 public:
     /// The live manager; null when there is none.
     static BulletManager* instance;
 
-    /// One launch as it was asked for.
-    struct LaunchRequest {
-        int slot = 0;       ///< entry of the girl's weaponList
-        int bulletNum = 0;  ///< sword id (its picture)
-        BigInt damage = 0;
-        BigInt criDem = 0;
-        int criPer = 0;
-        int addBullet = 0;  ///< horizontal offset from the girl, world units
-    };
+    // --- scene data ---
+    Weapons* weapons = nullptr;         ///< the sword pictures by id (weaponIcon)
+    ObjectPooler* bulletObj = nullptr;  ///< pool of flying swords (each with a Bullet)
+    float launchHeight = 17;            ///< a sword starts this far above the girl, world units
 
     // --- state ---
     int32_t bulletListCount = 0;  ///< most flying swords at once ("itemSlotsLength")
-    std::vector<eng::Ref<eng::GameObject>> bulletList;  ///< flying swords in the air (none yet)
-    std::vector<LaunchRequest> launchRequests;          ///< every request of this stage
+    std::vector<eng::Ref<eng::GameObject>> bulletList;  ///< flying swords in the air, launch order
 
     // --- lifecycle ---
     void Awake() override;
     void OnDestroy() override;
 
     // --- operations ---
-    /// Launches one flying sword from `unit` circling `Enemy` (`speed` is unused). Records the
-    /// request; launches nothing yet.
+    /// Launches one flying sword from `unit` (the girl) for entry `slot` of her sword list, with
+    /// the picture of sword id `bulletNum`, its damages and critical chance (per cent), circling
+    /// `Enemy`, `addBullet` world units beside her. `speed` is not used.
     void BulletStart(eng::Transform& unit, int slot, int bulletNum, const BigInt& damage,
                      const BigInt& criDem, int criPer, eng::GameObject* Enemy, float speed,
                      int addBullet);
+    /// Takes a vanished sword out of the list.
+    void Remove(eng::GameObject& sword);
+    /// The flying swords now in the air (live ones, in launch order).
+    std::vector<Bullet*> Flying() const;
 
 private:
     bool duplicate_ = false;

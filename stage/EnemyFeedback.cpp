@@ -11,6 +11,7 @@
 #include "lobby/SoundM.h"
 #include "stage/CoinControll.h"
 #include "stage/DemageRecv.h"
+#include "run/InputMgr.h"
 
 namespace rb::EnemyFeedback {
 
@@ -41,6 +42,7 @@ float BarFill(const BigInt& hp, const BigInt& maxHp) {
     return std::clamp(fill, 0.0f, 1.0f);
 }
 
+// Damage numbers are DemageRecv labels on the gold manager's world-space canvas.
 void ShowNumber(ObjectPooler* pool, Vector3 at, const std::string& text, bool cri) {
     if (!pool) return;
     GameObject* label = pool->GetPooledObject();
@@ -102,8 +104,12 @@ void ThrowCoin(bool bigCoin, Vector3 at, bool treasure) {
     }
 }
 
-void MagnetItem() {}
+void MagnetItem() {
+    if (InputMgr* input = InputMgr::instance) input->MagnetEventSet();
+}
 
-void StarItem() {}
+void StarItem() {
+    if (InputMgr* input = InputMgr::instance) input->StarEventSet();
+}
 
 }  // namespace rb::EnemyFeedback

@@ -146,7 +146,11 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     stage.enemyKillText =
         TextOf(Label(exp, "enemyKillText", "EXP 0/20", 24, {300, 36}, {0, 0}))->ref<Text>();
 
-    // The gold counter, top right, is the gold manager's own (EconomyParts).
+    // The gold counter, top right: the gold manager's label.
+    GameObject* gold = SceneParts::MakeGroup(canvas, "gold", {1, 1}, {-190, -44});
+    Panel(gold, "coin", "coin", {52, 52}, {-70, 0});
+    hud.goldText =
+        TextOf(Label(gold, "goldText", "0", 34, {220, 48}, {50, 0}, TextAnchor::MiddleLeft));
 
     // The sword bar, bottom left: icons of the flying swords (the sword library resolves them).
     GameObject* bar = SceneParts::MakeGroup(canvas, "swordIconPanel", {0, 0}, kSwordBar);

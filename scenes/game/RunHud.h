@@ -19,6 +19,7 @@ class PlayerController;
 namespace rb::game {
 
 struct RunHud {
+    eng::Text* goldText = nullptr;  ///< the gold counter (the gold manager's label)
     eng::GameObject* canvas = nullptr;
     eng::GameObject* swordBar = nullptr;  ///< the sword bar (icons are added to it)
     eng::GameObject* nextStageButton = nullptr;

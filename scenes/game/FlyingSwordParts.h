@@ -1,0 +1,30 @@
+#pragma once
+// The flying swords of the game scene: the sword pictures by id and the pool of flying swords
+// (each a kinematic trigger with the Bullet component: the sword, its glow and its shield ring),
+// handed to the flying-sword manager.
+#include "engine/Engine.h"
+
+namespace rb {
+class BulletManager;
+}
+
+namespace rb::game {
+
+/// Scene values of a flying sword (world units).
+struct FlyingSwordValues {
+    float swordSize = 2.6f;            ///< the sword picture's longer side
+    float glowSize = 3.4f;             ///< the glow behind it
+    float shieldSize = 3.0f;           ///< the shield ring at scale 1
+    eng::Vector2 hitSize{2.2f, 1.2f};  ///< its trigger, along its flight
+    float positonRan = 3.5f;           ///< largest offset of an arc's end from the target
+    float posA = 5.5f, posB = 4.5f;    ///< radii of the random control offsets: wide loops
+    int pool = 24;                     ///< copies made at the start (the pool grows on demand)
+};
+
+/// Fills `manager` with the sword pictures and the flying-sword pool.
+void BuildFlyingSwords(BulletManager& manager, const FlyingSwordValues& values);
+
+/// One flying sword (inactive until launched).
+eng::GameObject* MakeFlyingSword(eng::Transform* parent, const FlyingSwordValues& values);
+
+}  // namespace rb::game
