@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/SwordTable.h"
+#include "core/SaveKeys.h"
 
 namespace rb {
 namespace {
@@ -70,7 +71,7 @@ TEST(SwordTable, RecordDefaultsToTheSavedOne) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     eng::PlayerPrefs::Open((dir / eng::PlayerPrefs::kFileName).string());
-    eng::PlayerPrefs::SetString("newWeaponId", "12");
+    eng::PlayerPrefs::SetString(SaveKeys::NewWeaponId, "12");
     eng::PlayerPrefs::Close();
 
     const std::string dataDir = dir.string();
