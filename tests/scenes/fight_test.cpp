@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "scenes/SceneFixture.h"
+#include "stage/Bullet.h"
 #include "stage/BulletManager.h"
 #include "stage/EnemyController.h"
 #include "stage/EnemyManager.h"
@@ -91,9 +92,9 @@ TEST_F(FightScene, SheCarriesTheOwnedSwordsTheStrongestInHandAndWearsHerCostume)
     EXPECT_TRUE(
         p.weaponList[0].swIcon->gameObject().transform().IsChildOf(p.swordIconPanel->transform()));
     ASSERT_NE(BulletManager::instance, nullptr);
-    ASSERT_EQ(BulletManager::instance->launchRequests.size(), 1u);
-    EXPECT_EQ(BulletManager::instance->launchRequests[0].bulletNum, 5);
-    EXPECT_EQ(BulletManager::instance->launchRequests[0].addBullet, -7);
+    const std::vector<Bullet*> flying = BulletManager::instance->Flying();
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_EQ(flying[0]->weaponSlot, 0);
     EXPECT_EQ(BulletManager::instance->bulletListCount, 3);
 }
 
