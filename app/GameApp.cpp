@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "app/SaveCommands.h"
+#include "art/AtlasPacker.h"
+#include "core/GameIdentity.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/HeadlessHost.h"
@@ -33,6 +35,8 @@ void LoadFirstScene(eng::Engine& engine, const RunOptions& o) {
 
 int RunHeadless(eng::Engine& engine, const RunOptions& o, double seconds, const std::string& shot) {
     eng::AudioSystem::UseSilent();
+    // Nothing is drawn without a screenshot: the art keeps its sizes but no page pixels.
+    art::AtlasPacker::KeepPagePixels(!shot.empty());
     if (!shot.empty()) {
         auto& renderer = engine.Module<eng::SdlRenderer>();
         if (!renderer.OpenOffscreen({.drawEachFrame = false})) {
@@ -78,6 +82,7 @@ void TellThePlayerAboutSaves(eng::Engine& engine) {
 }  // namespace
 
 int RunApp(const RunOptions& o) {
+    ApplyGameIdentity();  // before anything asks for the data folder, the store or a font
     if (o.command) {
         // Sub-commands print their own results; the log only speaks up for problems there.
         spdlog::set_level(spdlog::level::warn);
@@ -111,7 +116,7 @@ int RunApp(const RunOptions& o) {
             code = RunHeadless(engine, o, o.seconds, o.screenshot);
         } else {
             eng::WindowHost window(engine);
-            if (window.Open({.fullscreen = o.fullscreen})) {
+            if (window.Open({.title = kGameTitle, .fullscreen = o.fullscreen})) {
                 LoadFirstScene(engine, o);
                 for (const auto& step : o.atStart) step(engine);
                 window.Run();

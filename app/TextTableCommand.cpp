@@ -49,12 +49,14 @@ void WritePlainRow(std::ostream& out, std::string_view key, const std::string_vi
     out << '\n';
 }
 
-// `runblade table` gathers the game's tables; whichever file registers first makes it.
+// "table" is shared with the other designer tables: whichever file comes first adds it, the same
+// way in each, so the help reads alike whatever the order.
 CLI::App* TableCommand(CLI::App& app) {
     for (CLI::App* sub : app.get_subcommands([](CLI::App* s) { return s->get_name() == "table"; }))
         return sub;
-    auto* table = app.add_subcommand("table", "Print one of the game's tables");
+    auto* table = app.add_subcommand("table", "Print a designer table of the game's data");
     table->require_subcommand(1);
+    table->fallthrough();
     return table;
 }
 

@@ -20,6 +20,7 @@
 #include "art/GirlPainter.h"
 #include "art/GroundArt.h"
 #include "art/HudArt.h"
+#include "art/LobbyArt.h"
 #include "art/MonsterArt.h"
 #include "art/PowerArt.h"
 #include "art/SwordArt.h"
@@ -131,6 +132,7 @@ void ArtBook::Paint() {
     for (ArtPiece& u : UiPieces()) add("ui", u.label, std::move(u.paint));
     for (ArtPiece& u : HudPieces()) add("ui", u.label, std::move(u.paint));
     for (ArtPiece& u : PowerPieces()) add("ui", u.label, std::move(u.paint));
+    for (ArtPiece& u : LobbyPieces()) add("ui", u.label, std::move(u.paint));
     for (ArtPiece& e : EffectPieces()) add("fx", e.label, std::move(e.paint));
     for (ArtPiece& m : MonsterPieces()) add("monster", m.label, std::move(m.paint));
 

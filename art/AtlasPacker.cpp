@@ -8,6 +8,14 @@
 
 namespace art {
 
+namespace {
+bool g_keepPagePixels = true;
+}  // namespace
+
+void AtlasPacker::KeepPagePixels(bool keep) {
+    g_keepPagePixels = keep;
+}
+
 AtlasPacker::AtlasPacker(const AtlasPackerDef& def) : def_(def) {
     assert(def.pageSize > 0);
 }
@@ -72,22 +80,37 @@ void AtlasPacker::Pack() {
         }
     }
 
+    // Page by page: a page's pixels are made, its pictures copied in and freed, then the next.
+    std::vector<std::vector<size_t>> onPage(pages.size());
+    for (size_t i = 0; i < items_.size(); ++i) onPage[size_t(items_[i].page)].push_back(i);
     pages_.clear();
     for (size_t p = 0; p < pages.size(); ++p) {
         auto tex = std::make_shared<eng::Texture>();
         tex->name = def_.pageName + "_" + std::to_string(p);
-        int height = std::min(pages[p].h, (pages[p].used + 3) / 4 * 4);  // trim the unused rows
-        tex->image = eng::Image(pages[p].w, std::max(height, 1));
+        tex->releaseAfterUpload = true;
+        const int height =
+            std::max(1, std::min(pages[p].h, (pages[p].used + 3) / 4 * 4));  // unused rows trimmed
+        if (g_keepPagePixels) {
+            tex->image = eng::Image(pages[p].w, height);
+        } else {
+            tex->image.width = pages[p].w;
+            tex->image.height = height;
+        }
+        for (size_t i : onPage[p]) {
+            Item& it = items_[i];
+            it.w = it.picture.image.width, it.h = it.picture.image.height;
+            if (g_keepPagePixels) Blit(tex->image, it);
+            it.picture.image = eng::Image();  // copied: free it now
+        }
         pages_.push_back(std::move(tex));
     }
     sprites_.clear();
     for (const Item& it : items_) {
-        Blit(pages_[size_t(it.page)]->image, it);
         auto s = std::make_shared<eng::Sprite>();
         s->name = it.name;
         s->texture = pages_[size_t(it.page)];
         s->x = it.x, s->y = it.y;
-        s->w = it.picture.image.width, s->h = it.picture.image.height;
+        s->w = it.w, s->h = it.h;
         s->pivot = it.picture.pivot;
         s->pixelsPerUnit = it.picture.pixelsPerUnit;
         sprites_.push_back(std::move(s));
@@ -112,7 +135,7 @@ void AtlasPacker::Blit(eng::Image& page, const Item& it) const {
 float AtlasPacker::fillRatio() const {
     double area = 0, used = 0;
     for (auto& p : pages_) area += double(p->image.width) * p->image.height;
-    for (const Item& it : items_) used += double(it.picture.image.width) * it.picture.image.height;
+    for (const Item& it : items_) used += double(it.w) * it.h;
     return area > 0 ? float(used / area) : 0.0f;
 }
 

@@ -2,6 +2,10 @@
 // AtlasPacker: packs many pictures into a few texture pages and hands back a sprite for each.
 // Pictures are placed on shelves, tallest first, with a gutter around each whose pixels repeat the
 // picture's border, so linear filtering never pulls in a neighbour (tiles stay seamless).
+// Memory: pages are filled one at a time and each picture's pixels are freed once copied, so the
+// packing needs little more than the pictures themselves. Pages may drop their pixels once a
+// hardware renderer holds them (Texture::releaseAfterUpload), and a run that draws nothing keeps
+// no page pixels at all (KeepPagePixels(false)).
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,11 +36,17 @@ public:
     /// Share of the page area covered by pictures (gutters excluded), 0..1.
     float fillRatio() const;
 
+    // --- process-wide ---
+    /// False for a run that never draws (headless without a screenshot): pages then keep their
+    /// sizes and sprites their rectangles, but no pixels. Set before the art is painted.
+    static void KeepPagePixels(bool keep);
+
 private:
     struct Item {
         std::string name;
         Picture picture;
         int page = -1, x = 0, y = 0;
+        int w = 0, h = 0;  // the picture's size, kept once its pixels are freed
     };
     void Blit(eng::Image& page, const Item& item) const;
 

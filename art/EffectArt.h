@@ -26,6 +26,8 @@
 //   "lightning"     the thunder's bolt (effThunder), 3.4 units high, pivot at its foot, shown
 //                   6-8x (it then reaches from the ground to the top of the screen)
 //   "bossDeath"     the boss's death burst (bossDeadEff), 10 units; centred
+//   "playerDeath"   the girl's fall (deadEff): smoke, dizzy stars, a soul rising; pivot at her feet
+//   "starAura"      the star's invincibility around her (starEff), looped; pivot at her feet
 #include <string>
 #include <vector>
 
@@ -45,9 +47,10 @@ struct FrameStrip {
 };
 
 inline constexpr FrameStrip kEffectStrips[] = {
-    {"coin", 8, 14, true},       {"treasureCoin", 8, 14, true}, {"jumpPad", 2, 3, true},
-    {"slashHit", 4, 20, false},  {"starHit", 4, 20, false},     {"explosion", 7, 16, false},
-    {"itemFlash", 5, 14, false}, {"lightning", 4, 16, true},    {"bossDeath", 6, 10, false},
+    {"coin", 8, 14, true},         {"treasureCoin", 8, 14, true}, {"jumpPad", 2, 3, true},
+    {"slashHit", 4, 20, false},    {"starHit", 4, 20, false},     {"explosion", 7, 16, false},
+    {"itemFlash", 5, 14, false},   {"lightning", 4, 16, true},    {"bossDeath", 6, 10, false},
+    {"playerDeath", 8, 10, false}, {"starAura", 4, 10, true},
 };
 
 /// "<name>_<frame>".
@@ -56,6 +59,9 @@ inline std::string EffectFrameLabel(const FrameStrip& strip, int frame) {
 }
 
 std::vector<ArtPiece> EffectPieces();
+/// A coin turned frame / frames of half a turn (0 faces the camera), 48 pixels per unit; the
+/// treasure coin is larger and carries a gem.
+Picture SpinningCoinPicture(int frame, int frames, bool treasure);
 /// The strips' frames (EffectPieces includes them).
 std::vector<ArtPiece> FightEffectPieces();
 

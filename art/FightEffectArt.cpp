@@ -1,9 +1,13 @@
 // The run's animated effects: coins, the jump pad, hit sparks, the explosion, the item flash,
 // the lightning and the boss's death, each a strip of frames (kEffectStrips).
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "art/EffectArt.h"
 #include "art/Palette.h"
@@ -108,7 +112,7 @@ Picture SlashHit(int frame) {
         Vector2 p = Polar(0.35f + 0.55f * t, a);
         s.Draw(Shape::Circle(p, 0.07f * (1.2f - t)), Flat(Hex(0xfff4b0), alpha));
     }
-    return s.Rasterize(64, {0, 0}, Bounds{-1.3f, -1.3f, 1.3f, 1.3f});
+    return s.Rasterize(56, {0, 0}, Bounds{-1.3f, -1.3f, 1.3f, 1.3f});
 }
 
 Picture StarHit(int frame) {
@@ -123,7 +127,7 @@ Picture StarHit(int frame) {
                Flat(Hex(0xffffff)));
     }
     s.Draw(Shape::Ring({0, 0}, r * 1.05f, 0.09f * (1.2f - t)), Flat(Hex(0xffe890), 1 - 0.5f * t));
-    return s.Rasterize(64, {0, 0}, Bounds{-1.2f, -1.2f, 1.2f, 1.2f});
+    return s.Rasterize(56, {0, 0}, Bounds{-1.2f, -1.2f, 1.2f, 1.2f});
 }
 
 // --- the explosion: flash, fireball, smoke ---
@@ -136,10 +140,11 @@ Picture Explosion(int frame) {
         s.Draw(Shape::Star({0, 0}, 1.8f, 0.5f, 8), Flat(Hex(0xfff8d0)));
     } else if (frame <= 3) {
         float r = 1.2f + 0.5f * float(frame);
+        // smooth joins make one fireball whose inner bands follow the whole outline
         Shape ball;
         for (int i = 0; i < 7; ++i) {
-            Vector2 c = Polar(r * 0.55f, float(i) * 0.9f + float(frame));
-            Shape puff = Shape::Circle(c, r * (0.5f + 0.07f * float(i % 3)));
+            Shape puff = Shape::Circle(Polar(r * 0.55f, float(i) * 0.9f + float(frame)),
+                                       r * (0.5f + 0.07f * float(i % 3)));
             if (ball.empty())
                 ball = puff;
             else
@@ -179,7 +184,7 @@ Picture ItemFlash(int frame) {
         Vector2 p = Polar(0.3f + 0.75f * t, float(i) * kPi / 3 + 0.5f);
         s.Draw(Shape::Star(p, 0.16f * (1.2f - t), 0.05f, 4), Flat(Hex(0xffffff), a));
     }
-    return s.Rasterize(80, {0, 0}, Bounds{-1.2f, -1.2f, 1.2f, 1.2f});
+    return s.Rasterize(64, {0, 0}, Bounds{-1.2f, -1.2f, 1.2f, 1.2f});
 }
 
 // --- the lightning: a bolt from the sky down to its pivot (shown 6 to 8 times larger) ---
@@ -232,35 +237,94 @@ Picture BossDeath(int frame) {
     return s.Rasterize(20, {0, 0}, Bounds{-5, -5, 5, 5});
 }
 
+// --- the girl's fall: a puff of smoke, dizzy stars and a little soul rising; pivot at her feet
+
+Picture PlayerDeath(int frame) {
+    Sketch s;
+    float t = float(frame) / 7;
+    Vector2 c{0, 2.6f};
+    float fade = frame < 5 ? 1.0f : 1.0f - (t - 0.6f) * 2.2f;
+    for (int i = 0; i < 7; ++i) {
+        Vector2 p =
+            c + Polar(1.0f + 1.4f * t, float(i) * 0.9f + 0.3f) + Vector2{0, -0.6f + 0.8f * t};
+        Style smoke = Style::Toon(Hex(0xe8e2ee), 1.4f, 2.2f, 1.0f);
+        smoke.opacity = fade * 0.9f;
+        s.Draw(Shape::Circle(p, 0.9f - 0.35f * t), smoke);
+    }
+    if (frame >= 2) {  // the soul floats up and away
+        Vector2 g = c + Vector2{0.2f * std::sin(t * 9), 0.4f + 2.6f * t};
+        Shape soul = Shape::Circle(g, 0.42f).SmoothUnion(
+            Shape::Tapered(g + Vector2{0, -0.1f}, g + Vector2{0.35f, -0.95f}, 0.36f, 0.05f), 0.2f);
+        s.Glow(soul, Hex(0xd8f0ff, 0.6f * fade), 0.3f);
+        Style st = Inked(Hex(0xf6faff), 1.4f);
+        st.opacity = fade;
+        s.Draw(soul, st);
+    }
+    for (int i = 0; i < 3; ++i) {  // dizzy stars circling
+        float a = float(i) * 2.1f + t * 6;
+        Vector2 p = c + Vector2{std::cos(a) * 1.3f, 1.2f + std::sin(a) * 0.35f};
+        Style st = Inked(Hex(0xffd23a), 1.2f);
+        st.opacity = fade;
+        s.Draw(Shape::Star(p, 0.32f, 0.14f, 5), st);
+    }
+    return s.Rasterize(24, {0, 0}, Bounds{-3.2f, 0, 3.2f, 7.0f}, 1.6f);
+}
+
+// --- the star's invincibility: sparkles circling her and a golden shimmer; pivot at her feet
+
+Picture StarAura(int frame) {
+    Sketch s;
+    float t = float(frame) / 4;
+    Vector2 c{0, 3.0f};
+    s.Glow(Shape::Ring(c, 2.0f, 0.1f).Intersect(Shape::Box({-3, 0}, {3, 6})), Hex(0xfff4c0, 0.35f),
+           0.6f);
+    const Color hues[5] = {Hex(0xff8a8a), Hex(0xffd23a), Hex(0x8aff9a), Hex(0x8ad8ff),
+                           Hex(0xd0a0ff)};
+    for (int i = 0; i < 10; ++i) {
+        float a = (float(i) / 10 + t / 10) * 2 * kPi;
+        float y = c.y - 2.6f + 5.2f * std::fmod(float(i) * 0.37f + t * 0.25f, 1.0f);
+        Vector2 p{std::cos(a) * 2.0f, y};
+        float r = 0.34f + 0.16f * float((i + frame) % 3);
+        s.Glow(Shape::Star(p, r * 0.45f, r * 0.18f, 4), WithAlpha(hues[i % 5], 0.7f), r * 0.5f);
+        s.Draw(Shape::Star(p, r, r * 0.22f, 4), Flat(Lighten(hues[i % 5], 0.55f)));
+    }
+    return s.Rasterize(20, {0, 0}, Bounds{-2.8f, -0.3f, 2.8f, 6.6f});
+}
+
 }  // namespace
 
+Picture SpinningCoinPicture(int frame, int frames, bool treasure) {
+    return SpinningCoin(frame, frames, treasure);
+}
+
 std::vector<ArtPiece> FightEffectPieces() {
+    using PaintFrame = Picture (*)(int frame, int frames);
+    static const std::pair<std::string_view, PaintFrame> kPainters[] = {
+        {"coin", [](int i, int n) { return SpinningCoin(i, n, false); }},
+        {"treasureCoin", [](int i, int n) { return SpinningCoin(i, n, true); }},
+        {"jumpPad", [](int i, int) { return JumpPad(i); }},
+        {"slashHit", [](int i, int) { return SlashHit(i); }},
+        {"starHit", [](int i, int) { return StarHit(i); }},
+        {"explosion", [](int i, int) { return Explosion(i); }},
+        {"itemFlash", [](int i, int) { return ItemFlash(i); }},
+        {"lightning", [](int i, int) { return Lightning(i); }},
+        {"bossDeath", [](int i, int) { return BossDeath(i); }},
+        {"playerDeath", [](int i, int) { return PlayerDeath(i); }},
+        {"starAura", [](int i, int) { return StarAura(i); }},
+    };
     std::vector<ArtPiece> v;
-    for (const FrameStrip& strip : kEffectStrips)
-        for (int i = 0; i < strip.frames; ++i) {
-            std::string name = strip.name;
-            int n = strip.frames;
-            std::function<Picture()> paint;
-            if (name == "coin")
-                paint = [i, n] { return SpinningCoin(i, n, false); };
-            else if (name == "treasureCoin")
-                paint = [i, n] { return SpinningCoin(i, n, true); };
-            else if (name == "jumpPad")
-                paint = [i] { return JumpPad(i); };
-            else if (name == "slashHit")
-                paint = [i] { return SlashHit(i); };
-            else if (name == "starHit")
-                paint = [i] { return StarHit(i); };
-            else if (name == "explosion")
-                paint = [i] { return Explosion(i); };
-            else if (name == "itemFlash")
-                paint = [i] { return ItemFlash(i); };
-            else if (name == "lightning")
-                paint = [i] { return Lightning(i); };
-            else if (name == "bossDeath")
-                paint = [i] { return BossDeath(i); };
-            if (paint) v.push_back({EffectFrameLabel(strip, i), std::move(paint)});
+    for (const FrameStrip& strip : kEffectStrips) {
+        PaintFrame paint = nullptr;
+        for (const auto& [name, fn] : kPainters)
+            if (name == strip.name) paint = fn;
+        if (!paint) {
+            spdlog::error("ART: no painter for effect {}", strip.name);
+            continue;
         }
+        for (int i = 0; i < strip.frames; ++i)
+            v.push_back(
+                {EffectFrameLabel(strip, i), [paint, i, n = strip.frames] { return paint(i, n); }});
+    }
     return v;
 }
 

@@ -95,10 +95,10 @@ Picture RewardFrame(int w, int h) {
     UiCanvas c(w, h);
     c.Draw(Box(4, 4, c.w() - 4, c.h() - 4, c.h() / 2 - 4), Ui(Hex(0x8a5a3a), 3));
     c.Draw(Box(12, 12, c.w() - 12, c.h() - 12, c.h() / 2 - 12), Flat(Hex(0x3a2a2e)));
-    Vector2 m{c.h() / 2 + 4, c.h() / 2};
-    float r = c.h() / 2 - 14;
-    c.Draw(Shape::Circle(m, r), Ui(Hex(0xf2b62e), 2.5f));
-    c.Draw(Shape::Star(m, r * 0.5f, r * 0.2f, 4), Flat(Hex(0xfff2b0)));
+    // the first-clear reward is paid in gems
+    int size = int(c.h()) - 16;
+    Picture gem = Gem(size);
+    c.Stamp(gem.image, 10, c.h() - 8);
     return c.Finish();
 }
 
@@ -177,6 +177,31 @@ Picture RedFlash(int w, int h) {
     return c.Finish();
 }
 
+// --- the quota's icon: a horned monster face (the foes left before the boss) ---
+
+Picture QuotaIcon(int size) {
+    UiCanvas c(size, size);
+    float s = c.w();
+    Vector2 m{s / 2, s * 0.46f};
+    Color skin = Hex(0x8a6ad8);
+    for (float side : {-1.0f, 1.0f})
+        c.Draw(Shape::Tapered(m + Vector2{side * s * 0.22f, s * 0.2f},
+                              m + Vector2{side * s * 0.38f, s * 0.5f}, s * 0.09f, s * 0.02f),
+               Ui(Hex(0xfff2d0), 2));
+    c.Draw(Shape::Circle(m, s * 0.36f), Ui(skin, 2.5f));
+    for (float side : {-1.0f, 1.0f}) {
+        Vector2 e = m + Vector2{side * s * 0.14f, s * 0.04f};
+        c.Draw(Shape::Circle(e, s * 0.08f), Flat(Hex(0xffffff)));
+        c.Draw(Shape::Circle(e + Vector2{0, -s * 0.01f}, s * 0.04f), Flat(kInk));
+        c.Draw(Shape::Tapered(e + Vector2{side * s * 0.12f, s * 0.13f},
+                              e + Vector2{-side * s * 0.04f, s * 0.08f}, s * 0.03f, s * 0.02f),
+               Flat(kInk));
+    }
+    c.Draw(Shape::Box(m + Vector2{-s * 0.14f, -s * 0.2f}, m + Vector2{s * 0.14f, -s * 0.13f}, 2),
+           Flat(kInk));
+    return c.Finish();
+}
+
 // --- the thunder button's cooldown cover, the item timers, the pause screen's glyphs ---
 
 Picture ThunderCover(int size) {
@@ -237,10 +262,11 @@ std::vector<ArtPiece> HudPieces() {
     return {
         {"hud_hp_frame", [] { return HudBarFrame(420, 64, 64, Hex(0xf2455a)); }},
         {"hud_hp_fill", [] { return HudBarFill(360, 28, Hex(0xf2455a)); }},
+        {"hud_hp_fill_blue", [] { return HudBarFill(360, 28, Hex(0x3a9af0)); }},
         {"hud_heart", [] { return Heart(56); }},
         {"hud_quota_frame", [] { return HudBarFrame(420, 56, 56, Hex(0x8a6ad8)); }},
         {"hud_quota_fill", [] { return HudBarFill(364, 22, Hex(0xffa63a)); }},
-        {"hud_quota_icon", [] { return Badge(44, Hex(0x8a6ad8)); }},
+        {"hud_quota_icon", [] { return QuotaIcon(48); }},
         {"hud_exp_frame", [] { return HudBarFrame(800, 30, 0, Hex(0)); }},
         {"hud_exp_fill", [] { return HudBarFill(776, 14, Hex(0x5cc8f0)); }},
         {"hud_sword_slot", [] { return SwordSlot(88, false); }},

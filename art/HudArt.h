@@ -1,16 +1,17 @@
 #pragma once
 // HudArt: the run's screen (category "ui", reference pixels at 20 per unit like UiArt). Pivots are
 // centred unless stated. Labels (size in reference pixels):
-//   health     "hud_hp_frame" 420x64 (a heart well on the left, the bar's inside from x 61 to
-//              412), "hud_hp_fill" 360x28 (pivot on its left end: scale x to empty it),
-//              "hud_heart" 56 (sits in the well)
-//   quota      "hud_quota_frame" 420x56, "hud_quota_fill" 364x22 (pivot left),
-//              "hud_quota_icon" 44 (sits in the well)
-//   experience "hud_exp_frame" 800x30, "hud_exp_fill" 776x14 (pivot left)
+//   health     "hud_hp_frame" 420x64 (a heart well on the left; a fill's left end goes at x 52
+//              from the frame's left edge, vertically centred), fills "hud_hp_fill" (red, below
+//              30 %) and "hud_hp_fill_blue" 360x28 (pivot on their left end: scale x to empty
+//              them), "hud_heart" 56 (sits in the well)
+//   quota      "hud_quota_frame" 420x56, "hud_quota_fill" 364x22 (pivot left, at x 46),
+//              "hud_quota_icon" 48 (a horned monster face, sits in the well)
+//   experience "hud_exp_frame" 800x30, "hud_exp_fill" 776x14 (pivot left, at x 12)
 //   sword bar  "hud_sword_slot", "hud_sword_slot_lit" 88 (the newest sword's slot glows)
 //   stage      "hud_stage_banner" 640x110 (ribbon for "Stage n" and the boss warning)
 //   clear      on the parchment "panel" (UiArt.h): "clear_stars" 420x150 (three stars on its top
-//              edge), "clear_reward_frame" 420x96 (a coin
+//              edge), "clear_reward_frame" 420x96 (a gem
 //              on the left, the reward text to its right), "clear_next_button" 300x104 and
 //              "clear_next_button_pressed" (an arrow)
 //   failure    on "panel_dark": "fail_heart" 140 (a cracked heart on its top edge)

@@ -128,7 +128,13 @@ void Jelly(const Pose& p, Sketch& s) {
                      0.14f * std::sin((p.phase + 0.2f * float(k) + 0.3f * float(i)) * 2 * kPi),
                  y});
         }
-        s.Draw(Shape::Polyline(pts, 0.08f), Part(Darken(bell, 0.12f)));
+        // one tapering strand: segments meet at equal widths, so a plain union has no seams
+        std::vector<Shape> segments;
+        for (size_t k = 0; k + 1 < pts.size(); ++k)
+            segments.push_back(Shape::Tapered(pts[k], pts[k + 1], 0.15f - 0.026f * float(k),
+                                              0.15f - 0.026f * float(k + 1)));
+        Shape strand = Shape::UnionAll(std::move(segments));
+        s.Draw(strand, Part(Darken(bell, 0.12f)));
     }
     float sx = 1.0f + 0.08f * pulse, sy = 1.0f - 0.1f * pulse;
     Shape dome = Shape::Ellipse(c, {1.05f * sx, 0.85f * sy})
@@ -308,7 +314,12 @@ void Goblin(const Pose& p, Sketch& s) {
     }
     Vector2 hand{0.55f, 0.05f + bob};
     float lift = p.hit ? 0.6f : 0.15f * p.Wave(0.25f);
-    s.Draw(Shape::Tapered(hand, hand + Vector2{-0.35f, 1.1f + lift}, 0.1f, 0.22f), Part(wood));
+    // a knobbly club over the shoulder, raised high on a hit
+    Vector2 top = hand + Vector2{0.35f - lift * 0.4f, 1.05f + lift};
+    Shape club =
+        Shape::Tapered(hand, top, 0.09f, 0.24f).SmoothUnion(Shape::Circle(top, 0.25f), 0.1f);
+    s.Draw(club, Part(wood));
+    s.Draw(Shape::Circle(top + Vector2{-0.08f, 0.05f}, 0.05f), Flat(Darken(wood, 0.35f)));
     s.Draw(Shape::Box({-0.45f, -0.7f + bob}, {0.5f, 0.25f + bob}, 0.3f), Body(cloth));
     s.Draw(Shape::Box({-0.5f, -0.45f + bob}, {0.55f, -0.32f + bob}, 0.05f),
            Flat(Darken(cloth, 0.35f)));
@@ -350,11 +361,24 @@ namespace {
 
 // The painters draw in their own units; a monster stands this many times larger in the world.
 constexpr float kDrawScale = 1.35f;
-constexpr float kRasterDensity = 60;  // texture pixels per painter unit
+constexpr float kRasterDensity = 56;  // texture pixels per painter unit
 constexpr float kMonsterPixelsPerUnit = kRasterDensity / kDrawScale;
 
 Picture Finish(Picture p) {
     p.pixelsPerUnit = kMonsterPixelsPerUnit;
+    return p;
+}
+
+// The flinch flashes: the fills pulled towards white, the dark outline and eyes kept, so the
+// figure lights up and still reads (the map's tint still colours it).
+Picture Flash(Picture p) {
+    for (eng::Rgba8& px : p.image.pixels) {
+        int luma = (px.r * 3 + px.g * 6 + px.b) / 10;
+        if (luma < 90) continue;
+        px.r = uint8_t(px.r + (255 - px.r) * 2 / 5);
+        px.g = uint8_t(px.g + (255 - px.g) * 2 / 5);
+        px.b = uint8_t(px.b + (255 - px.b) * 2 / 5);
+    }
     return p;
 }
 
@@ -394,10 +418,12 @@ std::vector<ArtPiece> MonsterPieces() {
         for (size_t i = 0; i < sketches->size(); ++i) {
             std::string label =
                 i + 1 == sketches->size() ? MonsterHitLabel(kind) : MonsterFrameLabel(kind, int(i));
-            pieces.push_back(
-                {label, [sketches, i, frame, line] {
-                     return Finish((*sketches)[i].Rasterize(kRasterDensity, {0, 0}, frame, line));
-                 }});
+            bool hit = i + 1 == sketches->size();
+            pieces.push_back({label, [sketches, i, frame, line, hit] {
+                                  Picture p = Finish((*sketches)[i].Rasterize(kRasterDensity,
+                                                                              {0, 0}, frame, line));
+                                  return hit ? Flash(std::move(p)) : p;
+                              }});
         }
     }
     pieces.push_back({"bonus_pop", [] {

@@ -1,5 +1,5 @@
 #pragma once
-// MonsterArt: everything the girl fights on the run (category "monster"), 44 texture pixels per
+// MonsterArt: everything the girl fights on the run (category "monster"), 41 texture pixels per
 // world unit (twice the screen's), so that a boss drawn 3 or 4 times larger still looks crisp.
 //
 // Labels: "<kind>_<frame>" for frame 0 .. frames - 1 (the move loop, played in turn at `fps`) and

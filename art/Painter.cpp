@@ -305,19 +305,43 @@ eng::Image Painter::ToImage() const {
     }
     // Colour bleed into the transparent rim so that filtering blends towards the edge colour.
     // In place: only colours of transparent pixels change, and only visible ones are read.
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
-            eng::Rgba8& d = img.at(x, y);
+    // Most transparent pixels lie far from any visible one: a dilated mask of the visible pixels
+    // (cheap byte passes) picks the few that have a visible neighbour.
+    const int w = width_, h = height_;
+    eng::Rgba8* px = img.pixels.data();
+    std::vector<uint8_t> across(size_t(w) * size_t(h));  // a visible pixel in the row, x-1..x+1
+    for (int y = 0; y < h; ++y) {
+        const eng::Rgba8* row = px + size_t(y) * size_t(w);
+        uint8_t* out = across.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x) {
+            uint8_t v = row[x].a;
+            if (x > 0) v |= row[x - 1].a;
+            if (x + 1 < w) v |= row[x + 1].a;
+            out[x] = v;
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* mid = across.data() + size_t(y) * size_t(w);
+        const uint8_t* up = y > 0 ? mid - w : mid;
+        const uint8_t* down = y + 1 < h ? mid + w : mid;
+        int y0 = std::max(0, y - 1), y1 = std::min(h - 1, y + 1);
+        for (int x = 0; x < w; ++x) {
+            if ((up[x] | mid[x] | down[x]) == 0) continue;
+            eng::Rgba8& d = px[size_t(y) * size_t(w) + size_t(x)];
             if (d.a != 0) continue;
+            int x0 = std::max(0, x - 1), x1 = std::min(w - 1, x + 1);
             int r = 0, g = 0, b = 0, n = 0;
-            for (int ny = std::max(0, y - 1); ny <= std::min(height_ - 1, y + 1); ++ny)
-                for (int nx = std::max(0, x - 1); nx <= std::min(width_ - 1, x + 1); ++nx) {
-                    const eng::Rgba8& s = img.at(nx, ny);
+            for (int ny = y0; ny <= y1; ++ny) {
+                const eng::Rgba8* row = px + size_t(ny) * size_t(w);
+                for (int nx = x0; nx <= x1; ++nx) {
+                    const eng::Rgba8& s = row[nx];
                     if (s.a == 0) continue;
                     r += s.r, g += s.g, b += s.b, ++n;
                 }
-            if (n > 0) d = {uint8_t(r / n), uint8_t(g / n), uint8_t(b / n), 0};
+            }
+            d = {uint8_t(r / n), uint8_t(g / n), uint8_t(b / n), 0};
         }
+    }
     return img;
 }
 

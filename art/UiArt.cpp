@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "art/EffectArt.h"
 #include "art/Palette.h"
 #include "art/UiKit.h"
 
@@ -479,15 +480,11 @@ std::vector<ArtPiece> UiPieces() {
         v.push_back({"button_round_" + n + "_pressed",
                      [face] { return Button(112, 112, face, true, 50); }});
     }
-    // world coins: a spin in six frames ("coin_0" faces the camera)
-    for (int i = 0; i < 6; ++i) {
-        float squash = std::fabs(std::cos(i * kPi / 6));
-        v.push_back({"coin_" + std::to_string(i), [squash] {
-                         Picture p = Coin(48, squash);
-                         p.pixelsPerUnit = 40;
-                         return p;
-                     }});
-    }
+    // world coins: half a turn in six frames ("coin_0" faces the camera), drawn like the run's
+    // coin strip so that both kinds of coin on the stage match
+    for (int i = 0; i < 6; ++i)
+        v.push_back(
+            {"coin_" + std::to_string(i), [i] { return SpinningCoinPicture(i, 6, false); }});
     return v;
 }
 

@@ -19,10 +19,11 @@
 //             at their base: place it on the bar's top, 3 units above the tip); 40 px per unit
 //   icons     "coin", "gem", "heart", "summon", "star", "magnet", "check" 64, "arrow_left",
 //             "arrow_right" 80, "close" 72, "pause" 88, "gear" 72, "thunder" 120 (the skill)
-//   coins     "coin_0".."coin_5": a spinning world coin, 48 px at 40 px per unit (the run's
+//   coins     "coin_0".."coin_5": a spinning world coin, 1 unit across at 48 px per unit (the run's
 //             coins are the fx strips "coin" and "treasureCoin", EffectArt.h)
 // The run's screen (bars, sword bar, stage banner, clear and failure panels, tutorial hints) is
-// listed in HudArt.h.
+// listed in HudArt.h, the powers and the level-up choice in PowerArt.h, more lobby pieces (menu
+// icons, toggles, flags, stage bar, summon gauge, roulette) in LobbyArt.h.
 #include <vector>
 
 #include "art/Sketch.h"

@@ -62,6 +62,7 @@ Picture BarFill(int w, int h, eng::Color color);
 Picture Badge(int size, eng::Color color);
 void DrawLock(UiCanvas& c, eng::Vector2 origin, float size);
 Picture Heart(int size);
+Picture Gem(int size);
 Picture StarIcon(int size);
 Picture Magnet(int size);
 Picture Pause(int size);

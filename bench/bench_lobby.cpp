@@ -66,6 +66,7 @@ void BM_LobbyDrawnFrameWhileDragging(benchmark::State& state) {
         state.SkipWithError("no software renderer");
         return;
     }
+    rb::UIManager::instance->OpeningScreenOff();  // a first launch's story, closed by the player
     rb::UIManager::instance->WeaponMergeScreenOn();
     lobby.host->Step(30);  // textures uploaded, texts rasterised
     lobby.host->PointerDown({400, 480});

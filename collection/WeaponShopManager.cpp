@@ -20,13 +20,6 @@ using namespace eng;
 
 WeaponShopManager* WeaponShopManager::instance = nullptr;
 
-namespace {
-// Artifacts whose levels the collection reads: the shop discount and the summon maxima.
-constexpr int kArtifactDiscount = 12;
-constexpr int kArtifactSummonSec = 13;
-constexpr int kArtifactSummonMax = 14;
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------
 // lifecycle
 // ---------------------------------------------------------------------------------------------
@@ -84,6 +77,7 @@ void WeaponShopManager::Start() {
     if (autoMergeOn >= 1) RandomMergeButtonSet();
     if (autoMergLock) autoMergLock->SetActive(autoMergeOn < 1);
     SummonPointBar();
+    if (summonButtonOn) summonButtonOn->SetActive(summonPoint > 0);
 }
 
 void WeaponShopManager::FirstLaunch() {

@@ -42,6 +42,11 @@ class WeaponShopManager : public eng::Component {
 public:
     static WeaponShopManager* instance;
 
+    /// The artifacts whose levels the collection reads ("SkillLevel" + number).
+    static constexpr int kArtifactDiscount = 12;   ///< shop prices, 1/400 per level
+    static constexpr int kArtifactSummonSec = 13;  ///< seconds per summon point, -1 per level
+    static constexpr int kArtifactSummonMax = 14;  ///< summon point maximum, +1 per level
+
     /// One sword's catalogue entry (built at start, one per sword in id order).
     struct WeaponList {
         int id = 0;

@@ -15,8 +15,8 @@ class WeaponShopScroll : public eng::Component,
 public:
     // --- settings (scene data) ---
     eng::GameObject* strip = nullptr;  ///< the rows' parent, moved vertically
-    float rowStep = 116;               ///< pixels from one row's centre to the next
-    float windowHeight = 440;          ///< pixels of list shown
+    float rowStep = 106;               ///< pixels from one row's centre to the next
+    float windowHeight = 430;          ///< pixels of list shown
 
     // --- lifecycle ---
     void LateUpdate() override;  ///< lays out the rows and shows those in the window

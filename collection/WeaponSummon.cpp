@@ -19,8 +19,6 @@ namespace {
 constexpr int kTextNoSlot = 11;  // "Not enough slots."
 constexpr int kQuestSummon = 4;
 constexpr int kQuestPurchase = 6;
-constexpr int kArtifactSummonSec = 13;
-constexpr int kArtifactSummonMax = 14;
 constexpr double kTickSeconds = 1;
 }  // namespace
 

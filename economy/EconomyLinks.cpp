@@ -12,6 +12,7 @@
 #include "lobby/texts/TextCatalogue.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
+#include "stage/EnemyManager.h"
 
 namespace rb::EconomyLinks {
 
@@ -49,11 +50,11 @@ void PlayPayoutSound() {
 // The run
 
 BigInt StageCoinValue() {
-    return 1;
+    return EnemyManager::instance ? EnemyManager::instance->enemyGold : BigInt(1);
 }
 
 int32_t GoldPowerCount() {
-    return 0;
+    return EnemyManager::instance ? EnemyManager::instance->goldUp : 0;
 }
 
 bool MagnetRunning() {

@@ -33,9 +33,9 @@ void ShowInfo(const std::string& text);
 void PlayPayoutSound();
 
 // --- the run (game scene) ---
-/// The stage's coin value (`enemyGold`); 1, the value of map 0 stage 1, without a stage flow.
+/// The stage's coin value (`enemyGold`); 1, the value of map 0 stage 1, without a stage.
 BigInt StageCoinValue();
-/// Gold powers chosen this run (`goldUp`); 0 without a stage flow.
+/// Gold powers chosen this run (`goldUp`); 0 without a stage.
 int32_t GoldPowerCount();
 /// The magnet item runs (coins fly to the girl).
 bool MagnetRunning();

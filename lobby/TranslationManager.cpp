@@ -147,14 +147,9 @@ void TranslationManager::ChooseLanguage() {
                          stored);
         return;
     }
-    const std::string code = SystemLanguageCode();
-    if (code == "ko") {
-        curTrans = texts::kKorean;
-        spdlog::info("SystemLanguage Korean");
-    } else if (code == "ja") {
-        curTrans = texts::kJapanese;
-        spdlog::info("SystemLanguage Japanese");
-    }
+    curTrans = LanguageOfSystem();
+    if (curTrans == texts::kKorean) spdlog::info("SystemLanguage Korean");
+    if (curTrans == texts::kJapanese) spdlog::info("SystemLanguage Japanese");
     store->SetBigInt(SaveKeys::TransNum, BigInt(curTrans));
     store->SetBigInt(SaveKeys::FirstLog, BigInt(1));
 }

@@ -56,8 +56,7 @@ public:
     int curTrans = 0;  ///< current language: 0 English, 1 Korean, 2 Japanese
     int firstLog = 0;  ///< "firstLog" as read at start: 0 until the first launch chose a language
 
-    // --- tables, filled by InItTrans in the current language (entries beyond the filled ones stay
-    // "") ---
+    // --- tables, filled by InItTrans in the current language (unfilled entries stay "") ---
     std::array<std::string, kSystemTextSize> systemText;    ///< messages, by number
     std::array<std::string, kWeaponTitleSize> weaponTitle;  ///< sword names, by sword id
     std::array<std::string, kSkillSize> skillName;          ///< artifact names, by artifact id

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "lobby/SoundM.h"
 #include "lobby/TranslationManager.h"
+#include "lobby/UIManagerSupport.h"
 #include "stage/BGController.h"
 
 namespace rb {
@@ -22,6 +23,8 @@ namespace rb {
 using namespace eng;
 
 UIManager* UIManager::instance = nullptr;
+
+using namespace uimanager;
 
 namespace {
 
@@ -61,112 +64,28 @@ struct OpenRule {
 };
 
 using S = UIManager::Screen;
+using W = WhenOpen;
+using P = Place;
+using U = UIManager;
+// clang-format off
 constexpr OpenRule kOpenRules[] = {
-    {S::Lobby,
-     &UIManager::gameStartButton,
-     WhenOpen::Nothing,
-     {},
-     true,
-     Place::Home,
-     &UIManager::gameStartButton,
-     false,
-     kLobbyBtn | kStartBtn},
-    {S::Stage,
-     &UIManager::stageScreen,
-     WhenOpen::Nothing,
-     {},
-     true,
-     Place::Home,
-     &UIManager::stageScreen,
-     false,
-     kLobbyBtn | kStartBtn},
-    {S::WeaponMerge,
-     &UIManager::WeaponSummonButton,
-     WhenOpen::Close,
-     {},
-     true,
-     Place::Collection,
-     &UIManager::WeaponSummonButton,
-     false,
-     kMergeBtn},
-    {S::WeaponShop,
-     &UIManager::WeaponShopScreen,
-     WhenOpen::Close,
-     {2, 1, "1-2"},
-     false,
-     Place::None,
-     &UIManager::WeaponShopScreen,
-     true,
-     kKeepSizes},
-    {S::Skill,
-     &UIManager::skillScreen,
-     WhenOpen::Nothing,
-     {5, 1, "1-5"},
-     true,
-     Place::None,
-     &UIManager::skillScreen,
-     false,
-     kSkillBtn},
-    {S::Quest,
-     &UIManager::questScreen,
-     WhenOpen::Nothing,
-     {3, 1, "1-3"},
-     true,
-     Place::None,
-     &UIManager::questScreen,
-     false,
-     kQuestBtn},
-    {S::Cash,
-     &UIManager::cashScreen,
-     WhenOpen::Nothing,
-     {6, 1, "1-6"},
-     true,
-     Place::None,
-     &UIManager::cashScreen,
-     false,
-     kCashBtn},
-    {S::Roullette,
-     &UIManager::roulletteScreen,
-     WhenOpen::Nothing,
-     {},
-     false,
-     Place::None,
-     &UIManager::roulletteScreen,
-     true,
-     kKeepSizes},
-    {S::Infinite,
-     &UIManager::infiniteModeScreen,
-     WhenOpen::Again,
-     {5, 2, "2-5"},
-     false,
-     Place::None,
-     &UIManager::infiniteModeScreen,
-     false,
-     kKeepSizes},
+//   screen         open while shown       if open    gate             close  place          shows                  hide menu  enlarged
+    {S::Lobby,       &U::gameStartButton,    W::Nothing, {},              true,  P::Home,       &U::gameStartButton,    false, kLobbyBtn | kStartBtn},
+    {S::Stage,       &U::stageScreen,        W::Nothing, {},              true,  P::Home,       &U::stageScreen,        false, kLobbyBtn | kStartBtn},
+    {S::WeaponMerge, &U::WeaponSummonButton, W::Close,   {},              true,  P::Collection, &U::WeaponSummonButton, false, kMergeBtn},
+    {S::WeaponShop,  &U::WeaponShopScreen,   W::Close,   {2, 1, "1-2"},   false, P::None,       &U::WeaponShopScreen,   true,  kKeepSizes},
+    {S::Skill,       &U::skillScreen,        W::Nothing, {5, 1, "1-5"},   true,  P::None,       &U::skillScreen,        false, kSkillBtn},
+    {S::Quest,       &U::questScreen,        W::Nothing, {3, 1, "1-3"},   true,  P::None,       &U::questScreen,        false, kQuestBtn},
+    {S::Cash,        &U::cashScreen,         W::Nothing, {6, 1, "1-6"},   true,  P::None,       &U::cashScreen,         false, kCashBtn},
+    {S::Roullette,   &U::roulletteScreen,    W::Nothing, {},              false, P::None,       &U::roulletteScreen,    true,  kKeepSizes},
+    {S::Infinite,    &U::infiniteModeScreen, W::Again,   {5, 2, "2-5"},   false, P::None,       &U::infiniteModeScreen, false, kKeepSizes},
 };
+// clang-format on
 
 const OpenRule& RuleOf(S s) {
     for (const OpenRule& r : kOpenRules)
         if (r.screen == s) return r;
     return kOpenRules[0];
-}
-
-bool Shown(const Ref<GameObject>& o) {
-    return o.Get() && o->activeSelf();
-}
-void Show(const Ref<GameObject>& o, bool shown) {
-    if (GameObject* g = o.Get()) g->SetActive(shown);
-}
-
-WriteJson* Store() {
-    if (!WriteJson::instance) spdlog::error("LOBBY: no save store; progress is not saved");
-    return WriteJson::instance;
-}
-int32_t Read(const char* key) {
-    return Store() ? ToInt32(Store()->GetBigInt(key)) : 0;
-}
-void Save(const char* key, int64_t value) {
-    if (Store()) Store()->SetBigInt(key, FromInt64(value));
 }
 
 }  // namespace
@@ -438,57 +357,6 @@ void UIManager::WeaponShopNewOn() {
             due = shop->weaponList[static_cast<size_t>(next)].gold < GoldManager::instance->gold;
     }
     Show(weaponshopNew, due);
-}
-
-// =============================================================================================
-// stages
-
-int UIManager::DisplayedMap() const {
-    return BGController::instance ? BGController::instance->currentBgNum : mapLevel;
-}
-
-void UIManager::StageBarSet() {
-    const int shown = DisplayedMap();
-    if (shown > mapLevel) return;  // never shown; nothing changes
-    const bool current = shown == mapLevel;
-    for (size_t i = 0; i < stageBarIcon.size(); ++i)
-        Show(stageBarIcon[i], current && static_cast<int>(i) >= stageLevelMax);
-    for (size_t i = 0; i < stageBarLight.size(); ++i)
-        Show(stageBarLight[i], current && static_cast<int>(i) == stageLevelMax - 1);
-    StagePageSet();
-}
-
-void UIManager::StagePageSet() {
-    const int shown = DisplayedMap();
-    if (shown > mapLevel) return;
-    const bool current = shown == mapLevel;
-    if (GameObject* strip = stageTran.Get()) {
-        Vector3& p = strip->transform().localPosition;
-        p = {current ? static_cast<float>(stageLevelMax - 1) * def.stageStep : 0.f, p.y, 0};
-    }
-    for (size_t i = 0; i < stageBarSapphireText.size(); ++i) {
-        Text* label = stageBarSapphireText[i].Get();
-        if (!label) continue;
-        if (current) label->text = "10";
-        if (Transform* frame = label->transform().parent())
-            frame->gameObject().SetActive(current && static_cast<int>(i) >= stageLevelMax - 1);
-    }
-}
-
-void UIManager::GameStart(int stage) {
-    Save(SaveKeys::InfiniteModeOn, 0);
-    const int shown = DisplayedMap();
-    const bool may = (shown == mapLevel && stage <= stageLevelMax) || shown < mapLevel;
-    if (may && stage >= 1) {
-        Save(SaveKeys::StageLevel, stage);
-        stageLevel = stage;
-        SceneManager::LoadScene(SceneNames::Game);
-    }
-    ScreenSound();
-}
-
-void UIManager::MapUp() {
-    Save(SaveKeys::MapLevel, ++mapLevel);
 }
 
 // =============================================================================================

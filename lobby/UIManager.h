@@ -12,6 +12,10 @@
 // Lobby start (Start): loading cover; progress read ("stageLevel" 0 becomes 1, with
 // "stageLevelMax" saved as 1); review counters; the infinite challenge's texts; menu sizes; all
 // screens closed; the tutorial; the stage bar; the stage screen.
+//
+// The operations are split by concern: UIManager.cpp (start, opening rules, toggles, badges),
+// UIManagerStages.cpp (stage bar, runs), UIManagerTutorial.cpp, UIManagerMessages.cpp (info box,
+// dialogue line, review, exit, infinite challenge).
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -12,22 +12,13 @@
 #include "engine/ui/Text.h"
 #include "lobby/TranslationManager.h"
 #include "lobby/UIManager.h"
+#include "lobby/UIManagerSupport.h"
 
 namespace rb {
 
 using namespace eng;
 
-namespace {
-
-void Show(const Ref<GameObject>& o, bool shown) {
-    if (GameObject* g = o.Get()) g->SetActive(shown);
-}
-
-void Save(const char* key, int64_t value) {
-    if (WriteJson::instance) WriteJson::instance->SetBigInt(key, FromInt64(value));
-}
-
-}  // namespace
+using namespace uimanager;
 
 // =============================================================================================
 // info box

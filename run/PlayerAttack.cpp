@@ -129,6 +129,7 @@ void PlayerController::SwIconAdd(WeaponEquip& weaponEquip) {
     icon->transform().localScale = {1, 1, 1};
     if (auto* image = icon->GetComponentInChildren<UIImage>(true)) {
         weaponEquip.swIcon = image->ref<UIImage>();
+        if (weaponEquip.equipOn) image->color = kIconLaunched;  // an extra sword flies at once
         if (auto* resolver = image->GetComponent<SpriteResolver>())
             resolver->SetCategoryAndLabel("swIcon", std::to_string(weaponEquip.weaponId + 1));
     }

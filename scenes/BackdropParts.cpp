@@ -1,5 +1,6 @@
 #include "scenes/BackdropParts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -145,6 +146,10 @@ RunBackdrop BuildRunBackdrop(GameObject* camera, const Def& def) {
     out.update = out.controller->gameObject().AddComponent<BGUpdate>();
     out.update->bgcon = out.controller->ref<BGController>();
     return out;
+}
+
+int ShownMap() {
+    return BGController::instance ? std::max(BGController::instance->bgNum, 0) : 0;
 }
 
 LobbyBackdrop BuildLobbyBackdrop(const Def& def) {

@@ -32,6 +32,11 @@ struct RunBackdrop {
 /// Build it after the stage manager, so its start reads the stage's map.
 RunBackdrop BuildRunBackdrop(eng::GameObject* camera, const Def& def = {});
 
+/// The map whose backdrop the run shows (the ground takes its art from it): known once the
+/// backdrop controller has started, so templates instantiated by pools built after the backdrop
+/// see it; 0 before.
+int ShownMap();
+
 struct LobbyBackdrop {
     eng::GameObject* camera = nullptr;   ///< the main camera, framed as the still view of a run
     eng::GameObject* panel = nullptr;    ///< lobbyBGpanel: the tiles are laid under it

@@ -1,5 +1,6 @@
 #include "scenes/EconomyParts.h"
 
+#include <cmath>
 #include <string>
 
 #include "art/ArtBook.h"
@@ -30,6 +31,7 @@ constexpr int kCoinFrames = 6;                 // "coin_0" .. "coin_5"
 constexpr float kLabelOutline = 0.14f;         // world units
 constexpr float kLabelLife = 0.6f;             // seconds, as DemageRecv puts a label away
 constexpr char kGoldLabelState[] = "goldAni";  // the gold label's fade
+constexpr float kPopSeconds = 0.1f;            // a damage number's first, larger size
 
 // The coin's spin, one sprite per frame.
 AnimationClipPtr CoinSpin(float seconds) {
@@ -48,15 +50,18 @@ AnimationClipPtr CoinSpin(float seconds) {
     return clip;
 }
 
-// A label's pop and fade: it appears at `popScale`, settles to `restScale`, and fades out over
-// the second half of its life.
+// A label's pop and fade: it appears at `popScale`, steps down to `restScale`, and fades out over
+// the second half of its life. The size steps rather than eases: every size a text is drawn at is
+// rasterised once, so two sizes cost two pictures per number, not one per frame.
 AnimationClipPtr LabelClip(const char* name, float popScale, float restScale) {
     auto c = std::make_shared<AnimationClip>();
     c->name = name;
     c->length = kLabelLife;
     c->loop = false;
     AnimationTrack track;
-    track.scale = {{0, {popScale, popScale, 1}}, {0.12f, {restScale, restScale, 1}}};
+    track.scale = {{0, {popScale, popScale, 1}},
+                   {kPopSeconds, {popScale, popScale, 1}},
+                   {kPopSeconds + 0.001f, {restScale, restScale, 1}}};
     track.alpha = {{0, 1}, {kLabelLife * 0.5f, 1}, {kLabelLife, 0}};
     c->tracks.push_back(std::move(track));
     return c;
@@ -174,7 +179,7 @@ void LinkCollection(WeaponShopManager::Links& links) {
     };
 }
 
-RunEconomy BuildRunEconomy(GameObject* screenCanvas, const Def& def) {
+RunEconomy BuildRunEconomy(Text* goldLabel, const Def& def) {
     RunEconomy out;
     out.gold = BuildGoldManager();
     GameObject* root = &out.gold->gameObject();
@@ -198,20 +203,64 @@ RunEconomy BuildRunEconomy(GameObject* screenCanvas, const Def& def) {
                                                    .sortingLayer = SortingLayers::kEffects});
     out.gold->TextCanvas = out.textCanvas->ref();
 
-    if (!screenCanvas) screenCanvas = SceneParts::MakeScreenCanvas("GoldCanvas");
-    {
-        out.counter =
-            SceneParts::MakeGroup(screenCanvas, "goldCounter", {1, 1}, def.counterPosition);
-        SceneParts::MakeSpriteImage(out.counter, "coinIcon", SceneParts::UiSprite("coin"), 0.75f,
-                                    {-24, -24});
-        GameObject* amount = SceneParts::MakeText(
-            out.counter, "goldText",
-            TextDef{.fontSize = def.counterFontSize, .alignment = TextAnchor::MiddleRight},
-            {.size = {360, 56}, .pivot = {1, 0.5f}}, {-60, -24});
-        SceneParts::Outline(*amount);
-        out.gold->label = amount->GetComponent<Text>()->ref<Text>();
+    if (goldLabel) {
+        out.gold->label = goldLabel->ref<Text>();
+        return out;
     }
+    GameObject* screenCanvas = SceneParts::MakeScreenCanvas("GoldCanvas");
+    out.counter = SceneParts::MakeGroup(screenCanvas, "goldCounter", {1, 1}, def.counterPosition);
+    SceneParts::MakeSpriteImage(out.counter, "coinIcon", SceneParts::UiSprite("coin"), 0.75f,
+                                {-24, -24});
+    GameObject* amount = SceneParts::MakeText(
+        out.counter, "goldText",
+        TextDef{.fontSize = def.counterFontSize, .alignment = TextAnchor::MiddleRight},
+        {.size = {360, 56}, .pivot = {1, 0.5f}}, {-60, -24});
+    SceneParts::Outline(*amount);
+    out.gold->label = amount->GetComponent<Text>()->ref<Text>();
     return out;
+}
+
+// =============================================================================================
+// Bonus zones
+
+const std::vector<std::vector<Vector2>>& BonusCoinLayouts() {
+    static const std::vector<std::vector<Vector2>> layouts = [] {
+        std::vector<std::vector<Vector2>> out(5);
+        for (int i = 0; i < 22; ++i)  // a long line
+            out[0].push_back({-46.0f + 2.0f * static_cast<float>(i), 0});
+        for (int i = 0; i < 16; ++i)  // two lines, staggered
+            out[1].push_back({-42.0f + 2.6f * static_cast<float>(i), i % 2 == 0 ? 2.5f : -2.5f});
+        for (int i = 0; i < 21; ++i) {  // an arch
+            const float x = -48.0f + 2.4f * static_cast<float>(i);
+            out[2].push_back({x, 5.0f - 0.02f * (x + 24) * (x + 24)});
+        }
+        for (int i = 0; i < 24; ++i)  // a wave
+            out[3].push_back({-48.0f + 2.0f * static_cast<float>(i),
+                              3.5f * std::sin(static_cast<float>(i) / 2.5f)});
+        for (int row = 0; row < 3; ++row)  // a block
+            for (int i = 0; i < 9; ++i)
+                out[4].push_back({-40.0f + 3.0f * static_cast<float>(i),
+                                  -3.0f + 3.0f * static_cast<float>(row)});
+        return out;
+    }();
+    return layouts;
+}
+
+std::vector<ObjectPooler*> BuildBonusCoinPools(const Def& def) {
+    std::vector<ObjectPooler*> pools;
+    GameObject* root = CreateGameObject("bonusCoin");
+    const auto& layouts = BonusCoinLayouts();
+    for (size_t k = 0; k < layouts.size(); ++k) {
+        GameObject* obj =
+            CreateGameObject(("bonusCoin" + std::to_string(k)).c_str(), &root->transform());
+        auto* pool = obj->AddComponent<ObjectPooler>();
+        pool->pooledObject = [offsets = layouts[k], def](Transform* p) {
+            return MakeCoinRow(p, offsets, def);
+        };
+        pool->pooledAmount = def.bonusRowPool;
+        pools.push_back(pool);
+    }
+    return pools;
 }
 
 }  // namespace rb::EconomyParts

@@ -9,6 +9,10 @@
 #include "collection/WeaponShopManager.h"
 #include "engine/Engine.h"
 
+namespace eng {
+class Text;
+}
+
 namespace rb {
 
 class GoldManager;
@@ -24,6 +28,7 @@ struct Def {
     int coin01Pool = 40;            ///< monster coins made at start
     int coin02Pool = 40;            ///< treasure coins made at start
     int coinTextPool = 30;          ///< gold labels made at start
+    int bonusRowPool = 1;           ///< copies of each bonus-zone coin group made at start
     float labelFontSize = 2.2f;     ///< world units
     eng::Vector2 labelSize{12, 3};  ///< world units
     eng::Color goldLabelColour = eng::Color::Rgb(255, 226, 92);
@@ -56,11 +61,18 @@ struct RunEconomy {
     eng::GameObject* textCanvas = nullptr;  ///< the world-space canvas of floating numbers
     eng::GameObject* counter = nullptr;     ///< the gold counter on the run's screen
 };
-/// The run's economy: the gold manager with its coin and label pools, the world-space canvas of
-/// floating numbers, and the gold counter (coin and amount) in the upper-right corner of
-/// `screenCanvas` (a screen canvas of its own when it is null). Build it before the components
-/// that pay gold, so it starts first.
-RunEconomy BuildRunEconomy(eng::GameObject* screenCanvas = nullptr, const Def& def = {});
+/// The run's economy: the gold manager with its coin and label pools and the world-space canvas
+/// of floating numbers. `goldLabel` (the run screen's gold counter) shows the gold; without one
+/// a counter of its own (coin and amount) sits in the upper-right corner of the screen.
+RunEconomy BuildRunEconomy(eng::Text* goldLabel = nullptr, const Def& def = {});
+
+/// The bonus zones' coin groups, one pool per layout of BonusCoinLayouts(), for the stage's
+/// `bonusCoin` list (the stage draws a group among the first `mapLevel` ones).
+std::vector<ObjectPooler*> BuildBonusCoinPools(const Def& def = {});
+/// The coin layouts of the bonus zones, world units from a group's origin: the group stands 60
+/// units ahead of the monster that opened the zone, at the height the super jump reaches, so
+/// the coins spread back along the girl's way up there (she can jump again in the air).
+const std::vector<std::vector<eng::Vector2>>& BonusCoinLayouts();
 
 }  // namespace EconomyParts
 }  // namespace rb

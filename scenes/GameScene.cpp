@@ -69,9 +69,11 @@ struct RunValues {
 
     // The ground.
     float groundY = 3;
-    float groundAhead = 80;
+    // A knocked-back walker flies up to about 130 units ahead before it lands: the ground is laid
+    // far enough for it to come down on.
+    float groundAhead = 170;
     float groundBehind = 24;
-    int groundTilePool = 8;
+    int groundTilePool = 14;
     int platformPool = 4;
     float firstPlatform = 45;
     float platformGapMin = 14, platformGapMax = 40;
@@ -193,19 +195,27 @@ GameObject* BuildStrip(const char* name, const char* tag, int layer, Vector2 siz
     return strip;
 }
 
+// The ground pieces in the art of the backdrop's map (the pools fill after the backdrop starts).
+GroundPieceDef WithMap(GroundPieceDef def, int map) {
+    def.map = map;
+    return def;
+}
+
 void BuildGround(const RunValues& v, GameObject* girl) {
     GroundPieceDef pieces{
         .map = kMap, .tileDepth = art::kGroundTileDepth, .platformThickness = art::kPlatformHeight};
 
     GameObject* tiles = CreateGameObject("groundTiles");
     auto* tilePool = tiles->AddComponent<ObjectPooler>();
-    tilePool->pooledObject = [pieces](Transform* parent) { return MakeGroundTile(parent, pieces); };
+    tilePool->pooledObject = [pieces](Transform* parent) {
+        return MakeGroundTile(parent, WithMap(pieces, BackdropParts::ShownMap()));
+    };
     tilePool->pooledAmount = v.groundTilePool;
 
     GameObject* plats = CreateGameObject("platforms");
     auto* platformPool = plats->AddComponent<ObjectPooler>();
     platformPool->pooledObject = [pieces](Transform* parent) {
-        return MakePlatform(parent, pieces);
+        return MakePlatform(parent, WithMap(pieces, BackdropParts::ShownMap()));
     };
     platformPool->pooledAmount = v.platformPool;
 
@@ -277,7 +287,6 @@ void BuildGameScene() {
     const int map = RunMap();
     const game::Stage stage = game::BuildStage(kStage, map);
     auto* input = CreateGameObject("InputMgr")->AddComponent<InputMgr>();
-    EconomyParts::BuildRunEconomy();
 
     const SceneParts::Backdrop backdrop = SceneParts::BackdropOf(kMap);
     GameObject* camera = BuildCamera(v, backdrop.sky);
@@ -290,11 +299,9 @@ void BuildGameScene() {
     BuildRunScreen(*girl.player);
     game::ArmGirl(*girl.root, *girl.player, girl.rig, kGirlCombat);
     const game::RunHud hud = game::BuildRunHud(*stage.manager, *input, *girl.player);
+    EconomyParts::BuildRunEconomy(hud.goldText);
     game::BuildItemControls(*input, *girl.player, girl.rig, kItemControls);
     game::BuildFlyingSwords(*stage.bullets, kFlyingSwords);
-    auto* gold = CreateGameObject("GoldManager")->AddComponent<GoldManager>();
-    gold->label = hud.goldText->ref<Text>();
-    gold->TextCanvas = CreateGameObject("TextCanvas")->ref();
     SoundParts::BuildSound(girl.player->playerObj.Get());
 }
 

@@ -15,6 +15,7 @@
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
 #include "scenes/SoundParts.h"
+#include "scenes/lobby/CollectionWiring.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "stage/BGController.h"
 
@@ -114,6 +115,7 @@ void BuildLobbyScene() {
     GameObject* canvas = SceneParts::MakeScreenCanvas("LobbyCanvas");
     const lobby::HomeScreen home = lobby::BuildHomeScreen(canvas, m);
     const lobby::WeaponMergeFrame merge = lobby::BuildWeaponMergeFrame(canvas, m);
+    CollectionParts collection = BuildCollection(canvas, merge);
     const lobby::StageScreen stage = lobby::BuildStageScreen(canvas, m);
     const lobby::EconomyGates gates = lobby::BuildEconomyGates(canvas, m);
     const lobby::TopBar top = lobby::BuildTopBar(canvas, m);
@@ -121,11 +123,14 @@ void BuildLobbyScene() {
     const lobby::TutorialBalloons tuto = lobby::BuildTutorialBalloons(canvas, merge.screen);
     const lobby::OptionScreen option = lobby::BuildOptionScreen(canvas, m);
     m.reviewScreen = lobby::BuildReviewPrompt(canvas, m).root->ref();
-    m.checkScreen = lobby::BuildRemovePrompt(canvas, m).root->ref();
+    BuildCollectionPopups(canvas, collection);
+    const ui::Popup removePrompt = lobby::BuildRemovePrompt(canvas, m);
+    m.checkScreen = removePrompt.root->ref();
     m.openingScreen = lobby::BuildOpeningStory(canvas, m)->ref();
     const lobby::InfoBox info = lobby::BuildInfoBox(canvas);
     m.exitScreen = lobby::BuildExitPrompt(canvas, m).root->ref();
     Wire(m, home, merge, stage, menu, top, gates, info, option, tuto);
+    WireCollection(collection, m, home, menu, removePrompt);
 
     texts->lobbyCaptions.inGameMenuText = home.startCaption->ref<Text>();
     gold->label = top.gold->ref<Text>();
@@ -146,6 +151,15 @@ void BuildLobbyScene() {
         option.languages[static_cast<size_t>(i)].button->onClick.AddListener([textsRef, i] {
             if (TranslationManager* t = textsRef.Get()) t->ReStartTranNum(i);
         });
+
+    // The tutorial's balloons point at buttons of every screen and popup, so they draw over all
+    // of them; the story, the prompts, the messages and the cover still draw over the balloons.
+    for (const Ref<GameObject>& raised :
+         {m.guideText01->transform().parent()->gameObject().ref(),
+          m.guideText02->transform().parent()->gameObject().ref(), m.openingScreen, m.reviewScreen,
+          m.optionScreen, m.languageScreen, m.infoScreen, m.dialogueInfoScreen, m.loading,
+          m.exitScreen})
+        if (GameObject* o = raised.Get()) o->transform().SetAsLastSibling();
 
     SoundParts::BindOptionButtons(*SoundParts::BuildSound(), *option.music.button, option.musicOff,
                                   *option.effects.button, option.effectsOff);

@@ -1,5 +1,6 @@
 #include "stage/BGController.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -8,9 +9,12 @@
 #include "core/SceneSingleton.h"
 #include "core/WriteJson.h"
 #include "engine/render/Camera.h"
+#include "lobby/TranslationManager.h"
+#include "lobby/UIManager.h"
+#include "lobby/texts/TextCatalogue.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
-#include "stage/BGStage.h"
+#include "stage/EnemyManager.h"
 
 namespace rb {
 
@@ -52,9 +56,17 @@ void BGController::GameStart() {
         }
 
     const int count = static_cast<int>(bgDataList.size());
-    const BGStage::Info stage = BGStage::Read();
-    bgNum = stage.mapLevel;
-    if (bgNum < 0 || bgNum >= count) {
+    // The stage manager has read the map and mode already (it starts first).
+    const EnemyManager* stage = EnemyManager::instance;
+    if (!stage) spdlog::error("BG: no stage manager; the run shows map 1");
+    const int map = stage ? stage->mapLevel : 0;
+    bgNum = map;
+    if (stage && stage->infiniteMode) {
+        // The infinite challenge plays a map drawn among those up to its own (among all of them
+        // once it is past the last), with that map's monsters.
+        bgNum = Random::Range(0, std::clamp(map + 1, 1, count));
+        EnemyManager::instance->MonsterSet(bgNum);
+    } else if (bgNum < 0 || bgNum >= count) {
         // A map past the defined backdrops plays the one the lobby drew for it.
         const int saved =
             WriteJson::instance ? ToInt32(WriteJson::instance->GetBigInt(SaveKeys::RanBgNum)) : 0;
@@ -62,12 +74,6 @@ void BGController::GameStart() {
         if (saved != bgNum)
             spdlog::warn("BG: saved random backdrop {} is not one of {}; playing {}", saved, count,
                          bgNum);
-    }
-    if (stage.infiniteMode) {
-        // The infinite challenge plays a map drawn among those up to its own (all of them once
-        // it passes the last), with that map's monsters.
-        bgNum = Random::Range(0, std::clamp(stage.mapLevel + 1, 1, count));
-        BGStage::MonsterSet(bgNum);
     }
     ShowSky(bgNum);
     Bgscroll();
@@ -145,17 +151,17 @@ void BGController::KeepBehind(size_t layer, float girlX) {
 
 void BGController::LobbyStart() {
     WriteJson* store = WriteJson::instance;
-    const int furthest = store ? std::max(0, ToInt32(store->GetBigInt(SaveKeys::MapLevel))) : 0;
     if (!store) spdlog::error("BG: no save store; the lobby shows map 1");
-    if (store) store->SetBigInt(SaveKeys::CurrentBgNum, BigInt(furthest));
+    const int furthest = store ? std::max(0, ToInt32(store->GetBigInt(SaveKeys::MapLevel))) : 0;
     currentBgNum = mapLevel = bgNum = furthest;
 
-    if (bgNum < static_cast<int>(bgDataList.size())) {
-        ShowLobbyBackdrop(bgNum, false);
-    } else {
-        const int drawn = RandomBackdrop();
-        if (store) store->SetBigInt(SaveKeys::RanBgNum, BigInt(drawn));
-        ShowLobbyBackdrop(drawn, true);
+    // Shown before it is saved: a refused write (reported by the store) leaves no empty lobby.
+    const bool random = bgNum >= static_cast<int>(bgDataList.size());
+    const int shown = random ? RandomBackdrop() : bgNum;
+    ShowLobbyBackdrop(shown, random);
+    if (store) {
+        store->SetBigInt(SaveKeys::CurrentBgNum, BigInt(furthest));
+        if (random) store->SetBigInt(SaveKeys::RanBgNum, BigInt(shown));
     }
     StageBarSet();
 }
@@ -197,7 +203,7 @@ void BGController::ShowLobbyBackdrop(int backdrop, bool random) {
         list.beforeTran = tile->ref();
     }
     ShowSky(backdrop);
-    if (Text* name = mapNameText.Get()) name->text = BGStage::MapName(bgNum, random);
+    if (Text* name = mapNameText.Get()) name->text = MapName(random);
 }
 
 // =============================================================================================
@@ -252,7 +258,15 @@ int BGController::RandomBackdrop() const {
 }
 
 void BGController::StageBarSet() {
-    BGStage::StageBarSet();
+    if (UIManager::instance) UIManager::instance->StageBarSet();
+}
+
+std::string BGController::MapName(bool random) const {
+    // A map drawn at random reads as its number and the random map's name ("8. Random Map").
+    const std::string key = texts::TableKey("mapNameText", bgNum);
+    if (random || !TranslationManager::HasText(key))
+        return fmt::format("{}. {}", bgNum + 1, TranslationManager::TextOf("randomMapText"));
+    return TranslationManager::TextOf(key);
 }
 
 }  // namespace rb

@@ -8,8 +8,9 @@
 // the two arrows and saves the choice as the map to play ("currentBgNum"). A map past the last
 // defined backdrop shows one drawn at random (saved as "ranBgNum", which the run reads).
 //
-// Tiles come from one pool per layer of each backdrop; a tile's position is the middle of its
-// lower frame line, so the first tile at x = 0 covers the girl's start on both sides.
+// Tiles come from one pool per layer of each backdrop; a run tile's x is its middle, so the first
+// tile at x = 0 covers the girl's start on both sides.
+#include <string>
 #include <vector>
 
 #include "core/ObjectPooler.h"
@@ -104,6 +105,7 @@ private:
     void KeepBehind(size_t layer, float girlX);
     int RandomBackdrop() const;
     void StageBarSet();
+    std::string MapName(bool random) const;  // the name of map bgNum in the current language
 
     bool duplicate_ = false;
 };

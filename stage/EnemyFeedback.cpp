@@ -6,8 +6,11 @@
 #include "core/ObjectPooler.h"
 #include "economy/GoldManager.h"
 #include "engine/Engine.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
 #include "lobby/SoundM.h"
+#include "stage/CoinControll.h"
+#include "stage/DemageRecv.h"
 #include "run/InputMgr.h"
 
 namespace rb::EnemyFeedback {
@@ -17,16 +20,10 @@ using namespace eng;
 namespace {
 constexpr float kNumberLife = 0.6f;
 constexpr Color kCriticalColor{1, 0.47843137f, 0.35686275f, 1};
-
-int GroupCount(const BigInt& value) {
-    int groups = 1;
-    for (BigInt v = value / 1000; v >= 1; v /= 1000) ++groups;
-    return groups;
-}
 }  // namespace
 
 std::string NumberText(const BigInt& value) {
-    return value.get_str();
+    return GoldManager::GetGoldText(value);
 }
 
 float BarFill(const BigInt& hp, const BigInt& maxHp) {
@@ -45,12 +42,24 @@ float BarFill(const BigInt& hp, const BigInt& maxHp) {
     return std::clamp(fill, 0.0f, 1.0f);
 }
 
+// Damage numbers are DemageRecv labels on the gold manager's world-space canvas.
 void ShowNumber(ObjectPooler* pool, Vector3 at, const std::string& text, bool cri) {
     if (!pool) return;
     GameObject* label = pool->GetPooledObject();
     if (!label) return;
-    label->transform().localPosition = at;
+    GameObject* canvas = GoldManager::instance ? GoldManager::instance->TextCanvas.Get() : nullptr;
+    label->transform().SetParent(canvas ? &canvas->transform() : nullptr, false);
+    label->transform().SetPosition({at.x, at.y, 0});
     label->SetActive(true);
+    if (auto* number = label->GetComponent<DemageRecv>()) {
+        number->cri = cri;
+        number->gold = false;
+        number->SetText(text);
+        number->DestroyWaitSec();
+        number->CoinEffecCoButton();
+        return;
+    }
+    // A plain label (a template without DemageRecv): text, colour and timed removal.
     if (auto* t = label->GetComponentInChildren<Text>()) {
         t->text = text;
         t->color = cri ? kCriticalColor : Color::White();
@@ -77,7 +86,23 @@ void PlaySound(Sound sound) {
     }
 }
 
-void ThrowCoin(bool, Vector3, bool) {}
+void ThrowCoin(bool bigCoin, Vector3 at, bool treasure) {
+    GoldManager* gold = GoldManager::instance;
+    if (!gold) return;
+    ObjectPooler* pool = bigCoin ? gold->coin02.Get() : gold->coin01.Get();
+    GameObject* coin = pool ? pool->GetPooledObject() : nullptr;
+    if (!coin) return;
+    coin->transform().SetParent(nullptr, false);
+    coin->transform().localPosition = {at.x, at.y, 0};
+    coin->SetActive(true);
+    if (auto* rb = coin->GetComponent<Rigidbody2D>()) rb->SetPosition(at.xy());
+    if (auto* c = coin->GetComponent<CoinControll>()) {
+        c->monGold = !treasure;
+        c->treasureGold = treasure;
+        c->bonusGold = false;
+        c->ThrowCoin();
+    }
+}
 
 void MagnetItem() {
     if (InputMgr* input = InputMgr::instance) input->MagnetEventSet();

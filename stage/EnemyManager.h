@@ -211,7 +211,9 @@ private:
     float PlayerX() const;
     bool duplicate_ = false;
     bool bossWatcherOn_ = false;
-    mutable int32_t mapKindsFallback_ = -1;  // entry of bgMonList drawn for a map beyond its end
+    mutable int32_t mapKindsFallback_ = -1;
+    int32_t kindsMap_ = 0;  // the map whose monster kinds play (MonsterSet)  // entry of bgMonList
+                            // drawn for a map beyond its end
 };
 
 }  // namespace rb

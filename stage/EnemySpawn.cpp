@@ -44,7 +44,7 @@ const BGMonList* EnemyManager::MapKinds(int map) const {
 }
 
 int32_t EnemyManager::FlyKind(size_t index) const {
-    const BGMonList* kinds = MapKinds(mapLevel);
+    const BGMonList* kinds = MapKinds(kindsMap_);
     const int pools = static_cast<int>(flyMonsters.size());
     if (pools == 0) return 0;
     if (kinds && index < kinds->fMonId.size() && kinds->fMonId[index] >= 0 &&
@@ -54,7 +54,7 @@ int32_t EnemyManager::FlyKind(size_t index) const {
 }
 
 int32_t EnemyManager::GroKind(size_t index) const {
-    const BGMonList* kinds = MapKinds(mapLevel);
+    const BGMonList* kinds = MapKinds(kindsMap_);
     const int pools = static_cast<int>(groMonsters.size());
     if (pools == 0) return 0;
     if (kinds && index < kinds->gMonId.size() && kinds->gMonId[index] >= 0 &&
@@ -64,7 +64,7 @@ int32_t EnemyManager::GroKind(size_t index) const {
 }
 
 void EnemyManager::MonsterSet(int map) {
-    mapLevel = map;
+    kindsMap_ = map;
     const size_t index = static_cast<size_t>(std::max(sponCount - 1, 0));
     flyMonRan = FlyKind(index);
     groMonRan = GroKind(index);

@@ -7,4 +7,10 @@ void GoldBounsControll::OnEnable() {
         if (eng::GameObject* c = coin.Get()) c->SetActive(true);
 }
 
+void GoldBounsControll::LateUpdate() {
+    for (const eng::Ref<eng::GameObject>& coin : golds)
+        if (eng::GameObject* c = coin.Get(); c && c->activeSelf()) return;
+    if (!golds.empty()) gameObject().SetActive(false);
+}
+
 }  // namespace rb

@@ -291,7 +291,8 @@ Routine EnemyManager::StageClearCount() {
             Save(SaveKeys::StageLevel, 1);
             Save(SaveKeys::StageLevelMax, 1);
             Save(SaveKeys::MapLevel, mapLevel);
-        } else if (ToInt32(Read(SaveKeys::StageLevelMax)) == stageLevel) {
+        } else if (std::max(ToInt32(Read(SaveKeys::StageLevelMax)), 1) == stageLevel) {
+            // (an absent furthest stage is stage 1, as the lobby writes it on a fresh save)
             ++stageLevel;
             clearRwOn = true;
             Save(SaveKeys::StageLevel, stageLevel);

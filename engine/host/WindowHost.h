@@ -23,7 +23,7 @@ union SDL_Event;
 namespace eng {
 
 struct WindowOptions {
-    std::string title = "Runblade";
+    std::string title;  ///< the window's caption (the application's name)
     int width = 1280;              ///< window size, screen coordinates
     int height = 720;
     bool fullscreen = false;       ///< start in fullscreen (desktop resolution)

@@ -21,6 +21,8 @@ struct PlatformState {
     std::unique_ptr<PlatformBackend> backend;
     std::string dataFolder;
     bool screenKeptOn = false;
+    std::string organisation;
+    std::string application = "app";  // until the application names itself
 };
 
 PlatformState& State() {
@@ -62,36 +64,45 @@ std::string Platform::LanguageCodeOf(std::string_view locale) {
     return code;
 }
 
-SystemLanguage Platform::LanguageFromCode(std::string_view code) {
-    if (code == "en") return SystemLanguage::English;
-    if (code == "ko") return SystemLanguage::Korean;
-    if (code == "ja") return SystemLanguage::Japanese;
-    return SystemLanguage::Other;
+std::string Platform::LocaleCodeOf(std::string_view locale) {
+    std::string code = LanguageCodeOf(locale);
+    if (code.empty()) return code;
+    // A region after the language ("_KR", "-jp"), up to an encoding or modifier.
+    const size_t start = locale.find_first_of("_-");
+    const size_t stop = locale.find_first_of(".@");
+    if (start == std::string_view::npos || (stop != std::string_view::npos && start > stop)) return code;
+    std::string_view region = locale.substr(start + 1, stop == std::string_view::npos ? stop : stop - start - 1);
+    if (region.size() != 2 || !std::all_of(region.begin(), region.end(), [](unsigned char c) { return std::isalpha(c); }))
+        return code;
+    code += '-';
+    for (char c : region) code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return code;
 }
 
-const char* Platform::LanguageName(SystemLanguage language) {
-    switch (language) {
-        case SystemLanguage::English: return "English";
-        case SystemLanguage::Korean: return "Korean";
-        case SystemLanguage::Japanese: return "Japanese";
-        case SystemLanguage::Other: break;
-    }
-    return "Unknown";
-}
-
-std::string Platform::systemLanguageCode() {
+std::string Platform::systemLocale() {
     for (const std::string& locale : backend().PreferredLocales())
-        if (std::string code = LanguageCodeOf(locale); !code.empty()) return code;
+        if (std::string code = LocaleCodeOf(locale); !code.empty()) return code;
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(var);
         if (!value || !*value) continue;
         // The first variable that is set decides, as for the C library.
-        return LanguageCodeOf(value);
+        return LocaleCodeOf(value);
     }
     return "";
 }
 
-SystemLanguage Platform::systemLanguage() { return LanguageFromCode(systemLanguageCode()); }
+std::string Platform::systemLanguageCode() { return LanguageCodeOf(systemLocale()); }
+
+// --- application ---
+
+void Platform::SetAppIdentity(const std::string& organisation, const std::string& application) {
+    State().organisation = organisation;
+    State().application = application;
+}
+
+const std::string& Platform::organisationName() { return State().organisation; }
+
+const std::string& Platform::applicationName() { return State().application; }
 
 // --- data folder ---
 
@@ -111,7 +122,7 @@ const std::string& Platform::dataFolder() {
         folder = PrepareFolder(preferred);
     if (folder.empty()) {
         // No per-user folder (no home directory): keep the data beside the working directory.
-        folder = PrepareFolder("RunbladeData");
+        folder = PrepareFolder(State().application + "Data");
         if (folder.empty()) folder = (fs::current_path() / "").string();
         spdlog::warn("PLATFORM: using '{}' as the data folder", folder);
     }

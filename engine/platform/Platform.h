@@ -11,21 +11,27 @@
 
 namespace eng {
 
-/// The languages the game has texts for; everything else is Other.
-enum class SystemLanguage { English, Korean, Japanese, Other };
-
 class Platform {
 public:
+    // --- application ---
+    /// Names the application for the per-user data folder (and its fallback beside the working
+    /// directory). Called by the application before the data folder is first asked for.
+    static void SetAppIdentity(const std::string& organisation, const std::string& application);
+    static const std::string& organisationName();
+    static const std::string& applicationName();
+
     // --- system language ---
-    /// The device's language: the first preferred locale, else LC_ALL / LC_MESSAGES / LANG.
-    static SystemLanguage systemLanguage();
-    /// Its two- or three-letter code ("en", "ko", "ja", "fr"); "" when the device names none.
+    /// The device's locale as a plain code, language and region if named ("ko", "ja-JP",
+    /// "en-GB"): the first usable preferred locale, else LC_ALL / LC_MESSAGES / LANG; "" when
+    /// the device names none. Which languages it has texts for is the application's business.
+    static std::string systemLocale();
+    /// Its language part alone ("ko", "ja", "fr"); "".
     static std::string systemLanguageCode();
-    /// "English", "Korean", "Japanese" or "Unknown".
-    static const char* LanguageName(SystemLanguage language);
-    /// The language code of a locale name: "ko_KR.UTF-8" and "ko-KR" give "ko"; "C" gives "".
+    /// The plain code of a locale name: "ko_KR.UTF-8" gives "ko-KR", "EN_gb" "en-GB", "ja" "ja";
+    /// "C", "POSIX" and malformed names give "".
+    static std::string LocaleCodeOf(std::string_view locale);
+    /// The language part of a locale name: "ko_KR.UTF-8" and "ko-KR" give "ko"; "C" gives "".
     static std::string LanguageCodeOf(std::string_view locale);
-    static SystemLanguage LanguageFromCode(std::string_view code);
 
     // --- data folder ---
     /// Uses `path` (from --data-dir) as the data folder, creating it. False, and nothing

@@ -1,5 +1,7 @@
 #include "engine/platform/SdlPlatform.h"
 
+#include "engine/platform/Platform.h"
+
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
@@ -32,7 +34,7 @@ bool SdlPlatform::DisableScreenSaver() {
 }
 
 std::string SdlPlatform::DefaultDataFolder() {
-    char* path = SDL_GetPrefPath("Runblade", "Runblade");
+    char* path = SDL_GetPrefPath(Platform::organisationName().c_str(), Platform::applicationName().c_str());
     if (!path) {
         spdlog::error("PLATFORM: no per-user data folder: {}", SDL_GetError());
         return "";

@@ -23,8 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Marks a database file as this game's preference store ("RBPF").
-constexpr int32_t kApplicationId = 0x52425046;
+// The mark of a store opened without one of its own ("ENGP"), until the application sets its own.
+int32_t g_defaultApplicationId = 0x454E4750;
 constexpr int32_t kSchemaVersion = 1;
 
 // The value column has no declared type, so SQLite keeps each value's own storage class: TEXT for
@@ -107,6 +107,8 @@ struct SqlitePrefs::Impl {
     std::optional<PrefsRecovery> recovery;
     std::string problem;        // why the last TryOpen did not succeed
     bool fileReadOnly = false;  // the file or its folder cannot be written by this process
+
+    int32_t ApplicationId() const { return def.applicationId != 0 ? def.applicationId : g_defaultApplicationId; }
 
     ~Impl() { CloseDb(); }
 
@@ -197,7 +199,7 @@ struct SqlitePrefs::Impl {
             // Pragmas take no bound parameters; the numbers are our own constants.
             const std::string schema =
                 fmt::format("{}; PRAGMA application_id = {}; PRAGMA user_version = {};",
-                            kCreateTable, kApplicationId, kSchemaVersion);
+                            kCreateTable, ApplicationId(), kSchemaVersion);
             if (Exec(schema.c_str()) != SQLITE_OK) {
                 const std::string why = problem;
                 Exec("ROLLBACK");
@@ -207,8 +209,8 @@ struct SqlitePrefs::Impl {
             if (Exec("COMMIT") != SQLITE_OK) return OpenStatus::Failed;
             return OpenStatus::Ok;
         }
-        if (appId != kApplicationId || columns != 2) {
-            problem = "not a Runblade preference store";
+        if (appId != ApplicationId() || columns != 2) {
+            problem = "not this application's preference store";
             return OpenStatus::Damaged;
         }
         if (version > kSchemaVersion) {
@@ -554,6 +556,8 @@ void SqlitePrefs::Flush() {
 bool SqlitePrefs::writable() const {
     return !impl_->def.readOnly && !impl_->fileReadOnly;
 }
+
+void SqlitePrefs::SetDefaultApplicationId(int32_t id) { g_defaultApplicationId = id != 0 ? id : 0x454E4750; }
 
 const std::string& SqlitePrefs::path() const {
     return impl_->def.path;

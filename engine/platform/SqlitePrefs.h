@@ -37,6 +37,8 @@ struct SqlitePrefsDef {
                                ///< or written back (not even a checkpoint of the log)
     int64_t maxPageCount = 0;  ///< cap on the file's size in pages (0: none); past it writes fail
                                ///< as on a full disk
+    int32_t applicationId = 0;  ///< the mark that tells the application's store from another file;
+                                ///< 0: the process-wide mark (SetDefaultApplicationId)
 };
 
 /// A damaged store that was moved aside at open.
@@ -82,6 +84,11 @@ public:
     const std::optional<PrefsRecovery>& recovery() const;
     /// Number of entries.
     size_t size() const;
+
+    // --- process-wide ---
+    /// The mark every store opened without its own carries (the application sets its own before
+    /// opening anything: a store with another mark is taken for a foreign file and moved aside).
+    static void SetDefaultApplicationId(int32_t id);
 
 private:
     struct Impl;

@@ -13,17 +13,20 @@ namespace eng {
 struct Texture {
     std::string name;
     Image image;
-    uint64_t version = 1;                 ///< bump after changing `image`: the renderer re-uploads
-    std::shared_ptr<void> gpu;            ///< renderer-owned handle (SDL_Texture), may be empty
+    uint64_t version = 1;       ///< bump after changing `image`: the renderer re-uploads
+    std::shared_ptr<void> gpu;  ///< renderer-owned handle (SDL_Texture), may be empty
     uint64_t gpuVersion = 0;
+    /// The pixels may be freed once a renderer that never reads them back holds its own copy (a
+    /// hardware renderer); `image` keeps its size. For big pages that are never changed.
+    bool releaseAfterUpload = false;
 };
 
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    int x = 0, y = 0, w = 0, h = 0;       ///< pixel rectangle in the texture (y from the top)
-    Vector2 pivot{0.5f, 0.5f};            ///< 0..1 within the rectangle, from the lower-left corner
-    float pixelsPerUnit = 32;             ///< texture pixels per world unit
+    int x = 0, y = 0, w = 0, h = 0;  ///< pixel rectangle in the texture (y from the top)
+    Vector2 pivot{0.5f, 0.5f};       ///< 0..1 within the rectangle, from the lower-left corner
+    float pixelsPerUnit = 32;        ///< texture pixels per world unit
     Vector2 worldSize() const { return {w / pixelsPerUnit, h / pixelsPerUnit}; }
 };
 

@@ -227,24 +227,6 @@ GameObject* MakeEffect(Transform* parent, const EffectDef& def) {
     return fx;
 }
 
-GameObject* MakeDamageNumber(Transform* parent) {
-    GameObject* label = CreateGameObject("damageNumber", parent);
-    label->AddComponent<Canvas>(CanvasDef{.renderMode = CanvasRenderMode::WorldSpace,
-                                          .sortingOrder = 50,
-                                          .sortingLayer = SortingLayers::kEffects});
-    label->AddComponent<RectTransform>(RectTransformDef{.size = {200, 60}});
-    label->transform().localScale = {0.05f, 0.05f, 1};
-    label->AddComponent<DestroySelf>();
-    GameObject* text = CreateGameObject("text", &label->transform());
-    text->AddComponent<RectTransform>(RectTransformDef{.size = {200, 60}});
-    auto* t = text->AddComponent<Text>(TextDef{.fontSize = 44});
-    t->fontStyle = FontStyle::Bold;
-    t->outlineColor = Color::Rgb(42, 29, 51);
-    t->outlineWidth = 4;
-    t->wrap = false;
-    return label;
-}
-
 GameObject* MakeInfoLine(Transform* parent) {
     GameObject* line = CreateGameObject("infoLine", parent);
     line->AddComponent<RectTransform>(RectTransformDef{.size = {900, 44}});

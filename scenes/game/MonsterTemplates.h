@@ -48,9 +48,6 @@ struct EffectDef {
 };
 eng::GameObject* MakeEffect(eng::Transform* parent, const EffectDef& def);
 
-/// A floating damage number (a world-space text) with its timed removal.
-eng::GameObject* MakeDamageNumber(eng::Transform* parent);
-
 /// One line of the info box (a screen text with its timed removal).
 eng::GameObject* MakeInfoLine(eng::Transform* parent);
 

@@ -146,7 +146,7 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     stage.enemyKillText =
         TextOf(Label(exp, "enemyKillText", "EXP 0/20", 24, {300, 36}, {0, 0}))->ref<Text>();
 
-    // The gold counter, top right.
+    // The gold counter, top right: the gold manager's label.
     GameObject* gold = SceneParts::MakeGroup(canvas, "gold", {1, 1}, {-190, -44});
     Panel(gold, "coin", "coin", {52, 52}, {-70, 0});
     hud.goldText =
@@ -195,6 +195,7 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     Panel(clear, "stars", "clear_stars", {420, 150}, {0, 190});
     LocalizedText::Bind(*Label(clear, "rwText", "", 48, {520, 70}, {0, 60}), "rwText");
     Panel(clear, "rewardFrame", "clear_reward_frame", {420, 96}, {0, -50});
+    Panel(clear, "gem", "gem", {60, 60}, {-158, -50});  // the first clear pays gems
     input.clearRw =
         TextOf(Label(clear, "clearRw", "", 44, {220, 60}, {20, -50}, TextAnchor::MiddleLeft))
             ->ref<Text>();

@@ -19,13 +19,13 @@ class PlayerController;
 namespace rb::game {
 
 struct RunHud {
+    eng::Text* goldText = nullptr;  ///< the gold counter (the gold manager's label)
     eng::GameObject* canvas = nullptr;
     eng::GameObject* swordBar = nullptr;  ///< the sword bar (icons are added to it)
     eng::GameObject* nextStageButton = nullptr;
     eng::GameObject* clearScreen = nullptr;
     eng::GameObject* failedScreen = nullptr;
     eng::GameObject* infoBox = nullptr;
-    eng::Text* goldText = nullptr;  ///< the gold counter (the gold manager's label)
 };
 
 /// Builds the screen and wires the stage manager's, the input manager's and the girl's references.

@@ -9,6 +9,7 @@
 #include "art/MonsterArt.h"
 #include "core/EffectObjPool.h"
 #include "core/ObjectPooler.h"
+#include "scenes/EconomyParts.h"
 #include "stage/BGMonList.h"
 #include "stage/BulletManager.h"
 
@@ -112,7 +113,19 @@ Stage BuildStage(const StageValues& values, int map) {
     m.warningIcon = MakePool(
         "warningIcon", [](Transform* p) { return MakeWarningSign(p); }, values.warningPool);
     m.demageObj01 = MakePool(
-        "demageObj01", [](Transform* p) { return MakeDamageNumber(p); }, values.numberPool);
+        "demageObj01", [](Transform* p) { return EconomyParts::MakeDamageLabel(p); },
+        values.numberPool);
+    // Bonus zones: rows of resting coins up where the super jump carries her, longer ones on
+    // later maps.
+    for (int rows = 1; rows <= values.bonusRowKinds; ++rows) {
+        std::vector<Vector2> offsets;
+        for (int r = 0; r < rows + 1; ++r)
+            for (int c = 0; c < values.bonusRowLength; ++c)
+                offsets.push_back({2.0f * static_cast<float>(c), -2.0f * static_cast<float>(r)});
+        m.bonusCoin.push_back(MakePool(
+            "bonusCoin", [offsets](Transform* p) { return EconomyParts::MakeCoinRow(p, offsets); },
+            2));
+    }
     m.bossDeadEff = [](Transform* p) {
         return MakeEffect(p,
                           {.frames = Strip("bossDeath"), .size = 14, .life = 0.9f, .grow = 1.3f});

@@ -3,6 +3,7 @@
 // the summon bar, the sword menu, the new-sword screen and the sword shop list. Each builds its
 // objects under the parent it is given, binds its buttons to the sword manager and fills in the
 // manager's references, and returns what it made for the lobby's wiring.
+#include <functional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -18,6 +19,9 @@ class WeaponData;
 class WeaponShopManager;
 class WeaponShopScroll;
 
+/// An operation of the sword manager as a button action (skipped once the manager is gone).
+std::function<void()> CallManager(WeaponShopManager& m, void (WeaponShopManager::*op)());
+
 // --- the inventory: slots, trash, merge button (InventoryScreen.cpp) ---
 struct InventoryScreenDef {
     int slots = 18;
@@ -29,6 +33,10 @@ struct InventoryScreenDef {
     float sword = 88;                    ///< sword picture size, pixels
     eng::Vector2 trash{520, -52};        ///< centre of the trash target
     eng::Vector2 mergeButton{520, 196};  ///< centre of the merge button
+    /// The hidden reset control: an invisible square in an empty corner of the screen, where
+    /// no play needs a touch (21 presses erase the save).
+    eng::Vector2 resetControl{-600, 250};
+    float resetControlSize = 60;
 };
 
 struct InventoryScreen {
@@ -39,6 +47,7 @@ struct InventoryScreen {
     eng::GameObject* mergeButton = nullptr;
     eng::GameObject* mergeLock = nullptr;
     eng::GameObject* mergeEffect = nullptr;
+    eng::GameObject* resetControl = nullptr;
 };
 
 /// Builds the inventory under `parent` and hands it to `manager`.
@@ -74,6 +83,8 @@ SwordMenu BuildSwordMenu(eng::GameObject* parent, WeaponShopManager& manager);
 eng::GameObject* BuildNewSwordScreen(eng::GameObject* parent, WeaponShopManager& manager);
 
 // --- the sword shop list (WeaponShopScreen.cpp) ---
+/// Pixels from one shop row's centre to the next.
+inline constexpr float kShopRowStep = 106;
 struct WeaponShopScreen {
     eng::GameObject* screen = nullptr;  ///< WeaponShopScreen
     eng::GameObject* strip = nullptr;   ///< weaponShopTran: the rows' parent, scrolled

@@ -12,8 +12,9 @@ namespace {
 
 // A framed screen whose ribbon carries the icon of the menu button that opens it.
 ui::Screen IconScreen(GameObject* canvas, const char* name, const char* icon,
-                      std::function<void()> onClose) {
-    ui::Screen s = ui::MakeScreen(canvas, {.name = name, .onClose = std::move(onClose)});
+                      std::function<void()> onClose, bool modal = false) {
+    ui::Screen s =
+        ui::MakeScreen(canvas, {.name = name, .onClose = std::move(onClose), .modal = modal});
     if (Transform* ribbon = s.title->transform().parent())
         ui::MakeIcon(&ribbon->gameObject(), "icon", icon, {0, 6}, 1);
     return s;
@@ -27,14 +28,16 @@ EconomyGates BuildEconomyGates(GameObject* canvas, UIManager& m) {
     g.quest = IconScreen(canvas, "questScreen", "check", Call(m, &UIManager::LobbyScreenOn));
     g.cash = IconScreen(canvas, "cashScreen", "gem", Call(m, &UIManager::LobbyScreenOn));
     g.roulette =
-        IconScreen(canvas, "roulletteScreen", "star", Call(m, &UIManager::RoulletteScreenOff));
+        IconScreen(canvas, "roulletteScreen", "star", Call(m, &UIManager::RoulletteScreenOff),
+                   true);  // over the collection: the slots below wait
 
     g.infinite = ui::MakeScreen(canvas, {.name = "infiniteModeScreen",
                                          .title = "infModeTitleText",
                                          .panel = "panel_small",
                                          .size = {700, 460},
-                                         .onClose = Call(m, &UIManager::InfiniteModeScreenOff)});
-    GameObject* box = g.infinite.root;
+                                         .onClose = Call(m, &UIManager::InfiniteModeScreenOff),
+                                         .modal = true});
+    GameObject* box = g.infinite.box;
     g.infiniteLevel = ui::MakeLabel(box, {.name = "infiniteModeLevelText",
                                           .rect = {.size = {600, 56}},
                                           .position = {0, 110},

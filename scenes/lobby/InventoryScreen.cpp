@@ -10,6 +10,7 @@
 #include "engine/ui/UIImage.h"
 #include "scenes/SceneParts.h"
 #include "scenes/lobby/CollectionScreens.h"
+#include "scenes/ui/Widgets.h"
 
 namespace rb {
 
@@ -117,8 +118,10 @@ InventoryScreen BuildInventoryScreen(GameObject* parent, WeaponShopManager& mana
     }
 
     // The trash: a drop on it asks to remove the sword, with the menu's confirmation.
-    GameObject* trash = SceneParts::MakeImage(parent, "trash", SceneParts::UiSprite("slot_trash"),
-                                              {.size = {def.cell, def.cell}}, def.trash);
+    GameObject* trash = ui::MakePanel(parent, {.name = "trash",
+                                               .sprite = "slot_trash",
+                                               .rect = {.size = {def.cell, def.cell}},
+                                               .position = def.trash});
     out.trash = trash->AddComponent<DragAndDrop>();
     out.trash->trashSlot = true;
     out.trash->equipNum = -1;
@@ -126,17 +129,15 @@ InventoryScreen BuildInventoryScreen(GameObject* parent, WeaponShopManager& mana
     manager.trash = out.trash;
 
     // The merge button: one pair per press once bought.
-    out.mergeButton =
-        SceneParts::MakeImage(parent, "mergeButton", SceneParts::UiSprite("button_round_purple"),
-                              {.size = {112, 112}}, def.mergeButton);
-    GameObject* mark = SceneParts::MakeImage(out.mergeButton, "mark", SceneParts::UiSprite("star"),
-                                             {.size = {64, 64}}, {0, 0});
-    Image(mark)->raycastTarget = false;
-    out.mergeButton->AddComponent<Button>()->onClick.AddListener(
-        [&manager] { manager.RandomMergeButton(); });
-    out.mergeLock = SceneParts::MakeImage(out.mergeButton, "lock", SceneParts::UiSprite("lock"),
-                                          {.size = {64, 64}}, {0, 0});
-    Image(out.mergeLock)->raycastTarget = false;
+    const ui::MadeButton merge = ui::MakeButton(
+        parent, {.name = "mergeButton",
+                 .sprite = "button_round_purple",
+                 .rect = {.size = {112, 112}},
+                 .position = def.mergeButton,
+                 .icon = "star",
+                 .onClick = CallManager(manager, &WeaponShopManager::RandomMergeButton)});
+    out.mergeButton = merge.obj;
+    out.mergeLock = ui::MakeIcon(merge.obj, "lock", "lock", {0, 0});
     manager.autoMergLock = out.mergeLock;
 
     out.mergeEffect =
@@ -146,6 +147,14 @@ InventoryScreen BuildInventoryScreen(GameObject* parent, WeaponShopManager& mana
     out.mergeEffect->AddComponent<Animator>()->AddClip(MergeBurst());
     out.mergeEffect->SetActive(false);
     manager.mergeEff = out.mergeEffect;
+
+    out.resetControl =
+        ui::MakeButton(parent, {.name = "resetControl",
+                                .sprite = "",
+                                .rect = {.size = {def.resetControlSize, def.resetControlSize}},
+                                .position = def.resetControl,
+                                .onClick = CallManager(manager, &WeaponShopManager::ResetGame)})
+            .obj;
     return out;
 }
 

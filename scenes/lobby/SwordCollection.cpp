@@ -4,6 +4,7 @@
 #include "art/SwordArt.h"
 #include "collection/WeaponDatabase.h"
 #include "collection/Weapons.h"
+#include "scenes/lobby/CollectionScreens.h"
 
 namespace rb {
 
@@ -28,6 +29,13 @@ SwordCollection BuildSwordCollection(const WeaponShopManager::Def& def) {
     manager->weapons = weapons;
     manager->weaponDatabase = database;
     return {obj, manager};
+}
+
+std::function<void()> CallManager(WeaponShopManager& m, void (WeaponShopManager::*op)()) {
+    Ref<WeaponShopManager> self = m.ref<WeaponShopManager>();
+    return [self, op] {
+        if (WeaponShopManager* w = self.Get()) (w->*op)();
+    };
 }
 
 }  // namespace rb

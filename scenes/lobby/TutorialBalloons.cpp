@@ -7,7 +7,7 @@ namespace rb::lobby {
 using namespace eng;
 
 namespace {
-constexpr Vector2 kBalloon{420, 100};
+constexpr Vector2 kBalloon{380, 88};
 constexpr Vector2 kMergeImg{-470, 160};
 constexpr float kLift = 1.45f;  // the pivot this many box heights below the box's bottom
 }  // namespace

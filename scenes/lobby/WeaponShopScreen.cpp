@@ -2,115 +2,133 @@
 // it starts), scrolled in a window. A row shows the sword's picture and grade, its label, attack
 // and purchase level, and a buy button with the price; a lock covers a sword the shop does not
 // sell yet.
+#include <memory>
+
 #include "collection/WeaponData.h"
 #include "collection/WeaponShopManager.h"
 #include "collection/WeaponShopScroll.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "scenes/SceneParts.h"
+#include "lobby/UIManager.h"
 #include "scenes/lobby/CollectionScreens.h"
+#include "scenes/ui/Widgets.h"
 
 namespace rb {
 
 using namespace eng;
 
 namespace {
-constexpr Vector2 kPanel{900, 560};
-constexpr Vector2 kPanelAt{0, 10};
-constexpr Vector2 kWindow{780, 464};
-constexpr Vector2 kWindowAt{0, -22};
-constexpr float kRowStep = 116;
-constexpr Vector2 kRow{760, 110};
+// Between the top bar and the bottom menu.
+constexpr Vector2 kPanel{900, 510};
+constexpr Vector2 kPanelAt{0, 35};
+constexpr Vector2 kWindow{780, 430};
+constexpr Vector2 kWindowAt{0, -18};
+constexpr Vector2 kRow{760, 100};
 constexpr Vector2 kBuy{210, 80};
 
 // Where each part of a row sits, pixels from the row's centre.
 constexpr Vector2 kIconAt{-318, 0};
-constexpr Vector2 kGradeAt{-366, 36};
-constexpr Vector2 kNameAt{-70, 22};
-constexpr Vector2 kAtkIconAt{-240, -24};
-constexpr Vector2 kAtkAt{-130, -24};
-constexpr Vector2 kLevelIconAt{0, -24};
-constexpr Vector2 kLevelAt{60, -24};
+constexpr Vector2 kGradeAt{-366, 32};
+constexpr Vector2 kNameAt{-70, 20};
+constexpr Vector2 kAtkIconAt{-240, -22};
+constexpr Vector2 kAtkAt{-130, -22};
+constexpr Vector2 kLevelIconAt{0, -22};
+constexpr Vector2 kLevelAt{60, -22};
 constexpr Vector2 kBuyAt{262, 0};
-
-Text* Caption(GameObject* parent, const char* name, Vector2 size, Vector2 at, float fontSize,
-              TextAnchor alignment = TextAnchor::MiddleCenter) {
-    GameObject* obj = SceneParts::MakeText(
-        parent, name, TextDef{.fontSize = fontSize, .alignment = alignment}, {.size = size}, at);
-    SceneParts::Outline(*obj);
-    return obj->GetComponent<Text>();
-}
-
-UIImage* Passive(GameObject* obj) {
-    auto* image = obj->GetComponent<UIImage>();
-    image->raycastTarget = false;
-    return image;
-}
 
 // The row template: its parts become the row's WeaponData, the buy button asks for the row's sword.
 GameObject* MakeRow(Transform* panel) {
     GameObject* row =
-        SceneParts::MakeImage(panel ? &panel->gameObject() : nullptr, "weaponSlot",
-                              SceneParts::UiSprite("list_row"), {.size = kRow}, {0, 0});
+        ui::MakePanel(panel ? &panel->gameObject() : nullptr,
+                      {.name = "weaponSlot", .sprite = "list_row", .rect = {.size = kRow}});
     auto* data = row->AddComponent<WeaponData>();
-    GameObject* icon = SceneParts::MakeImage(row, "icon", nullptr, {.size = {92, 92}}, kIconAt);
-    data->icon = Passive(icon);
+    GameObject* icon = ui::MakePanel(row, {.name = "icon",
+                                           .sprite = "",
+                                           .rect = {.size = {84, 84}},
+                                           .position = kIconAt,
+                                           .blocksTouches = false});
+    data->icon = icon->GetComponent<UIImage>();
     data->icon->preserveAspect = true;
-    GameObject* badge = SceneParts::MakeImage(row, "grade", SceneParts::UiSprite("badge_grade"),
-                                              {.size = {44, 44}}, kGradeAt);
-    Passive(badge);
-    data->numText = Caption(badge, "numText", {44, 44}, {0, 2}, 22);
-    data->lockImg = SceneParts::MakeImage(row, "lockImg", SceneParts::UiSprite("lock"),
-                                          {.size = {64, 64}}, kIconAt);
-    Passive(data->lockImg);
-    data->weaponNameText =
-        Caption(row, "weaponNameText", {400, 44}, kNameAt, 30, TextAnchor::MiddleLeft);
-    Passive(SceneParts::MakeSpriteImage(row, "atkIcon", SceneParts::UiSprite("thunder"), 0.3f,
-                                        kAtkIconAt));
-    data->weaponATKText =
-        Caption(row, "weaponATKText", {180, 40}, kAtkAt, 26, TextAnchor::MiddleLeft);
-    Passive(SceneParts::MakeSpriteImage(row, "levelIcon", SceneParts::UiSprite("star"), 0.45f,
-                                        kLevelIconAt));
-    data->levelText = Caption(row, "levelText", {100, 40}, kLevelAt, 26, TextAnchor::MiddleLeft);
+    GameObject* badge = ui::MakePanel(row, {.name = "grade",
+                                            .sprite = "badge_grade",
+                                            .rect = {.size = {44, 44}},
+                                            .position = kGradeAt,
+                                            .blocksTouches = false});
+    data->numText = ui::MakeLabel(
+        badge, {.name = "numText", .rect = {.size = {44, 44}}, .position = {0, 2}, .fontSize = 22});
+    data->lockImg = ui::MakeIcon(row, "lockImg", "lock", kIconAt);
+    data->weaponNameText = ui::MakeLabel(row, {.name = "weaponNameText",
+                                               .rect = {.size = {400, 44}},
+                                               .position = kNameAt,
+                                               .fontSize = 30,
+                                               .alignment = TextAnchor::MiddleLeft});
+    ui::MakeIcon(row, "atkIcon", "thunder", kAtkIconAt, 0.3f);
+    data->weaponATKText = ui::MakeLabel(row, {.name = "weaponATKText",
+                                              .rect = {.size = {180, 40}},
+                                              .position = kAtkAt,
+                                              .fontSize = 26,
+                                              .alignment = TextAnchor::MiddleLeft});
+    ui::MakeIcon(row, "levelIcon", "star", kLevelIconAt, 0.45f);
+    data->levelText = ui::MakeLabel(row, {.name = "levelText",
+                                          .rect = {.size = {100, 40}},
+                                          .position = kLevelAt,
+                                          .fontSize = 26,
+                                          .alignment = TextAnchor::MiddleLeft});
 
-    GameObject* buy = SceneParts::MakeImage(row, "buyButton", SceneParts::UiSprite("button_orange"),
-                                            {.size = kBuy}, kBuyAt);
-    data->thisButton = buy->AddComponent<Button>();
-    Ref<WeaponData> self = data->ref<WeaponData>();
-    data->thisButton->onClick.AddListener([self] {
-        if (WeaponData* d = self.Get()) d->BuyWeapon();
-    });
-    Passive(SceneParts::MakeSpriteImage(buy, "coin", SceneParts::UiSprite("coin"), 0.6f, {-70, 0}));
-    data->weaponBuyGold = Caption(buy, "weaponBuyGold", {150, 50}, {20, 2}, 28);
+    const Ref<WeaponData> self = data->ref<WeaponData>();
+    const ui::MadeButton buy = ui::MakeButton(row, {.name = "buyButton",
+                                                    .sprite = "button_orange",
+                                                    .rect = {.size = kBuy},
+                                                    .position = kBuyAt,
+                                                    .icon = "coin",
+                                                    .iconPosition = {-70, 0},
+                                                    .iconScale = 0.6f,
+                                                    .onClick = [self] {
+                                                        if (WeaponData* d = self.Get())
+                                                            d->BuyWeapon();
+                                                    }});
+    data->thisButton = buy.button;
+    data->weaponBuyGold = ui::MakeLabel(buy.obj, {.name = "weaponBuyGold",
+                                                  .rect = {.size = {150, 50}},
+                                                  .position = {20, 2},
+                                                  .fontSize = 28});
     return row;
 }
 }  // namespace
 
 WeaponShopScreen BuildWeaponShopScreen(GameObject* parent, WeaponShopManager& m) {
     WeaponShopScreen out;
-    out.screen = SceneParts::MakeImage(parent, "WeaponShopScreen", SceneParts::UiSprite("panel"),
-                                       {.size = kPanel}, kPanelAt);
-    GameObject* window =
-        SceneParts::MakeImage(out.screen, "window", nullptr, {.size = kWindow}, kWindowAt);
-    window->GetComponent<UIImage>()->color = Color::Clear();  // catches the drags between rows
-    out.strip = SceneParts::MakeGroup(window, "weaponShopTran", {0.5f, 0.5f}, {0, 0});
+    // Closing goes through the screen manager, which also refreshes the shop's badge.
+    auto screen = std::make_shared<Ref<GameObject>>();
+    const ui::Screen frame = ui::MakeScreen(
+        parent,
+        {.name = "WeaponShopScreen", .size = kPanel, .position = kPanelAt, .onClose = [screen] {
+             if (UIManager::instance && ui::IsShown(*screen))
+                 UIManager::instance->WeaponShopScreenOn();
+             else
+                 ui::SetShown(*screen, false);
+         }});
+    out.screen = frame.root;
+    *screen = out.screen->ref();
+    out.close = frame.close.obj;
+    ui::MakeIcon(frame.title->transform().parent()
+                     ? &frame.title->transform().parent()->gameObject()
+                     : out.screen,
+                 "coin", "coin", {0, 6});
+
+    // A clear window catches the drags between rows.
+    GameObject* window = ui::MakePanel(out.screen, {.name = "window",
+                                                    .sprite = "",
+                                                    .rect = {.size = kWindow},
+                                                    .position = kWindowAt,
+                                                    .color = Color::Clear()});
+    out.strip = ui::MakeGroup(window, "weaponShopTran");
     out.scroll = window->AddComponent<WeaponShopScroll>();
     out.scroll->strip = out.strip;
-    out.scroll->rowStep = kRowStep;
+    out.scroll->rowStep = kShopRowStep;
     out.scroll->windowHeight = kWindow.y;
-    Passive(SceneParts::MakeSpriteImage(out.screen, "coin", SceneParts::UiSprite("coin"), 1,
-                                        {0, kPanel.y / 2 - 10}));
-
-    Ref<GameObject> screen = out.screen->ref();
-    out.close = SceneParts::MakeImage(out.screen, "close", SceneParts::UiSprite("close"),
-                                      {.size = {72, 72}}, {kPanel.x / 2 - 30, kPanel.y / 2 - 30});
-    out.close->AddComponent<Button>()->onClick.AddListener([screen] {
-        if (GameObject* s = screen.Get()) s->SetActive(false);
-    });
     m.weaponSlot = MakeRow;
     m.weaponSlotPanel = out.strip->ref();
-    out.screen->SetActive(false);
     return out;
 }
 

@@ -133,26 +133,33 @@ Popup MakePopup(GameObject* parent, const PopupDef& def) {
 
 Screen MakeScreen(GameObject* parent, const ScreenDef& def) {
     Screen s;
-    s.root = MakePanel(parent, {.name = def.name,
-                                .sprite = def.panel,
-                                .rect = {.size = def.size},
-                                .position = def.position});
-    GameObject* ribbon = MakePanel(s.root, {.name = "banner",
-                                            .sprite = "banner",
-                                            .rect = {.size = {600, 96}},
-                                            .position = {0, def.size.y / 2 - 8},
-                                            .blocksTouches = false});
+    GameObject* holder = parent;
+    if (def.modal) {
+        s.root =
+            MakePanel(parent, {.name = def.name, .sprite = "", .color = kDim, .stretch = true});
+        holder = s.root;
+    }
+    s.box = MakePanel(holder, {.name = def.modal ? "box" : def.name,
+                               .sprite = def.panel,
+                               .rect = {.size = def.size},
+                               .position = def.position});
+    if (!def.modal) s.root = s.box;
+    GameObject* ribbon = MakePanel(s.box, {.name = "banner",
+                                           .sprite = "banner",
+                                           .rect = {.size = {600, 96}},
+                                           .position = {0, def.size.y / 2 - 8},
+                                           .blocksTouches = false});
     s.title = MakeLabel(ribbon, {.name = "title",
                                  .rect = {.size = {540, 80}},
                                  .position = {0, 6},
                                  .label = def.title,
                                  .fontSize = 38});
     if (def.onClose)
-        s.close = MakeButton(s.root, {.name = "closeButton",
-                                      .sprite = "close",
-                                      .rect = {.size = {72, 72}},
-                                      .position = {def.size.x / 2 - 20, def.size.y / 2 - 20},
-                                      .onClick = def.onClose});
+        s.close = MakeButton(s.box, {.name = "closeButton",
+                                     .sprite = "close",
+                                     .rect = {.size = {72, 72}},
+                                     .position = {def.size.x / 2 - 20, def.size.y / 2 - 20},
+                                     .onClick = def.onClose});
     if (!def.active) s.root->SetActive(false);
     return s;
 }

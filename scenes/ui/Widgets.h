@@ -134,9 +134,11 @@ struct ScreenDef {
     eng::Vector2 position{0, 10};
     std::function<void()> onClose;  ///< the close button's action; null: no close button
     bool active = false;
+    bool modal = false;  ///< over a dim overlay that keeps the screens below from touches
 };
 struct Screen {
-    eng::GameObject* root = nullptr;  ///< the panel; hide it to close the screen
+    eng::GameObject* root = nullptr;  ///< hide it to close the screen (the overlay when modal)
+    eng::GameObject* box = nullptr;   ///< the framed panel the screen's widgets go on
     eng::Text* title = nullptr;
     MadeButton close;
 };

@@ -13,8 +13,10 @@
 #include "art/EffectArt.h"
 #include "art/GirlAnimations.h"
 #include "art/GirlCompositor.h"
+#include "art/LobbyArt.h"
 #include "art/MonsterArt.h"
 #include "art/Painter.h"
+#include "art/PowerArt.h"
 
 namespace {
 
@@ -88,9 +90,11 @@ eng::Image Fight(const art::ArtBook& book, int map) {
     put("monster", art::MonsterFrameLabel(w, 1), {72, 3 + w.height * 1.5f}, 3, true);
     int i = 0;
     for (const art::MonsterKind& k : art::kMonsterKinds)
-        if (k.role != art::MonsterRole::Flying && k.role != art::MonsterRole::Walking)
+        if (k.role != art::MonsterRole::Flying && k.role != art::MonsterRole::Walking) {
             put("monster", art::MonsterFrameLabel(k, 0),
-                {30 + 4.5f * float(i % 11), 28 - 4.2f * float(i / 11 % 2) - (i++ % 2) * 1.0f});
+                {30 + 4.5f * float(i % 11), 28 - 4.2f * float(i / 11 % 2) - float(i % 2)});
+            ++i;
+        }
     for (int c = 0; c < 8; ++c) put("fx", "coin_" + std::to_string(c), {34 + 1.5f * c, 8});
     for (int c = 0; c < 8; ++c) put("fx", "treasureCoin_" + std::to_string(c), {34 + 1.6f * c, 10});
     put("fx", "jumpPad_0", {56, 3});
@@ -100,6 +104,8 @@ eng::Image Fight(const art::ArtBook& book, int map) {
     put("fx", "itemFlash_1", {36, 21}, 5);
     put("fx", "lightning_0", {80, 2}, 7);
     put("fx", "warning", {82, 16});
+    put("fx", "starAura_1", {28, 3});
+    put("fx", "playerDeath_3", {66, 3});
     return p.ToImage();
 }
 
@@ -248,6 +254,14 @@ TEST(ArtPreview, WritesContactSheetsWhenAsked) {
 
     for (int m : {0, 3, 5})
         EXPECT_TRUE(SavePng(Fight(book, m), dir + "/fight_" + std::to_string(m) + ".png"));
+    // The lobby's and the powers' pieces on their own sheets.
+    for (auto [name, pieces] :
+         {std::pair{"lobby", art::LobbyPieces()}, std::pair{"powers", art::PowerPieces()}}) {
+        std::vector<eng::Image> sheet;
+        for (const art::ArtPiece& piece : pieces)
+            sheet.push_back(SpritePixels(*lib.Get("ui", piece.label)));
+        EXPECT_TRUE(SavePng(ContactSheet(sheet, 6, 200), dir + "/" + name + ".png"));
+    }
     for (int o = 0; o < 3; ++o)
         EXPECT_TRUE(SavePng(RunScreen(book, Fight(book, o), o),
                             dir + "/run_screen_" + std::to_string(o) + ".png"));

@@ -67,3 +67,37 @@ TEST(AtlasPacker, GuttersRepeatTheBorderAndHugePicturesGetTheirOwnPage) {
     EXPECT_EQ(h->w, 300);
     EXPECT_GE(h->texture->image.width, 304);
 }
+
+namespace {
+
+// A run that draws nothing keeps the layout (page sizes, sprite rectangles) without any pixels,
+// and the same pictures land in the same places as when pixels are kept.
+TEST(AtlasPacker, WithoutPagePixelsTheLayoutIsTheSameAndNoPixelsAreKept) {
+    auto pack = [](bool keep) {
+        art::AtlasPacker::KeepPagePixels(keep);
+        art::AtlasPacker packer(art::AtlasPackerDef{.pageSize = 128});
+        for (int i = 0; i < 40; ++i)
+            packer.Add(fmt::format("p{}", i), Solid(10 + (i * 7) % 50, 8 + (i * 13) % 40, 9));
+        packer.Pack();
+        art::AtlasPacker::KeepPagePixels(true);
+        return packer;
+    };
+    const art::AtlasPacker kept = pack(true);
+    const art::AtlasPacker bare = pack(false);
+    ASSERT_EQ(kept.pages().size(), bare.pages().size());
+    for (size_t p = 0; p < bare.pages().size(); ++p) {
+        EXPECT_EQ(bare.pages()[p]->image.width, kept.pages()[p]->image.width);
+        EXPECT_EQ(bare.pages()[p]->image.height, kept.pages()[p]->image.height);
+        EXPECT_TRUE(bare.pages()[p]->image.pixels.empty());
+        EXPECT_FALSE(kept.pages()[p]->image.pixels.empty());
+    }
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(bare.sprite(i)->x, kept.sprite(i)->x);
+        EXPECT_EQ(bare.sprite(i)->y, kept.sprite(i)->y);
+        EXPECT_EQ(bare.sprite(i)->w, kept.sprite(i)->w);
+        EXPECT_EQ(bare.sprite(i)->h, kept.sprite(i)->h);
+    }
+    EXPECT_NEAR(bare.fillRatio(), kept.fillRatio(), 1e-6);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
-// The fight's pictures: every monster, effect and run-screen label other code names resolves to a
-// sprite, frames of one kind share a canvas, loops really move, and the clips step through them.
+// The fight's and the lobby's pictures: every monster, effect, run-screen and lobby label that
+// other code names resolves to a sprite, frames of one kind share a canvas, loops really move,
+// and the clips step through them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +12,9 @@
 #include "art/MonsterArt.h"
 #include "art/PowerArt.h"
 #include "art_preview.h"
+#include "engine/Engine.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -84,12 +88,16 @@ TEST(FightArt, EffectStripsAndRunScreenPiecesExist) {
     for (const art::FrameStrip& strip : art::kEffectStrips)
         for (int i = 0; i < strip.frames; ++i)
             EXPECT_TRUE(lib.Get("fx", art::EffectFrameLabel(strip, i))) << strip.name << i;
-    for (const char* label :
-         {"hud_hp_frame", "hud_hp_fill", "hud_heart", "hud_quota_frame", "hud_quota_fill",
-          "hud_quota_icon", "hud_exp_frame", "hud_exp_fill", "hud_sword_slot", "hud_sword_slot_lit",
-          "hud_stage_banner", "clear_stars", "clear_reward_frame", "clear_next_button",
-          "clear_next_button_pressed", "fail_heart", "hint_balloon", "hint_finger",
-          "screen_flash_red"})
+    for (const char* label : {"hud_hp_frame",       "hud_hp_fill",
+                              "hud_hp_fill_blue",   "hud_heart",
+                              "hud_quota_frame",    "hud_quota_fill",
+                              "hud_quota_icon",     "hud_exp_frame",
+                              "hud_exp_fill",       "hud_sword_slot",
+                              "hud_sword_slot_lit", "hud_stage_banner",
+                              "clear_stars",        "clear_reward_frame",
+                              "clear_next_button",  "clear_next_button_pressed",
+                              "fail_heart",         "hint_balloon",
+                              "hint_finger",        "screen_flash_red"})
         EXPECT_TRUE(lib.Get("ui", label)) << label;
     // bar fills empty towards their left end
     EXPECT_FLOAT_EQ(lib.Get("ui", "hud_hp_fill")->pivot.x, 0);
@@ -138,3 +146,71 @@ TEST(FightArt, FrameClipsStepThroughTheirPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+// A monster as a scene builds one: the animator on the root, the tinted sprite on a child "art".
+struct MonsterObject {
+    eng::GameObject* root = nullptr;
+    eng::SpriteRenderer* art = nullptr;
+    eng::Animator* animator = nullptr;
+};
+
+MonsterObject MakeMonster(const std::string& kind, eng::Color tint) {
+    const ArtBook& book = ArtBook::Get();
+    MonsterObject m;
+    m.root = eng::CreateGameObject(kind, nullptr);
+    eng::GameObject* child = eng::CreateGameObject("art", &m.root->transform());
+    m.art = child->AddComponent<eng::SpriteRenderer>();
+    m.art->color = tint;
+    m.animator = m.root->AddComponent<eng::Animator>();
+    m.animator->AddState({.name = "groundMonAni00", .clip = book.Clip(kind + "_move", "art")});
+    m.animator->AddState({.name = "groundMonHitAni00", .clip = book.Clip(kind + "_hit", "art")});
+    m.animator->AddState({.name = "eventAni01", .clip = book.Clip("bonus_pop", "art")});
+    return m;
+}
+
+}  // namespace
+
+TEST(FightArtScene, AMonsterWalksFlinchesAndWalksOnKeepingItsMapTint) {
+    eng::Engine engine;
+    const auto& lib = *ArtBook::Get().library();
+    const art::MonsterKind& slime = *art::FindMonsterKind("slime");
+    const eng::Color tint = art::kMonsterTints[3];
+    MonsterObject m = MakeMonster("slime", tint);
+    engine.Frame(1.0 / 60);
+
+    // the move loop shows every frame in turn within one loop
+    std::set<eng::SpritePtr> seen;
+    for (int i = 0; i < 60; ++i) {
+        engine.Frame(1.0 / 60);
+        seen.insert(m.art->sprite);
+    }
+    for (int f = 0; f < slime.frames; ++f)
+        EXPECT_TRUE(seen.count(lib.Get("monster", art::MonsterFrameLabel(slime, f)))) << f;
+    EXPECT_EQ(m.art->color.r, tint.r);  // the clip never overrides the scene's tint
+    EXPECT_EQ(m.art->color.b, tint.b);
+
+    m.animator->Play("groundMonHitAni00");
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(m.art->sprite, lib.Get("monster", "slime_hit"));
+    for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);  // half a second: moving again
+    EXPECT_NE(m.art->sprite, lib.Get("monster", "slime_hit"));
+    EXPECT_EQ(m.art->sprite->pixelsPerUnit, lib.Get("monster", "slime_0")->pixelsPerUnit);
+}
+
+TEST(FightArtScene, ABurstBonusMonsterFadesAndComesBackWholeFromThePool) {
+    eng::Engine engine;
+    MonsterObject m = MakeMonster("bonus", eng::Color::White());
+    engine.Frame(1.0 / 60);
+    m.animator->Play("eventAni01");
+    for (int i = 0; i < 40; ++i) engine.Frame(1.0 / 60);
+    EXPECT_EQ(m.art->sprite, ArtBook::Get().library()->Get("monster", "bonus_pop"));
+    EXPECT_LT(m.art->color.a, 0.01f);
+    // put away and handed out again: the move loop shows it opaque
+    m.root->SetActive(false);
+    m.root->SetActive(true);
+    engine.Frame(1.0 / 60);
+    EXPECT_FLOAT_EQ(m.art->color.a, 1);
+    EXPECT_EQ(m.animator->currentStateName(), "groundMonAni00");
+}

@@ -160,3 +160,17 @@ TEST_F(CollectionFixture, TheTwentyFirstPressOfTheHiddenControlErasesTheSaveAndS
 
 }  // namespace
 }  // namespace rb::test
+
+namespace rb::test {
+namespace {
+
+TEST_F(CollectionFixture, TheHiddenControlIsAnInvisibleSquareThatCountsPresses) {
+    Returning({{0, 4}});
+    Open();
+    for (int i = 0; i < 3; ++i) host->Tap(ScreenCentre(*inv.resetControl));
+    EXPECT_EQ(m->touchCount, 3);
+    EXPECT_EQ(inv.resetControl->GetComponent<eng::UIImage>(), nullptr) << "nothing is drawn";
+}
+
+}  // namespace
+}  // namespace rb::test

@@ -22,6 +22,10 @@ TEST_F(CollectionFixture, DraggingASwordOntoAnEqualOneMergesItAndSavesBothSlots)
     EXPECT_EQ(Slot(1).transform().localPosition.x, m->vec.x) << "both pieces rest in their cells";
     EXPECT_EQ(Slot(0).transform().localPosition.y, m->vec.y);
     EXPECT_FALSE(m->draging);
+    EXPECT_TRUE(m->mergeEff->activeInHierarchy()) << "the burst plays on the merged slot";
+    EXPECT_EQ(m->mergeEff->transform().parent(), &Slot(1).transform());
+    host->RunSeconds(1);
+    EXPECT_FALSE(m->mergeEff->activeSelf()) << "and switches itself off";
 }
 
 TEST_F(CollectionFixture, MovesAndSwapsSaveBothSlotKeys) {

@@ -108,8 +108,10 @@ namespace rb::test {
 namespace {
 
 TEST_F(CollectionFixture, TheBarShowsPointsCountdownAndTheTimeLeft) {
-    Returning({}, {{SaveKeys::SummonPoint, 2}});
+    Returning({}, {{SaveKeys::SummonPoint, 0}});
     Open();
+    EXPECT_FALSE(summon.highlight->activeSelf()) << "no glow without points";
+    m->summonPoint = 2;
     host->RunSeconds(4);  // four ticks: 104 - 3 seconds left after the fourth
     EXPECT_EQ(m->summonPointText->text, "2/5");
     EXPECT_EQ(m->summonSecText->text, "101s");

@@ -22,7 +22,15 @@ using namespace backend_test;
 
 namespace {
 
-const FontChoice& TheFont() { return FontLocator::Shared(); }
+// The texts here are Latin, Korean and Japanese, as an application with those languages asks.
+const FontChoice& TheFont() {
+    static const bool asked = [] {
+        FontLocator::SetRequest({.samples = {U'A', U'z', U'설', U'정', U'あ', U'ア', U'設', U'定'}, .languages = {"ko", "ja"}});
+        return true;
+    }();
+    (void)asked;
+    return FontLocator::Shared();
+}
 
 // Lit pixels of a region of a captured picture (white text on black).
 struct Mask {
@@ -95,9 +103,7 @@ TEST(FontLocator, FindsAFontWithLatinHangulAndJapaneseGlyphs) {
     EXPECT_TRUE(f.coversAllScripts) << f.family << " lacks Hangul or Japanese glyphs";
     TextCache cache;
     ASSERT_TRUE(cache.Open(nullptr, f));
-    int n = 0;
-    const char32_t* required = FontLocator::RequiredCodePoints(&n);
-    for (int i = 0; i < n; ++i) EXPECT_TRUE(cache.HasGlyph(required[i])) << "U+" << std::hex << uint32_t(required[i]);
+    for (char32_t c : FontLocator::request().samples) EXPECT_TRUE(cache.HasGlyph(c)) << "U+" << std::hex << uint32_t(c);
 }
 
 TEST_F(TextFixture, KoreanAndJapaneseAreDrawnAsRealGlyphsNotBoxes) {

@@ -14,7 +14,6 @@
 
 namespace fs = std::filesystem;
 using eng::Platform;
-using eng::SystemLanguage;
 
 namespace {
 
@@ -59,44 +58,44 @@ protected:
 
 }  // namespace
 
-TEST_F(PlatformServices, SystemLanguageComesFromTheFirstUsableLocale) {
+// The engine names the device's locale; which languages have texts is the game's business.
+TEST_F(PlatformServices, TheSystemLocaleIsThePlainCodeOfTheFirstUsableLocale) {
     struct Case {
         std::vector<std::string> locales;
-        const char* code;
-        SystemLanguage language;
+        const char* locale;
+        const char* language;
     };
     const Case cases[] = {
-        {{"ko_KR"}, "ko", SystemLanguage::Korean},
-        {{"ja-JP", "en_US"}, "ja", SystemLanguage::Japanese},
-        {{"en"}, "en", SystemLanguage::English},
-        {{"EN_gb.UTF-8"}, "en", SystemLanguage::English},
-        {{"fr_FR"}, "fr", SystemLanguage::Other},
-        {{"C", "ko_KR"}, "ko", SystemLanguage::Korean},  // "C" names no language
+        {{"ko_KR"}, "ko-KR", "ko"},
+        {{"ja-JP", "en_US"}, "ja-JP", "ja"},
+        {{"en"}, "en", "en"},
+        {{"EN_gb.UTF-8"}, "en-GB", "en"},
+        {{"fr_FR@euro"}, "fr-FR", "fr"},
+        {{"sr_RS.UTF-8@latin"}, "sr-RS", "sr"},
+        {{"C", "ko_KR"}, "ko-KR", "ko"},  // "C" names no language
+        {{"x1_KR", "zh_Hant"}, "zh", "zh"},  // a malformed name is skipped, a script is no region
     };
     ScopedEnv noLcAll("LC_ALL", nullptr), noMessages("LC_MESSAGES", nullptr), noLang("LANG", nullptr);
     for (const Case& c : cases) {
         fake->locales = c.locales;
-        EXPECT_EQ(Platform::systemLanguageCode(), c.code) << c.locales.front();
-        EXPECT_EQ(Platform::systemLanguage(), c.language) << c.locales.front();
+        EXPECT_EQ(Platform::systemLocale(), c.locale) << c.locales.front();
+        EXPECT_EQ(Platform::systemLanguageCode(), c.language) << c.locales.front();
     }
-    EXPECT_STREQ(Platform::LanguageName(SystemLanguage::Korean), "Korean");
-    EXPECT_STREQ(Platform::LanguageName(SystemLanguage::Japanese), "Japanese");
 }
 
-TEST_F(PlatformServices, WithoutLocalesTheLanguageComesFromTheEnvironment) {
+TEST_F(PlatformServices, WithoutLocalesTheLocaleComesFromTheEnvironment) {
     fake->locales = {};
     {
         ScopedEnv all("LC_ALL", "ja_JP.UTF-8"), lang("LANG", "ko_KR.UTF-8");
-        EXPECT_EQ(Platform::systemLanguage(), SystemLanguage::Japanese);  // LC_ALL wins
+        EXPECT_EQ(Platform::systemLocale(), "ja-JP");  // LC_ALL wins
     }
     {
         ScopedEnv all("LC_ALL", nullptr), msg("LC_MESSAGES", nullptr), lang("LANG", "ko_KR.UTF-8");
-        EXPECT_EQ(Platform::systemLanguage(), SystemLanguage::Korean);
+        EXPECT_EQ(Platform::systemLanguageCode(), "ko");
     }
     {
         ScopedEnv all("LC_ALL", nullptr), msg("LC_MESSAGES", nullptr), lang("LANG", nullptr);
-        EXPECT_EQ(Platform::systemLanguageCode(), "");
-        EXPECT_EQ(Platform::systemLanguage(), SystemLanguage::Other);
+        EXPECT_EQ(Platform::systemLocale(), "");
     }
 }
 
@@ -173,8 +172,9 @@ TEST_F(PlatformServices, TheSdlBackEndReadsTheUsersFoldersAndLocales) {
     eng::SdlPlatform sdl;
     {
         ScopedEnv data("XDG_DATA_HOME", dir.c_str());
+        Platform::SetAppIdentity("Studio", "Game");  // the folder is named by the application
         const std::string folder = sdl.DefaultDataFolder();
-        EXPECT_EQ(folder, (dir / "Runblade" / "Runblade").string() + "/");
+        EXPECT_EQ(folder, (dir / "Studio" / "Game").string() + "/");
         EXPECT_TRUE(fs::is_directory(folder));
     }
     ScopedEnv all("LC_ALL", nullptr), msg("LC_MESSAGES", nullptr), language("LANGUAGE", nullptr),

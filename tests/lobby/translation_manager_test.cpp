@@ -250,6 +250,18 @@ TEST_F(TranslationFixture, TablesHoldTheirCapacitiesAndTheLastFilledEntries) {
     EXPECT_EQ(t.costumeDescription[9], "3단 점프, 체력 100% 증가, 보석 2000개");
 }
 
+TEST_F(TranslationFixture, TextsShownBeforeAnySceneFollowTheStoreElseTheSystem) {
+    // The save notices may come before the first scene: no component, maybe no store yet.
+    platform->locales = {"ja_JP"};
+    EXPECT_EQ(TranslationManager::TextOf("saveFailed", "disk full"),
+              "進行状況を保存できませんでした：disk full");
+    eng::PlayerPrefs::SetString("firstLog", "1");
+    eng::PlayerPrefs::SetString("TransNum", "1");
+    WriteJson::CreatePersistent();
+    EXPECT_EQ(TranslationManager::TextOf("saveFailed", "disk full"),
+              "진행 상황을 저장하지 못했습니다: disk full");
+}
+
 TEST(TextTemplates, EveryPlaceholderTakesTheValueWhereverItStands) {
     struct Case {
         const char* text;

@@ -28,12 +28,7 @@ protected:
         PlayerController& p = Player();
         if (maxJumps > 0) p.maxJumps = maxJumps;
         host->Step();
-        // Movement is tested on a quiet stage: no tutorial, no waves placed (requests are still
-        // recorded), nothing that could end the run.
-        EnemyManager* stage = EnemyManager::instance;
-        stage->StopAllRoutines();
-        stage->stopSponEnemy = true;
-        stage->AllEnemyListDead();
+        QuietStage();  // movement is tested without monsters
         host->RunSeconds(0.5);
         EXPECT_FALSE(p.isjumping);
         EXPECT_NEAR(FeetY(), 3.0f, 0.05f);
@@ -614,7 +609,9 @@ TEST_F(RunScene, GroundIsLaidAheadOfHerAndGivenBackBehind) {
     EXPECT_LE(left, x - 10);
     EXPECT_GE(right, x + spawner->ahead);
     EXPECT_GE(left, x - spawner->behind - spawner->tileWidth);
-    EXPECT_LE(spawner->groundTiles->pooledObjects.size(), 12u) << "tiles are reused";
+    const auto window =
+        static_cast<size_t>((spawner->ahead + spawner->behind) / spawner->tileWidth) + 2;
+    EXPECT_LE(spawner->groundTiles->pooledObjects.size(), window) << "tiles are reused";
 
     // Platforms were scattered at the design heights, and the strips came along.
     EXPECT_FALSE(spawner->livePlatforms.empty());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameIdentity.h"
 #include "core/WriteJson.h"
 #include "engine/Engine.h"
 #include "engine/host/HeadlessHost.h"
@@ -18,6 +19,7 @@
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "scenes/Scenes.h"
+#include "stage/EnemyManager.h"
 
 namespace rb::test {
 
@@ -27,6 +29,7 @@ protected:
     std::unique_ptr<eng::HeadlessHost> host;
 
     void SetUp() override {
+        ApplyGameIdentity();
         eng::PlayerPrefs::UseBackend(std::make_unique<eng::MemoryPrefs>());
         eng::FakePlatform& platform = eng::Platform::UseFake();
         const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "rb-scenes";
@@ -59,6 +62,18 @@ protected:
         PlayerController* p = InputMgr::instance ? InputMgr::instance->player.Get() : nullptr;
         EXPECT_NE(p, nullptr);
         return *p;
+    }
+
+    /// A stage without monsters, for tests of something else that run a while: the stage's
+    /// routines end (no tutorial, no boss watcher), no wave is placed (requests are still
+    /// recorded), the field is cleared and the girl cannot be hurt. Call after the first frame.
+    void QuietStage() {
+        EnemyManager* stage = EnemyManager::instance;
+        ASSERT_NE(stage, nullptr);
+        stage->StopAllRoutines();
+        stage->stopSponEnemy = true;
+        stage->AllEnemyListDead();
+        Player().invincibility = true;
     }
 
     /// The screen point (reference pixels) at the centre of a UI element.

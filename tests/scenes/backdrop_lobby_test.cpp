@@ -10,6 +10,7 @@
 #include "engine/platform/MemoryPrefs.h"
 #include "engine/platform/PrefsWriteError.h"
 #include "lobby/TranslationManager.h"
+#include "lobby/UIManager.h"
 #include "scenes/BackdropParts.h"
 #include "scenes/SceneFixture.h"
 #include "scenes/SceneParts.h"
@@ -128,6 +129,60 @@ TEST_F(BackdropLobby, ARefusedSaveLeavesTheMapOnDisplayAsItWas) {
     EXPECT_EQ(bg.currentBgNum, 3);
     EXPECT_EQ(mapName->text, Name(3));
     EXPECT_EQ(Saved(SaveKeys::CurrentBgNum), 3);
+}
+
+TEST_F(BackdropLobby, ALobbyOpenedOnAStoreThatRefusesWritesStillShowsItsMap) {
+    WriteJson::CreatePersistent()->SetBigInt(SaveKeys::MapLevel, BigInt(4));
+    prefs->refuseWrites = true;
+    engine->LoadSceneNow("BackdropLobby");  // the start's save fails; the engine reports it
+    host->Step();
+    prefs->refuseWrites = false;
+    EXPECT_EQ(Shown(), 4);
+    EXPECT_EQ(mapName->text, Name(4));
+}
+
+TEST_F(BackdropLobby, TheLobbysArrowsChangeTheMapAndTheStageBarFollows) {
+    WriteJson* store = WriteJson::CreatePersistent();
+    store->SetBigInt(SaveKeys::MapLevel, BigInt(1));
+    store->SetBigInt(SaveKeys::StageLevel, BigInt(4));
+    store->SetBigInt(SaveKeys::StageLevelMax, BigInt(4));
+    store->SetBigInt(SaveKeys::TutoNum, BigInt(13));  // the tutorial is over
+    engine->LoadSceneNow("Lobby");
+    host->Step();
+    ASSERT_NE(BGController::instance, nullptr);
+    ASSERT_NE(UIManager::instance, nullptr);
+    UIManager::instance->OpeningScreenOff();  // a first launch opens the story over the lobby
+    host->RunSeconds(1);                      // the loading cover fades out
+    BGController& bg = *BGController::instance;
+    UIManager& ui = *UIManager::instance;
+    ui.OpeningScreenOff();  // the story of a first launch covers the lobby
+    GameObject* left = engine->Find("mapLeft");
+    GameObject* right = engine->Find("mapRight");
+    GameObject* name = engine->Find("mapName");
+    ASSERT_TRUE(left && right && name) << "the stage screen is open at the lobby's start";
+    ASSERT_EQ(ui.stageBarIcon.size(), 10u);
+    auto locks = [&] {
+        int shown = 0;
+        for (const Ref<GameObject>& lock : ui.stageBarIcon) shown += lock && lock->activeSelf();
+        return shown;
+    };
+    EXPECT_EQ(bg.currentBgNum, 1);
+    EXPECT_EQ(name->GetComponent<Text>()->text, Name(1));
+    EXPECT_EQ(locks(), 6) << "stages 5 to 10 of the furthest map are locked";
+
+    host->Tap(ScreenCentre(*left));
+    EXPECT_EQ(bg.currentBgNum, 0);
+    EXPECT_EQ(Saved(SaveKeys::CurrentBgNum), 0);
+    EXPECT_EQ(name->GetComponent<Text>()->text, Name(0));
+    EXPECT_EQ(locks(), 0) << "an earlier map has every stage open";
+
+    host->Tap(ScreenCentre(*left));
+    EXPECT_EQ(bg.currentBgNum, 0) << "there is no map before the first";
+    host->Tap(ScreenCentre(*right));
+    host->Tap(ScreenCentre(*right));
+    EXPECT_EQ(bg.currentBgNum, 1) << "nor one past the furthest reached";
+    EXPECT_EQ(Saved(SaveKeys::CurrentBgNum), 1);
+    EXPECT_EQ(locks(), 6);
 }
 
 }  // namespace

@@ -6,16 +6,22 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "art/ArtBook.h"
 #include "core/ObjectPooler.h"
+#include "core/SaveKeys.h"
+#include "core/WriteJson.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/backend/SdlRenderer.h"
 #include "scenes/SceneFixture.h"
 #include "stage/BGController.h"
 #include "stage/BGUpdate.h"
+#include "stage/EnemyManager.h"
 
 namespace rb::test {
 namespace {
@@ -37,8 +43,13 @@ protected:
         SceneFixture::SetUp();
         LoadGame();
         host->Step();
+        QuietStage();
         bg = BGController::instance;
         ASSERT_NE(bg, nullptr);
+        // She only runs here: no waves, and nothing ends the run.
+        ASSERT_NE(EnemyManager::instance, nullptr);
+        EnemyManager::instance->stopSponEnemy = true;
+        Player().invincibility = true;
         ASSERT_GE(bg->bgLists.size(), 3u) << "the art's backdrops have four layers";
     }
 
@@ -113,6 +124,7 @@ TEST_F(BackdropRun, TilesAreLaidAheadAndRecycledSoEveryLayerSpansTheView) {
     ExpectLayersSpanTheView("at the start");
     for (int k = 0; k < 80; ++k) {  // 40 s: about 520 units, eleven tiles' worth
         host->RunSeconds(0.5);
+        ASSERT_EQ(BGController::instance, bg) << "the run ended";
         const float girlX = Player().transform().position().x;
         for (const BGController::BGList& layer : bg->bgLists) {
             ASSERT_LE(layer.backgroundList.size(), 6u);
@@ -158,6 +170,7 @@ TEST_F(BackdropRun, TheViewStaysCoveredWhileSheStandsStillAndTheFarLayersDrift) 
     host->RunSeconds(1);
     Player().speed = 0;
     host->RunSeconds(60);  // the sky drifts 7.5 units a second: 450 units past her
+    ASSERT_EQ(BGController::instance, bg) << "the run ended";
     ExpectLayersSpanTheView("after a minute standing");
     EXPECT_EQ(SkyGaps(), 0);
     for (const BGController::BGList& layer : bg->bgLists)
@@ -192,6 +205,95 @@ TEST_F(BackdropRun, ASuperJumpShowsSkyEverywhereAndTheSkyRisesWithHer) {
     }
     EXPECT_GT(top, 60) << "a super jump rises about 90 units";
     EXPECT_TRUE(shot);
+}
+
+// Which backdrop a run plays: its map's, the lobby's draw for a map past the defined ones, or a
+// draw among the maps up to the infinite challenge's own.
+class BackdropChoice : public SceneFixture {
+protected:
+    struct Save {
+        const char* key;
+        int value;
+    };
+    BGController& Start(std::initializer_list<Save> saves, uint64_t seed = 1) {
+        WriteJson* store = WriteJson::CreatePersistent();
+        for (const Save& s : saves) store->SetBigInt(s.key, BigInt(s.value));
+        Random::InitState(seed);
+        engine->LoadSceneNow("Game");
+        host->Step();
+        EXPECT_NE(BGController::instance, nullptr);
+        return *BGController::instance;
+    }
+
+    // The backdrop the run shows: every layer's tiles, the sun or moon and the clear colour.
+    static void ExpectShows(const BGController& bg, int backdrop) {
+        ASSERT_EQ(bg.bgNum, backdrop);
+        const std::string prefix = "bg" + std::to_string(backdrop) + "_";
+        for (const BGController::BGList& layer : bg.bgLists)
+            for (const Ref<GameObject>& tile : layer.backgroundList)
+                EXPECT_EQ(tile->name.rfind(prefix, 0), 0u) << tile->name;
+        for (size_t b = 0; b < bg.bgDataList.size(); ++b)
+            EXPECT_EQ(bg.bgDataList[b].orb->activeSelf(), static_cast<int>(b) == backdrop)
+                << "orb " << b;
+        EXPECT_EQ(Camera::main()->backgroundColor,
+                  bg.bgDataList[static_cast<size_t>(backdrop)].sky);
+        // The ground is the same map's.
+        const SpritePtr ground = art::ArtBook::Get().Sprite("ground", std::to_string(backdrop));
+        GameObject* tiles = Engine::Current().Find("groundTiles");
+        ASSERT_TRUE(tiles && ground);
+        int laid = 0;
+        for (const Ref<GameObject>& tile : tiles->GetComponent<ObjectPooler>()->pooledObjects)
+            for (SpriteRenderer* r : tile->GetComponentsInChildren<SpriteRenderer>(true))
+                laid += r->sprite == ground;
+        EXPECT_GT(laid, 0) << "no ground tile of map " << backdrop;
+    }
+};
+
+TEST_F(BackdropChoice, ARunPlaysTheBackdropOfItsMapOrTheOneDrawnForIt) {
+    struct Case {
+        int map, ranBgNum, shown;
+    };
+    const Case cases[] = {{3, 5, 3}, {6, 0, 6}, {9, 4, 4}, {9, 12, 0}, {9, -2, 0}};
+    for (const Case& c : cases) {
+        const BGController& bg = Start({{SaveKeys::MapLevel, c.map},
+                                        {SaveKeys::CurrentBgNum, c.map},
+                                        {SaveKeys::RanBgNum, c.ranBgNum},
+                                        {SaveKeys::StageLevel, 1}});
+        SCOPED_TRACE("map " + std::to_string(c.map) + ", ranBgNum " + std::to_string(c.ranBgNum));
+        ExpectShows(bg, c.shown);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(BackdropChoice, AnInfiniteRunDrawsAMapUpToItsOwnAndTakesItsMonsters) {
+    struct Case {
+        int level, maps;  // the level's map is level / 10
+    };
+    for (const Case c : {Case{35, 4}, Case{100, 7}}) {
+        std::set<int> drawn;
+        for (uint64_t seed = 1; seed <= 12; ++seed) {
+            const BGController& bg = Start({{SaveKeys::InfiniteModeOn, 1},
+                                            {SaveKeys::InfiniteModeLevel, c.level},
+                                            {SaveKeys::RanBgNum, 0}},
+                                           seed);
+            ASSERT_NE(EnemyManager::instance, nullptr);
+            EXPECT_TRUE(EnemyManager::instance->infiniteMode);
+            EXPECT_GE(bg.bgNum, 0);
+            EXPECT_LT(bg.bgNum, c.maps) << "level " << c.level;
+            // The monster kinds are the shown map's: choosing them again for it changes nothing.
+            EnemyManager& stage = *EnemyManager::instance;
+            const int fly = stage.flyMonRan, gro = stage.groMonRan;
+            stage.MonsterSet(bg.bgNum);
+            EXPECT_EQ(stage.flyMonRan, fly);
+            EXPECT_EQ(stage.groMonRan, gro);
+            ExpectShows(bg, bg.bgNum);
+            drawn.insert(bg.bgNum);
+            TearDown();
+            SetUp();
+        }
+        EXPECT_GT(drawn.size(), 1u) << "level " << c.level << " always plays the same map";
+    }
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ TEST_F(LanguageScenes, TheLanguageChosenInTheLobbyComesBackInEveryLabelAfterTheR
 
     // The option screen's language list: the third choice is Japanese.
     ASSERT_NE(UIManager::instance, nullptr);
+    UIManager::instance->OpeningScreenOff();  // the story of a first launch covers the lobby
     UIManager::instance->languageScreenOn();
     host->Step();
     std::vector<Button*> choices;

@@ -36,6 +36,8 @@ protected:
         engine->LoadSceneNow("Lobby");
         host->Step();
         ASSERT_NE(UIManager::instance, nullptr);
+        // A first launch opens the story over the lobby; the player closes it first.
+        if (Shown(UIManager::instance->openingScreen)) UIManager::instance->OpeningScreenOff();
     }
     /// A player past the tutorial with `stageMax` stages reached on map `map`.
     void OpenLobbyAt(int stageMax, int map = 0,
@@ -120,6 +122,12 @@ TEST_F(LobbyScreens, EveryReferenceOfTheScreenManagerIsSet) {
         {"weaponShopButtno", &m.weaponShopButtno},
         {"skillGuideButton", &m.skillGuideButton},
         {"mergeGuideImg", &m.mergeGuideImg},
+        {"WeaponShopScreen", &m.WeaponShopScreen},
+        {"weaponShopTran", &m.weaponShopTran},
+        {"weaponMenuScreen", &m.weaponMenuScreen},
+        {"newWeaponScreen", &m.newWeaponScreen},
+        {"summonGuideButton", &m.summonGuideButton},
+        {"wearGuideButtno", &m.wearGuideButtno},
         {"curTutoObj", &m.curTutoObj},
     };
     for (const auto& [name, ref] : objects) EXPECT_NE(ref->Get(), nullptr) << name;
@@ -186,7 +194,7 @@ TEST_F(LobbyScreens, TheBottomMenuOpensItsScreensAndEnlargesTheOpenOnesButton) {
 }
 
 TEST_F(LobbyScreens, HomeAndTheCollectionSlideBetweenTheirPlacesWithTheGirl) {
-    OpenLobbyAt(1);
+    OpenLobbyAt(2);  // the sword shop is open from stage 2
     UIManager& m = M();
     const Vector3 on = m.WeaponMergeOnTran->transform().localPosition;
     const Vector3 off = m.WeaponMergeOffTran->transform().localPosition;
@@ -201,10 +209,10 @@ TEST_F(LobbyScreens, HomeAndTheCollectionSlideBetweenTheirPlacesWithTheGirl) {
     EXPECT_TRUE(Shown(m.menuScreen));
 
     // The merge button again only closes the shop over the collection, without leaving it.
-    m.WeaponShopScreen = m.skillScreen;  // any screen stands in for the shop here
-    m.skillScreen->SetActive(true);
+    Tap(m.weaponShopButtno);
+    ASSERT_TRUE(Shown(m.WeaponShopScreen));
     Tap(m.mergeMenuButton);
-    EXPECT_FALSE(m.skillScreen->activeSelf());
+    EXPECT_FALSE(Shown(m.WeaponShopScreen));
     EXPECT_TRUE(Shown(m.WeaponSummonButton));
 }
 
@@ -229,8 +237,6 @@ TEST_F(LobbyScreens, GatedScreensAnswerWithThePositionToReach) {
         SCOPED_TRACE(testing::Message() << "stage max " << c.stageMax << ", map " << c.map);
         OpenLobbyAt(c.stageMax, c.map);
         UIManager& m = M();
-        // The shop has no screen of its own yet in this scene: a stand-in shows whether it opens.
-        if (!m.WeaponShopScreen.Get()) m.WeaponShopScreen = m.roulletteScreen;
         (m.*c.open)();
         const bool opens = std::string(c.position).empty();
         EXPECT_EQ(Shown(m.*c.screen), opens);
@@ -291,19 +297,27 @@ TEST_F(LobbyScreens, AFirstLaunchShowsTheTutorialOnTheMergeButtonAndHoldsTheStag
     EXPECT_TRUE(Shown(m.stageScreen));
     ASSERT_TRUE(Shown(m.curTutoObj));
     EXPECT_EQ(m.guideText01->text, "Touch here.");
-    // The balloon points at the merge button: its pivot stands on the button's centre.
-    auto* balloon = m.curTutoObj->GetComponent<RectTransform>();
-    const Rect b = balloon->CanvasRect();
-    const Vector2 pivot{b.x + b.w * balloon->pivot.x, b.y + b.h * balloon->pivot.y};
-    const Vector2 target = ScreenCentre(*m.mergeMenuButton.Get());
-    EXPECT_NEAR(pivot.x, target.x, 1);
-    EXPECT_NEAR(pivot.y, target.y, 1);
+    // The balloon points at its target: its pivot stands on the target's centre.
+    auto expectBalloonOn = [&](GameObject* target, const char* what) {
+        ASSERT_NE(target, nullptr) << what;
+        auto* balloon = m.curTutoObj->GetComponent<RectTransform>();
+        const Rect b = balloon->CanvasRect();
+        const Vector2 pivot{b.x + b.w * balloon->pivot.x, b.y + b.h * balloon->pivot.y};
+        const Vector2 at = ScreenCentre(*target);
+        EXPECT_NEAR(pivot.x, at.x, 1) << what;
+        EXPECT_NEAR(pivot.y, at.y, 1) << what;
+    };
+    expectBalloonOn(m.mergeMenuButton.Get(), "the merge button");
+    host->RunSeconds(0.5);
+    if (Shown(m.openingScreen)) Tap(m.openingScreen);  // the story of a first launch
+    ASSERT_FALSE(Shown(m.openingScreen));
 
     Tap(m.mergeMenuButton);
     EXPECT_EQ(m.tutoNum, 1);
     EXPECT_EQ(Saved(SaveKeys::TutoNum), 1);
     EXPECT_TRUE(Shown(m.WeaponSummonButton));
     EXPECT_EQ(m.guideText01->text, "Summon a sword.");
+    expectBalloonOn(m.summonGuideButton.Get(), "the summon button");
     Tap(m.startMenuButton);
     EXPECT_FALSE(Shown(m.stageScreen)) << "steps 1 to 5 keep the player on the collection";
 
@@ -317,6 +331,17 @@ TEST_F(LobbyScreens, AFirstLaunchShowsTheTutorialOnTheMergeButtonAndHoldsTheStag
     EXPECT_FALSE(Shown(m.mergeGuideImg));
     m.TutoComplete(6);
     EXPECT_EQ(m.tutoNum, 4) << "a step out of order is ignored";
+
+    // Touched, equipped, then the battle button leads to the stage choice and its first stage.
+    m.TutoComplete(5);
+    expectBalloonOn(m.wearGuideButtno.Get(), "the equip button");
+    m.TutoComplete(6);
+    expectBalloonOn(m.gameGuideButtno.Get(), "the battle button");
+    Tap(m.startMenuButton);
+    EXPECT_EQ(m.tutoNum, 7);
+    EXPECT_TRUE(Shown(m.stageScreen));
+    EXPECT_EQ(m.guideText01->text, "Press the stage button.");
+    expectBalloonOn(m.stageBarLight[0].Get(), "the first stage");
 }
 
 TEST_F(LobbyScreens, TheTutorialRestartsOrResumesByTheSavedStep) {
@@ -539,6 +564,36 @@ TEST_F(LobbyScreens, ATapOnTheGirlPlaysHerFlourishThenSheBreathesAgain) {
     EXPECT_EQ(ani->currentStateName(), TouchPlayer::kTouchState);
     host->RunSeconds(3);
     EXPECT_EQ(ani->currentStateName(), TouchPlayer::kIdleState);
+}
+
+}  // namespace
+}  // namespace rb::test
+
+namespace rb::test {
+namespace {
+
+TEST_F(LobbyScreens, DialogueLinesStackTheNewestWhiteAndTheBoxClosesAfterTheLast) {
+    OpenLobbyAt(1);
+    UIManager& m = M();
+    m.DialogueInfoScreenSet("one");
+    host->RunSeconds(0.5);
+    m.DialogueInfoScreenSet("two");
+    ASSERT_TRUE(Shown(m.dialogueInfoScreen));
+    std::vector<Text*> lines;
+    for (Transform* t : m.dialogueInfoScreen->transform().children())
+        if (t->gameObject().activeSelf()) lines.push_back(t->gameObject().GetComponent<Text>());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->text, "one");
+    EXPECT_EQ(lines[1]->text, "two");
+    EXPECT_LT(lines[0]->color.r, 0.75f) << "the older line turns grey";
+    EXPECT_EQ(lines[1]->color.r, 1.f);
+    EXPECT_GT(lines[0]->transform().localPosition.y, lines[1]->transform().localPosition.y);
+
+    host->RunSeconds(1.2);  // 1.7 s after the first: it has gone, the box stays for the second
+    EXPECT_FALSE(lines[0]->gameObject().activeSelf());
+    EXPECT_TRUE(Shown(m.dialogueInfoScreen));
+    host->RunSeconds(0.4);  // 1.6 s after the second
+    EXPECT_FALSE(Shown(m.dialogueInfoScreen));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "engine/render/backend/SdlRenderer.h"
 #include "engine/ui/Text.h"
+#include "lobby/UIManager.h"
 #include "lobby/texts/TextCatalogue.h"
 #include "scenes/SceneParts.h"
 #include "tests/scenes/SceneFixture.h"
@@ -61,6 +62,9 @@ protected:
             renderer->OpenOffscreen({.width = 1280, .height = 720, .drawEachFrame = false}));
         WriteJson::CreatePersistent();
         engine->LoadSceneNow("Lobby");
+        host->Step();
+        // A first launch shows the opening story over the lobby; the samples go over the lobby.
+        if (UIManager::instance) UIManager::instance->OpeningScreenOff();
         host->Step();
         renderer->Capture();  // opens the font
     }

@@ -12,10 +12,13 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "run/InputMgr.h"
 #include "scenes/EconomyParts.h"
 #include "scenes/SceneFixture.h"
 #include "stage/CoinControll.h"
 #include "stage/DemageRecv.h"
+#include "stage/EnemyFeedback.h"
+#include "stage/EnemyManager.h"
 #include "stage/GoldBounsControll.h"
 
 namespace rb::test {
@@ -68,14 +71,17 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         LoadGame();
-        // The girl's item box, as the run gives her one: a trigger around her, tagged for coins.
-        GameObject* box = CreateGameObject("itemHitBox", &Player().transform());
-        box->tag = CoinControll::kItemHitboxTag;
-        box->AddComponent<BoxCollider2D>(
-            BoxCollider2D::Def{.size = {3, 5}, .offset = {0, 2.5f}, .isTrigger = true});
+        host->Step();
+        // A quiet stage: no tutorial and no waves, so only the coins of the test are in play.
+        EnemyManager* stage = EnemyManager::instance;
+        ASSERT_NE(stage, nullptr);
+        stage->StopAllRoutines();
+        stage->stopSponEnemy = true;
+        stage->AllEnemyListDead();
         host->Step();
         gold = GoldManager::instance;
         ASSERT_NE(gold, nullptr);
+        ASSERT_EQ(stage->enemyGold, 1) << "map 0 stage 1";
     }
 
     Vector2 GirlAt() { return Player().transform().position().xy(); }
@@ -180,25 +186,60 @@ TEST_F(CoinSceneTest, DamageNumbersShowCriticalHitsInOrangeRed) {
         {true, Color{1, 122.0f / 255.0f, 91.0f / 255.0f, 1}, DemageRecv::kCriticalState},
     };
     for (const Case& c : cases) {
-        GameObject* obj = EconomyParts::MakeDamageLabel(&gold->TextCanvas->transform());
-        obj->transform().SetPosition({GirlAt().x + 10, 12, 0});
-        auto* number = obj->GetComponent<DemageRecv>();
-        number->cri = c.cri;
-        number->SetText(GoldManager::GetGoldText(BigInt(123456)));
-        number->DestroyWaitSec();
-        number->CoinEffecCoButton01();
-        host->Step();
+        // As a monster shows a hit: from the stage's pool, onto the canvas of floating numbers.
+        const Vector3 at{GirlAt().x + 10, 12, 0};
+        EnemyFeedback::ShowNumber(EnemyManager::instance->demageObj01, at,
+                                  EnemyFeedback::NumberText(BigInt(123456)), c.cri);
+        std::vector<DemageRecv*> shown = ShownLabels();
+        ASSERT_EQ(shown.size(), 1u);
+        DemageRecv* number = shown.front();
+        EXPECT_FALSE(number->gold);
         EXPECT_EQ(number->demageText->text, "123.46 K");
         EXPECT_EQ(number->demageText->color.r, c.colour.r);
         EXPECT_EQ(number->demageText->color.g, c.colour.g);
         EXPECT_EQ(number->demageText->color.b, c.colour.b);
         EXPECT_EQ(number->ani->currentStateName(), c.state);
-        host->RunSeconds(0.5);
-        EXPECT_NEAR(obj->transform().position().y, 12, 0.6f) << "the slow rise";
-        EXPECT_GT(obj->transform().position().y, 12.1f);
-        host->RunSeconds(0.15);
-        EXPECT_FALSE(obj->activeSelf());
+        host->RunSeconds(0.3);
+        EXPECT_GT(number->transform().position().y, 12 + 1) << "it rises";
+        host->RunSeconds(0.35);
+        EXPECT_FALSE(number->gameObject().activeSelf()) << "put away after 0.6 s";
     }
+}
+
+TEST_F(CoinSceneTest, TheMagnetPullsCoinsToTheGirlFromItsSeventiethTickOn) {
+    Player().speed = 0;
+    InputMgr::instance->magnetEvent = true;
+    const Vector2 girl = GirlAt();
+    // A treasure coin of a dying monster, thrown through the run's own hook.
+    EnemyFeedback::ThrowCoin(true, {girl.x + 4, girl.y + 3, 0}, true);
+    CoinControll* coin = nullptr;
+    for (const Ref<GameObject>& c : gold->coin02->pooledObjects)
+        if (c.Get() && c->activeSelf()) coin = c->GetComponent<CoinControll>();
+    ASSERT_NE(coin, nullptr);
+    ASSERT_TRUE(coin->treasureGold);
+
+    host->RunSeconds(1.0);  // 60 ticks: still flying away from her
+    const float away = coin->transform().position().x - girl.x;
+    EXPECT_GT(away, 15);
+    ASSERT_TRUE(host->RunUntil([&] { return !coin->gameObject().activeSelf(); }, 3))
+        << "pulled in and collected";
+    EXPECT_EQ(gold->gold, 22) << "a treasure coin is worth two";
+
+    // Without the magnet a coin rests; once the magnet starts (its ticks still below 570) the
+    // coin comes.
+    InputMgr::instance->magnetEvent = false;
+    EnemyFeedback::ThrowCoin(false, {girl.x + 4, girl.y + 3, 0}, false);
+    host->RunSeconds(3);
+    CoinControll* resting = nullptr;
+    for (const Ref<GameObject>& c : gold->coin01->pooledObjects)
+        if (c.Get() && c->activeSelf()) resting = c->GetComponent<CoinControll>();
+    ASSERT_NE(resting, nullptr);
+    const float restX = resting->transform().position().x;
+    host->RunSeconds(1);
+    EXPECT_EQ(resting->transform().position().x, restX);
+    InputMgr::instance->magnetEvent = true;
+    ASSERT_TRUE(host->RunUntil([&] { return !resting->gameObject().activeSelf(); }, 1.5));
+    EXPECT_EQ(gold->gold, 23);
 }
 
 TEST_F(CoinSceneTest, ABonusCoinGroupComesBackWholeFromItsPool) {

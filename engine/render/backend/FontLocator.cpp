@@ -10,11 +10,14 @@ namespace eng {
 
 namespace {
 
-constexpr char32_t kRequired[] = {U'A', U'z', U'설', U'정', U'あ', U'ア', U'設', U'定'};
+FontRequest& Request() {
+    static FontRequest request;
+    return request;
+}
 
 bool HasAll(FcCharSet* chars) {
     if (!chars) return false;
-    for (char32_t c : kRequired)
+    for (char32_t c : Request().samples)
         if (!FcCharSetHasChar(chars, static_cast<FcChar32>(c))) return false;
     return true;
 }
@@ -50,11 +53,10 @@ FontChoice Search() {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
     FcLangSet* langs = FcLangSetCreate();
-    FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>("ko"));
-    FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>("ja"));
-    FcPatternAddLangSet(pattern, FC_LANG, langs);
+    for (const std::string& lang : Request().languages) FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>(lang.c_str()));
+    if (!Request().languages.empty()) FcPatternAddLangSet(pattern, FC_LANG, langs);
     FcCharSet* wanted = FcCharSetCreate();
-    for (char32_t c : kRequired) FcCharSetAddChar(wanted, static_cast<FcChar32>(c));
+    for (char32_t c : Request().samples) FcCharSetAddChar(wanted, static_cast<FcChar32>(c));
     FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -86,10 +88,9 @@ FontChoice Search() {
 
 }  // namespace
 
-const char32_t* FontLocator::RequiredCodePoints(int* count) {
-    if (count) *count = static_cast<int>(std::size(kRequired));
-    return kRequired;
-}
+void FontLocator::SetRequest(FontRequest request) { Request() = std::move(request); }
+
+const FontRequest& FontLocator::request() { return Request(); }
 
 const FontChoice& FontLocator::Shared() {
     static const FontChoice choice = Find();
@@ -97,20 +98,22 @@ const FontChoice& FontLocator::Shared() {
 }
 
 FontChoice FontLocator::Find() {
-    if (const char* forced = std::getenv("RUNBLADE_FONT"); forced && *forced) {
+    const std::string& variable = Request().overrideVariable;
+    if (const char* forced = variable.empty() ? nullptr : std::getenv(variable.c_str()); forced && *forced) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(forced, ec)) {
-            spdlog::info("TEXT: font from RUNBLADE_FONT: {}", forced);
+            spdlog::info("TEXT: font from {}: {}", variable, forced);
             return FontChoice{.path = forced, .index = 0, .family = forced, .coversAllScripts = true};
         }
-        spdlog::warn("TEXT: RUNBLADE_FONT '{}' is not a file; searching the system fonts", forced);
+        spdlog::warn("TEXT: {} '{}' is not a file; searching the system fonts", variable, forced);
     }
     FontChoice choice = Search();
     if (!choice.found())
         spdlog::warn("TEXT: no font found through fontconfig; texts will not be drawn");
     else if (!choice.coversAllScripts)
-        spdlog::warn("TEXT: no font with Latin, Hangul and Japanese glyphs (install fonts-wqy-zenhei); "
-                     "using '{}' ({}), some texts may show boxes", choice.family, choice.path);
+        spdlog::warn("TEXT: no font with every character the texts need{}; using '{}' ({}), some texts may show "
+                     "boxes",
+                     Request().hint.empty() ? "" : " (" + Request().hint + ")", choice.family, choice.path);
     else
         spdlog::info("TEXT: font '{}' ({}, face {})", choice.family, choice.path, choice.index);
     return choice;

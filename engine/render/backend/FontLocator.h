@@ -1,10 +1,10 @@
 #pragma once
-// FontLocator: picks the font the game's texts are drawn with, through fontconfig. The game shows
-// English, Korean and Japanese, so the first choice is a scalable font that has Latin letters,
-// Hangul syllables, kana and kanji (on Debian: WenQuanYi Zen Hei). When none has them all, any
-// font is taken and the log says which scripts may show as boxes; with no font at all texts are
-// skipped.
+// FontLocator: picks the font texts are drawn with, through fontconfig. The application says what
+// its texts need (FontRequest: sample characters, languages, an environment variable that names a
+// font file); the first choice is a scalable font with every sample character. When none has them
+// all, any font is taken and the log says so; with no font at all texts are skipped.
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -12,20 +12,29 @@ struct FontChoice {
     std::string path;          ///< font file; empty when no font was found
     int index = 0;             ///< face index within a collection (.ttc)
     std::string family;        ///< for the log
-    bool coversAllScripts = false;  ///< Latin, Hangul and Japanese glyphs are all present
+    bool coversAllScripts = false;  ///< every sample character of the request is present
     bool found() const { return !path.empty(); }
+};
+
+/// What the application's texts need from a font.
+struct FontRequest {
+    std::vector<char32_t> samples{U'A', U'z'};  ///< characters the font must have
+    std::vector<std::string> languages;         ///< fontconfig language tags to prefer ("ko", "ja")
+    std::string overrideVariable;               ///< environment variable naming a font file ("" none)
+    std::string hint;                           ///< said in the log when no font has every sample
 };
 
 class FontLocator {
 public:
-    /// The best font on this machine. The environment variable RUNBLADE_FONT (a font file path)
-    /// overrides the search. Logs one line saying what was chosen, or why nothing was.
+    /// Sets what texts need; call before the first Shared() (the application does, at start).
+    static void SetRequest(FontRequest request);
+    static const FontRequest& request();
+
+    /// The best font on this machine for the request; the override variable, when set to a font
+    /// file, wins. Logs one line saying what was chosen, or why nothing was.
     static FontChoice Find();
     /// Find() once per process (fontconfig's scan is slow and its answer does not change).
     static const FontChoice& Shared();
-
-    /// The sample characters a font must have: 'A', Hangul "설정", kana "あア", kanji "設定".
-    static const char32_t* RequiredCodePoints(int* count);
 };
 
 }  // namespace eng

@@ -184,16 +184,25 @@ SDL_Texture* SdlRenderer::TextureFor(Texture& texture, uint64_t* serial) {
         if (uploaded_.size() % 256 == 0)
             std::erase_if(uploaded_, [](const std::weak_ptr<void>& w) { return w.expired(); });
     }
-    // Image rows hold R, G, B, A bytes: SDL's RGBA32 in memory order.
-    std::vector<Uint32> converted(img.pixels.size());
+    // Image rows hold R, G, B, A bytes: SDL's RGBA32 in memory order. Converted a band of rows at
+    // a time, so a big page needs no second full copy on the way.
+    constexpr int kBandRows = 64;
     const int pitch = img.width * 4;
-    if (SDL_ConvertPixels(img.width, img.height, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), pitch,
-                          SDL_PIXELFORMAT_ARGB8888, converted.data(), pitch) != 0 ||
-        SDL_UpdateTexture(g->texture, nullptr, converted.data(), pitch) != 0) {
-        Fail("uploading a texture");
-        return nullptr;
+    std::vector<Uint32> band(size_t(img.width) * size_t(std::min(kBandRows, img.height)));
+    for (int y = 0; y < img.height; y += kBandRows) {
+        const int rows = std::min(kBandRows, img.height - y);
+        const SDL_Rect area{0, y, img.width, rows};
+        if (SDL_ConvertPixels(img.width, rows, SDL_PIXELFORMAT_RGBA32,
+                              &img.pixels[size_t(y) * size_t(img.width)], pitch,
+                              SDL_PIXELFORMAT_ARGB8888, band.data(), pitch) != 0 ||
+            SDL_UpdateTexture(g->texture, &area, band.data(), pitch) != 0) {
+            Fail("uploading a texture");
+            return nullptr;
+        }
     }
     texture.gpuVersion = texture.version;
+    // A hardware renderer never reads the pixels back (only the software one bakes from them).
+    if (texture.releaseAfterUpload && !software_) std::vector<Rgba8>().swap(texture.image.pixels);
     g->serial = ++g_uploadSerial;
     if (serial) *serial = g->serial;
     ++stats_.uploads;

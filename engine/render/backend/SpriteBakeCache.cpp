@@ -1,25 +1,29 @@
 #include "engine/render/backend/SpriteBakeCache.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <functional>
 #include <vector>
-
-#include <SDL.h>
 
 namespace eng {
 
 size_t SpriteBakeCache::Hash::operator()(const SpriteBake& k) const {
     size_t h = std::hash<uint64_t>{}(k.source);
-    auto mix = [&h](uint64_t v) { h ^= std::hash<uint64_t>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    auto mix = [&h](uint64_t v) {
+        h ^= std::hash<uint64_t>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    };
     mix((uint64_t(uint32_t(k.x)) << 32) | uint32_t(k.y));
     mix((uint64_t(uint32_t(k.w)) << 32) | uint32_t(k.h));
     mix((uint64_t(uint32_t(k.drawW)) << 32) | uint32_t(k.drawH));
-    mix((uint64_t(k.r) << 24) | (uint64_t(k.g) << 16) | (uint64_t(k.b) << 8) | k.a | (uint64_t(k.flipX) << 32) |
-        (uint64_t(k.flipY) << 33));
+    mix((uint64_t(k.r) << 24) | (uint64_t(k.g) << 16) | (uint64_t(k.b) << 8) | k.a |
+        (uint64_t(k.flipX) << 32) | (uint64_t(k.flipY) << 33));
     return h;
 }
 
-SpriteBakeCache::~SpriteBakeCache() { Clear(); }
+SpriteBakeCache::~SpriteBakeCache() {
+    Clear();
+}
 
 SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k, const Image& img) {
     if (auto it = entries_.find(k); it != entries_.end()) {
@@ -27,8 +31,11 @@ SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k, c
         return it->second.texture;
     }
     const int64_t area = int64_t(k.drawW) * int64_t(k.drawH);
-    if (k.drawW <= 0 || k.drawH <= 0 || area > options_.maxBakePixels || k.w <= 0 || k.h <= 0) return nullptr;
+    if (k.drawW <= 0 || k.drawH <= 0 || area > options_.maxBakePixels || k.w <= 0 || k.h <= 0)
+        return nullptr;
     if (k.x < 0 || k.y < 0 || k.x + k.w > img.width || k.y + k.h > img.height) return nullptr;
+    if (img.pixels.size() != size_t(img.width) * size_t(img.height))
+        return nullptr;  // pixels released
 
     // Nearest sampling from pixel centres, tint multiplied in, ARGB8888 for the software blitter.
     std::vector<Uint32> out(static_cast<size_t>(area));
@@ -46,17 +53,20 @@ SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k, c
         Uint32* dst = &out[size_t(y) * size_t(k.drawW)];
         for (int x = 0; x < k.drawW; ++x) {
             const Rgba8 p = row[columns[size_t(x)]];
-            const unsigned a = p.a * ma / 255, r = p.r * mr / 255, g = p.g * mg / 255, b = p.b * mb / 255;
+            const unsigned a = p.a * ma / 255, r = p.r * mr / 255, g = p.g * mg / 255,
+                           b = p.b * mb / 255;
             dst[x] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, k.drawW, k.drawH);
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       k.drawW, k.drawH);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, out.data(), k.drawW * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
 
     const uint64_t px = static_cast<uint64_t>(area);
-    if (pixels_ + px > options_.maxPixels) EvictUntil(options_.maxPixels > px ? options_.maxPixels - px : 0);
+    if (pixels_ + px > options_.maxPixels)
+        EvictUntil(options_.maxPixels > px ? options_.maxPixels - px : 0);
     entries_.emplace(k, Entry{t, frame_, px});
     pixels_ += px;
     ++bakes_;

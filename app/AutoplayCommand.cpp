@@ -1,0 +1,69 @@
+// `--autoplay [--report FILE]`: the run bot plays the game (headless, or in the window for
+// watching); at the end of a headless run the report of what it saw is written to FILE.
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/RunBot.h"
+#include "core/FileText.h"
+#include "core/SaveTransfer.h"
+
+namespace rb {
+namespace {
+
+struct AutoplayArgs {
+    bool autoplay = false;
+    std::string report;
+};
+
+// Where the report goes; refused (with the reason printed) like an export target, except that
+// an earlier report may be replaced.
+std::optional<std::string> ReportTarget(const std::string& file) {
+    std::string why;
+    std::optional<std::string> target = OutputFileTarget(file, /*replace=*/true, why);
+    if (!target) std::cerr << "runblade: the report cannot be written: " << why << "\n";
+    return target;
+}
+
+void AddAutoplay(CLI::App& app, RunOptions& o) {
+    static AutoplayArgs args;
+    args = {};
+    auto* autoplay = app.add_flag("--autoplay", args.autoplay,
+                                  "Let the run bot play (headless, or in the window to watch)");
+    AddTextOption(app, "--report", args.report,
+                  "With --headless --autoplay: write the bot's JSON report to FILE at the end")
+        ->needs(autoplay)
+        ->needs("--headless");
+    autoplay->each([&o](const std::string&) {
+        // Shared by the start and the end of the run; the bot is made once the store is open.
+        auto bot = std::make_shared<RunBot*>(nullptr);
+        auto refused = std::make_shared<bool>(false);
+        o.atStart.push_back([bot, refused](eng::Engine& engine) {
+            // A report that could never be written is refused before the bot plays for nothing.
+            if (!args.report.empty() && !ReportTarget(args.report)) {
+                *refused = true;
+                engine.quitRequested = true;
+                return;
+            }
+            *bot = RunBot::Install();
+        });
+        o.atEnd.push_back([bot, refused](eng::Engine&) {
+            if (*refused) return 2;
+            if (args.report.empty() || !*bot) return 0;
+            const std::optional<std::string> target = ReportTarget(args.report);
+            if (!target) return 1;
+            if (!WriteFileTextAtomic(*target, RunReportJson((*bot)->report()))) {
+                std::cerr << "runblade: could not write the report " << args.report << "\n";
+                return 1;
+            }
+            std::cout << "runblade: report written to " << args.report << "\n";
+            return 0;
+        });
+    });
+}
+
+const CommandLineEntry kAutoplay{20, AddAutoplay};
+
+}  // namespace
+}  // namespace rb

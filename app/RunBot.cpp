@@ -1,0 +1,289 @@
+#include "app/RunBot.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/ObjectPooler.h"
+#include "core/SaveKeys.h"
+#include "core/WriteJson.h"
+#include "economy/GoldManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "lobby/UIManager.h"
+#include "run/InputMgr.h"
+#include "run/PlayerController.h"
+#include "stage/EnemyController.h"
+#include "stage/EnemyManager.h"
+
+namespace rb {
+
+using namespace eng;
+
+namespace {
+
+bool Shown(const GameObject* obj) {
+    return obj && obj->activeInHierarchy() && !obj->isPendingDestroy();
+}
+
+// A button that a click would reach: shown, enabled and interactable.
+Button* PressableButton(GameObject* obj) {
+    if (!Shown(obj)) return nullptr;
+    Button* b = obj->GetComponent<Button>();
+    return b && b->enabled() && b->interactable ? b : nullptr;
+}
+
+}  // namespace
+
+std::string RunReportJson(const RunReport& r) {
+    const nlohmann::ordered_json doc = {
+        {"map", r.map},
+        {"stage", r.stage},
+        {"stages_cleared", r.stagesCleared},
+        {"kills", r.kills},
+        {"bosses", r.bosses},
+        {"gold_earned", r.goldEarned.get_str(10)},
+        {"gems_earned", r.gemsEarned},
+        {"deaths", r.deaths},
+        {"game_seconds", r.gameSeconds},
+        {"wall_seconds", r.wallSeconds},
+    };
+    return doc.dump(2) + "\n";
+}
+
+// =============================================================================================
+// Lifecycle
+
+RunBot* RunBot::Install(const Def& def) {
+    GameObject* obj = CreateGameObject("RunBot");
+    DontDestroyOnLoad(obj);
+    RunBot* bot = obj->AddComponent<RunBot>();
+    bot->def = def;
+    return bot;
+}
+
+RunBot* RunBot::Install() {
+    return Install(Def{});
+}
+
+void RunBot::Awake() {
+    wallStart_ = std::chrono::steady_clock::now();
+}
+
+void RunBot::Update() {
+    now_ += Time::unscaledDeltaTime();
+    report_.gameSeconds = now_;
+    report_.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+    Watch();
+
+    // A press is let go in the next frame, as a finger would.
+    Input& input = Engine::Current().input();
+    if (pointerHeld_) {
+        input.QueuePointer({PointerEvent::Type::Up, pointerAt_});
+        pointerHeld_ = false;
+        return;
+    }
+    if (keyHeld_) {
+        input.QueueKey(Key::Space, false);
+        input.QueuePointer({PointerEvent::Type::Up, {}, true});
+        keyHeld_ = false;
+        return;
+    }
+
+    EnemyManager* stage = EnemyManager::instance;
+    PlayerController* girl = InputMgr::instance ? InputMgr::instance->player.Get() : nullptr;
+    if (stage && girl) {
+        PlayRun(*stage, *girl);
+    } else if (UIManager::instance) {
+        PlayLobby();
+    }
+}
+
+// =============================================================================================
+// Playing
+
+void RunBot::PlayRun(EnemyManager& stage, PlayerController& girl) {
+    if (PressWhenReady(stage.nextStageButton.Get())) return;
+    if (girl.playerDead || Time::timeScale() == 0) return;
+    if (WantsJump(stage, girl) && now_ - lastTap_ >= def.tapInterval) Jump();
+}
+
+// Hazards first: a bomb or spike on her path makes her jump (again, if she is coming down onto
+// it); then items and coins above her that a jump reaches.
+bool RunBot::WantsJump(EnemyManager& stage, PlayerController& girl) const {
+    const Vector3 me = girl.transform().position();
+    const bool onGround = !girl.isjumping;
+    const bool canJump = girl.numJumps >= 100;
+    if (!canJump) return false;
+
+    for (EnemyController* e : stage.enemyList) {
+        if (!e || e->dead || !Shown(&e->gameObject())) continue;
+        const Vector3 at = e->transform().position();
+        const float dx = at.x - me.x;
+        if (dx < -1 || dx > def.lookAhead) continue;
+        // Time to contact at her run speed and, for a flyer, its own speed towards her.
+        const float closing =
+            std::max(girl.speed, 1.0f) + (e->flyUnit ? static_cast<float>(e->speed) : 0.0f);
+        const float seconds = std::max(dx, 0.0f) / closing;
+        const float above = at.y - me.y;  // height over her feet
+        if (e->mBossEventMon || e->spike) {
+            if (seconds > def.hazardLeadSeconds) continue;
+            if (onGround && above < 5) return true;                 // on her path: over it
+            if (!onGround && above > -3 && above < 2) return true;  // coming down onto it
+        } else if (e->IsItem()) {
+            if (onGround && above > 3 && above < 12 && seconds < def.itemLeadSeconds) return true;
+        }
+    }
+    return onGround && CoinAbove(girl);
+}
+
+bool RunBot::CoinAbove(const PlayerController& girl) const {
+    GoldManager* gold = GoldManager::instance;
+    if (!gold) return false;
+    const Vector3 me = girl.transform().position();
+    for (ObjectPooler* pool : {gold->coin01.Get(), gold->coin02.Get()}) {
+        if (!pool) continue;
+        for (const Ref<GameObject>& c : pool->pooledObjects) {
+            const GameObject* coin = c.Get();
+            if (!Shown(coin)) continue;
+            const Vector3 at = coin->transform().position();
+            const float dx = at.x - me.x, above = at.y - me.y;
+            if (dx > 0 && dx / std::max(girl.speed, 1.0f) < def.itemLeadSeconds && above > 4 &&
+                above < 11)
+                return true;
+        }
+    }
+    return false;
+}
+
+void RunBot::Jump() {
+    Input& input = Engine::Current().input();
+    input.QueueKey(Key::Space, true);
+    input.QueuePointer({PointerEvent::Type::Down, {}, true});
+    keyHeld_ = true;
+    lastTap_ = now_;
+}
+
+// The lobby: the furthest unlocked stage of the map on display, else the way to the stage screen.
+void RunBot::PlayLobby() {
+    UIManager& ui = *UIManager::instance;
+    GameObject* best = nullptr;
+    for (size_t i = 0; i < ui.stageBarIcon.size(); ++i) {
+        GameObject* lock = ui.stageBarIcon[i].Get();
+        if (!lock || Shown(lock)) continue;  // locked (or gone)
+        GameObject* stage =
+            lock->transform().parent() ? &lock->transform().parent()->gameObject() : nullptr;
+        if (!stage) continue;
+        for (Transform* child : stage->transform().children())
+            if (PressableButton(&child->gameObject())) best = &child->gameObject();
+    }
+    if (best) {
+        PressWhenReady(best);
+        return;
+    }
+    PressWhenReady(ui.gameStartButton.Get());
+}
+
+bool RunBot::PressWhenReady(GameObject* obj) {
+    if (!PressableButton(obj)) return false;
+    if (waitingButton_.Get() != obj) {
+        waitingButton_ = obj->ref();
+        waitingSince_ = now_;
+        return true;
+    }
+    if (now_ - waitingSince_ < def.buttonDelay) return true;
+    Click(*obj);
+    waitingButton_ = {};
+    return true;
+}
+
+void RunBot::Click(GameObject& obj) {
+    auto* rect = obj.GetComponent<RectTransform>();
+    if (!rect) return;
+    const Rect r = rect->CanvasRect();
+    pointerAt_ = {r.x + r.w / 2, r.y + r.h / 2};
+    Engine::Current().input().QueuePointer({PointerEvent::Type::Down, pointerAt_});
+    pointerHeld_ = true;
+}
+
+// =============================================================================================
+// Watching
+
+void RunBot::Watch() {
+    if (EnemyManager* stage = EnemyManager::instance) WatchStage(*stage);
+    WatchGold();
+    if (now_ >= nextGemCheck_) {
+        nextGemCheck_ = now_ + 0.5;
+        WatchGems();
+    }
+}
+
+void RunBot::WatchStage(EnemyManager& stage) {
+    if (stage_.Get() != &stage) {
+        stage_ = stage.ref<EnemyManager>();
+        stageCleared_ = false;
+        lastMonsters_.clear();
+        girl_ = {};
+        girlDead_ = false;
+    }
+    report_.map = stage.mapLevel;
+    report_.stage = stage.stageLevel;
+
+    PlayerController* girl = stage.player.Get();
+    if (girl && girl_.Get() != girl) {
+        girl_ = girl->ref<PlayerController>();
+        girlDead_ = girl->playerDead;
+    }
+    if (girl && girl->playerDead && !girlDead_) {
+        ++report_.deaths;
+        spdlog::info("BOT: died on {}-{} at {:.1f} s", stage.mapLevel + 1, stage.stageLevel, now_);
+    }
+    if (girl) girlDead_ = girl->playerDead;
+    if (stage.clearOn && !stageCleared_) {
+        stageCleared_ = true;
+        if (!girl || !girl->playerDead) {
+            ++report_.stagesCleared;
+            spdlog::info("BOT: cleared {}-{} at {:.1f} s", stage.mapLevel + 1, stage.stageLevel,
+                         now_);
+        }
+    }
+
+    // A monster that left the live list dead was killed.
+    for (const Ref<EnemyController>& ref : lastMonsters_) {
+        const EnemyController* e = ref.Get();
+        // Monsters also leave when she has run past them: only those cut to 0 were killed.
+        if (!e || !e->dead || e->hp > 0) continue;
+        if (std::find(stage.enemyList.begin(), stage.enemyList.end(), e) != stage.enemyList.end())
+            continue;
+        ++report_.kills;
+        if (e->bossMon) ++report_.bosses;
+    }
+    lastMonsters_.clear();
+    for (EnemyController* e : stage.enemyList)
+        if (e && !e->dead && (e->nomalMon || e->bossMon))
+            lastMonsters_.push_back(e->ref<EnemyController>());
+}
+
+void RunBot::WatchGold() {
+    GoldManager* gold = GoldManager::instance;
+    if (!gold) return;
+    if (gold_.Get() != gold) {
+        gold_ = gold->ref<GoldManager>();
+        lastGold_ = gold->gold;
+        return;
+    }
+    if (gold->gold > lastGold_) report_.goldEarned += gold->gold - lastGold_;
+    lastGold_ = gold->gold;
+}
+
+void RunBot::WatchGems() {
+    if (!WriteJson::instance) return;
+    const int64_t gems = ToInt32(WriteJson::instance->GetBigInt(SaveKeys::Sapphire));
+    if (lastGems_ >= 0 && gems > lastGems_) report_.gemsEarned += gems - lastGems_;
+    lastGems_ = gems;
+}
+
+}  // namespace rb

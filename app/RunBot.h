@@ -1,0 +1,107 @@
+#pragma once
+// RunBot: plays the game through its own input, as a person would. It looks at the scene (the
+// girl, the monsters on the stage, the coins, the buttons on screen) and answers with key taps
+// (Space, which the game reads as a touch over no button) and pointer clicks on buttons; it never
+// writes a field of the game. It lives on a persistent object, so it follows the player from the
+// lobby into runs and back, and it keeps the figures of the run report as it watches.
+//
+// In a run: it jumps over bombs and spikes, jumps for items and coins above her, presses the
+// clear screen's next-stage button. In the lobby: it opens the stage screen and starts the
+// furthest stage it can.
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/BigInt.h"
+#include "engine/Engine.h"
+
+namespace rb {
+
+class EnemyController;
+class EnemyManager;
+class GoldManager;
+class PlayerController;
+
+/// What the bot saw, for the run report.
+struct RunReport {
+    int map = 0;             ///< map where play ended, from 0
+    int stage = 1;           ///< stage where play ended, 1..10
+    int stagesCleared = 0;   ///< clears seen (the boss killed while she lived)
+    int kills = 0;           ///< ordinary monsters and bosses killed
+    int bosses = 0;          ///< bosses killed
+    BigInt goldEarned = 0;   ///< gold gained (purchases not subtracted)
+    int64_t gemsEarned = 0;  ///< gems gained in the save store
+    int deaths = 0;          ///< times the girl died
+    double gameSeconds = 0;  ///< frame time played, seconds
+    double wallSeconds = 0;  ///< real time since the bot began, seconds
+};
+
+/// The report as the JSON object `--report` writes.
+std::string RunReportJson(const RunReport& report);
+
+class RunBot : public eng::Component {
+public:
+    /// How the bot plays: reaction limits in seconds, distances in world units.
+    struct Def {
+        double tapInterval = 0.12;       ///< least time between two jump taps
+        double buttonDelay = 0.6;        ///< a button is pressed this long after it shows
+        float hazardLeadSeconds = 0.55;  ///< jump when a hazard on her path is this close in time
+        float itemLeadSeconds = 0.45;    ///< jump for an item or coin above her this early
+        float lookAhead = 20;            ///< nothing further ahead is considered
+    };
+    Def def;
+
+    /// The bot's figures so far.
+    const RunReport& report() const { return report_; }
+
+    // --- lifecycle ---
+    void Awake() override;
+    void Update() override;
+
+    /// Puts a bot on a new persistent object of the current engine.
+    static RunBot* Install(const Def& def);
+    static RunBot* Install();
+
+private:
+    // --- playing ---
+    void PlayRun(EnemyManager& stage, PlayerController& girl);
+    void PlayLobby();
+    bool WantsJump(EnemyManager& stage, PlayerController& girl) const;
+    bool CoinAbove(const PlayerController& girl) const;
+    void Jump();
+    /// Presses the button on `obj` once it has been on screen for buttonDelay.
+    bool PressWhenReady(eng::GameObject* obj);
+    void Click(eng::GameObject& obj);
+
+    // --- watching ---
+    void Watch();
+    void WatchStage(EnemyManager& stage);
+    void WatchGold();
+    void WatchGems();
+
+    RunReport report_;
+    std::chrono::steady_clock::time_point wallStart_;
+    double lastTap_ = -1e9;
+    double now_ = 0;  // game seconds played
+    // A button seen on screen, and since when.
+    eng::Ref<eng::GameObject> waitingButton_;
+    double waitingSince_ = 0;
+    // A pointer released in the frame after it was pressed.
+    bool pointerHeld_ = false;
+    eng::Vector2 pointerAt_;
+    bool keyHeld_ = false;
+    // Monsters on the stage last frame, to tell the ones that died.
+    std::vector<eng::Ref<EnemyController>> lastMonsters_;
+    eng::Ref<EnemyManager> stage_;
+    bool stageCleared_ = false;
+    eng::Ref<PlayerController> girl_;
+    bool girlDead_ = false;
+    eng::Ref<GoldManager> gold_;
+    BigInt lastGold_ = 0;
+    int64_t lastGems_ = -1;
+    double nextGemCheck_ = 0;
+};
+
+}  // namespace rb

@@ -1,0 +1,62 @@
+// UIManager: the stage bar of the map on display and the start of a run.
+#include "core/SaveKeys.h"
+#include "core/SceneNames.h"
+#include "engine/ui/Text.h"
+#include "lobby/UIManager.h"
+#include "lobby/UIManagerSupport.h"
+#include "stage/BGController.h"
+
+namespace rb {
+
+using namespace eng;
+using namespace uimanager;
+
+int UIManager::DisplayedMap() const {
+    return BGController::instance ? BGController::instance->currentBgNum : mapLevel;
+}
+
+void UIManager::StageBarSet() {
+    const int shown = DisplayedMap();
+    if (shown > mapLevel) return;  // never shown; nothing changes
+    const bool current = shown == mapLevel;
+    for (size_t i = 0; i < stageBarIcon.size(); ++i)
+        Show(stageBarIcon[i], current && static_cast<int>(i) >= stageLevelMax);
+    for (size_t i = 0; i < stageBarLight.size(); ++i)
+        Show(stageBarLight[i], current && static_cast<int>(i) == stageLevelMax - 1);
+    StagePageSet();
+}
+
+void UIManager::StagePageSet() {
+    const int shown = DisplayedMap();
+    if (shown > mapLevel) return;
+    const bool current = shown == mapLevel;
+    if (GameObject* strip = stageTran.Get()) {
+        Vector3& p = strip->transform().localPosition;
+        p = {current ? static_cast<float>(stageLevelMax - 1) * def.stageStep : 0.f, p.y, 0};
+    }
+    for (size_t i = 0; i < stageBarSapphireText.size(); ++i) {
+        Text* label = stageBarSapphireText[i].Get();
+        if (!label) continue;
+        if (current) label->text = "10";
+        if (Transform* frame = label->transform().parent())
+            frame->gameObject().SetActive(current && static_cast<int>(i) >= stageLevelMax - 1);
+    }
+}
+
+void UIManager::GameStart(int stage) {
+    Save(SaveKeys::InfiniteModeOn, 0);
+    const int shown = DisplayedMap();
+    const bool may = (shown == mapLevel && stage <= stageLevelMax) || shown < mapLevel;
+    if (may && stage >= 1) {
+        Save(SaveKeys::StageLevel, stage);
+        stageLevel = stage;
+        SceneManager::LoadScene(SceneNames::Game);
+    }
+    ScreenSound();
+}
+
+void UIManager::MapUp() {
+    Save(SaveKeys::MapLevel, ++mapLevel);
+}
+
+}  // namespace rb

@@ -1,0 +1,132 @@
+// The run bot plays through the game's own input in the real scenes, and its report says what
+// happened.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+#include "app/RunBot.h"
+#include "core/FileText.h"
+#include "scenes/SceneFixture.h"
+#include "stage/EnemyController.h"
+
+namespace rb {
+namespace {
+
+class RunBotScenes : public test::SceneFixture {
+protected:
+    RunBot* bot = nullptr;
+
+    void StartRun() {
+        LoadGame();
+        bot = RunBot::Install();
+        host->Step();
+    }
+};
+
+// The first stage of a fresh save sends two bombs while ordinary waves wait for the hints: a
+// player who jumps at the right moments is not hurt by them.
+TEST_F(RunBotScenes, TheBotJumpsOverTheTutorialsBombsUnhurt) {
+    StartRun();
+    PlayerController& girl = Player();
+    const int full = girl.heartHp;
+    ASSERT_GT(full, 0);
+    bool bombSeen = false;
+    int jumps = 0;
+    bool wasJumping = false;
+    for (int frame = 0; frame < 60 * 18; ++frame) {
+        host->Step();
+        for (EnemyController* e : EnemyManager::instance->enemyList) bombSeen |= e->mBossEventMon;
+        if (girl.isjumping && !wasJumping) ++jumps;
+        wasJumping = girl.isjumping;
+    }
+    EXPECT_TRUE(bombSeen) << "the tutorial placed its bombs";
+    EXPECT_GE(jumps, 2) << "one jump per bomb at least";
+    EXPECT_EQ(girl.heartHp, full);
+    EXPECT_FALSE(girl.playerDead);
+}
+
+// At a clear the bot presses the next-stage button as a player would, and the next stage loads.
+TEST_F(RunBotScenes, TheBotPressesTheNextStageButtonAfterAClear) {
+    StartRun();
+    QuietStage();
+    EnemyManager::instance->StageClear();
+    ASSERT_TRUE(host->RunUntil([] { return EnemyManager::instance->nextStageOn; }, 10))
+        << "the next-stage button was pressed";
+    EXPECT_TRUE(host->RunUntil(
+        [] { return EnemyManager::instance && EnemyManager::instance->stageLevel == 2; }, 5));
+    EXPECT_EQ(bot->report().stagesCleared, 1);
+}
+
+TEST_F(RunBotScenes, TheReportCountsKillsAndDeathsAndIsTheDocumentedObject) {
+    StartRun();
+    host->RunSeconds(40);
+    const RunReport& r = bot->report();
+    EXPECT_GT(r.kills, 0);
+    EXPECT_NEAR(r.gameSeconds, 40, 0.2);
+    const auto doc = nlohmann::json::parse(RunReportJson(r));
+    for (const char* key : {"map", "stage", "stages_cleared", "kills", "bosses", "gold_earned",
+                            "gems_earned", "deaths", "game_seconds", "wall_seconds"})
+        EXPECT_TRUE(doc.contains(key)) << key;
+    EXPECT_TRUE(doc["gold_earned"].is_string()) << "gold is a big number, written as text";
+    EXPECT_EQ(doc["kills"].get<int>(), r.kills);
+}
+
+TEST(AutoplayCommandLine, AReportNeedsTheBotAndAHeadlessRun) {
+    const struct {
+        std::vector<const char*> args;
+        int exitCode;
+    } cases[] = {
+        {{"runblade", "--report", "r.json"}, 2},
+        {{"runblade", "--autoplay", "--report", "r.json"}, 2},
+        {{"runblade", "--headless", "--report", "r.json"}, 2},
+        {{"runblade", "--autoplay", "--headless", "--report", ""}, 2},
+    };
+    for (const auto& c : cases) {
+        const ParseResult parsed = ParseCommandLine(static_cast<int>(c.args.size()), c.args.data());
+        EXPECT_FALSE(parsed.options) << c.args.back();
+        EXPECT_EQ(parsed.exitCode, c.exitCode);
+    }
+    const std::vector<const char*> good = {"runblade", "--autoplay", "--headless", "--report",
+                                           "r.json"};
+    const ParseResult parsed = ParseCommandLine(static_cast<int>(good.size()), good.data());
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->atStart.size(), 1u);
+    EXPECT_EQ(parsed.options->atEnd.size(), 1u);
+}
+
+// A report aimed at the save store's own file is refused before the bot plays, and the store is
+// left as it was; an ordinary report file is written at the end.
+TEST(AutoplayRun, AReportIsNeverWrittenOverTheSaveStore) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "rb-bot-report";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto run = [&](const std::string& report) {
+        const std::string d = dir.string(), secs = "2";
+        std::vector<const char*> args = {"runblade",  "--headless", "--autoplay",
+                                         "--seconds", secs.c_str(), "--data-dir",
+                                         d.c_str(),   "--report",   report.c_str()};
+        const ParseResult parsed = ParseCommandLine(static_cast<int>(args.size()), args.data());
+        EXPECT_TRUE(parsed.options);
+        return parsed.options ? RunApp(*parsed.options) : -1;
+    };
+    const std::string report = (dir / "report.json").string();
+    ASSERT_EQ(run(report), 0);
+    const auto text = ReadFileText(report);
+    ASSERT_TRUE(text);
+    EXPECT_NEAR(nlohmann::json::parse(*text)["game_seconds"].get<double>(), 2, 0.1);
+
+    const std::string store = (dir / "prefs.db").string();
+    ASSERT_TRUE(fs::is_regular_file(store));
+    const auto before = ReadFileText(store);
+    EXPECT_EQ(run(store), 2);
+    EXPECT_EQ(ReadFileText(store), before) << "the store is untouched";
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rb

@@ -1,0 +1,198 @@
+// The fight on the real game scene: the swords the girl takes into a run and her costume, her
+// sword against weak and tough monsters, a bomb at her item box, and her death with the failure
+// screen and the boss's remnant saved only in the infinite challenge.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/LoadinManager.h"
+#include "core/ObjectPooler.h"
+#include "core/SaveKeys.h"
+#include "core/WriteJson.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteResolver.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "scenes/SceneFixture.h"
+#include "stage/Bullet.h"
+#include "stage/BulletManager.h"
+#include "stage/EnemyController.h"
+#include "stage/EnemyManager.h"
+
+namespace rb::test {
+namespace {
+
+using namespace eng;
+
+class FightScene : public SceneFixture {
+protected:
+    /// Saves `keys` (past the tutorial unless they say otherwise), loads "Game", runs its first
+    /// frame and quiets the stage: each test places its own monsters.
+    EnemyManager& StartFight(std::vector<std::pair<std::string, int>> keys = {}) {
+        WriteJson::CreatePersistent();
+        WriteJson::instance->SetBigInt(SaveKeys::StageLevel, 2);
+        WriteJson::instance->SetBigInt(SaveKeys::StageLevelMax, 2);
+        for (const auto& [key, value] : keys) WriteJson::instance->SetBigInt(key, value);
+        engine->LoadSceneNow("Game");
+        host->Step();
+        QuietStage();
+        Player().invincibility = false;
+        return *EnemyManager::instance;
+    }
+    /// An ordinary walking monster with `hp` placed 10 to 41 units ahead of the girl.
+    EnemyController& PlaceWalker(EnemyManager& m, int hp) {
+        GameObject* obj = m.groMonsters[static_cast<size_t>(m.groMonRan)]->GetPooledObject();
+        auto* e = obj->GetComponent<EnemyController>();
+        e->nomalMon = true;
+        e->bossMon = false;
+        e->hp = hp;
+        m.EnemySet(*e, *obj, Player().transform().position().x - 45, 0, 3, false, false);
+        return *e;
+    }
+    /// True when a damage number showing `text` is on the stage.
+    bool NumberShown(EnemyManager& m, const std::string& text) {
+        for (const auto& ref : m.demageObj01->pooledObjects)
+            if (GameObject* label = ref.Get(); label && label->activeInHierarchy())
+                if (auto* t = label->GetComponentInChildren<Text>(); t && t->text == text)
+                    return true;
+        return false;
+    }
+    int Saved(const std::string& key) { return ToInt32(WriteJson::instance->GetBigInt(key)); }
+};
+
+// =============================================================================================
+// Run start
+
+TEST_F(FightScene, SheCarriesTheOwnedSwordsTheStrongestInHandAndWearsHerCostume) {
+    EnemyManager& m = StartFight({{SaveKeys::ItemSlotsLength, 3},
+                                  {SaveKeys::ItemSlot(0), 5},
+                                  {SaveKeys::ItemSlot(1), 9999},
+                                  {SaveKeys::ItemSlot(2), 7},
+                                  {SaveKeys::WeaponAtk(5), 64},
+                                  {SaveKeys::WeaponAtk(7), 256},
+                                  {SaveKeys::MaxWeaponNum, 9999},
+                                  {SaveKeys::ClothId, 10},
+                                  {SaveKeys::SkillLevel(15), 10}});
+    (void)m;
+    PlayerController& p = Player();
+    ASSERT_EQ(p.weaponList.size(), 2u);
+    EXPECT_EQ(p.maxWeapon.weaponId, 7);
+    EXPECT_EQ(p.maxWeapon.atk, 256);
+    ASSERT_NE(p.sprReSword, nullptr);
+    EXPECT_EQ(p.sprReSword->GetLabel(), "8");
+    EXPECT_EQ(p.sprReCloth[8]->GetLabel(), "body_8") << "costume k = clothId - 2";
+    EXPECT_EQ(p.heartHpMax, 550 + 550 * 150 / 100);
+    EXPECT_EQ(p.heartHp, p.heartHpMax);
+
+    // The other sword flies: its icon is in the sword bar and it was launched at the first step.
+    ASSERT_NE(p.weaponList[0].swIcon.Get(), nullptr);
+    EXPECT_TRUE(
+        p.weaponList[0].swIcon->gameObject().transform().IsChildOf(p.swordIconPanel->transform()));
+    ASSERT_NE(BulletManager::instance, nullptr);
+    const std::vector<Bullet*> flying = BulletManager::instance->Flying();
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_EQ(flying[0]->weaponSlot, 0);
+    EXPECT_EQ(BulletManager::instance->bulletListCount, 3);
+}
+
+TEST_F(FightScene, TheBerserkerCostumeCostsHealthAndDoublesTheSwordAtEachPowerPick) {
+    EnemyManager& m = StartFight({{SaveKeys::ClothId, 6 + 2}, {SaveKeys::SkillLevel(15), 10}});
+    PlayerController& p = Player();
+    EXPECT_EQ(p.heartHpMax, 385);
+    EXPECT_EQ(LoadinManager::instance->clothOptionAtkdUp, 2);
+    EXPECT_EQ(p.maxWeapon.atk, 2) << "unchanged until the power is picked";
+    m.playerWeaponDem = 1;
+    p.PlayerWeaponDemSet();
+    EXPECT_EQ(p.maxWeapon.atk, 4);
+}
+
+// =============================================================================================
+// Her sword
+
+TEST_F(FightScene, HerSwordKillsAWeakMonsterItTouchesWithADamageNumber) {
+    EnemyManager& m = StartFight();
+    EnemyController& e = PlaceWalker(m, 2);
+    const int before = m.enemyDead;
+    bool numberSeen = false;
+    ASSERT_TRUE(host->RunUntil(
+        [&] {
+            numberSeen |= NumberShown(m, "2");
+            return !e.gameObject().activeSelf();
+        },
+        5.0));
+    EXPECT_TRUE(numberSeen);
+    EXPECT_EQ(m.enemyDead, before - 1);
+    EXPECT_EQ(m.enemyDeadCount, 1);
+    EXPECT_TRUE(m.enemyList.empty());
+}
+
+TEST_F(FightScene, ATougherMonsterIsKnockedBackProtectedAndStruckAgain) {
+    EnemyManager& m = StartFight();
+    EnemyController& e = PlaceWalker(m, 1000);
+    ASSERT_TRUE(host->RunUntil([&] { return e.hp < 1000; }, 5.0));
+    EXPECT_EQ(e.hp, 998);
+    EXPECT_TRUE(e.attProtect);
+    EXPECT_GT(e.myRig->velocity().x, 20.0f) << "thrown away from her";
+    const int hurt = 250 - Player().heartHp;
+    EXPECT_GE(hurt, 0);
+    EXPECT_LE(hurt, 1 + 2 + 0) << "map 0 stage 2 costs at most 3";
+    ASSERT_TRUE(host->RunUntil([&] { return e.hp < 998; }, 15.0))
+        << "she catches up and strikes again";
+    EXPECT_TRUE(e.gameObject().activeSelf());
+}
+
+// =============================================================================================
+// Bombs and death
+
+TEST_F(FightScene, ABombAtHerItemBoxExplodesAndCountsNoKill) {
+    EnemyManager& m = StartFight();
+    m.EnemyBoom();
+    ASSERT_EQ(m.enemyList.size(), 1u);
+    EnemyController& bomb = *m.enemyList.front();
+    ASSERT_NE(bomb.warning.Get(), nullptr) << "a bomb comes with its warning sign";
+    const int before = m.enemyDead;
+    ASSERT_TRUE(host->RunUntil([&] { return !bomb.gameObject().activeSelf(); }, 6.0));
+    EXPECT_EQ(Player().heartHp, 250 - (3 * 2 + 100));
+    EXPECT_EQ(m.enemyDead, before);
+    EXPECT_EQ(bomb.warning.Get(), nullptr);
+}
+
+TEST_F(FightScene, DeathShowsTheFailureScreenSavesNoBossAndReturnsToTheLobby) {
+    EnemyManager& m = StartFight();
+    m.stopSponEnemy = false;
+    Player().SponEnemeySet(true);
+    ASSERT_NE(m.bossObj.Get(), nullptr);
+    m.stopSponEnemy = true;
+    Player().heartHp = 10;
+    m.EnemyBoom();
+    ASSERT_TRUE(host->RunUntil([&] { return Player().playerDead; }, 6.0));
+    EXPECT_EQ(Player().heartHp, 0);
+    EXPECT_TRUE(InputMgr::instance->failedScreen->activeInHierarchy());
+    EXPECT_FALSE(Player().playerObj->activeSelf());
+    EXPECT_EQ(Saved(SaveKeys::BossHpInf), 0)
+        << "a normal run's boss does not cap the infinite challenge";
+    host->RunSeconds(3.8);
+    EXPECT_EQ(engine->activeSceneName(), "Game");
+    ASSERT_TRUE(host->RunUntil([&] { return engine->activeSceneName() == "Lobby"; }, 0.5));
+}
+
+TEST_F(FightScene, DyingInTheInfiniteChallengeSavesTheBossesRemnant) {
+    EnemyManager& m = StartFight({{SaveKeys::InfiniteModeOn, 1}, {SaveKeys::InfiniteModeLevel, 3}});
+    m.stopSponEnemy = false;
+    Player().SponEnemeySet(true);
+    ASSERT_NE(m.bossObj.Get(), nullptr);
+    auto* boss = m.bossObj->GetComponent<EnemyController>();
+    boss->hp = 777;
+    Player().heartHp = 0;
+    Player().StartRoutine(Player().PlayerDeadWaitCo());
+    Player().StartRoutine(Player().PlayerDeadWaitCo());  // a second fatal hit changes nothing
+    EXPECT_EQ(Saved(SaveKeys::BossHpInf), 777);
+    host->Step();
+    EXPECT_EQ(engine->time().timeScale, 1.0f);
+}
+
+}  // namespace
+}  // namespace rb::test
