@@ -39,7 +39,10 @@ protected:
         stage = EnemyManager::instance;
         ASSERT_NE(input, nullptr);
         ASSERT_NE(stage, nullptr);
-        stage->AllEnemyListDead();
+        // A quiet stage: no waves and no stage routines, so only what a test places meets her;
+        // she can be hurt (the star is what guards her here).
+        QuietStage();
+        Player().invincibility = false;
     }
 
     int32_t Saved(const std::string& key) { return ToInt32(WriteJson::instance->GetBigInt(key)); }

@@ -87,9 +87,7 @@ protected:
         ASSERT_NE(manager, nullptr);
         ASSERT_NE(stage, nullptr);
         // A quiet stage: no waves, and nothing hurts her while the swords are watched.
-        stage->stopSponEnemy = true;
-        stage->AllEnemyListDead();
-        Player().invincibility = true;
+        QuietStage();
         host->RunSeconds(0.5);
     }
 
