@@ -115,20 +115,8 @@ Stage BuildStage(const StageValues& values, int map) {
     m.demageObj01 = MakePool(
         "demageObj01", [](Transform* p) { return EconomyParts::MakeDamageLabel(p); },
         values.numberPool);
-    // Bonus zones: the coins lie along the girl's super jump, so that the jump collects them.
-    // The group is placed 60 units past the bonus monster at height 95; her arc, from where she
-    // takes the monster, is laid out in the group's own coordinates, one band per row.
-    for (int rows = 1; rows <= values.bonusRowKinds; ++rows) {
-        std::vector<Vector2> offsets;
-        for (int r = 0; r < rows; ++r)
-            for (float t = values.bonusArcFrom; t <= values.bonusArcTo; t += values.bonusArcStep) {
-                const Vector2 at = values.bonusArc.At(t);
-                offsets.push_back({at.x, at.y + values.bonusRowGap * static_cast<float>(r)});
-            }
-        m.bonusCoin.push_back(MakePool(
-            "bonusCoin", [offsets](Transform* p) { return EconomyParts::MakeCoinRow(p, offsets); },
-            2));
-    }
+    // Bonus zones: groups of resting coins up where the super jump carries her.
+    m.bonusCoin = EconomyParts::BuildBonusCoinPools();
     m.bossDeadEff = [](Transform* p) {
         return MakeEffect(p,
                           {.frames = Strip("bossDeath"), .size = 14, .life = 0.9f, .grow = 1.3f});
