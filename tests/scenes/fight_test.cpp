@@ -13,6 +13,7 @@
 #include "core/WriteJson.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteResolver.h"
 #include "engine/ui/Text.h"
@@ -143,6 +144,20 @@ TEST_F(FightScene, ATougherMonsterIsKnockedBackProtectedAndStruckAgain) {
     ASSERT_TRUE(host->RunUntil([&] { return e.hp < 998; }, 15.0))
         << "she catches up and strikes again";
     EXPECT_TRUE(e.gameObject().activeSelf());
+}
+
+TEST_F(FightScene, AStrikeCutShortByAJumpLeavesHerSwordReady) {
+    EnemyManager& m = StartFight();
+    PlaceWalker(m, 1000);
+    PlayerController& p = Player();
+    ASSERT_TRUE(
+        host->RunUntil([&] { return p.ani->IsCurrentState(PlayerController::kAttackState); }, 5.0));
+    ASSERT_TRUE(host->RunUntil([&] { return !p.hitBox->activeSelf(); }, 0.4))
+        << "the swing switches the box off";
+    host->Tap(kOpenScreen);  // the jump rebinds her animator before the swing's end
+    host->Step();
+    EXPECT_FALSE(p.ani->IsCurrentState(PlayerController::kAttackState));
+    EXPECT_TRUE(p.hitBox->activeSelf());
 }
 
 // =============================================================================================
