@@ -146,6 +146,40 @@ TEST_F(FightScene, ATougherMonsterIsKnockedBackProtectedAndStruckAgain) {
     EXPECT_TRUE(e.gameObject().activeSelf());
 }
 
+TEST_F(FightScene, OnlyHerOwnBlowKnocksBackAndAProtectedMonsterTakesNoDamage) {
+    EnemyManager& m = StartFight();
+    EnemyController& e = PlaceWalker(m, 1000);
+    const int health = Player().heartHp;
+    e.SetEnemyAttack(5, 0, false);  // a flying sword's hit
+    EXPECT_EQ(e.hp, 995);
+    EXPECT_FALSE(e.attProtect) << "no knock-back";
+    EXPECT_EQ(Player().heartHp, health) << "and no hurt";
+
+    e.SetEnemyAttack(5, 1, true);  // her own blow
+    EXPECT_EQ(e.hp, 990);
+    EXPECT_TRUE(e.attProtect);
+    e.SetEnemyAttack(5, 0, true);  // again within the protection
+    EXPECT_EQ(e.hp, 990) << "protected: no damage";
+    EXPECT_TRUE(e.boxColl->isTrigger()) << "knocked back again, passing through";
+    host->RunSeconds(0.6);
+    EXPECT_FALSE(e.attProtect);
+    EXPECT_FALSE(e.boxColl->isTrigger());
+}
+
+TEST_F(FightScene, APotionAtHerItemBoxHealsAHundredUpToTheMaximum) {
+    EnemyManager& m = StartFight({{SaveKeys::SkillLevel(16), 3}});
+    Player().heartHp = 100;
+    GameObject* obj = m.eventStm->GetPooledObject();
+    auto* potion = obj->GetComponent<EnemyController>();
+    potion->stmEventMon = true;
+    potion->hp = 1;
+    m.EnemySet(*potion, *obj, Player().transform().position().x - 45, 0, -1, false, true);
+    const int left = m.enemyDead;
+    ASSERT_TRUE(host->RunUntil([&] { return !potion->gameObject().activeSelf(); }, 8.0));
+    EXPECT_EQ(Player().heartHp, 100 + 100 + 10 * 3);
+    EXPECT_EQ(m.enemyDead, left) << "an item counts no kill";
+}
+
 TEST_F(FightScene, AStrikeCutShortByAJumpLeavesHerSwordReady) {
     EnemyManager& m = StartFight();
     PlaceWalker(m, 1000);
