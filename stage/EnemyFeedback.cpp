@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
 #include "lobby/SoundM.h"
+#include "run/InputMgr.h"
 #include "stage/CoinControll.h"
 #include "stage/DemageRecv.h"
 #include "run/InputMgr.h"
