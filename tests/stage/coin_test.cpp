@@ -260,14 +260,13 @@ TEST_F(CoinSceneTest, ABonusCoinGroupComesBackWholeFromItsPool) {
 }
 
 TEST_F(CoinSceneTest, ASuperJumpCarriesTheGirlThroughEveryBonusZoneLayout) {
-    const std::vector<ObjectPooler*> pools = EconomyParts::BuildBonusCoinPools();
-    ASSERT_EQ(pools.size(), EconomyParts::BonusCoinLayouts().size());
-    host->Step();
-    for (size_t k = 0; k < pools.size(); ++k) {
+    EnemyManager* stage = EnemyManager::instance;
+    ASSERT_EQ(stage->bonusCoin.size(), EconomyParts::BonusCoinLayouts().size());
+    for (size_t k = 0; k < stage->bonusCoin.size(); ++k) {
         // As the bonus-zone monster opens the zone: a group 60 units past it (the monster a few
         // units ahead of her), at height 95, and her super jump.
         const BigInt before = gold->gold;
-        GameObject* group = pools[k]->GetPooledObject();
+        GameObject* group = stage->bonusCoin[k]->GetPooledObject();
         group->transform().localPosition = {GirlAt().x + 3 + 60, 95, 0};
         group->SetActive(true);
         const auto& coins = group->GetComponent<GoldBounsControll>()->golds;
