@@ -87,12 +87,21 @@ bool SdlRenderer::OpenOffscreen(const OffscreenOptions& options) {
 bool SdlRenderer::AttachWindow(SDL_Window* window, const WindowRenderOptions& options) {
     Detach();
     if (!window) return false;
+    // The software renderer draws into the window's own surface. Without this hint SDL backs
+    // that surface with an OpenGL texture where it can, which loads a whole GL driver (tens of
+    // megabytes, a CPU rasteriser on machines without a GPU) to show a picture drawn on the CPU.
+    auto plainSurface = [] { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); };
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool wantSoftware =
+        options.software || (driver && SDL_strcasecmp(driver, "software") == 0);
+    if (wantSoftware) plainSurface();
     Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     renderer_ = SDL_CreateRenderer(window, -1, flags);
     if (!renderer_ && !options.software) {
         spdlog::warn("RENDER: no accelerated renderer ({}); using the software renderer",
                      SDL_GetError());
+        plainSurface();
         renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
