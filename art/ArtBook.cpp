@@ -71,16 +71,21 @@ void RunJobs(std::vector<Job>& jobs) {
 }
 
 // Painting makes hundreds of canvases of a few hundred kilobytes to several megabytes, on a few
-// threads, each freed soon after. glibc raises its mmap threshold after every large free, so
-// later canvases would come from the threads' arenas and stay resident as free space long after
-// the book is built (tens of megabytes). A fixed threshold keeps big buffers mapped and returns
-// them to the system as soon as they are freed.
-void KeepLargeBuffersMapped() {
+// threads, each freed soon after. glibc raises its mmap and trim thresholds after every large
+// free, so freed canvases stay resident in the threads' arenas (ten megabytes and more at the
+// peak). Fixed thresholds give free memory back: the biggest canvases are mapped and unmapped
+// directly, the rest reuse arena memory. 8 MB rather than glibc's 128 KB start: mapping every
+// canvas afresh would cost a sixth of the painting time in page faults, this costs a few percent.
+// Set before main: the sounds are synthesised on other threads while the art is painted, and
+// their buffers must follow the same rule.
+bool KeepLargeBuffersMapped() {
 #if defined(__GLIBC__)
-    static const bool once = [] { return mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1; }();
-    (void)once;
+    return mallopt(M_MMAP_THRESHOLD, 8 << 20) == 1;
+#else
+    return false;
 #endif
 }
+[[maybe_unused]] const bool g_largeBuffersMapped = KeepLargeBuffersMapped();
 
 void GiveBackFreeMemory() {
 #if defined(__GLIBC__)
@@ -98,7 +103,6 @@ const ArtBook& ArtBook::Get() {
 }
 
 std::unique_ptr<ArtBook> ArtBook::Build() {
-    KeepLargeBuffersMapped();
     std::unique_ptr<ArtBook> book(new ArtBook());
     auto start = std::chrono::steady_clock::now();
     book->Paint();
