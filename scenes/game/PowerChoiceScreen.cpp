@@ -18,15 +18,15 @@ namespace {
 constexpr Vector2 kCardSize{280, 380};
 constexpr Vector2 kCardIcon{0, 76};
 constexpr Vector2 kCardText{0, -104};
-constexpr Vector2 kCardTextSize{248, 150};
-constexpr float kCardFont = 27;
+constexpr Vector2 kCardTextSize{256, 150};
+constexpr float kCardFont = 24;  // the longest Japanese line (9 full-width signs) fits
 constexpr Vector2 kBoxSize{1060, 560};
 // The pop-up (520 x 128, the icon well's centre 64 from its left edge).
 constexpr Vector2 kPopupSize{520, 128};
 constexpr Vector2 kPopupIcon{-196, 0};
 constexpr Vector2 kPopupText{54, 0};
 constexpr Vector2 kPopupTextSize{370, 116};
-constexpr float kPopupFont = 26;
+constexpr float kPopupFont = 24;
 constexpr float kIconSize = 112;
 
 UIImage* PowerIcon(GameObject* parent, const char* name, Vector2 at) {
