@@ -14,6 +14,10 @@
 // monsters, bombs with warning signs, item monsters, jump pads, the boss and its watcher, the
 // three power items at the start and the tutorial's bombs.
 //
+// Powers (PowerChoice.cpp): a level-up pauses the run (time scale 0) on a choice of three powers
+// drawn from those taken fewer than five times; a power item gives one at once. The thunder turns
+// the monsters on the stage into gold in batches.
+//
 // The run bot and tests read the state below directly; `nextStageButton` is a real button.
 #include <array>
 #include <cstdint>
