@@ -194,6 +194,24 @@ TEST_F(PowerScene, APowerItemAppliesOnePowerAtOnceShowsItForTwoSecondsAndNeverGi
     EXPECT_EQ(m.expUp, 0);
 }
 
+// A power item cut down in the frame a level-up opened gives its power without touching the
+// open choice: the cards stay as dealt and the run stays paused.
+TEST_F(PowerScene, APowerItemDuringAnOpenChoiceLeavesTheCardsAndThePause) {
+    EnemyManager& m = StartRun();
+    m.SelectSkillSet(true);
+    const std::vector<int> offered = Offered(m);
+    const std::string firstText = m.skillSelect01Text->text;
+    m.SelectSkillSet(false);
+    EXPECT_TRUE(Shown(m.SelectLevelUpSkillScreen));
+    EXPECT_EQ(engine->time().timeScale, 0.0f);
+    EXPECT_EQ(Offered(m), offered);
+    EXPECT_EQ(m.skillSelect01Text->text, firstText);
+    int picks = 0;
+    for (const int32_t n : m.abList) picks += n;
+    EXPECT_EQ(picks, 1) << "the item's power was taken";
+    EXPECT_TRUE(Shown(m.skillSelectItem));
+}
+
 // =============================================================================================
 // The effects
 
