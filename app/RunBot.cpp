@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "app/RunBotParts.h"
 #include "core/ObjectPooler.h"
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
@@ -21,21 +22,8 @@
 namespace rb {
 
 using namespace eng;
-
-namespace {
-
-bool Shown(const GameObject* obj) {
-    return obj && obj->activeInHierarchy() && !obj->isPendingDestroy();
-}
-
-// A button that a click would reach: shown, enabled and interactable.
-Button* PressableButton(GameObject* obj) {
-    if (!Shown(obj)) return nullptr;
-    Button* b = obj->GetComponent<Button>();
-    return b && b->enabled() && b->interactable ? b : nullptr;
-}
-
-}  // namespace
+using botparts::PressableButton;
+using botparts::Shown;
 
 std::string RunReportJson(const RunReport& r) {
     const nlohmann::ordered_json doc = {
@@ -165,26 +153,6 @@ void RunBot::Jump() {
     input.QueuePointer({PointerEvent::Type::Down, {}, true});
     keyHeld_ = true;
     lastTap_ = now_;
-}
-
-// The lobby: the furthest unlocked stage of the map on display, else the way to the stage screen.
-void RunBot::PlayLobby() {
-    UIManager& ui = *UIManager::instance;
-    GameObject* best = nullptr;
-    for (size_t i = 0; i < ui.stageBarIcon.size(); ++i) {
-        GameObject* lock = ui.stageBarIcon[i].Get();
-        if (!lock || Shown(lock)) continue;  // locked (or gone)
-        GameObject* stage =
-            lock->transform().parent() ? &lock->transform().parent()->gameObject() : nullptr;
-        if (!stage) continue;
-        for (Transform* child : stage->transform().children())
-            if (PressableButton(&child->gameObject())) best = &child->gameObject();
-    }
-    if (best) {
-        PressWhenReady(best);
-        return;
-    }
-    PressWhenReady(ui.gameStartButton.Get());
 }
 
 bool RunBot::PressWhenReady(GameObject* obj) {

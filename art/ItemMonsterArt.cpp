@@ -169,16 +169,20 @@ void SwordItem(const Pose& p, Sketch& s) {
     s.Draw(Shape::Ring(c, 0.92f, 0.08f), Flat(Hex(0xd8f4ff)));
     // a sword at 45 degrees, tip up-left
     Vector2 d = Unit({-1, 1}), n{d.y, -d.x};
-    Vector2 grip = c + d * -0.55f;
-    s.Draw(Shape::Tapered(grip + d * 0.2f, grip + d * 1.35f, 0.14f, 0.03f), Body(Hex(0xe8eef8)));
-    s.Draw(Shape::Capsule(grip + d * 0.2f + n * 0.33f, grip + d * 0.2f - n * 0.33f, 0.08f),
+    Vector2 grip = c + d * -0.62f;
+    Shape blade = Shape::Tapered(grip + d * 0.22f, grip + d * 1.5f, 0.2f, 0.04f);
+    s.Glow(blade, Hex(0xffffff, 0.5f), 0.12f);
+    s.Draw(blade, Body(Hex(0xeef4ff)));
+    s.Draw(Shape::Capsule(grip + d * 0.45f, grip + d * 1.25f, 0.035f), Flat(Hex(0xb8c8e8)));
+    s.Draw(Shape::Capsule(grip + d * 0.22f + n * 0.4f, grip + d * 0.22f - n * 0.4f, 0.1f),
            Part(kGold));
-    s.Draw(Shape::Capsule(grip + d * 0.15f, grip - d * 0.25f, 0.07f), Part(Hex(0x7a4ae0)));
-    s.Draw(Shape::Circle(grip - d * 0.3f, 0.09f), Part(kGold));
+    s.Draw(Shape::Capsule(grip + d * 0.15f, grip - d * 0.25f, 0.09f), Part(Hex(0x7a4ae0)));
+    s.Draw(Shape::Circle(grip - d * 0.32f, 0.12f), Part(kGold));
     s.Draw(Shape::Ellipse(c + Vector2{-0.45f, 0.5f}, {0.18f, 0.1f}), Flat(Hex(0xffffff), 0.8f));
-    s.Draw(Shape::Box(c + Vector2{0.3f, -0.75f}, c + Vector2{0.4f, -0.45f})
-               .Union(Shape::Box(c + Vector2{0.2f, -0.65f}, c + Vector2{0.5f, -0.55f})),
-           Flat(Hex(0xffffff)));
+    // a plus: one more sword
+    s.Draw(Shape::Box(c + Vector2{0.5f, -0.95f}, c + Vector2{0.64f, -0.55f}, 0.03f)
+               .Union(Shape::Box(c + Vector2{0.37f, -0.82f}, c + Vector2{0.77f, -0.68f}, 0.03f)),
+           Ink(Hex(0x6ade5a), 1.2f));
 }
 
 void PowerItem(const Pose& p, Sketch& s) {

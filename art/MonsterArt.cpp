@@ -1,4 +1,4 @@
-// The ordinary monsters: five flyers and five walkers in light, tintable tones, and the table
+// The ordinary monsters: flyers and walkers in light, tintable tones, and the table
 // that turns every kind's frames into art pieces sharing one canvas.
 #include "art/MonsterArt.h"
 
@@ -384,7 +384,8 @@ Picture Flash(Picture p) {
 
 Sketch SketchOf(const MonsterKind& kind, const monster::Pose& pose) {
     Sketch s;
-    if (!monster::SketchOrdinary(kind.name, pose, s) && !monster::SketchSpecial(kind.name, pose, s))
+    if (!monster::SketchOrdinary(kind.name, pose, s) &&
+        !monster::SketchUndead(kind.name, pose, s) && !monster::SketchSpecial(kind.name, pose, s))
         spdlog::error("ART: no painter for monster {}", kind.name);
     return s;
 }

@@ -64,12 +64,14 @@ inline constexpr MonsterKind kMonsterKinds[] = {
     {"bee", MonsterRole::Flying, 4, 16, 3.4f, 2.8f},
     {"jelly", MonsterRole::Flying, 4, 6, 3.1f, 3.5f},
     {"wisp", MonsterRole::Flying, 4, 10, 3.0f, 3.0f},
+    {"skull", MonsterRole::Flying, 4, 8, 3.0f, 2.8f},
     // walkers
     {"slime", MonsterRole::Walking, 4, 8, 3.8f, 2.8f},
     {"mushroom", MonsterRole::Walking, 4, 10, 3.2f, 3.8f},
     {"boar", MonsterRole::Walking, 4, 12, 4.3f, 3.1f},
     {"golem", MonsterRole::Walking, 4, 6, 3.8f, 4.2f},
     {"goblin", MonsterRole::Walking, 4, 10, 3.0f, 3.9f},
+    {"mummy", MonsterRole::Walking, 4, 8, 3.0f, 4.0f},
     // item monsters (all fly)
     {kGoldBoxMonster, MonsterRole::Item, 2, 6, 3.2f, 2.7f},
     {kPotionMonster, MonsterRole::Item, 2, 6, 2.7f, 3.2f},

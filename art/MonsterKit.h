@@ -65,6 +65,8 @@ void Twinkle(Sketch& s, eng::Vector2 c, float r, eng::Color color = Hex(0xfff6c0
 // --- the bestiary (each adds one picture of its kind to an empty sketch) ---
 /// Ordinary flyers and walkers; false for a name that is none of them.
 bool SketchOrdinary(std::string_view name, const Pose& pose, Sketch& s);
+/// The flying skull and the mummy; false for a name that is neither.
+bool SketchUndead(std::string_view name, const Pose& pose, Sketch& s);
 /// Item monsters, bombs and the spike; false for a name that is none of them.
 bool SketchSpecial(std::string_view name, const Pose& pose, Sketch& s);
 /// The bonus-zone monster bursting into sparkles (centred like its frames).

@@ -1,6 +1,6 @@
 // The run's backdrop: the parallax step of its layers (BGUpdate with a lay of tiles every 21st
-// step), a whole headless frame of the game scene with it, and that frame drawn at 1280 x 720 by
-// SDL's software renderer with the backdrop shown and hidden.
+// step), and a frame of a quiet run (no waves) with the backdrop and without it, not drawn and
+// drawn at 1280 x 720 by SDL's software renderer.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,10 +14,13 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/backend/SdlRenderer.h"
+#include "run/InputMgr.h"
+#include "run/PlayerController.h"
 #include "scenes/Scenes.h"
 #include "scenes/SortingLayers.h"
 #include "stage/BGController.h"
 #include "stage/BGUpdate.h"
+#include "stage/EnemyManager.h"
 
 using namespace eng;
 
@@ -42,6 +45,9 @@ struct RunScene {
         rb::RegisterScenes(*engine);
         rb::WriteJson::CreatePersistent();
         engine->LoadSceneNow("Game");
+        // A quiet run: the girl runs on, no waves come and nothing ends the run.
+        rb::EnemyManager::instance->stopSponEnemy = true;
+        rb::InputMgr::instance->player->invincibility = true;
         host->RunSeconds(15);
     }
     ~RunScene() {
@@ -52,8 +58,11 @@ struct RunScene {
     }
 };
 
-// Shows or hides every backdrop sprite of the scene (the layers and the sun or moon).
+// Switches the backdrop on or off: its controller and parallax, and every backdrop sprite of the
+// scene (the layers and the sun or moon).
 void ShowBackdrop(Engine& engine, bool shown) {
+    for (Component* c : rb::BGController::instance->gameObject().GetComponents<Component>())
+        c->SetEnabled(shown);
     for (GameObject* root : engine.roots())
         for (SpriteRenderer* r : root->GetComponentsInChildren<SpriteRenderer>(true))
             if (r->sortingLayer == rb::SortingLayers::kBackdrop) r->SetEnabled(shown);
@@ -72,18 +81,21 @@ static void BM_BackdropParallaxStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BackdropParallaxStep)->Unit(benchmark::kNanosecond);
 
-static void BM_RunFrameWithBackdrop(benchmark::State& state) {
+static void BM_RunFrame(benchmark::State& state) {
+    const bool backdrop = state.range(0) != 0;
     RunScene run(false);
+    ShowBackdrop(*run.engine, backdrop);
     for (auto _ : state) run.host->Step();
+    state.SetLabel(backdrop ? "backdrop on" : "backdrop off");
 }
-BENCHMARK(BM_RunFrameWithBackdrop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 static void BM_RunFrameDrawn(benchmark::State& state) {
     const bool backdrop = state.range(0) != 0;
     RunScene run(true);
     ShowBackdrop(*run.engine, backdrop);
     for (auto _ : state) run.host->Step();
-    state.SetLabel(backdrop ? "backdrop shown" : "backdrop hidden");
+    state.SetLabel(backdrop ? "backdrop on" : "backdrop off");
 }
 BENCHMARK(BM_RunFrameDrawn)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,15 @@
 // The lobby: building the whole scene (every screen, the girl, the backdrop, the managers' start
 // and its first frame; goal at most 20 ms), and one frame drawn at 1280 x 720 by SDL's software
-// renderer with the sword collection open while the pointer drags across it (goal at most 8 ms).
+// renderer with the sword collection open while a sword is dragged across the full grid (goal at
+// most 8 ms).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "collection/DragAndDrop.h"
+#include "collection/WeaponShopManager.h"
+#include "core/SaveKeys.h"
 #include "core/WriteJson.h"
 #include "engine/Engine.h"
 #include "engine/host/HeadlessHost.h"
@@ -14,6 +18,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/backend/SdlRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "lobby/UIManager.h"
 #include "scenes/Scenes.h"
 
@@ -37,7 +43,13 @@ struct Lobby {
         engine = std::make_unique<Engine>();
         host = std::make_unique<HeadlessHost>(*engine);
         rb::RegisterScenes(*engine);
-        rb::WriteJson::CreatePersistent();
+        // A returning player past the tutorial with twelve swords in the grid.
+        rb::WriteJson* store = rb::WriteJson::CreatePersistent();
+        store->SetBigInt(rb::SaveKeys::FirstOpen, 9999);
+        store->SetBigInt(rb::SaveKeys::FirstOpen01, 1);
+        store->SetBigInt(rb::SaveKeys::TutoNum, 13);
+        store->SetBigInt(rb::SaveKeys::NewWeaponId, 12);
+        for (int i = 0; i < 18; ++i) store->SetBigInt(rb::SaveKeys::ItemSlot(i), i < 12 ? i : 9999);
         engine->LoadSceneNow("Lobby");  // paints the art and fills the tables once
         host->Step();
     }
@@ -69,14 +81,20 @@ void BM_LobbyDrawnFrameWhileDragging(benchmark::State& state) {
     rb::UIManager::instance->OpeningScreenOff();  // a first launch's story, closed by the player
     rb::UIManager::instance->WeaponMergeScreenOn();
     lobby.host->Step(30);  // textures uploaded, texts rasterised
-    lobby.host->PointerDown({400, 480});
-    float x = 400;
+    // Sword 0 picked up from its slot and carried to and fro over the grid, never dropped.
+    const rb::WeaponShopManager* shop = rb::WeaponShopManager::instance;
+    const Rect first = shop->itemSlots[0]->GetComponent<RectTransform>()->CanvasRect();
+    const Vector2 from{first.x + first.w / 2, first.y + first.h / 2};
+    lobby.host->PointerDown(from);
+    float dx = 0, step = 6;
     for (auto _ : state) {
-        x = x >= 1000 ? 400 : x + 6;
-        lobby.host->PointerMove({x, 480});
+        if (dx > 640 || dx < 0) step = -step;
+        dx += step;
+        lobby.host->PointerMove({from.x + dx, from.y - dx / 4});
         lobby.host->Step();
     }
-    lobby.host->PointerUp({x, 480});
+    lobby.host->PointerUp(from);
+    state.counters["dragging"] = EventSystem::Get().isDragging();
     state.counters["sprites"] = renderer.stats().sprites;
     state.counters["texts"] = renderer.stats().texts;
 }

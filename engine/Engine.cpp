@@ -91,7 +91,31 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
 }
 
 void Engine::Register(Component* c) {
+    c->order_ = nextOrder_++;
     components_.push_back(c);
+}
+
+void Engine::MarkLive(Component& c) {
+    if (c.live_) return;
+    c.live_ = true;
+    auto at =
+        std::lower_bound(live_.begin(), live_.end(), c.order_,
+                         [](const Component* a, uint64_t order) { return a->order_ < order; });
+    live_.insert(at, &c);
+}
+
+void Engine::MarkNotLive(Component& c) {
+    if (!c.live_) return;
+    c.live_ = false;
+    auto at =
+        std::lower_bound(live_.begin(), live_.end(), c.order_,
+                         [](const Component* a, uint64_t order) { return a->order_ < order; });
+    if (at != live_.end() && *at == &c) live_.erase(at);
+}
+
+const std::vector<Component*>& Engine::PassList() {
+    pass_.assign(live_.begin(), live_.end());
+    return pass_;
 }
 
 void Engine::Activate(Component& c) {
@@ -104,6 +128,7 @@ void Engine::Activate(Component& c) {
     }
     if (c.enabled_ && !c.enabledCalled_ && go.activeInHierarchy()) {
         c.enabledCalled_ = true;
+        MarkLive(c);
         Call(c, "OnEnable", [&] { c.OnEnable(); });
     }
 }
@@ -111,6 +136,7 @@ void Engine::Activate(Component& c) {
 void Engine::Deactivate(Component& c) {
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
+        MarkNotLive(c);
         Call(c, "OnDisable", [&] { c.OnDisable(); });
     }
     routines_.StopAll(c);
@@ -300,9 +326,10 @@ void Engine::AwakeNewScene() {
 // The frame
 
 void Engine::RunPendingStarts() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || !c->alive_ || c->started_ || !c->awoken_) continue;
+    // Only live components can be waiting for their Start. Starts may switch others on: those
+    // wait for the next pass (the first Update's pass runs one).
+    for (Component* c : PassList()) {
+        if (!c->alive_ || c->started_ || !c->awoken_) continue;
         if (!c->isActiveAndEnabled() || c->gameObject().pendingDestroy_) continue;
         c->started_ = true;
         Call(*c, "Start", [&] { c->Start(); });
@@ -342,12 +369,9 @@ void Engine::Frame(double realSeconds) {
         t.inFixedStep = true;
         for (size_t mi = 0; mi < moduleOrder_.size(); ++mi)
             moduleOrder_[mi]->OnBeforeFixedStep(t.fixedDeltaTime);
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->alive_ && c->started_ && c->isActiveAndEnabled())
+        for (Component* c : PassList())
+            if (c->alive_ && c->started_ && c->isActiveAndEnabled())
                 Call(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
-        }
         for (size_t mi = 0; mi < moduleOrder_.size(); ++mi)
             moduleOrder_[mi]->OnFixedStep(t.fixedDeltaTime);
         t.inFixedStep = false;
@@ -358,22 +382,16 @@ void Engine::Frame(double realSeconds) {
 
     RunPendingStarts();
     {
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->alive_ && c->started_ && c->isActiveAndEnabled())
+        for (Component* c : PassList())
+            if (c->alive_ && c->started_ && c->isActiveAndEnabled())
                 Call(*c, "Update", [&] { c->Update(); });
-        }
     }
     routines_.ResumeDue(t.time, t.realtime, t.frameCount);
     for (size_t mi = 0; mi < moduleOrder_.size(); ++mi) moduleOrder_[mi]->OnAnimate();
     {
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->alive_ && c->started_ && c->isActiveAndEnabled())
+        for (Component* c : PassList())
+            if (c->alive_ && c->started_ && c->isActiveAndEnabled())
                 Call(*c, "LateUpdate", [&] { c->LateUpdate(); });
-        }
     }
     for (size_t mi = 0; mi < moduleOrder_.size(); ++mi) moduleOrder_[mi]->OnFrameEnd();
     for (size_t mi = 0; mi < moduleOrder_.size(); ++mi) moduleOrder_[mi]->OnRender();

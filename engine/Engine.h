@@ -81,8 +81,9 @@ public:
 
     // --- scenes ---
     void RegisterScene(const std::string& name, SceneBuilder builder);
-    void LoadScene(const std::string& name);        ///< deferred to the end of the frame
-    /// Immediate; only outside a frame and outside a load (else deferred as LoadScene, with an error).
+    void LoadScene(const std::string& name);  ///< deferred to the end of the frame
+    /// Immediate; only outside a frame and outside a load (else deferred as LoadScene, with an
+    /// error).
     void LoadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_; }
     bool IsSceneRegistered(const std::string& name) const { return builders_.count(name) != 0; }
@@ -121,6 +122,11 @@ public:
 
     // --- internal: used by GameObject and Component ---
     void Register(Component* c);
+    // The live list: components whose OnEnable was delivered and OnDisable not yet (active and
+    // enabled), in the order they were added. The frame's passes walk it instead of every
+    // component, so inactive pooled objects cost nothing per frame.
+    void MarkLive(Component& c);
+    void MarkNotLive(Component& c);
     void Activate(Component& c);    // Awake (once) and OnEnable as rules allow
     void Deactivate(Component& c);  // OnDisable and routine end
     /// Calls a hook, logging an exception with the component's name instead of unwinding.
@@ -146,6 +152,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;  // scene roots in sibling order
     std::vector<Component*> components_;
+    std::vector<Component*> live_;  // see MarkLive; sorted by Component::order_
+    std::vector<Component*> pass_;  // the live list as a pass began (reused, no allocation)
+    uint64_t nextOrder_ = 0;
+    /// Copies the live list into pass_ for one pass: components switched on or off by the pass
+    /// itself do not shift its walk (each is checked again before its hook).
+    const std::vector<Component*>& PassList();
     std::vector<GameObject*> destroyQueue_;
     std::map<std::string, SceneBuilder> builders_;
     std::string activeScene_;

@@ -16,9 +16,7 @@
 // The operations are split by concern: UIManager.cpp (start, opening rules, toggles, badges),
 // UIManagerStages.cpp (stage bar, runs), UIManagerTutorial.cpp, UIManagerMessages.cpp (info box,
 // dialogue line, review, exit, infinite challenge).
-#include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -181,10 +179,6 @@ public:
     void InfiniteModeRwScreen();  ///< ask for the reward (level 5 and up)
     void InfiniteModeRWScreenOff();
     void InfiniteModeReward();  ///< claim: gold paid, level back to 1
-    /// The gold reward's display text for `level`; set by the scene from the gold manager.
-    std::function<std::string(int level)> infintieGoldSet;
-    std::function<void()> addInfiniteGold;      ///< pays the amount InfintieGoldSet left ready
-    std::function<void(int gems)> subSapphire;  ///< takes gems (SubSapphire)
 
     // --- tutorial ---
     void TutoComplete(int a);  ///< step `a` done (2: a summon)

@@ -43,56 +43,69 @@ SpritePtr EdgeRow(const Sprite& s, int rowFromTop, Vector2 pivot) {
     return row;
 }
 
+// What the tiles of one layer of one backdrop are made from.
+struct TileArt {
+    size_t backdrop = 0;
+    size_t layer = 0;
+    const art::BackdropArt* art = nullptr;  // the book lives as long as the process
+    SpritePtr skyBelow, skyAbove;           // the sky layer's edge rows, shared by its tiles
+
+    const art::BackdropLayerArt& Layer() const { return art->layers[layer]; }
+    std::string Name() const { return "bg" + std::to_string(backdrop) + "_" + Layer().label; }
+};
+
+TileArt MakeTileArt(const art::BackdropArt& backdrop, size_t b, size_t layer) {
+    TileArt t{.backdrop = b, .layer = layer, .art = &backdrop};
+    const art::BackdropLayerArt& l = t.Layer();
+    if (l.label == "sky" && l.sprite && l.sprite->h >= 3) {
+        t.skyBelow = EdgeRow(*l.sprite, l.sprite->h - 2, {0, 1});
+        t.skyAbove = EdgeRow(*l.sprite, 1, {0, 0});
+    }
+    return t;
+}
+
 // The sky reaches on below and above its picture (whose lower-left corner is at `corner`).
-void AddSkyFill(Transform* tile, const art::BackdropLayerArt& layer, Vector2 corner,
-                const Def& def) {
-    if (!layer.sprite || layer.sprite->h < 3) return;
-    const Sprite& s = *layer.sprite;
-    const Vector2 size = s.worldSize();
-    GameObject* below = AddSprite(tile, "skyBelow", EdgeRow(s, s.h - 2, {0, 1}), corner,
-                                  SortingLayers::kBackdrop, layer.sortingOrder);
-    below->GetComponent<SpriteRenderer>()->SetSize({size.x, def.skyFill});
-    GameObject* above =
-        AddSprite(tile, "skyAbove", EdgeRow(s, 1, {0, 0}), {corner.x, corner.y + size.y},
-                  SortingLayers::kBackdrop, layer.sortingOrder);
-    above->GetComponent<SpriteRenderer>()->SetSize({size.x, def.skyFill});
+void AddSkyFill(Transform* tile, const TileArt& t, Vector2 corner, const Def& def) {
+    if (!t.skyBelow || !t.skyAbove) return;
+    const art::BackdropLayerArt& l = t.Layer();
+    const Vector2 size = l.sprite->worldSize();
+    AddSprite(tile, "skyBelow", t.skyBelow, corner, SortingLayers::kBackdrop, l.sortingOrder)
+        ->GetComponent<SpriteRenderer>()
+        ->SetSize({size.x, def.skyFill});
+    AddSprite(tile, "skyAbove", t.skyAbove, {corner.x, corner.y + size.y}, SortingLayers::kBackdrop,
+              l.sortingOrder)
+        ->GetComponent<SpriteRenderer>()
+        ->SetSize({size.x, def.skyFill});
 }
 
-std::string TileName(size_t backdrop, const art::BackdropLayerArt& layer) {
-    return "bg" + std::to_string(backdrop) + "_" + layer.label;
-}
-
-// A run tile: its position is the middle of its lower frame line, so the tile at x = 0 covers
-// both sides of the girl's start. The tile stands at the girl's height times the layer's share;
-// the picture is lowered by that share of her standing height, so that she stands on the ground
-// line it was painted for.
-GameObject* MakeRunTile(Transform* parent, const art::BackdropArt& art, size_t backdrop,
-                        size_t layer, const Def& def) {
-    const art::BackdropLayerArt& l = art.layers[layer];
-    GameObject* tile = CreateGameObject(TileName(backdrop, l), parent);
-    const Vector2 corner{-art.bgWidth / 2, l.bottom - l.follow * def.standingY};
+// A run tile: its x is its middle, so the tile at x = 0 covers both sides of the girl's start.
+// The tile stands at the girl's height times the layer's share; the picture is lowered by that
+// share of her standing height, so that she stands on the ground line it was painted for.
+GameObject* MakeRunTile(Transform* parent, const TileArt& t, const Def& def) {
+    const art::BackdropLayerArt& l = t.Layer();
+    GameObject* tile = CreateGameObject(t.Name(), parent);
+    const Vector2 corner{-t.art->bgWidth / 2, l.bottom - l.follow * def.standingY};
     AddSprite(&tile->transform(), "art", l.sprite, corner, SortingLayers::kBackdrop,
               l.sortingOrder);
-    if (l.label == "sky") AddSkyFill(&tile->transform(), l, corner, def);
+    AddSkyFill(&tile->transform(), t, corner, def);
     return tile;
 }
 
 // A lobby tile: the layer as the girl standing on the ground would see it, wide enough for the
 // whole view around the panel; the nearest layer carries the map's ground.
-GameObject* MakeLobbyTile(Transform* parent, const art::BackdropArt& art, size_t backdrop,
-                          size_t layer, const Def& def) {
-    const art::BackdropLayerArt& l = art.layers[layer];
-    GameObject* tile = CreateGameObject(TileName(backdrop, l), parent);
+GameObject* MakeLobbyTile(Transform* parent, const TileArt& t, const Def& def) {
+    const art::BackdropLayerArt& l = t.Layer();
+    const float width = t.art->bgWidth;
+    GameObject* tile = CreateGameObject(t.Name(), parent);
     const float half = def.view.x / 2;
-    const int first = static_cast<int>(std::floor(-half / art.bgWidth));
-    const int last = static_cast<int>(std::ceil(half / art.bgWidth));
+    const int first = static_cast<int>(std::floor(-half / width));
+    const int last = static_cast<int>(std::ceil(half / width));
     for (int k = first; k < last; ++k)
-        AddSprite(&tile->transform(), "art", l.sprite,
-                  {art.bgWidth * static_cast<float>(k), l.bottom}, SortingLayers::kBackdrop,
-                  l.sortingOrder);
-    if (layer == 0) {
+        AddSprite(&tile->transform(), "art", l.sprite, {width * static_cast<float>(k), l.bottom},
+                  SortingLayers::kBackdrop, l.sortingOrder);
+    if (t.layer == 0) {
         const art::ArtBook& book = art::ArtBook::Get();
-        const SpritePtr ground = book.Sprite("ground", std::to_string(backdrop));
+        const SpritePtr ground = book.Sprite("ground", std::to_string(t.backdrop));
         const float w = book.groundTileWidth();
         if (ground && w > 0)
             for (float x = -half - w; x < half + w; x += w)
@@ -102,7 +115,7 @@ GameObject* MakeLobbyTile(Transform* parent, const art::BackdropArt& art, size_t
     return tile;
 }
 
-using TileMaker = GameObject* (*)(Transform*, const art::BackdropArt&, size_t, size_t, const Def&);
+using TileMaker = GameObject* (*)(Transform*, const TileArt&, const Def&);
 
 // Every backdrop of the art as the controller's data: a pool per layer (grown on demand, so
 // only the backdrop shown makes tiles), the follow shares, the sky colour and the sun or moon.
@@ -111,23 +124,23 @@ BGController* MakeController(GameObject* camera, TileMaker make, const Def& def)
     auto* con = obj->AddComponent<BGController>();
     const std::vector<art::BackdropArt>& all = art::ArtBook::Get().backdrops();
     for (size_t b = 0; b < all.size(); ++b) {
-        const art::BackdropArt* backdrop = &all[b];  // the book lives as long as the process
+        const art::BackdropArt& backdrop = all[b];
         BGController::BGDataList& data = con->bgDataList.emplace_back();
-        data.bgWidth = backdrop->bgWidth;
-        data.sky = backdrop->sky;
-        for (size_t i = 0; i < backdrop->layers.size(); ++i) {
-            GameObject* poolObj = CreateGameObject(TileName(b, backdrop->layers[i]) + "_pool");
-            auto* pool = poolObj->AddComponent<ObjectPooler>();
-            pool->pooledObject = [backdrop, b, i, make, def](Transform* parent) {
-                return make(parent, *backdrop, b, i, def);
+        data.bgWidth = backdrop.bgWidth;
+        data.sky = backdrop.sky;
+        for (size_t i = 0; i < backdrop.layers.size(); ++i) {
+            const TileArt tile = MakeTileArt(backdrop, b, i);
+            auto* pool = CreateGameObject(tile.Name() + "_pool")->AddComponent<ObjectPooler>();
+            pool->pooledObject = [tile, make, def](Transform* parent) {
+                return make(parent, tile, def);
             };
             data.backgrounds.push_back(pool->ref<ObjectPooler>());
-            data.bgHeight.push_back(backdrop->layers[i].follow);
+            data.bgHeight.push_back(backdrop.layers[i].follow);
         }
-        if (camera && backdrop->orb) {
-            const Vector2 v = backdrop->orbViewport;
+        if (camera && backdrop.orb) {
+            const Vector2 v = backdrop.orbViewport;
             GameObject* orb =
-                AddSprite(&camera->transform(), ("orb" + std::to_string(b)).c_str(), backdrop->orb,
+                AddSprite(&camera->transform(), ("orb" + std::to_string(b)).c_str(), backdrop.orb,
                           {(v.x - 0.5f) * def.view.x, (v.y - 0.5f) * def.view.y},
                           SortingLayers::kBackdrop, def.orbOrder);
             orb->transform().localPosition.z = def.orbDistance;

@@ -28,16 +28,18 @@ public:
 
     /// One defined backdrop (scene data).
     struct BGDataList {
-        std::vector<eng::Ref<ObjectPooler>>
-            backgrounds;    ///< one pool of tiles per layer, nearest first
-        float bgWidth = 0;  ///< width of one tile, world units
-        std::vector<float>
-            bgHeight;     ///< per layer: share of the girl's height the layer follows (0..1)
-        float speed = 0;  ///< not used
-        eng::Color sky =
-            eng::Color::Rgb(122, 186, 232);  ///< the camera's clear colour behind the layers
-        eng::Ref<eng::GameObject>
-            orb;  ///< sun or moon kept still on screen; shown with this backdrop
+        /// One pool of tiles per layer, nearest first.
+        std::vector<eng::Ref<ObjectPooler>> backgrounds;
+        /// Width of one tile, world units.
+        float bgWidth = 0;
+        /// Per layer: the share of the girl's height the layer follows (0 stays, 1 goes along).
+        std::vector<float> bgHeight;
+        /// Not used.
+        float speed = 0;
+        /// The camera's clear colour behind the layers.
+        eng::Color sky = eng::Color::Rgb(122, 186, 232);
+        /// The sun or moon, kept still on screen; shown with this backdrop (may be empty).
+        eng::Ref<eng::GameObject> orb;
     };
 
     /// One layer now shown.

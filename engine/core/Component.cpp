@@ -13,14 +13,16 @@ namespace eng {
 Component::Component() : alive_(std::make_shared<const char>(0)) {}
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 const char* Component::TypeName() const {
     if (typeName_.empty()) {
         int status = 0;
         const char* mangled = typeid(*this).name();
-        std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                   std::free);
+        std::unique_ptr<char, void (*)(void*)> out(
+            abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
         typeName_ = (status == 0 && out) ? out.get() : mangled;
     }
     return typeName_.c_str();
@@ -40,6 +42,7 @@ void Component::SetEnabled(bool on) {
         if (!e.isBuildingScene() || awoken_) e.Activate(*this);
     } else if (enabledCalled_) {
         enabledCalled_ = false;
+        e.MarkNotLive(*this);
         e.Call(*this, "OnDisable", [&] { OnDisable(); });
     }
 }
@@ -57,6 +60,8 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle = {};
 }
 
-void Component::StopAllRoutines() { gameObject_->engine().routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    gameObject_->engine().routines().StopAll(*this);
+}
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // Component: behaviour attached to a GameObject. The engine calls the hooks below only while the
 // object is active in the hierarchy (Awake: once the object is first active; the others also need
 // the component to be enabled). The whole order is written in engine/Engine.h.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -22,16 +23,16 @@ public:
     Component& operator=(const Component&) = delete;
 
     // --- lifecycle hooks ---
-    virtual void Awake() {}                          ///< once, when the object is first active
-    virtual void OnEnable() {}                       ///< each time it becomes active and enabled
-    virtual void Start() {}                          ///< once, before the first Update/FixedUpdate
-    virtual void Update() {}                         ///< every frame
-    virtual void FixedUpdate() {}                    ///< every fixed step of 0.02 s game time
-    virtual void LateUpdate() {}                     ///< every frame, after routines
+    virtual void Awake() {}        ///< once, when the object is first active
+    virtual void OnEnable() {}     ///< each time it becomes active and enabled
+    virtual void Start() {}        ///< once, before the first Update/FixedUpdate
+    virtual void Update() {}       ///< every frame
+    virtual void FixedUpdate() {}  ///< every fixed step of 0.02 s game time
+    virtual void LateUpdate() {}   ///< every frame, after routines
     virtual void OnTriggerEnter2D(Collider2D& other) {}  ///< a trigger contact began
-    virtual void OnDisable() {}                      ///< it stops being active and enabled
-    virtual void OnDestroy() {}                      ///< the object is destroyed (after Awake)
-    virtual void OnApplicationPause(bool paused) {}  ///< the application lost or regained focus
+    virtual void OnDisable() {}                          ///< it stops being active and enabled
+    virtual void OnDestroy() {}                          ///< the object is destroyed (after Awake)
+    virtual void OnApplicationPause(bool paused) {}      ///< the application lost or regained focus
 
     // --- identity ---
     GameObject& gameObject() const { return *gameObject_; }
@@ -40,7 +41,9 @@ public:
     const char* TypeName() const;
     /// A checked handle to this component.
     template <class T = Component>
-    Ref<T> ref() { return Ref<T>(static_cast<T*>(this), alive_); }
+    Ref<T> ref() {
+        return Ref<T>(static_cast<T*>(this), alive_);
+    }
     const AliveToken& aliveToken() const { return alive_; }
 
     // --- enabled flag ---
@@ -68,6 +71,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
+    bool live_ = false;           // in the engine's live list (Engine::MarkLive)
+    uint64_t order_ = 0;          // when it was added: the engine's hook order
     int routineCount_ = 0;        // routines of this component not yet finished (scheduler's)
     mutable std::string typeName_;
 };

@@ -8,13 +8,18 @@ using namespace eng;
 
 namespace {
 constexpr Vector2 kBalloon{380, 88};
-constexpr Vector2 kMergeImg{-470, 160};
 constexpr float kLift = 1.45f;  // the pivot this many box heights below the box's bottom
+// The explaining balloon stands in the free strip between the top bar and the grid, right of the
+// counters, so the swords it talks about stay in view.
+constexpr Vector2 kExplainAt{130, 290 - kBalloon.y / 2 - (kLift - 1) * kBalloon.y};
+// The merge picture sits in the collection's right column, between the merge button and the bin.
+constexpr Vector2 kMergeImg{475, 72};
+constexpr Vector2 kMergeImgSize{180, 84};
 }  // namespace
 
 TutorialBalloons BuildTutorialBalloons(GameObject* canvas, GameObject* collection) {
     TutorialBalloons t;
-    auto balloon = [canvas](const char* name, Vector2 at) {
+    auto balloon = [canvas](const char* name, Vector2 at, bool points) {
         GameObject* box =
             ui::MakePanel(canvas, {.name = name,
                                    .sprite = "panel",
@@ -22,30 +27,30 @@ TutorialBalloons BuildTutorialBalloons(GameObject* canvas, GameObject* collectio
                                    .position = at,
                                    .blocksTouches = false,
                                    .active = false});
-        ui::MakeLabel(box, {.name = "pointer",
-                            .rect = {.size = {60, 40}},
-                            .position = {0, -kBalloon.y / 2 - 16},
-                            .text = "\u25BC",
-                            .fontSize = 40,
-                            .color = eng::Color::Rgb(250, 236, 200)});
+        if (points)
+            ui::MakeLabel(box, {.name = "pointer",
+                                .rect = {.size = {60, 40}},
+                                .position = {0, -kBalloon.y / 2 - 16},
+                                .text = "\u25BC",
+                                .fontSize = 40,
+                                .color = eng::Color::Rgb(250, 236, 200)});
         return ui::MakeLabel(box, {.name = "guideText",
                                    .rect = {.size = {kBalloon.x - 30, kBalloon.y}},
                                    .fontSize = 28,
                                    .color = ui::kInk,
                                    .outline = false});
     };
-    t.text01 = balloon("guideBalloon01", {0, 0});
-    // The second balloon explains without pointing: it stands in the upper middle.
-    t.text02 = balloon("guideBalloon02", {0, 120});
+    t.text01 = balloon("guideBalloon01", {0, 0}, true);
+    t.text02 = balloon("guideBalloon02", kExplainAt, false);
     // The merge picture on the collection: a sword dragged onto its twin.
     t.mergeImg = ui::MakePanel(collection, {.name = "mergeGuideImg",
                                             .sprite = "panel_dark_small",
-                                            .rect = {.size = {360, 150}},
+                                            .rect = {.size = kMergeImgSize},
                                             .position = kMergeImg,
                                             .blocksTouches = false});
-    ui::MakeIcon(t.mergeImg, "from", "slot", {-110, 0}, 0.9f);
-    ui::MakeIcon(t.mergeImg, "drag", "arrow_right", {0, 0}, 0.8f);
-    ui::MakeIcon(t.mergeImg, "to", "slot", {110, 0}, 0.9f);
+    ui::MakeIcon(t.mergeImg, "from", "slot", {-55, 0}, 0.5f);
+    ui::MakeIcon(t.mergeImg, "drag", "arrow_right", {0, 0}, 0.45f);
+    ui::MakeIcon(t.mergeImg, "to", "slot", {55, 0}, 0.5f);
     return t;
 }
 

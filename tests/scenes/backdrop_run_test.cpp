@@ -122,7 +122,9 @@ TEST_F(BackdropRun, TilesAreLaidAheadAndRecycledSoEveryLayerSpansTheView) {
     const float w = bg->bgLists[0].bgWidth;
     ASSERT_GT(w, 0);
     ExpectLayersSpanTheView("at the start");
-    for (int k = 0; k < 80; ++k) {  // 40 s: about 520 units, eleven tiles' worth
+    for (int k = 0; k < 80; ++k) {  // 40 s: about 1,000 units, twenty tiles' worth
+        // Her own pace first, then that of every speed-up and a dash at once.
+        if (k == 40) Player().speed = 13 * 1.5f * 1.5f + 10;
         host->RunSeconds(0.5);
         ASSERT_EQ(BGController::instance, bg) << "the run ended";
         const float girlX = Player().transform().position().x;
@@ -137,7 +139,7 @@ TEST_F(BackdropRun, TilesAreLaidAheadAndRecycledSoEveryLayerSpansTheView) {
         ExpectLayersSpanTheView("while she runs");
         if (HasFailure()) return;
     }
-    EXPECT_GT(Player().transform().position().x, 450);
+    EXPECT_GT(Player().transform().position().x, 900);
     // The copies go round: no layer's pool ever held more than a window and a lay.
     const BGController::BGDataList& used = bg->bgDataList[static_cast<size_t>(bg->bgNum)];
     for (const Ref<ObjectPooler>& pool : used.backgrounds)

@@ -193,6 +193,37 @@ TEST_F(LobbyScreens, TheBottomMenuOpensItsScreensAndEnlargesTheOpenOnesButton) {
     }
 }
 
+TEST_F(LobbyScreens, HomesPlayButtonTheMapArrowsAndTheCloseButtonsDoWhatTheySay) {
+    OpenLobbyAt(6, 1);
+    UIManager& m = M();
+    ASSERT_NE(BGController::instance, nullptr);
+    EXPECT_EQ(BGController::instance->currentBgNum, 1);
+    TapObject(Child(m.stageScreen, "mapLeft"));
+    EXPECT_EQ(BGController::instance->currentBgNum, 0);
+    EXPECT_EQ(Saved(SaveKeys::CurrentBgNum), 0);
+    EXPECT_FALSE(Shown(m.stageBarIcon[9])) << "an earlier map has no locks";
+    TapObject(Child(m.stageScreen, "mapRight"));
+    EXPECT_EQ(BGController::instance->currentBgNum, 1);
+    EXPECT_TRUE(Shown(m.stageBarIcon[9]));
+
+    Tap(m.lobbyMenuButton);
+    Tap(m.gameStartButton);
+    EXPECT_TRUE(Shown(m.stageScreen)) << "home's play button opens the stage choice";
+    EXPECT_FALSE(Shown(m.gameStartButton));
+
+    // The screens opened from the menu close back to home.
+    for (auto screen : {&UIManager::skillScreen, &UIManager::questScreen, &UIManager::cashScreen}) {
+        const std::string name = (m.*screen)->name;
+        Tap(screen == &UIManager::skillScreen   ? m.skillMenuButton
+            : screen == &UIManager::questScreen ? m.questMenuButton
+                                                : m.cashMenuButton);
+        ASSERT_TRUE(Shown(m.*screen)) << name;
+        TapObject(Child(m.*screen, "closeButton"));
+        EXPECT_FALSE(Shown(m.*screen)) << name;
+        EXPECT_TRUE(Shown(m.gameStartButton)) << name;
+    }
+}
+
 TEST_F(LobbyScreens, HomeAndTheCollectionSlideBetweenTheirPlacesWithTheGirl) {
     OpenLobbyAt(2);  // the sword shop is open from stage 2
     UIManager& m = M();
