@@ -52,6 +52,7 @@ void InputMgr::Awake() {
 
 void InputMgr::Start() {
     if (duplicate_) return;
+    Show(loading, true);
     if (WriteJson* store = WriteJson::instance) {
         magnetEventcountQuest = ToInt32(store->GetBigInt(SaveKeys::QuestPoint(kMagnetQuest)));
         starEventcountQuest = ToInt32(store->GetBigInt(SaveKeys::QuestPoint(kStarQuest)));
