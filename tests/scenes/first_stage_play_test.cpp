@@ -4,6 +4,9 @@
 // progress saved) and the next-stage button must lead to stage 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
 #include "scenes/SceneFixture.h"
@@ -39,10 +42,15 @@ TEST_F(FirstStage, ANewPlayerClearsStageOneByJumpingOverBombsAndCutting) {
             EnemyManager* m = stage.Get();
             if (!m) return false;
             bossMet |= m->bossSponOn;
-            // At a level-up she takes the first card.
+            // At a level-up she looks after her health: the recovery when she is hurt, else
+            // more health, else the first card.
             if (GameObject* choice = m->SelectLevelUpSkillScreen.Get();
                 choice && choice->activeInHierarchy()) {
-                const Vector2 card = ScreenCentre(*m->skillSelectButtons[0].Get());
+                const int offered[] = {m->skillSelect01, m->skillSelect02, m->skillSelect03};
+                const int wanted = Player().heartHp < Player().heartHpMax ? 7 : 4;
+                const int* at = std::find(std::begin(offered), std::end(offered), wanted);
+                const size_t k = at == std::end(offered) ? 0 : static_cast<size_t>(at - offered);
+                const Vector2 card = ScreenCentre(*m->skillSelectButtons[k].Get());
                 host->PointerDown(card), host->PointerUp(card);
                 return false;
             }
