@@ -10,6 +10,8 @@
 #include "app/GameApp.h"
 #include "app/RunBot.h"
 #include "core/FileText.h"
+#include "core/SaveKeys.h"
+#include "lobby/UIManager.h"
 #include "scenes/SceneFixture.h"
 #include "stage/EnemyController.h"
 
@@ -73,6 +75,41 @@ TEST_F(RunBotScenes, TheReportCountsKillsAndDeathsAndIsTheDocumentedObject) {
         EXPECT_TRUE(doc.contains(key)) << key;
     EXPECT_TRUE(doc["gold_earned"].is_string()) << "gold is a big number, written as text";
     EXPECT_EQ(doc["kills"].get<int>(), r.kills);
+}
+
+// A fresh save: the bot closes the story and follows the balloons (two summons, a drag that
+// merges, a touch, the equip button, the battle button) into the first stage with the merged
+// sword in her hand.
+TEST_F(RunBotScenes, OnAFreshSaveTheBotFollowsTheTutorialIntoTheFirstStage) {
+    WriteJson::CreatePersistent();
+    engine->LoadSceneNow("Lobby");
+    bot = RunBot::Install();
+    ASSERT_TRUE(host->RunUntil([this] { return engine->activeSceneName() == "Game"; }, 40))
+        << "stuck at tutorial step " << (UIManager::instance ? UIManager::instance->tutoNum : -1);
+    host->Step();
+    EXPECT_EQ(WriteJson::instance->GetBigInt(SaveKeys::TutoNum), 7);
+    EXPECT_EQ(WriteJson::instance->GetBigInt(SaveKeys::MaxWeaponNum), 1) << "the merged sword";
+    EXPECT_EQ(EnemyManager::instance->stageLevel, 1);
+    EXPECT_EQ(Player().maxWeapon.weaponId, 1);
+}
+
+// Back from a run with stage 3 reached: the shop part of the tutorial is shown and followed (the
+// collection, the shop button, its six seconds), then the furthest stage is started.
+TEST_F(RunBotScenes, BetweenRunsTheBotFollowsTheShopHintsAndStartsTheFurthestStage) {
+    WriteJson* store = WriteJson::CreatePersistent();
+    for (const auto& [key, value] : {std::pair<const char*, int>{SaveKeys::FirstOpen, 9999},
+                                     {SaveKeys::FirstOpen01, 1},
+                                     {SaveKeys::TutoNum, 7},
+                                     {SaveKeys::StageLevel, 3},
+                                     {SaveKeys::StageLevelMax, 3}})
+        store->SetBigInt(key, value);
+    engine->LoadSceneNow("Lobby");
+    bot = RunBot::Install();
+    ASSERT_TRUE(host->RunUntil([this] { return engine->activeSceneName() == "Game"; }, 40))
+        << "stuck at tutorial step " << (UIManager::instance ? UIManager::instance->tutoNum : -1);
+    host->Step();
+    EXPECT_EQ(WriteJson::instance->GetBigInt(SaveKeys::TutoNum), 11);
+    EXPECT_EQ(EnemyManager::instance->stageLevel, 3);
 }
 
 TEST(AutoplayCommandLine, AReportNeedsTheBotAndAHeadlessRun) {
