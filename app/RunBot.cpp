@@ -194,6 +194,7 @@ void RunBot::WatchStage(EnemyManager& stage) {
     if (stage_.Get() != &stage) {
         stage_ = stage.ref<EnemyManager>();
         stageCleared_ = false;
+        bossSeen_ = false;
         lastMonsters_.clear();
         girl_ = {};
         girlDead_ = false;
@@ -211,6 +212,11 @@ void RunBot::WatchStage(EnemyManager& stage) {
         spdlog::info("BOT: died on {}-{} at {:.1f} s", stage.mapLevel + 1, stage.stageLevel, now_);
     }
     if (girl) girlDead_ = girl->playerDead;
+    if (stage.bossTime && !bossSeen_) {
+        bossSeen_ = true;
+        spdlog::info("BOT: the boss of {}-{} came at {:.1f} s", stage.mapLevel + 1,
+                     stage.stageLevel, now_);
+    }
     if (stage.clearOn && !stageCleared_) {
         stageCleared_ = true;
         if (!girl || !girl->playerDead) {

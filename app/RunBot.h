@@ -110,6 +110,7 @@ private:
     std::vector<eng::Ref<EnemyController>> lastMonsters_;
     eng::Ref<EnemyManager> stage_;
     bool stageCleared_ = false;
+    bool bossSeen_ = false;
     eng::Ref<PlayerController> girl_;
     bool girlDead_ = false;
     eng::Ref<GoldManager> gold_;

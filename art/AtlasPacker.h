@@ -15,15 +15,16 @@
 
 namespace art {
 
-struct AtlasPackerDef {
-    int pageSize = 2048;  ///< width and height of every page, pixels
-    int gutter = 2;       ///< pixels around each picture (its border repeated)
-    std::string pageName = "art_page";
-};
-
 class AtlasPacker {
 public:
-    explicit AtlasPacker(const AtlasPackerDef& def = {});
+    struct Def {
+        int pageSize = 2048;  ///< width and height of every page, pixels
+        int gutter = 2;       ///< pixels around each picture (its border repeated)
+        std::string pageName = "art_page";
+    };
+
+    AtlasPacker() : AtlasPacker(Def{}) {}
+    explicit AtlasPacker(const Def& def);
 
     /// Queues a picture; the index returned picks its sprite after Pack().
     int Add(std::string name, Picture picture);
@@ -50,10 +51,13 @@ private:
     };
     void Blit(eng::Image& page, const Item& item) const;
 
-    AtlasPackerDef def_;
+    Def def_;
     std::vector<Item> items_;
     std::vector<eng::SpritePtr> sprites_;
     std::vector<std::shared_ptr<eng::Texture>> pages_;
 };
+
+/// The former spelling of AtlasPacker::Def.
+using AtlasPackerDef = AtlasPacker::Def;
 
 }  // namespace art

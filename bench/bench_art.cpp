@@ -1,4 +1,6 @@
 // Start-up cost of the procedural art: the whole art book, and its heaviest kinds of picture.
+// BM_ArtBookBuild paints on up to four threads; its one-core figure is the same benchmark run on
+// one core: `taskset -c 0 build/bench_art --benchmark_filter=ArtBookBuild` (wall time).
 #include <benchmark/benchmark.h>
 
 #include "art/ArtBook.h"

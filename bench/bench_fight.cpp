@@ -2,17 +2,19 @@
 // walkers on the ground, all fighting the girl), 200 coins flying and resting, 60 damage numbers
 // rising and 10 flying swords circling her, physics included. Goal: at most 1 ms per update.
 //
-// The coins and flying swords are stand-ins of the same build as the game's (a body, a trigger on
-// the layer the game gives them, a sprite, a component moving them every step) until their own
-// components take part in the scene.
+// Coins are the game's own (thrown from the gold manager's pools as killed monsters throw them,
+// topped up to 200 as the girl collects some) and the flying swords too (ten extra swords of hers,
+// made durable so that they stay in the air).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <filesystem>
 #include <memory>
 
+#include "core/LoadinManager.h"
 #include "core/ObjectPooler.h"
 #include "core/WriteJson.h"
+#include "economy/GoldManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/HeadlessHost.h"
@@ -26,6 +28,7 @@
 #include "run/PlayerController.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/Scenes.h"
+#include "stage/BulletManager.h"
 #include "stage/EnemyController.h"
 #include "stage/EnemyFeedback.h"
 #include "stage/EnemyManager.h"
@@ -35,32 +38,18 @@ using namespace rb;
 
 namespace {
 
-// A flying sword: circles a point over the girl along a moving arc (one kinematic body each).
-struct OrbitStandIn : Component {
-    Ref<GameObject> around;
-    Rigidbody2D* rb = nullptr;
-    float phase = 0;
-    void Start() override { rb = GetComponent<Rigidbody2D>(); }
-    void FixedUpdate() override {
-        GameObject* c = around.Get();
-        if (!c || !rb) return;
-        phase += Time::fixedDeltaTime() * 3.0f;
-        const Vector3 p = c->transform().position();
-        rb->MovePosition({p.x + 6 * std::cos(phase), p.y + 6 + 3 * std::sin(phase)});
-    }
-};
+constexpr int kCoins = 200;
 
-GameObject* MakeCoin(float x, float y, int i) {
-    GameObject* coin = CreateGameObject("coin");
-    coin->layer = Layers::kCoin;
-    coin->transform().localPosition = {x, y, 0};
-    coin->AddComponent<Rigidbody2D>(
-        Rigidbody2D::Def{.velocity = {static_cast<float>(18 + i % 3), 25.0f - i % 10},
-                         .gravityScale = 4,
-                         .constraints = kFreezeRotation});
-    coin->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = {1, 1}, .isTrigger = i % 2 == 0});
-    coin->AddComponent<SpriteRenderer>();
-    return coin;
+// Throws coins from the pools until `count` are in play around x.
+void TopUpCoins(float x, int count) {
+    GoldManager* gold = GoldManager::instance;
+    int live = 0;
+    for (ObjectPooler* pool : {gold->coin01.Get(), gold->coin02.Get()})
+        for (const auto& ref : pool->pooledObjects)
+            if (ref.Get() && ref->activeInHierarchy()) ++live;
+    for (int i = live; i < count; ++i)
+        EnemyFeedback::ThrowCoin(i % 3 == 0, {x + 4 + static_cast<float>(i % 40), 5.0f + i % 5, 0},
+                                 i % 3 == 0);
 }
 
 struct CrowdedRun {
@@ -102,22 +91,15 @@ struct CrowdedRun {
             m.EnemySet(*e, *obj, x - 50 + static_cast<float>(i % 25) * 2.5f, 0, fly ? 2.0f : 3.0f,
                        false, fly);
         }
-        for (int i = 0; i < 200; ++i) MakeCoin(x + static_cast<float>(i % 40), 6.0f + i % 5, i);
+        TopUpCoins(x, kCoins);
         for (int i = 0; i < 60; ++i)
             EnemyFeedback::ShowNumber(m.demageObj01,
                                       {x + static_cast<float>(i % 20), 10.0f + i % 3, 0}, "1.23 K",
                                       i % 4 == 0);
-        for (int i = 0; i < 10; ++i) {
-            GameObject* sword = CreateGameObject("flyingSword");
-            sword->layer = Layers::kHitBox;
-            sword->AddComponent<Rigidbody2D>(Rigidbody2D::Def{.type = RigidbodyType2D::Kinematic});
-            sword->AddComponent<BoxCollider2D>(
-                BoxCollider2D::Def{.size = {0.8f, 2.4f}, .isTrigger = true});
-            sword->AddComponent<SpriteRenderer>();
-            auto* orbit = sword->AddComponent<OrbitStandIn>();
-            orbit->around = girl.gameObject().ref();
-            orbit->phase = static_cast<float>(i) * 0.63f;
-        }
+        // Ten of her flying swords, durable enough to stay in the air for the whole measurement.
+        LoadinManager::instance->f_Durability_Recv = 1000000;
+        BulletManager::instance->bulletListCount = 10;
+        girl.WeaponAdd(10);
         girl.speed = 0;  // the crowd stays around her
         host->Step(10);
     }
@@ -136,12 +118,19 @@ void BM_CrowdedRunFrame(benchmark::State& state) {
         // Damage numbers last 0.6 s: keep 60 of them on the stage.
         if (run.engine->time().frameCount % 36 == 0) {
             EnemyManager& m = *EnemyManager::instance;
+            TopUpCoins(InputMgr::instance->player->transform().position().x, kCoins);
             for (int i = 0; i < 60; ++i)
                 EnemyFeedback::ShowNumber(m.demageObj01, {static_cast<float>(i % 20), 10, 0}, "12",
                                           false);
         }
     }
     state.counters["monsters"] = static_cast<double>(EnemyManager::instance->enemyList.size());
+    int coins = 0;
+    for (ObjectPooler* pool :
+         {GoldManager::instance->coin01.Get(), GoldManager::instance->coin02.Get()})
+        for (const auto& ref : pool->pooledObjects) coins += ref.Get() && ref->activeInHierarchy();
+    state.counters["coins"] = coins;
+    state.counters["swords"] = static_cast<double>(BulletManager::instance->bulletList.size());
 }
 BENCHMARK(BM_CrowdedRunFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

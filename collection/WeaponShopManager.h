@@ -214,7 +214,7 @@ public:
     void SummonPointMaxSet();         ///< 5 + level of artifact 14
     void SummonSecMaxSet();           ///< 104 - level of artifact 13
     void SummonPointBar();            ///< points text, countdown and bar
-    /// One second of the ticker (the routine calls it; tests too).
+    /// One second of the ticker (the routine calls it; tests too); nothing in the background.
     void SummonTick();
 
     // --- merging (WeaponMerge.cpp) ---

@@ -107,7 +107,10 @@ void WeaponShopManager::BuyWeapon(int i, bool summonOn) {
     WeaponSpriteSet();
 }
 
+// In the background the ticker stands still: the return's offline credit counts that time, and
+// a desktop window that loses focus keeps running frames, which would count it twice.
 void WeaponShopManager::SummonTick() {
+    if (pauseOn) return;
     if (summonPoint == summonPointMax) summonSec = summonSecMax;
     if (summonSec >= summonSecMax) {
         summonSec = 0;
@@ -119,10 +122,8 @@ void WeaponShopManager::SummonTick() {
     SummonPointBar();
     ++summonSec;
     if (summonButtonOn) summonButtonOn->SetActive(summonPoint > 0);
-    if (!pauseOn) {
-        Save(SaveKeys::SummonSec, summonSec);
-        Save(SaveKeys::TimeStampLocal, FromInt64(TimeStampLocal()));
-    }
+    Save(SaveKeys::SummonSec, summonSec);
+    Save(SaveKeys::TimeStampLocal, FromInt64(TimeStampLocal()));
 }
 
 Routine WeaponShopManager::SummonWeaponCount() {

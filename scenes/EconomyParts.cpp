@@ -13,7 +13,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "lobby/SoundM.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
@@ -159,26 +158,6 @@ GoldManager* BuildGoldManager() {
     return CreateGameObject("GoldManager")->AddComponent<GoldManager>();
 }
 
-void LinkCollection(WeaponShopManager::Links& links) {
-    links.goldText = [](const BigInt& v) { return GoldManager::GetGoldText(v); };
-    links.gold = [] { return GoldManager::instance ? GoldManager::instance->gold : BigInt(0); };
-    links.addGold = [](const BigInt& v) {
-        if (GoldManager* g = GoldManager::instance) g->AddGold(v);
-    };
-    links.subGold = [](const BigInt& v) {
-        if (GoldManager* g = GoldManager::instance) g->SubGold(v);
-    };
-    links.addSapphire = [](int v) {
-        if (GoldManager* g = GoldManager::instance) g->AddSapphire(v);
-    };
-    links.uiSound = [] {
-        if (SoundM* s = SoundM::instance) s->UISound();
-    };
-    links.coinSound = [] {
-        if (SoundM* s = SoundM::instance) s->CoinSound01();
-    };
-}
-
 RunEconomy BuildRunEconomy(Text* goldLabel, const Def& def) {
     RunEconomy out;
     out.gold = BuildGoldManager();
@@ -223,24 +202,45 @@ RunEconomy BuildRunEconomy(Text* goldLabel, const Def& def) {
 // =============================================================================================
 // Bonus zones
 
+namespace {
+
+// The girl's way through a bonus zone, from a group's origin: her super jump as the run's values
+// make it (90 units per second up, gravity 4.5 x 9.81, running at 13), starting a few units short
+// of the monster that opened the zone; the point is the middle of her body, where her item box
+// reaches furthest.
+struct SuperJumpPath {
+    static constexpr float kRun = 13, kLaunch = 90, kGravity = 4.5f * 9.81f;
+    static constexpr float kStartX = -63, kStartY = 3 - 95, kBodyMiddle = 2.5f;
+    static Vector2 At(float t) {
+        return {kStartX + kRun * t, kStartY + kLaunch * t - 0.5f * kGravity * t * t + kBodyMiddle};
+    }
+};
+
+}  // namespace
+
 const std::vector<std::vector<Vector2>>& BonusCoinLayouts() {
     static const std::vector<std::vector<Vector2>> layouts = [] {
+        using P = SuperJumpPath;
         std::vector<std::vector<Vector2>> out(5);
-        for (int i = 0; i < 22; ++i)  // a long line
-            out[0].push_back({-46.0f + 2.0f * static_cast<float>(i), 0});
-        for (int i = 0; i < 16; ++i)  // two lines, staggered
-            out[1].push_back({-42.0f + 2.6f * static_cast<float>(i), i % 2 == 0 ? 2.5f : -2.5f});
-        for (int i = 0; i < 21; ++i) {  // an arch
-            const float x = -48.0f + 2.4f * static_cast<float>(i);
-            out[2].push_back({x, 5.0f - 0.02f * (x + 24) * (x + 24)});
+        for (int i = 0; i < 21; ++i)  // along her arc
+            out[0].push_back(P::At(1.1f + 0.1f * static_cast<float>(i)));
+        for (int i = 0; i < 16; ++i) {  // two strands either side of it
+            const Vector2 p = P::At(1.2f + 0.12f * static_cast<float>(i));
+            out[1].push_back({p.x, p.y + (i % 2 == 0 ? 1.5f : -1.5f)});
         }
-        for (int i = 0; i < 24; ++i)  // a wave
-            out[3].push_back({-48.0f + 2.0f * static_cast<float>(i),
-                              3.5f * std::sin(static_cast<float>(i) / 2.5f)});
-        for (int row = 0; row < 3; ++row)  // a block
-            for (int i = 0; i < 9; ++i)
-                out[4].push_back({-40.0f + 3.0f * static_cast<float>(i),
-                                  -3.0f + 3.0f * static_cast<float>(row)});
+        for (int i = 0; i < 18; ++i) {  // a line over the top of the jump
+            const Vector2 p = P::At(1.45f + 0.07f * static_cast<float>(i));
+            out[2].push_back({p.x, P::At(2.04f).y});
+        }
+        for (int i = 0; i < 24; ++i) {  // a wave along the arc
+            const Vector2 p = P::At(1.0f + 0.09f * static_cast<float>(i));
+            out[3].push_back({p.x, p.y + 1.8f * std::sin(static_cast<float>(i) / 1.5f)});
+        }
+        for (int row = 0; row < 3; ++row)  // a block around the top
+            for (int i = 0; i < 8; ++i) {
+                const Vector2 p = P::At(1.6f + 0.1f * static_cast<float>(i));
+                out[4].push_back({p.x, p.y + 2.0f * static_cast<float>(row - 1)});
+            }
         return out;
     }();
     return layouts;

@@ -6,7 +6,6 @@
 //   label     a world-space text with DemageRecv: damage numbers and "+gold" labels
 #include <vector>
 
-#include "collection/WeaponShopManager.h"
 #include "engine/Engine.h"
 
 namespace eng {
@@ -50,11 +49,6 @@ eng::GameObject* MakeGoldLabel(eng::Transform* parent, const Def& def = {});
 /// A gold manager without labels (the scene's screens set `label`, `sapphireText`, ...).
 GoldManager* BuildGoldManager();
 
-/// Fills the sword collection's links to gold and sound (goldText, gold, addGold, subGold,
-/// addSapphire, uiSound, coinSound) with the scene's GoldManager and SoundM, reached through
-/// their instances when called.
-void LinkCollection(WeaponShopManager::Links& links);
-
 /// What BuildRunEconomy made.
 struct RunEconomy {
     GoldManager* gold = nullptr;
@@ -71,7 +65,8 @@ RunEconomy BuildRunEconomy(eng::Text* goldLabel = nullptr, const Def& def = {});
 std::vector<ObjectPooler*> BuildBonusCoinPools(const Def& def = {});
 /// The coin layouts of the bonus zones, world units from a group's origin: the group stands 60
 /// units ahead of the monster that opened the zone, at the height the super jump reaches, so
-/// the coins spread back along the girl's way up there (she can jump again in the air).
+/// the coins lie back along the arc of her super jump (arc, strands, a line over its top, a
+/// wave, a block), where she passes without another touch.
 const std::vector<std::vector<eng::Vector2>>& BonusCoinLayouts();
 
 }  // namespace EconomyParts

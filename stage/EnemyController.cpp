@@ -61,8 +61,11 @@ void EnemyController::OnDisable() {
 void EnemyController::ResetObj() {
     if (mBossEventMon) gameObject().layer = kBombLayer;
     dead = false;
-    if (bossMon)
-        if (auto* group = GetComponent<SortingGroup>()) group->sortingOrder = -1;
+    // A boss sorts behind the crowd; a copy used as a boss before gets its own order back.
+    if (auto* group = GetComponent<SortingGroup>()) {
+        if (templateOrder_ == kNoOrder) templateOrder_ = group->sortingOrder;
+        group->sortingOrder = bossMon ? -1 : templateOrder_;
+    }
 
     maxHp = hp;
     const EnemyManager* stage = EnemyManager::instance;
@@ -153,7 +156,7 @@ void EnemyController::HurtPlayer(int32_t damage) {
     const EnemyManager* stage = EnemyManager::instance;
     PlayerController* girl = stage ? stage->player.Get() : nullptr;
     if (!girl) return;
-    girl->heartHp -= damage;
+    girl->heartHp = static_cast<int>(std::max<int64_t>(int64_t{girl->heartHp} - damage, 0));
     if (girl->heartHp < 1) {
         girl->heartHp = 0;
         girl->StartRoutine(girl->PlayerDeadWaitCo());

@@ -106,6 +106,8 @@ public:
     eng::Routine DeadCount();    ///< every 7 s: removed when the girl is 50 units past it
 
 private:
+    static constexpr int kNoOrder = -1000000;
+    int templateOrder_ = kNoOrder;  // the sorting order the template gave
     void Death(int num);
     void KnockBack();
     void Explode(int32_t damage);

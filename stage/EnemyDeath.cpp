@@ -25,9 +25,15 @@ constexpr int kBossCoins = 20;
 constexpr float kBonusAhead = 60;   // a bonus zone's coins lie this far ahead, world units
 constexpr float kBonusHeight = 95;  // ... at this height, reached by the super jump
 constexpr int kBonusTimeText = 23;
+constexpr float kBonusRowLife = 20;  // seconds: the super jump is long over by then
 constexpr int kCoinDraw = 30;  // an ordinary monster's draw: coin when <= 11, spikes below spikePer
 constexpr int kCoinBelow = 11;
 constexpr int kDodgeDraw = 99;
+
+// Damage of a position saved far out of range stays a 32-bit number.
+int32_t Saturated(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, 0, INT32_MAX));
+}
 
 bool StarRunning() {
     return InputMgr::instance && InputMgr::instance->starEvent;
@@ -86,6 +92,7 @@ void EnemyController::Death(int num) {
                             stage->bonusCoin[static_cast<size_t>(k)]->GetPooledObject()) {
                         row->transform().localPosition = {at.x + kBonusAhead, kBonusHeight, 0};
                         row->SetActive(true);
+                        GiveBackLater(*row, kBonusRowLife);
                     }
                 if (ani) ani->Play(kBonusDeadState);
                 if (girl) girl->SuperJump();
@@ -125,10 +132,13 @@ void EnemyController::Death(int num) {
             }
         } else if (mBossEventMon) {
             deadPoint = 0;
-            Explode(stage ? 3 * (stage->stageLevel + 10 * stage->mapLevel) + 100 : 100);
+            Explode(
+                stage ? Saturated(3 * (int64_t{stage->stageLevel} + 10 * int64_t{stage->mapLevel}) +
+                                  100)
+                      : 100);
         } else if (spike) {
             deadPoint = 0;
-            Explode(stage ? 10 * stage->mapLevel + stage->stageLevel + 10 : 10);
+            Explode(stage ? Saturated(10 * int64_t{stage->mapLevel} + stage->stageLevel + 10) : 10);
         } else {
             deadPoint = 0;
         }
@@ -148,7 +158,7 @@ void EnemyController::Explode(int32_t damage) {
                {at.x + 2, at.y + 1, 0}, 1);
     PlayerController* girl = stage ? stage->player.Get() : nullptr;
     if (!girl || girl->invincibility) return;
-    girl->heartHp -= damage;
+    girl->heartHp = static_cast<int>(std::max<int64_t>(int64_t{girl->heartHp} - damage, 0));
     if (girl->heartHp <= 0) {
         girl->heartHp = 0;
         girl->StartRoutine(girl->PlayerDeadWaitCo());

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
 #include "lobby/SoundM.h"
+#include "run/InputMgr.h"
 #include "stage/CoinControll.h"
 #include "stage/DemageRecv.h"
 #include "run/InputMgr.h"
@@ -42,7 +43,6 @@ float BarFill(const BigInt& hp, const BigInt& maxHp) {
     return std::clamp(fill, 0.0f, 1.0f);
 }
 
-// Damage numbers are DemageRecv labels on the gold manager's world-space canvas.
 void ShowNumber(ObjectPooler* pool, Vector3 at, const std::string& text, bool cri) {
     if (!pool) return;
     GameObject* label = pool->GetPooledObject();

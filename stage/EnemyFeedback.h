@@ -27,8 +27,7 @@ void PlaySound(Sound sound);
 /// Throws one coin from `at`: a big coin (the treasure pool) or a small one; `treasure` coins are
 /// worth twice a monster's.
 void ThrowCoin(bool bigCoin, eng::Vector3 at, bool treasure);
-/// The magnet and star items. Their effects (coins drawn to the girl, the star's invincible dash)
-/// come with the run's item controls; until then taking them gives nothing but the flash.
+/// The magnet and star items (the input manager's).
 void MagnetItem();
 void StarItem();
 

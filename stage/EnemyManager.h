@@ -35,6 +35,10 @@ class EnemyController;
 class ObjectPooler;
 class PlayerController;
 
+/// Gives a pooled object that nothing else puts away back to its pool `seconds` later (jump pads,
+/// bonus-zone coin rows: nothing of the stage touches them once she has passed).
+void GiveBackLater(eng::GameObject& obj, float seconds);
+
 class EnemyManager : public eng::Component {
 public:
     /// The live stage manager; null when there is none.
@@ -182,8 +186,11 @@ public:
     /// Places one prepared monster and registers it.
     void EnemySet(EnemyController& enemyController, eng::GameObject& enemy, float x, float y,
                   float flyY, bool boss, bool flyUnit);
-    /// The monster kinds of `map` for the current spawn level.
+    /// The monster kinds of `map` for the current spawn level (the run's own map stays
+    /// `mapLevel`: an infinite run may take the kinds of the backdrop it drew).
     void MonsterSet(int map);
+    /// The map whose monster kinds play.
+    int32_t monsterKindsMap() const { return kindsMap_; }
     void SponItem();   ///< one in-run power item ahead of the girl
     void EnemyBoom();  ///< one walking bomb ahead of the girl (tutorial)
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/DestroySelf.h"
 #include "core/ObjectPooler.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -26,10 +27,18 @@ constexpr double kJumpPadPause = 3.0;  // seconds between jump pads
 constexpr float kJumpPadAhead = 70;
 constexpr int kMaxSpawnLevel = 6;
 
+constexpr float kJumpPadLife = 20;  // seconds: long past her by then
+
 bool StarRunning() {
     return InputMgr::instance && InputMgr::instance->starEvent;
 }
 }  // namespace
+
+void GiveBackLater(GameObject& obj, float seconds) {
+    DestroySelf* self = obj.GetComponent<DestroySelf>();
+    if (!self) self = obj.AddComponent<DestroySelf>();
+    self->DestroyWaitSec(seconds);
+}
 
 // =============================================================================================
 // Monster kinds
@@ -251,6 +260,7 @@ void EnemyManager::SponEnemy(float x, float y, int count, bool boss) {
                         pad->transform().localPosition = {x + kJumpPadAhead,
                                                           13.0f - static_cast<float>(d), 0};
                         pad->SetActive(true);
+                        GiveBackLater(*pad, kJumpPadLife);
                         jumpGround = true;
                         StartRoutine(JumpGroundCo());
                     }

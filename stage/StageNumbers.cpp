@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace rb::StageNumbers {
 
@@ -41,8 +42,10 @@ BigInt EnemyGold(const BigInt& enemyHp) {
 int32_t Quota(StagePosition at, bool infinite) {
     if (infinite) return 30;
     at = at.Sanitised();
-    if (at.map == 0) return 10 * at.stage + 100;
-    if (at.map == 1) return 5 * at.stage + 200;
+    // In 64 bits: a stage saved far out of range saturates instead of wrapping.
+    auto clamp = [](int64_t v) { return static_cast<int32_t>(std::min<int64_t>(v, INT32_MAX)); };
+    if (at.map == 0) return clamp(10 * int64_t{at.stage} + 100);
+    if (at.map == 1) return clamp(5 * int64_t{at.stage} + 200);
     return 250;
 }
 

@@ -19,12 +19,6 @@
 
 namespace eng {
 
-struct ScriptedAdsDef {
-    bool supported = true;           ///< what IsSupported answers
-    bool requireLoad = true;         ///< Show needs a completed Load of its placement
-    bool holdNotifications = false;  ///< queue notifications until DeliverPending()
-};
-
 /// Outcome of one Initialize or Load: success, or a failure with its message.
 struct AdsStepScript {
     std::optional<AdsError> failure{};
@@ -35,7 +29,7 @@ struct AdsStepScript {
 struct AdsShowScript {
     AdCompletion completion = AdCompletion::Completed;  ///< how the ad ends
     bool click = false;                                 ///< the player taps the ad first
-    std::optional<AdsError> failure{};                    ///< set: OnAdShowFailure instead
+    std::optional<AdsError> failure{};                  ///< set: OnAdShowFailure instead
     std::string message{};
 };
 
@@ -43,12 +37,19 @@ struct AdsShowScript {
 struct AdsCall {
     enum class Kind { IsSupported, Initialize, Load, Show } kind;
     std::string argument{};  ///< the game id or the placement
-    bool testMode = false; ///< Initialize only
+    bool testMode = false;   ///< Initialize only
 };
 
 class ScriptedAds : public AdsService {
 public:
-    explicit ScriptedAds(ScriptedAdsDef def = {});
+    struct Def {
+        bool supported = true;           ///< what IsSupported answers
+        bool requireLoad = true;         ///< Show needs a completed Load of its placement
+        bool holdNotifications = false;  ///< queue notifications until DeliverPending()
+    };
+
+    ScriptedAds() : ScriptedAds(Def{}) {}
+    explicit ScriptedAds(Def def);
 
     // --- AdsService ---
     bool IsSupported() const override;
@@ -83,7 +84,7 @@ private:
     template <class T>
     static T Next(std::deque<T>& queue);
 
-    ScriptedAdsDef def_;
+    Def def_;
     bool initialized_ = false;
     std::set<std::string> loaded_;
     std::deque<AdsStepScript> initScripts_, loadScripts_;
@@ -91,5 +92,8 @@ private:
     mutable std::vector<AdsCall> calls_;
     std::deque<Notification> pending_;
 };
+
+/// The former spelling of ScriptedAds::Def.
+using ScriptedAdsDef = ScriptedAds::Def;
 
 }  // namespace eng

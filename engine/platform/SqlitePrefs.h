@@ -31,16 +31,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct SqlitePrefsDef {
-    std::string path{};        ///< the database file; its folder must exist
-    bool readOnly = false;     ///< for reading only: every write raises; nothing is moved, created
-                               ///< or written back (not even a checkpoint of the log)
-    int64_t maxPageCount = 0;  ///< cap on the file's size in pages (0: none); past it writes fail
-                               ///< as on a full disk
-    int32_t applicationId = 0;  ///< the mark that tells the application's store from another file;
-                                ///< 0: the process-wide mark (SetDefaultApplicationId)
-};
-
 /// A damaged store that was moved aside at open.
 struct PrefsRecovery {
     std::string originalPath{};  ///< where the file was (and where the new store now is)
@@ -51,9 +41,19 @@ struct PrefsRecovery {
 
 class SqlitePrefs : public PrefsBackend {
 public:
+    struct Def {
+        std::string path{};     ///< the database file; its folder must exist
+        bool readOnly = false;  ///< for reading only: every write raises; nothing is moved, created
+                                ///< or written back (not even a checkpoint of the log)
+        int64_t maxPageCount = 0;  ///< cap on the file's size in pages (0: none); past it writes
+                                   ///< fail as on a full disk
+        int32_t applicationId = 0;  ///< the mark that tells the application's store from another
+                                    ///< file; 0: the process-wide mark (SetDefaultApplicationId)
+    };
+
     /// Opens (or creates) the store. Throws std::runtime_error when the file can be neither opened
     /// nor, if damaged, moved aside and replaced.
-    explicit SqlitePrefs(const SqlitePrefsDef& def);
+    explicit SqlitePrefs(const Def& def);
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
@@ -94,5 +94,8 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+/// The former spelling of SqlitePrefs::Def.
+using SqlitePrefsDef = SqlitePrefs::Def;
 
 }  // namespace eng

@@ -1,9 +1,9 @@
 #include "engine/render/Animator.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <spdlog/spdlog.h>
 
 #include "engine/Engine.h"
 #include "engine/render/AnimationSystem.h"
@@ -15,10 +15,15 @@ namespace eng {
 
 namespace {
 
-constexpr int kMaxStepsPerAdvance = 10000;  // wraps and transitions in one advance (degenerate clips)
+constexpr int kMaxStepsPerAdvance =
+    10000;  // wraps and transitions in one advance (degenerate clips)
 
-Vector3 Lerp(Vector3 a, Vector3 b, float f) { return a + (b - a) * f; }
-float Lerp(float a, float b, float f) { return a + (b - a) * f; }
+Vector3 Lerp(Vector3 a, Vector3 b, float f) {
+    return a + (b - a) * f;
+}
+float Lerp(float a, float b, float f) {
+    return a + (b - a) * f;
+}
 Color Lerp(Color a, Color b, float f) {
     return {Lerp(a.r, b.r, f), Lerp(a.g, b.g, f), Lerp(a.b, b.b, f), Lerp(a.a, b.a, f)};
 }
@@ -58,14 +63,18 @@ Graphic* ColorTarget(GameObject& obj, SpriteRenderer*& renderer) {
 // States
 
 void Animator::AddState(const AnimatorStateDef& def) {
-    State st{def.name.empty() && def.clip ? def.clip->name : def.name, def.clip, def.speed, def.next};
+    State st{def.name.empty() && def.clip ? def.clip->name : def.name, def.clip, def.speed,
+             def.next};
     if (st.name.empty()) {
         spdlog::error("ANIM: '{}' got a state without a name", gameObject().name);
         return;
     }
-    auto it = std::find_if(states_.begin(), states_.end(), [&](const State& s) { return s.name == st.name; });
-    if (it != states_.end()) *it = std::move(st);
-    else states_.push_back(std::move(st));
+    auto it = std::find_if(states_.begin(), states_.end(),
+                           [&](const State& s) { return s.name == st.name; });
+    if (it != states_.end())
+        *it = std::move(st);
+    else
+        states_.push_back(std::move(st));
     if (defaultState_.empty()) defaultState_ = states_.front().name;
     if (current_.empty()) {
         Enter(defaultState_, 0);
@@ -85,7 +94,9 @@ void Animator::SetDefaultState(const std::string& name) {
     defaultState_ = name;
 }
 
-bool Animator::HasState(const std::string& name) const { return FindState(name) != nullptr; }
+bool Animator::HasState(const std::string& name) const {
+    return FindState(name) != nullptr;
+}
 
 const Animator::State* Animator::FindState(const std::string& name) const {
     for (const State& s : states_)
@@ -123,8 +134,10 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     needsReset_ = false;
     const float len = st->clip ? st->clip->length : 0;
     float t = std::max(0.0f, normalizedTime) * len;
-    if (st->clip && st->clip->loop && len > 0) t = std::fmod(t, len);
-    else t = std::min(t, len);
+    if (st->clip && st->clip->loop && len > 0)
+        t = std::fmod(t, len);
+    else
+        t = std::min(t, len);
     Enter(state, t);
 }
 
@@ -205,23 +218,36 @@ void Animator::Advance(float seconds) {
 
 bool Animator::FireEvents(const AnimationClip& clip, float from, float to, bool includeFrom) {
     if (clip.events.empty()) return true;
-    std::vector<const AnimationEvent*> due;
-    for (const AnimationEvent& e : clip.events)
-        if ((e.time > from || (includeFrom && e.time == from)) && e.time <= to) due.push_back(&e);
-    std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->time < b->time; });
+    // The due events in time order, equal times in list order, picked one by one rather than
+    // gathered and sorted: a clip holds a handful of events, and a frame allocates nothing.
     const uint64_t gen = generation_;
-    for (const AnimationEvent* e : due) {
-        Fire(e->function);
+    const size_t n = clip.events.size();
+    size_t last = n;  // the event fired last; n: none yet
+    auto after = [&](size_t i) {
+        if (last == n) return true;
+        const float t = clip.events[i].time, lt = clip.events[last].time;
+        return t > lt || (t == lt && i > last);
+    };
+    while (true) {
+        size_t next = n;
+        for (size_t i = 0; i < n; ++i) {
+            const AnimationEvent& e = clip.events[i];
+            const bool due = (e.time > from || (includeFrom && e.time == from)) && e.time <= to;
+            if (due && after(i) && (next == n || e.time < clip.events[next].time)) next = i;
+        }
+        if (next == n) return true;
+        last = next;
+        Fire(clip.events[next].function);
         if (generation_ != gen) return false;
     }
-    return true;
 }
 
 void Animator::Fire(const std::string& function) {
     auto it = handlers_.find(function);
     if (it == handlers_.end() || !it->second.fn) {
         if (!missingLogged_[function])
-            spdlog::warn("ANIM: '{}' has no handler for the event '{}'", gameObject().name, function);
+            spdlog::warn("ANIM: '{}' has no handler for the event '{}'", gameObject().name,
+                         function);
         missingLogged_[function] = true;
         return;
     }
@@ -230,7 +256,8 @@ void Animator::Fire(const std::string& function) {
     Engine::Current().Call(*this, function.c_str(), fn);
 }
 
-void Animator::SetEventHandler(const std::string& function, EventHandler handler, const Component* owner) {
+void Animator::SetEventHandler(const std::string& function, EventHandler handler,
+                               const Component* owner) {
     Handler h;
     h.fn = std::move(handler);
     if (owner) {
@@ -240,7 +267,9 @@ void Animator::SetEventHandler(const std::string& function, EventHandler handler
     handlers_[function] = std::move(h);
 }
 
-void Animator::RemoveEventHandler(const std::string& function) { handlers_.erase(function); }
+void Animator::RemoveEventHandler(const std::string& function) {
+    handlers_.erase(function);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Pose
@@ -277,8 +306,10 @@ void Animator::Sample(const AnimationClip& clip, float t) {
         if (!track.rotation.empty()) tr.localRotation = Interpolate(track.rotation, t);
         if (!track.sprite.empty()) {
             const SpritePtr& s = Step(track.sprite, t);
-            if (auto* r = target->GetComponent<SpriteRenderer>()) r->sprite = s;
-            else if (auto* img = target->GetComponent<UIImage>()) img->sprite = s;
+            if (auto* r = target->GetComponent<SpriteRenderer>())
+                r->sprite = s;
+            else if (auto* img = target->GetComponent<UIImage>())
+                img->sprite = s;
         }
         if (!track.color.empty() || !track.alpha.empty()) {
             SpriteRenderer* r = nullptr;

@@ -10,23 +10,23 @@
 
 namespace eng {
 
-struct CameraDef {
-    float orthographicSize = 18;             ///< half the visible height, world units
-    Color backgroundColor = Color::Rgb(49, 77, 121);
-    int depth = 0;                           ///< cameras draw in increasing depth
-};
-
 class Camera : public Component {
 public:
+    struct Def {
+        float orthographicSize = 18;  ///< half the visible height, world units
+        Color backgroundColor = Color::Rgb(49, 77, 121);
+        int depth = 0;  ///< cameras draw in increasing depth
+    };
+
     Camera() = default;
-    explicit Camera(const CameraDef& def);
+    explicit Camera(const Def& def);
 
     // --- view ---
-    float orthographicSize = 18;             ///< half the visible height, world units
-    float aspect = Screen::aspect;           ///< width / height of the view (16:9)
+    float orthographicSize = 18;                      ///< half the visible height, world units
+    float aspect = Screen::aspect;                    ///< width / height of the view (16:9)
     Color backgroundColor = Color::Rgb(49, 77, 121);  ///< cleared behind everything
-    int depth = 0;                           ///< order among several cameras (lower first)
-    Rect WorldView() const;                  ///< the visible world rectangle
+    int depth = 0;                                    ///< order among several cameras (lower first)
+    Rect WorldView() const;                           ///< the visible world rectangle
 
     /// The first active-and-enabled camera on an object tagged "MainCamera", else the first
     /// active-and-enabled camera; null when there is none.
@@ -44,5 +44,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 };
+
+/// The former spelling of Camera::Def.
+using CameraDef = Camera::Def;
 
 }  // namespace eng

@@ -19,23 +19,23 @@ struct SpriteQuad {
     Vector2 corners[4];  ///< lower-left, lower-right, upper-right, upper-left (world units)
 };
 
-struct SpriteRendererDef {
-    SpritePtr sprite;
-    Color color = Color::White();
-    int sortingLayer = 0;
-    int sortingOrder = 0;
-};
-
 class SpriteRenderer : public Component {
 public:
+    struct Def {
+        SpritePtr sprite;
+        Color color = Color::White();
+        int sortingLayer = 0;
+        int sortingOrder = 0;
+    };
+
     SpriteRenderer();
-    explicit SpriteRenderer(const SpriteRendererDef& def);
+    explicit SpriteRenderer(const Def& def);
 
     // --- appearance ---
-    SpritePtr sprite;                  ///< may be null: nothing is drawn
-    Color color = Color::White();      ///< multiplies the sprite's pixels
-    bool flipX = false;                ///< mirror the picture left-right (about the pivot)
-    bool flipY = false;                ///< mirror the picture up-down (about the pivot)
+    SpritePtr sprite;              ///< may be null: nothing is drawn
+    Color color = Color::White();  ///< multiplies the sprite's pixels
+    bool flipX = false;            ///< mirror the picture left-right (about the pivot)
+    bool flipY = false;            ///< mirror the picture up-down (about the pivot)
 
     // --- drawn size ---
     /// Drawn size before the transform's scale, world units: the override, else the sprite's size,
@@ -46,8 +46,8 @@ public:
     bool hasSizeOverride() const { return sizeOverride_.has_value(); }
 
     // --- sorting (see RenderWorld for the whole order) ---
-    int sortingLayer = 0;              ///< layer value; higher layers draw on top
-    int sortingOrder = 0;              ///< order within the layer; higher draws on top
+    int sortingLayer = 0;  ///< layer value; higher layers draw on top
+    int sortingOrder = 0;  ///< order within the layer; higher draws on top
     /// Sets the layer by a name registered with RenderWorld::RegisterSortingLayer ("Default" = 0).
     void SetSortingLayerName(const std::string& name);
     std::string sortingLayerName() const;
@@ -68,5 +68,8 @@ private:
     std::optional<Vector2> sizeOverride_;
     uint64_t creationIndex_ = 0;
 };
+
+/// The former spelling of SpriteRenderer::Def.
+using SpriteRendererDef = SpriteRenderer::Def;
 
 }  // namespace eng

@@ -12,15 +12,15 @@ namespace eng {
 
 class SpriteLibrary;
 
-struct SpriteResolverDef {
-    std::string category;
-    std::string label;
-};
-
 class SpriteResolver : public Component {
 public:
+    struct Def {
+        std::string category;
+        std::string label;
+    };
+
     SpriteResolver() = default;
-    explicit SpriteResolver(const SpriteResolverDef& def);
+    explicit SpriteResolver(const Def& def);
 
     // --- selection ---
     /// Chooses a new entry and shows it (when the object is active).
@@ -46,5 +46,8 @@ private:
     std::string category_;
     std::string label_;
 };
+
+/// The former spelling of SpriteResolver::Def.
+using SpriteResolverDef = SpriteResolver::Def;
 
 }  // namespace eng

@@ -18,24 +18,24 @@ enum class CanvasRenderMode : uint8_t {
     WorldSpace,   ///< in the world; one canvas unit = one world unit x the transform's scale
 };
 
-struct CanvasDef {
-    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
-    int sortingOrder = 0;
-    int sortingLayer = 0;
-};
-
 class Canvas : public Component {
 public:
+    struct Def {
+        CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
+        int sortingOrder = 0;
+        int sortingLayer = 0;
+    };
+
     Canvas();
-    explicit Canvas(const CanvasDef& def);
+    explicit Canvas(const Def& def);
 
     // --- settings ---
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
-    int sortingOrder = 0;   ///< screen space: canvases draw in increasing order; world: as sprites
-    int sortingLayer = 0;   ///< world space only: the sorting layer value among sprites
-    static constexpr float referenceWidth = 1280;   ///< pixels
-    static constexpr float referenceHeight = 720;   ///< pixels
-    bool isRootCanvas() const;                       ///< no Canvas above it
+    int sortingOrder = 0;  ///< screen space: canvases draw in increasing order; world: as sprites
+    int sortingLayer = 0;  ///< world space only: the sorting layer value among sprites
+    static constexpr float referenceWidth = 1280;  ///< pixels
+    static constexpr float referenceHeight = 720;  ///< pixels
+    bool isRootCanvas() const;                     ///< no Canvas above it
     uint64_t creationIndex() const { return creationIndex_; }
 
     // --- lifecycle ---
@@ -45,5 +45,8 @@ public:
 private:
     uint64_t creationIndex_;
 };
+
+/// The former spelling of Canvas::Def.
+using CanvasDef = Canvas::Def;
 
 }  // namespace eng

@@ -17,17 +17,17 @@
 
 namespace eng {
 
-struct RectTransformDef {
-    Vector2 size{100, 100};        ///< sizeDelta, canvas units
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-};
-
 class RectTransform : public Component {
 public:
+    struct Def {
+        Vector2 size{100, 100};  ///< sizeDelta, canvas units
+        Vector2 anchorMin{0.5f, 0.5f};
+        Vector2 anchorMax{0.5f, 0.5f};
+        Vector2 pivot{0.5f, 0.5f};
+    };
+
     RectTransform() = default;
-    explicit RectTransform(const RectTransformDef& def);
+    explicit RectTransform(const Def& def);
 
     // --- layout values ---
     Vector2 sizeDelta{100, 100};    ///< added to the anchor region's size, canvas units
@@ -50,5 +50,8 @@ public:
     /// world-space one. An element outside any canvas reports its own rect().
     Rect CanvasRect() const;
 };
+
+/// The former spelling of RectTransform::Def.
+using RectTransformDef = RectTransform::Def;
 
 }  // namespace eng

@@ -10,37 +10,46 @@
 namespace eng {
 
 enum class TextAnchor : uint8_t {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 enum class FontStyle : uint8_t { Normal, Bold };
 
-struct TextDef {
-    std::string text;
-    float fontSize = 28;                 ///< canvas units (pixels on a screen-space canvas)
-    Color color = Color::White();
-    TextAnchor alignment = TextAnchor::MiddleCenter;
-};
-
 class Text : public Graphic {
 public:
+    struct Def {
+        std::string text;
+        float fontSize = 28;  ///< canvas units (pixels on a screen-space canvas)
+        Color color = Color::White();
+        TextAnchor alignment = TextAnchor::MiddleCenter;
+    };
+
     Text();
-    explicit Text(const TextDef& def);
+    explicit Text(const Def& def);
 
     // --- content ---
-    std::string text;                    ///< UTF-8; settable at any time
-    float fontSize = 28;                 ///< line height in canvas units
+    std::string text;     ///< UTF-8; settable at any time
+    float fontSize = 28;  ///< line height in canvas units
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::MiddleCenter;  ///< placement of the block in the rectangle
-    float lineSpacing = 1;               ///< multiple of the line height between baselines
-    bool wrap = true;                    ///< break long lines to the rectangle's width
-    Color outlineColor = Color::Clear(); ///< drawn around the glyphs when its alpha > 0
-    float outlineWidth = 0;              ///< canvas units
+    float lineSpacing = 1;                ///< multiple of the line height between baselines
+    bool wrap = true;                     ///< break long lines to the rectangle's width
+    Color outlineColor = Color::Clear();  ///< drawn around the glyphs when its alpha > 0
+    float outlineWidth = 0;               ///< canvas units
 
     // --- for the renderer ---
     /// Horizontal placement: 0 left, 0.5 centre, 1 right; vertical: 0 bottom, 0.5 middle, 1 top.
     Vector2 AlignmentFactors() const;
 };
+
+/// The former spelling of Text::Def.
+using TextDef = Text::Def;
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 #pragma once
-// UIImage: a sprite drawn over its element's rectangle (the UI image; eng::Image is a pixel buffer).
-// A filled image shows only `fillAmount` of itself, cut from the fill origin: health and jump bars.
-// Without a sprite it draws a plain rectangle of its colour.
+// UIImage: a sprite drawn over its element's rectangle (the UI image; eng::Image is a pixel
+// buffer). A filled image shows only `fillAmount` of itself, cut from the fill origin: health and
+// jump bars. Without a sprite it draws a plain rectangle of its colour.
 #include <cstdint>
 
 #include "engine/render/Sprite.h"
@@ -14,25 +14,25 @@ enum class FillMethod : uint8_t { Horizontal, Vertical };
 /// Horizontal: Left/Right; vertical: Bottom/Top.
 enum class FillOrigin : uint8_t { Left, Right, Bottom, Top };
 
-struct UIImageDef {
-    SpritePtr sprite;
-    Color color = Color::White();
-    bool raycastTarget = true;
-    ImageType type = ImageType::Simple;
-};
-
 class UIImage : public Graphic {
 public:
+    struct Def {
+        SpritePtr sprite;
+        Color color = Color::White();
+        bool raycastTarget = true;
+        ImageType type = ImageType::Simple;
+    };
+
     UIImage() = default;
-    explicit UIImage(const UIImageDef& def);
+    explicit UIImage(const Def& def);
 
     // --- appearance ---
-    SpritePtr sprite;                         ///< null: a plain rectangle of `color`
+    SpritePtr sprite;  ///< null: a plain rectangle of `color`
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     FillOrigin fillOrigin = FillOrigin::Left;
-    float fillAmount = 1;                     ///< 0..1 of the image shown when Filled
-    bool preserveAspect = false;              ///< fit the sprite inside the rectangle, centred
+    float fillAmount = 1;         ///< 0..1 of the image shown when Filled
+    bool preserveAspect = false;  ///< fit the sprite inside the rectangle, centred
 
     // --- for the renderer ---
     /// The part of `elementRect` actually drawn (fill and aspect applied), same units.
@@ -40,5 +40,8 @@ public:
     /// The part of the sprite shown, as fractions of its rectangle from its lower-left corner.
     Rect SpriteFraction() const;
 };
+
+/// The former spelling of UIImage::Def.
+using UIImageDef = UIImage::Def;
 
 }  // namespace eng

@@ -12,11 +12,11 @@ namespace rb::game {
 
 /// Scene values of a flying sword (world units).
 struct FlyingSwordValues {
-    float swordSize = 2.6f;            ///< the sword picture's longer side
-    float glowSize = 3.4f;             ///< the glow behind it
-    float shieldSize = 3.0f;           ///< the shield ring at scale 1
+    float swordSize = 4.4f;            ///< the sword picture's longer side
+    float glowSize = 5;             ///< the glow behind it
+    float shieldSize = 4.5f;           ///< the shield ring at scale 1
     eng::Vector2 hitSize{2.2f, 1.2f};  ///< its trigger, along its flight
-    float positonRan = 3.5f;           ///< largest offset of an arc's end from the target
+    float positonRan = 6;              ///< largest offset of an arc's end from the target
     float posA = 5.5f, posB = 4.5f;    ///< radii of the random control offsets: wide loops
     int pool = 24;                     ///< copies made at the start (the pool grows on demand)
 };

@@ -6,6 +6,7 @@
 #include "art/ArtBook.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteResolver.h"
 #include "run/ItemHitBox.h"
 #include "run/PlayerAniRecv.h"
 #include "run/PlayerController.h"

@@ -29,11 +29,20 @@ using SceneParts::UiSprite;
 namespace {
 
 // Layout on the 1280 x 720 reference screen (pixels; anchored positions).
-constexpr Vector2 kBarFrame{400, 44};
-constexpr Vector2 kBarFill{386, 30};
-constexpr Vector2 kQuotaBar{0, -44};   // from the top centre
-constexpr Vector2 kExpBar{0, 40};      // from the bottom centre
-constexpr Vector2 kSwordBar{150, 44};  // from the lower-left corner (right of the speed button)
+// A bar of the HUD art: its frame, its fill (pivot on the left end) and where the fill starts,
+// pixels right of the frame's left edge.
+struct BarLook {
+    const char* frame;
+    Vector2 frameSize;
+    const char* fill;
+    Vector2 fillSize;
+    float fillLeft;
+};
+constexpr BarLook kQuotaBarLook{"hud_quota_frame", {420, 56}, "hud_quota_fill", {364, 22}, 46};
+constexpr BarLook kExpBarLook{"hud_exp_frame", {800, 30}, "hud_exp_fill", {776, 14}, 12};
+constexpr Vector2 kQuotaBar{0, -44};  // from the top centre
+constexpr Vector2 kExpBar{0, 30};     // from the bottom centre
+constexpr Vector2 kSwordBar{48, 84};  // from the lower-left corner (right of the speed button)
 constexpr float kSwordIcon = 56;
 constexpr Vector2 kInfoBox{0, -150};  // from the top centre
 constexpr int kInfoLines = 6;
@@ -53,11 +62,13 @@ GameObject* Label(GameObject* parent, const char* name, const std::string& text,
 }
 
 // A bar: its frame and a fill that scales in x towards its left end.
-GameObject* Bar(GameObject* parent, const char* name, const char* fill, GameObject** fillOut) {
-    GameObject* frame = MakeImage(parent, name, UiSprite("bar_frame"), {.size = kBarFrame}, {0, 0});
+GameObject* Bar(GameObject* parent, const char* name, const BarLook& look, GameObject** fillOut) {
+    GameObject* frame =
+        MakeImage(parent, name, UiSprite(look.frame), {.size = look.frameSize}, {0, 0});
     frame->GetComponent<UIImage>()->raycastTarget = false;
-    GameObject* f = MakeImage(frame, "fill", UiSprite(fill), {.size = kBarFill, .pivot = {0, 0.5f}},
-                              {-kBarFill.x / 2, 0});
+    GameObject* f =
+        MakeImage(frame, "fill", UiSprite(look.fill), {.size = look.fillSize, .pivot = {0, 0.5f}},
+                  {-look.frameSize.x / 2 + look.fillLeft, 0});
     f->GetComponent<UIImage>()->raycastTarget = false;
     *fillOut = f;
     return frame;
@@ -126,10 +137,11 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     // Quota bar, top centre: the stage label, monsters left.
     GameObject* top = SceneParts::MakeGroup(canvas, "stageLimit", {0.5f, 1}, kQuotaBar);
     GameObject* fill = nullptr;
-    Bar(top, "stageLimitSecBar", "bar_fill_red", &fill);
+    GameObject* quotaFrame = Bar(top, "stageLimitSecBar", kQuotaBarLook, &fill);
+    Panel(quotaFrame, "icon", "hud_quota_icon", {44, 44}, {-180, 0});
     stage.stageLimitSecBar = fill->ref();
     stage.stagelabel =
-        TextOf(Label(top, "stagelabel", "STAGE 1", 28, {200, 40}, {-300, 0}))->ref<Text>();
+        TextOf(Label(top, "stagelabel", "STAGE 1", 28, {200, 40}, {-320, 0}))->ref<Text>();
     stage.stageLimitSecText =
         TextOf(Label(top, "stageLimitSecText", "", 26, {200, 36}, {0, 0}))->ref<Text>();
     stage.stageCountText =
@@ -137,12 +149,12 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
 
     // Experience bar, bottom centre: "LV n" and "EXP a/b".
     GameObject* exp = SceneParts::MakeGroup(canvas, "expBar", {0.5f, 0}, kExpBar);
-    Bar(exp, "enemyBarFrame", "bar_fill_green", &fill);
+    Bar(exp, "enemyBarFrame", kExpBarLook, &fill);
     stage.enemyBar = fill->ref();
     stage.enemyBarImg = fill->GetComponent<UIImage>()->ref<UIImage>();
     stage.expBar = exp->ref();
     stage.playerLvText =
-        TextOf(Label(exp, "playerLvText", "LV 1", 28, {120, 40}, {-270, 0}))->ref<Text>();
+        TextOf(Label(exp, "playerLvText", "LV 1", 28, {120, 40}, {-470, 0}))->ref<Text>();
     stage.enemyKillText =
         TextOf(Label(exp, "enemyKillText", "EXP 0/20", 24, {300, 36}, {0, 0}))->ref<Text>();
 

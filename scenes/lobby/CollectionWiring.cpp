@@ -44,7 +44,7 @@ void Link(WeaponShopManager::Links& l) {
         if (SoundM::instance) SoundM::instance->UISound();
     };
     l.coinSound = [] {
-        if (SoundM::instance) SoundM::instance->CoinSound();
+        if (SoundM::instance) SoundM::instance->CoinSound01();  // gold paid out
     };
     l.tutoComplete = [](int step) {
         if (UIManager::instance) UIManager::instance->TutoComplete(step);

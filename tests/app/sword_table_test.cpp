@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/SwordTable.h"
+#include "core/SaveKeys.h"
 
 namespace rb {
 namespace {
@@ -51,6 +52,42 @@ TEST(SwordTable, CommandLineRefusesARecordBeyondTheList) {
     const ParseResult parsed = ParseCommandLine(6, ok);
     ASSERT_TRUE(parsed.options);
     EXPECT_TRUE(parsed.options->command);
+}
+
+}  // namespace
+}  // namespace rb
+
+#include <filesystem>
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+
+namespace rb {
+namespace {
+
+TEST(SwordTable, RecordDefaultsToTheSavedOne) {
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / "rb-sword-table";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    eng::PlayerPrefs::Open((dir / eng::PlayerPrefs::kFileName).string());
+    eng::PlayerPrefs::SetString(SaveKeys::NewWeaponId, "12");
+    eng::PlayerPrefs::Close();
+
+    const std::string dataDir = dir.string();
+    const char* argv[] = {"runblade", "table", "swords", "--csv", "--data-dir", dataDir.c_str()};
+    const ParseResult parsed = ParseCommandLine(6, argv);
+    ASSERT_TRUE(parsed.options && parsed.options->command);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(parsed.options->command(*parsed.options), 0);
+    std::vector<std::string> lines;
+    for (const std::string& line : Lines(testing::internal::GetCapturedStdout()))
+        if (line.empty() || line[0] != '[')
+            lines.push_back(line);  // the test's log lines go to stdout
+    ASSERT_EQ(lines.size(), 59u);
+    EXPECT_EQ(lines[8].back(), '1') << "a record of 12 sells up to sword 7";
+    EXPECT_EQ(lines[9].back(), '0');
+    eng::Platform::Reset();
 }
 
 }  // namespace

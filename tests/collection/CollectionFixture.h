@@ -13,6 +13,7 @@
 #include "collection/WeaponShopManager.h"
 #include "collection/Weapons.h"
 #include "core/SaveKeys.h"
+#include "economy/GoldManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "scenes/SceneFixture.h"
@@ -106,6 +107,7 @@ private:
         l.systemText = [](int i) {
             return "T" + std::to_string(i) + (i == 0 || i == 10 ? " {###}" : "");
         };
+        l.goldText = [](const BigInt& v) { return GoldManager::GetGoldText(v); };
         l.gold = [this] { return gold; };
         l.addGold = [this](const BigInt& g) { gold += g; };
         l.subGold = [this](const BigInt& g) { gold -= g; };

@@ -127,3 +127,21 @@ TEST_F(CollectionFixture, TheBarShowsPointsCountdownAndTheTimeLeft) {
 
 }  // namespace
 }  // namespace rb::test
+
+namespace rb::test {
+namespace {
+
+TEST_F(CollectionFixture, TimeInTheBackgroundCountsOnceEvenWhileFramesRun) {
+    Returning({}, {{SaveKeys::SummonPoint, 0}, {SaveKeys::SummonSec, 0}});
+    Open();
+    engine->ApplicationPause(true);  // a desktop window losing focus keeps running frames
+    host->RunSeconds(300);
+    now += 300;
+    EXPECT_EQ(m->summonPoint, 0);
+    engine->ApplicationPause(false);
+    EXPECT_EQ(m->summonPoint, 2) << "300 s at 104 s a point, counted once";
+    EXPECT_EQ(m->summonSec, 92);
+}
+
+}  // namespace
+}  // namespace rb::test

@@ -289,6 +289,8 @@ TEST_F(BackdropChoice, AnInfiniteRunDrawsAMapUpToItsOwnAndTakesItsMonsters) {
             stage.MonsterSet(bg.bgNum);
             EXPECT_EQ(stage.flyMonRan, fly);
             EXPECT_EQ(stage.groMonRan, gro);
+            EXPECT_EQ(stage.monsterKindsMap(), bg.bgNum);
+            EXPECT_EQ(stage.mapLevel, c.level / 10) << "the level's own map";
             ExpectShows(bg, bg.bgNum);
             drawn.insert(bg.bgNum);
             TearDown();

@@ -13,6 +13,7 @@
 #include "core/WriteJson.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteResolver.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -142,6 +143,43 @@ TEST_F(FightScene, ATougherMonsterIsKnockedBackProtectedAndStruckAgain) {
     ASSERT_TRUE(host->RunUntil([&] { return e.hp < 998; }, 15.0))
         << "she catches up and strikes again";
     EXPECT_TRUE(e.gameObject().activeSelf());
+}
+
+// =============================================================================================
+// Items
+
+TEST_F(FightScene, TheStarMakesHerInvincibleAndDashingForFiveSecondsAndTheMagnetLastsTen) {
+    StartFight();
+    InputMgr& input = *InputMgr::instance;
+    PlayerController& p = Player();
+    p.heartHp = 100;
+    input.StarEventSet();
+    EXPECT_TRUE(input.starEvent);
+    EXPECT_TRUE(input.magnetEvent);
+    EXPECT_TRUE(p.invincibility);
+    EXPECT_EQ(p.heartHp, p.heartHpMax);
+    EXPECT_EQ(p.dash, 10);
+    EXPECT_EQ(p.sponUp, 8);
+    EXPECT_TRUE(p.starEff->activeSelf());
+    EXPECT_EQ(Saved(SaveKeys::QuestPoint(2)), 1);
+    input.StarEventSet();  // a second star while one runs is ignored
+    EXPECT_EQ(Saved(SaveKeys::QuestPoint(2)), 1);
+    host->RunSeconds(2.1);
+    EXPECT_EQ(p.sponUp, 0) << "the waves are normal for the star's last 3 s";
+    EXPECT_TRUE(p.invincibility);
+    host->RunSeconds(3.0);
+    EXPECT_FALSE(input.starEvent);
+    EXPECT_FALSE(input.magnetEvent);
+    EXPECT_FALSE(p.invincibility);
+    EXPECT_FALSE(p.starEff->activeSelf());
+    for (SpriteRenderer* r : p.clothItems) EXPECT_EQ(r->color, Color::White());
+
+    input.MagnetEventSet();
+    EXPECT_EQ(Saved(SaveKeys::QuestPoint(1)), 1);
+    host->RunSeconds(9.9);
+    EXPECT_TRUE(input.magnetEvent);
+    host->RunSeconds(0.2);
+    EXPECT_FALSE(input.magnetEvent);
 }
 
 // =============================================================================================

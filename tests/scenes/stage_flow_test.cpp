@@ -97,6 +97,45 @@ TEST_F(StageScene, APositionSavedOutOfRangePlaysAsStageOneOfMapZero) {
     EXPECT_EQ(m.maxEnemyDead, 110);
 }
 
+TEST_F(StageScene, AStageSavedBeyondThirtyTwoBitsSaturatesAndStillPlays) {
+    WriteJson::CreatePersistent();
+    WriteJson::instance->SetBigInt(SaveKeys::StageLevel, BigInt("100000000000000000000"));
+    engine->LoadSceneNow("Game");
+    host->Step();
+    EnemyManager& m = *EnemyManager::instance;
+    EXPECT_EQ(m.stageLevel, INT32_MAX);
+    EXPECT_GT(m.enemyHp, 0);
+    EXPECT_GT(m.maxEnemyDead, 0) << "the quota must not wrap";
+    host->RunSeconds(2);
+    EXPECT_EQ(engine->activeSceneName(), "Game");
+}
+
+TEST_F(StageScene, MessagesStackOlderLinesGreyAndTheBoxHidesAfterTheNewestLine) {
+    StartStage({{SaveKeys::StageLevel, 2}, {SaveKeys::StageLevelMax, 2}});
+    InputMgr& input = *InputMgr::instance;
+    input.DialogueInfoScreenSet("one");
+    host->RunSeconds(0.3);
+    input.DialogueInfoScreenSet("two");
+    host->RunSeconds(0.3);
+    input.DialogueInfoScreenSet("three");
+    std::vector<Text*> lines;
+    for (Transform* child : input.dialogueInfoScreen->transform().children())
+        if (child->gameObject().activeSelf())
+            lines.push_back(child->gameObject().GetComponent<Text>());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2]->text, "three");
+    EXPECT_EQ(lines[2]->color, Color::White());
+    EXPECT_EQ(lines[0]->color, Color::Rgb(182, 182, 182));
+    EXPECT_EQ(lines[1]->color, Color::Rgb(182, 182, 182));
+    EXPECT_GT(lines[0]->transform().localPosition.y, lines[2]->transform().localPosition.y)
+        << "newest at the bottom";
+    host->RunSeconds(2.0);  // 2.6 s after the first line
+    EXPECT_FALSE(lines[0]->gameObject().activeSelf());
+    EXPECT_TRUE(input.dialogueInfoScreen->activeSelf());
+    host->RunSeconds(0.7);
+    EXPECT_FALSE(input.dialogueInfoScreen->activeSelf());
+}
+
 TEST_F(StageScene, AnInfiniteLevelPlaysItsMapAndStageWithDoubledHitPointsAndAShortQuota) {
     EnemyManager& m =
         StartStage({{SaveKeys::InfiniteModeOn, 1}, {SaveKeys::InfiniteModeLevel, 10}});

@@ -1,14 +1,14 @@
 #include "engine/render/backend/TextCache.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
-
-#include <SDL.h>
-#include <SDL_ttf.h>
-#include <spdlog/spdlog.h>
 
 namespace eng {
 
@@ -47,7 +47,9 @@ size_t TextCache::KeyHash::operator()(const Key& k) const {
 
 TextCache::TextCache(TextCacheOptions options) : options_(options) {}
 
-TextCache::~TextCache() { Close(); }
+TextCache::~TextCache() {
+    Close();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Open / Close
@@ -69,7 +71,8 @@ bool TextCache::Open(SDL_Renderer* renderer, const FontChoice& font) {
     }
     renderer_ = renderer;
     if (!Font(16)) {  // the face index or the file may be unusable
-        spdlog::error("TEXT: cannot open font {} (face {}); texts will not be drawn", font.path, font.index);
+        spdlog::error("TEXT: cannot open font {} (face {}); texts will not be drawn", font.path,
+                      font.index);
         Close();
         choice_ = font;
         return false;
@@ -117,13 +120,15 @@ bool TextCache::HasGlyph(char32_t codePoint) {
     return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint)) != 0;
 }
 
-std::vector<std::string> TextCache::BreakLines(std::string_view text, int pixelSize, int wrapWidth, bool bold) {
+std::vector<std::string> TextCache::BreakLines(std::string_view text, int pixelSize, int wrapWidth,
+                                               bool bold) {
     std::vector<std::string> lines;
     TTF_Font* font = Font(pixelSize, bold);
     size_t begin = 0;
     while (true) {
         size_t end = text.find('\n', begin);
-        std::string_view para = text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+        std::string_view para = text.substr(
+            begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
         if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
 
         if (wrapWidth <= 0 || !font || WidthOf(font, std::string(para)) <= wrapWidth) {
@@ -137,8 +142,10 @@ std::vector<std::string> TextCache::BreakLines(std::string_view text, int pixelS
                 size_t lo = 1, hi = n;
                 while (lo < hi) {
                     size_t mid = (lo + hi + 1) / 2;
-                    if (WidthOf(font, std::string(rest.substr(0, starts[mid]))) <= wrapWidth) lo = mid;
-                    else hi = mid - 1;
+                    if (WidthOf(font, std::string(rest.substr(0, starts[mid]))) <= wrapWidth)
+                        lo = mid;
+                    else
+                        hi = mid - 1;
                 }
                 if (lo >= n) {
                     lines.emplace_back(rest);
@@ -174,8 +181,12 @@ const RasterText* TextCache::Get(std::string_view text, const TextLayout& layout
     l.wrapWidth = std::max(0, l.wrapWidth);
     l.outline = std::clamp(l.outline, 0, 64);
     const int spacing = static_cast<int>(std::lround(std::max(0.0f, l.lineSpacing) * 1000));
-    Key key{std::string(text), l.pixelSize, l.wrapWidth, static_cast<int>(l.align), l.bold ? 1 : 0, spacing, l.outline};
-    if (auto it = entries_.find(key); it != entries_.end()) {
+    // The look-up key keeps its text's room from call to call: a hit allocates nothing.
+    lookup_.text.assign(text);
+    lookup_.pixelSize = l.pixelSize, lookup_.wrapWidth = l.wrapWidth,
+    lookup_.align = static_cast<int>(l.align);
+    lookup_.bold = l.bold ? 1 : 0, lookup_.lineSpacing = spacing, lookup_.outline = l.outline;
+    if (auto it = entries_.find(lookup_); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return &it->second.raster;
     }
@@ -187,7 +198,8 @@ const RasterText* TextCache::Get(std::string_view text, const TextLayout& layout
     Entry entry;
     entry.lastUsed = frame_;
     const std::vector<std::string> lines = BreakLines(text, l.pixelSize, l.wrapWidth, l.bold);
-    const int lineSkip = static_cast<int>(std::lround(TTF_FontLineSkip(plain) * (spacing / 1000.0)));
+    const int lineSkip =
+        static_cast<int>(std::lround(TTF_FontLineSkip(plain) * (spacing / 1000.0)));
     entry.raster.lineCount = static_cast<int>(lines.size());
     ++rasterizeCount_;
     if (SDL_Surface* surface = Rasterize(font, lines, l, lineSkip)) {
@@ -202,12 +214,12 @@ const RasterText* TextCache::Get(std::string_view text, const TextLayout& layout
         SDL_SetTextureBlendMode(entry.raster.texture, SDL_BLENDMODE_BLEND);
     }
     if (entries_.size() >= options_.maxEntries) EvictLeastRecent(options_.maxEntries * 3 / 4);
-    auto [it, inserted] = entries_.emplace(std::move(key), entry);
+    auto [it, inserted] = entries_.emplace(lookup_, entry);
     return &it->second.raster;
 }
 
-SDL_Surface* TextCache::Rasterize(TTF_Font* font, const std::vector<std::string>& lines, const TextLayout& layout,
-                                  int lineSkip) {
+SDL_Surface* TextCache::Rasterize(TTF_Font* font, const std::vector<std::string>& lines,
+                                  const TextLayout& layout, int lineSkip) {
     const SDL_Color white{255, 255, 255, 255};
     std::vector<SDL_Surface*> rendered;
     int width = 0, lineHeight = TTF_FontHeight(font);
@@ -251,7 +263,8 @@ void TextCache::EvictLeastRecent(size_t keep) {
     ages.reserve(entries_.size());
     for (auto& [k, e] : entries_) ages.push_back(e.lastUsed);
     const size_t dropCount = entries_.size() - keep;
-    std::nth_element(ages.begin(), ages.begin() + static_cast<std::ptrdiff_t>(dropCount - 1), ages.end());
+    std::nth_element(ages.begin(), ages.begin() + static_cast<std::ptrdiff_t>(dropCount - 1),
+                     ages.end());
     const uint64_t cutoff = ages[dropCount - 1];
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.lastUsed <= cutoff && it->second.lastUsed != frame_) {

@@ -36,18 +36,18 @@ struct RasterText {
 
 /// How a string is laid out and rasterised (all in output pixels).
 struct TextLayout {
-    int pixelSize = 28;        ///< font size (em height)
-    int wrapWidth = 0;         ///< longest line; 0 breaks only at '\n'
+    int pixelSize = 28;  ///< font size (em height)
+    int wrapWidth = 0;   ///< longest line; 0 breaks only at '\n'
     TextLineAlign align = TextLineAlign::Left;
     bool bold = false;
-    float lineSpacing = 1;     ///< multiple of the font's line advance
-    int outline = 0;           ///< > 0: rasterise the glyphs' outline of this width instead; the
-                               ///< result is 2 x outline larger and sits outline pixels up-left
+    float lineSpacing = 1;  ///< multiple of the font's line advance
+    int outline = 0;        ///< > 0: rasterise the glyphs' outline of this width instead; the
+                            ///< result is 2 x outline larger and sits outline pixels up-left
 };
 
 struct TextCacheOptions {
-    int keepFrames = 300;     ///< frames an unused entry survives
-    size_t maxEntries = 1500; ///< beyond this the least recently used entries go at once
+    int keepFrames = 300;      ///< frames an unused entry survives
+    size_t maxEntries = 1500;  ///< beyond this the least recently used entries go at once
 };
 
 class TextCache {
@@ -81,7 +81,8 @@ public:
     /// True when the font has its own glyph for `codePoint` (not the missing-glyph box).
     bool HasGlyph(char32_t codePoint);
     /// The lines `text` is laid out in at that size and wrap width.
-    std::vector<std::string> BreakLines(std::string_view text, int pixelSize, int wrapWidth, bool bold = false);
+    std::vector<std::string> BreakLines(std::string_view text, int pixelSize, int wrapWidth,
+                                        bool bold = false);
 
     // --- statistics ---
     uint64_t rasterizeCount() const { return rasterizeCount_; }  ///< strings rasterised so far
@@ -101,8 +102,8 @@ private:
         uint64_t lastUsed = 0;
     };
 
-    SDL_Surface* Rasterize(TTF_Font* font, const std::vector<std::string>& lines, const TextLayout& layout,
-                           int lineSkip);
+    SDL_Surface* Rasterize(TTF_Font* font, const std::vector<std::string>& lines,
+                           const TextLayout& layout, int lineSkip);
     void DropEntry(Entry& e);
     void EvictLeastRecent(size_t keep);
 
@@ -112,6 +113,7 @@ private:
     std::vector<unsigned char> fontData_;
     std::unordered_map<int, TTF_Font*> fonts_;  // by size, boldness and outline
     std::unordered_map<Key, Entry, KeyHash> entries_;
+    Key lookup_{};  // reused for every look-up, so a hit allocates nothing
     uint64_t frame_ = 0;
     uint64_t rasterizeCount_ = 0;
     bool ttfInit_ = false;

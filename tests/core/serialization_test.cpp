@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "DictionaryAt.h"
+#include "dictionary_helpers.h"
 #include "core/Serialization.h"
 
 namespace rb {

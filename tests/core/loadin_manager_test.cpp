@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "StoreTestSupport.h"
+#include "StoreFixture.h"
 #include "core/LoadinManager.h"
 #include "core/SaveKeys.h"
 

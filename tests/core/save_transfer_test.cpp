@@ -5,7 +5,7 @@
 #include <functional>
 #include <sstream>
 
-#include "StoreTestSupport.h"
+#include "StoreFixture.h"
 #include "core/FileText.h"
 #include "core/SaveKeys.h"
 #include "core/SaveTransfer.h"

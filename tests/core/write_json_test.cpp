@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <span>
 #include <string>
 
-#include "DictionaryAt.h"
-#include "StoreTestSupport.h"
+#include "StoreFixture.h"
 #include "core/FileText.h"
 #include "core/SaveKeys.h"
 #include "core/Serialization.h"
+#include "dictionary_helpers.h"
 #include "engine/platform/MemoryPrefs.h"
 #include "engine/ui/NoticeBoard.h"
 
@@ -348,6 +351,72 @@ TEST_F(StoreFixture, TemporaryFilesOfAKilledImportAreRemovedAtTheNextStart) {
     CreateStore();
     EXPECT_FALSE(std::filesystem::exists(stale));
     EXPECT_TRUE(std::filesystem::exists(unrelated));
+}
+
+}  // namespace
+}  // namespace rb
+
+namespace rb {
+namespace {
+
+// The game killed at any moment of a start that restores an import: afterwards the import is
+// either applied whole (flag cleared, the snapshot's values) or still waiting with the old values,
+// never lost half-way.
+TEST_F(StoreFixture, AKillDuringTheRestoreLeavesTheImportAppliedOrStillWaiting) {
+    OrderedDictionary<std::string, BigInt> snapshot;
+    for (int i = 0; i < 3000; ++i) snapshot.Set(SaveKeys::WeaponAtk(i), BigInt(1000 + i));
+    const std::string text = Serialization<std::string, BigInt>(snapshot).ToJson();
+    engine.reset();
+    PlayerPrefs::Close();
+    int applied = 0, waiting = 0;
+    for (int attempt = 0; attempt < 24; ++attempt) {
+        std::filesystem::remove(PrefsPath());
+        std::filesystem::remove(PrefsPath() + "-wal");
+        PlayerPrefs::Open(PrefsPath());
+        PlayerPrefs::SetString(SaveKeys::Gold, "77");
+        StageSnapshot(SnapshotPath(), text);
+        PlayerPrefs::Close();
+
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PlayerPrefs::Open(PrefsPath());
+            eng::Engine game;
+            if (write(ready[1], "x", 1) != 1) _exit(3);
+            CreateStore();
+            _exit(0);
+        }
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        usleep(static_cast<useconds_t>(attempt * 1500));  // from at once to after the end
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(ready[0]);
+        close(ready[1]);
+
+        PlayerPrefs::Open(PrefsPath());
+        const int flag = PlayerPrefs::GetInt(SaveKeys::SeverLoad, -1);
+        if (flag == 1) {
+            ++waiting;
+            EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::Gold), "77") << "attempt " << attempt;
+            EXPECT_FALSE(PlayerPrefs::HasKey(SaveKeys::WeaponAtk(0))) << "attempt " << attempt;
+        } else {
+            ++applied;
+            EXPECT_EQ(flag, 0) << "attempt " << attempt;
+            EXPECT_FALSE(PlayerPrefs::HasKey(SaveKeys::Gold)) << "attempt " << attempt;
+            EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::WeaponAtk(2999)), "3999")
+                << "attempt " << attempt;
+        }
+        PlayerPrefs::Close();
+    }
+    // How the kills fell (timing decides; either way every check above held).
+    RecordProperty("applied", applied);
+    RecordProperty("waiting", waiting);
+    PlayerPrefs::Open(PrefsPath());
+    engine = std::make_unique<eng::Engine>();
 }
 
 }  // namespace

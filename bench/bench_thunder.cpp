@@ -1,0 +1,123 @@
+// The crowded moment of a run: the thunder striking a stage of 200 monsters in batches while 60
+// flying swords fly their arcs around the girl, every frame stepped headless (update, physics and
+// routines; not drawn). The budget of such a frame is 1 ms.
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/LoadinManager.h"
+#include "core/ObjectPooler.h"
+#include "core/WriteJson.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/platform/MemoryPrefs.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "run/InputMgr.h"
+#include "run/PlayerController.h"
+#include "scenes/Scenes.h"
+#include "stage/BulletManager.h"
+#include "stage/EnemyController.h"
+#include "stage/EnemyManager.h"
+
+using namespace eng;
+
+namespace {
+
+class ThunderRun {
+public:
+    ThunderRun(int monsters, int swords, bool thunder)
+        : monsters_(monsters), swords_(swords), thunder_(thunder) {
+        spdlog::set_level(spdlog::level::warn);
+        AudioSystem::UseSilent();
+        PlayerPrefs::UseBackend(std::make_unique<MemoryPrefs>());
+        FakePlatform& platform = Platform::UseFake();
+        platform.dataFolder =
+            (std::filesystem::temp_directory_path() / "runblade-bench-thunder").string() + "/";
+        Platform::SetDataFolder(platform.dataFolder);
+        engine_ = std::make_unique<Engine>();
+        rb::RegisterScenes(*engine_);
+        rb::WriteJson::CreatePersistent();
+        engine_->LoadSceneNow("Game");
+        host_ = std::make_unique<HeadlessHost>(*engine_);
+        host_->Step();
+        stage_ = rb::EnemyManager::instance;
+        girl_ = rb::InputMgr::instance->player.Get();
+        // Only what the benchmark places: no waves, no stage routines; she cannot fall.
+        stage_->StopAllRoutines();
+        stage_->stopSponEnemy = true;
+        stage_->AllEnemyListDead();
+        girl_->invincibility = true;
+        // Swords that never wear out: all of them stay in the air however many monsters they meet.
+        rb::LoadinManager::instance->f_Durability_Recv = 1000000000;
+        rb::BulletManager::instance->bulletListCount = swords_;
+        Refill();
+        host_->RunSeconds(0.5);
+    }
+    ~ThunderRun() {
+        host_.reset();
+        engine_.reset();
+        PlayerPrefs::Close();
+        Platform::Reset();
+    }
+
+    // Fills the stage back to `monsters` and the air back to `swords`, then strikes again.
+    void Refill() {
+        const Vector3 at = girl_->transform().position();
+        for (int i = static_cast<int>(stage_->enemyList.size()); i < monsters_; ++i) {
+            const bool fly = i % 2 == 0;
+            const auto& pools = fly ? stage_->flyMonsters : stage_->groMonsters;
+            GameObject* obj = pools[static_cast<size_t>(i) % pools.size()]->GetPooledObject();
+            auto* m = obj->GetComponent<rb::EnemyController>();
+            m->nomalMon = true;
+            m->hp = m->maxHp = rb::BigInt("1000000000000");
+            stage_->EnemySet(*m, *obj, at.x - 40 + static_cast<float>(i % 40), 6, 6, false, fly);
+        }
+        const int flying = static_cast<int>(rb::BulletManager::instance->Flying().size());
+        if (flying < swords_) girl_->WeaponAdd(swords_ - flying);
+        if (thunder_) stage_->StartRoutine(stage_->PowerSetco());
+    }
+
+    HeadlessHost& host() { return *host_; }
+    int flying() const { return static_cast<int>(rb::BulletManager::instance->Flying().size()); }
+
+private:
+    int monsters_ = 0, swords_ = 0;
+    bool thunder_ = true;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<HeadlessHost> host_;
+    rb::EnemyManager* stage_ = nullptr;
+    rb::PlayerController* girl_ = nullptr;
+};
+
+void BM_ThunderWithFlyingSwords(benchmark::State& state) {
+    ThunderRun run(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                   state.range(2) != 0);
+    int frame = 0;
+    for (auto _ : state) {
+        // The thunder takes about 2.7 s over 200 monsters; a new one follows at once.
+        if (++frame % 160 == 0) {
+            state.PauseTiming();
+            run.Refill();
+            state.ResumeTiming();
+        }
+        run.host().Step();
+    }
+    state.counters["swords"] = run.flying();
+}
+// Arguments: monsters, flying swords, thunder on. The lighter rows show the shares: the scene's
+// own frame, the monsters alone, the swords among them, the thunder without swords.
+BENCHMARK(BM_ThunderWithFlyingSwords)
+    ->Args({0, 0, 0})
+    ->Args({200, 0, 0})
+    ->Args({200, 60, 0})
+    ->Args({200, 0, 1})
+    ->Args({200, 60, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
