@@ -3,6 +3,7 @@
 // sword, and summon points refilled while the game was closed.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "collection/DragAndDrop.h"
@@ -12,6 +13,7 @@
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
 #include "economy/GoldManager.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/UIManager.h"
@@ -30,6 +32,14 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         SummonClock::SetOverride([this] { return now; });
+        if (std::getenv("RB_PREVIEW_DIR"))
+            ASSERT_TRUE(engine->Module<SdlRenderer>().OpenOffscreen(
+                {.width = 1280, .height = 720, .drawEachFrame = false}));
+    }
+    /// With RB_PREVIEW_DIR set, a picture of the screen as it stands, to look at by eye.
+    void Preview(const char* name) {
+        if (const char* dir = std::getenv("RB_PREVIEW_DIR"))
+            engine->Module<SdlRenderer>().SaveScreenshot(std::string(dir) + "/" + name);
     }
     void TearDown() override {
         SummonClock::SetOverride(nullptr);
@@ -86,15 +96,19 @@ TEST_F(NewPlayer, AFirstLaunchGoesThroughTheTutorialIntoTheFirstStageWithTheMerg
     OpenLobby();
     UIManager& ui = Ui();
     ASSERT_TRUE(Shown(ui.openingScreen.Get())) << "a first launch tells the story";
+    Preview("new_story.png");
     Tap(ui.openingScreen);
     ASSERT_FALSE(Shown(ui.openingScreen.Get()));
     ASSERT_EQ(ui.tutoNum, 0);
     EXPECT_EQ(Shop().summonPoint, 2) << "enough for the tutorial's two summons";
 
+    Preview("new_step0.png");
     Tap(ui.mergeGuideButton);
+    Preview("new_step1.png");
     Tap(ui.summonGuideButton);
     Tap(ui.summonGuideButton);
     ASSERT_EQ(ui.tutoNum, 3);
+    Preview("new_step3.png");
     ASSERT_EQ(Shop().itemSlots[0]->id, 0);
     ASSERT_EQ(Shop().itemSlots[1]->id, 0);
 
@@ -105,13 +119,17 @@ TEST_F(NewPlayer, AFirstLaunchGoesThroughTheTutorialIntoTheFirstStageWithTheMerg
     EXPECT_FALSE(Shop().itemSlots[1]->holdsSword());
     ASSERT_TRUE(Shown(ui.newWeaponScreen.Get()));
     Tap(ui.newWeaponScreen);
+    Preview("new_step4.png");
     Tap(&Shop().itemSlots[0]->gameObject());
     EXPECT_EQ(ui.tutoNum, 5);
+    Preview("new_step5.png");
     Tap(ui.wearGuideButtno);
     EXPECT_EQ(ui.tutoNum, 6);
+    Preview("new_step6.png");
     Tap(ui.gameGuideButtno);
     EXPECT_EQ(ui.tutoNum, 7);
     ASSERT_TRUE(Shown(ui.stageScreen.Get()));
+    Preview("new_step7.png");
 
     Tap(StageButton(1));
     ASSERT_TRUE(host->RunUntil([this] { return engine->activeSceneName() == "Game"; }, 5));
@@ -142,6 +160,7 @@ TEST_F(NewPlayer, GoldEarnedInARunIsThereInTheLobbyAndBuysASword) {
 
     host->PressKey(Key::Escape);  // the pause screen
     ASSERT_TRUE(Shown(InputMgr::instance->pauseScreen.Get()));
+    Preview("run_pause.png");
     GameObject* home = nullptr;
     for (Transform* t : InputMgr::instance->pauseScreen->transform().children())
         if (t->gameObject().name == "homeButton") home = &t->gameObject();
@@ -160,6 +179,7 @@ TEST_F(NewPlayer, GoldEarnedInARunIsThereInTheLobbyAndBuysASword) {
     Tap(Ui().mergeMenuButton);
     Tap(Ui().weaponShopButtno);
     ASSERT_TRUE(Shown(Ui().WeaponShopScreen.Get()));
+    Preview("new_shop.png");
     row = Shop().weaponList[0].weaponData;
     Tap(&row->thisButton->gameObject());
     EXPECT_EQ(GoldManager::instance->gold, earned - price);
