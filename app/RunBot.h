@@ -52,6 +52,7 @@ public:
         float hazardLeadSeconds = 0.55;  ///< jump when a hazard on her path is this close in time
         float itemLeadSeconds = 0.45;    ///< jump for an item or coin above her this early
         float lookAhead = 20;            ///< nothing further ahead is considered
+        double tendSeconds = 20;         ///< longest time spent on the swords per lobby visit
     };
     Def def;
 
@@ -72,6 +73,7 @@ private:
     void PlayLobby();
     bool ClosePrompts(UIManager& ui);
     bool FollowTutorial(UIManager& ui);
+    bool TendCollection(UIManager& ui);
     void StartFurthestStage(UIManager& ui);
     bool WantsJump(EnemyManager& stage, PlayerController& girl) const;
     bool CoinAbove(const PlayerController& girl) const;
@@ -106,6 +108,9 @@ private:
     // A drag under way, and when the last one began.
     std::deque<eng::PointerEvent> gesture_;
     double lastGesture_ = -1e9;
+    // The lobby visit the swords were last tended in, and until when this one may.
+    eng::Ref<UIManager> tendVisit_;
+    double tendUntil_ = 0;
     // Monsters on the stage last frame, to tell the ones that died.
     std::vector<eng::Ref<EnemyController>> lastMonsters_;
     eng::Ref<EnemyManager> stage_;

@@ -1,10 +1,12 @@
 // The run bot in the lobby: what a player presses between runs. It closes what blocks the way
 // (the opening story, the new-sword screen, the review and exit prompts), follows the tutorial's
 // balloons (summon twice, drag one sword onto its twin, touch it, equip it, start the battle;
-// later the shop and the artifacts), and otherwise starts the furthest unlocked stage.
+// later the shop and the artifacts), tends the swords between runs (summons, merges, wears the
+// strongest), and then starts the furthest unlocked stage.
 #include "app/RunBot.h"
 #include "app/RunBotParts.h"
 #include "collection/DragAndDrop.h"
+#include "collection/WeaponRules.h"
 #include "collection/WeaponShopManager.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/UIManager.h"
@@ -42,12 +44,15 @@ bool CentreOf(GameObject& obj, Vector2& at) {
 }
 
 // Two held swords of the same grade that a drag would merge (never the equipped one, which
-// does not move and takes no drops), the weaker pair first.
+// does not move and takes no drops, nor the top grade, which merges no further), the weaker
+// pair first.
 bool EqualPair(const WeaponShopManager& shop, DragAndDrop*& from, DragAndDrop*& onto) {
     from = onto = nullptr;
     for (size_t i = 0; i < shop.itemSlots.size(); ++i) {
         DragAndDrop* a = shop.itemSlots[i];
-        if (!Usable(a) || !a->holdsSword() || a->equipWeapon) continue;
+        if (!Usable(a) || !a->holdsSword() || a->equipWeapon ||
+            a->id + 1 >= WeaponRules::kSwordCount)
+            continue;
         for (size_t j = i + 1; j < shop.itemSlots.size(); ++j) {
             DragAndDrop* b = shop.itemSlots[j];
             if (!Usable(b) || b->equipWeapon || b->id != a->id) continue;
@@ -58,6 +63,28 @@ bool EqualPair(const WeaponShopManager& shop, DragAndDrop*& from, DragAndDrop*& 
         }
     }
     return from != nullptr;
+}
+
+// An unlocked empty slot, where a summoned sword would go.
+bool FreeSlot(const WeaponShopManager& shop) {
+    for (const DragAndDrop* s : shop.itemSlots)
+        if (Usable(s) && !s->holdsSword()) return true;
+    return false;
+}
+
+// The slot of the sword she wears, if any.
+DragAndDrop* Worn(const WeaponShopManager& shop) {
+    for (DragAndDrop* s : shop.itemSlots)
+        if (Usable(s) && s->holdsSword() && s->equipWeapon) return s;
+    return nullptr;
+}
+
+// Another sword of the same grade as `worn` that the two would merge into the next one.
+bool Twin(const WeaponShopManager& shop, const DragAndDrop& worn) {
+    if (worn.id + 1 >= WeaponRules::kSwordCount) return false;
+    for (const DragAndDrop* s : shop.itemSlots)
+        if (s != &worn && Usable(s) && s->id == worn.id) return true;
+    return false;
 }
 
 // The strongest sword held, the one the tutorial wants touched and worn.
@@ -112,6 +139,7 @@ void RunBot::PlayLobby() {
     if (Shown(ui.loading.Get())) return;  // the cover of the lobby's first moment
     if (ClosePrompts(ui)) return;
     if (Shown(ui.curTutoObj.Get()) && FollowTutorial(ui)) return;
+    if (TendCollection(ui)) return;
     StartFurthestStage(ui);
 }
 
@@ -172,6 +200,50 @@ bool RunBot::FollowTutorial(UIManager& ui) {
         default:
             return false;
     }
+}
+
+// Between runs, what a player does with the swords once the tutorial has shown how: spend the
+// summon points, merge the pairs, wear the strongest. A visit spends at most tendSeconds on it,
+// so that a refusal (a full grid, a sword that will not move) never keeps the bot from playing.
+bool RunBot::TendCollection(UIManager& ui) {
+    WeaponShopManager* shop = WeaponShopManager::instance;
+    if (!shop || ui.tutoNum < 7) return false;
+    if (tendVisit_.Get() != &ui) {
+        tendVisit_ = ui.ref<UIManager>();
+        tendUntil_ = now_ + def.tendSeconds;
+    }
+    if (now_ >= tendUntil_) return false;
+    if (!gesture_.empty() || now_ - lastGesture_ < def.buttonDelay) return true;
+
+    DragAndDrop *from = nullptr, *onto = nullptr;
+    const bool pair = EqualPair(*shop, from, onto);
+    const bool summon = shop->summonPoint > 0 && FreeSlot(*shop);
+    DragAndDrop* best = Strongest(*shop);
+    // The worn sword neither moves nor takes a drop: when its twin is the only pair left, it is
+    // taken off first, merged, and the result worn.
+    DragAndDrop* worn = Worn(*shop);
+    const bool unwear = !pair && worn && Twin(*shop, *worn);
+    const bool wear = best && !best->equipWeapon && !unwear;
+    if (!pair && !summon && !wear && !unwear) return false;
+
+    if (Shown(ui.weaponMenuScreen.Get())) {
+        // Opened on the sword to put on or take off (the same button); anything else is closed.
+        if ((wear && shop->clickItem == best) || (unwear && shop->clickItem == worn))
+            return PressWhenReady(ui.wearGuideButtno.Get());
+        return PressWhenReady(Descendant(ui.weaponMenuScreen.Get(), "close"));
+    }
+    if (!Shown(ui.WeaponSummonButton.Get())) return PressWhenReady(ui.mergeMenuButton.Get());
+    if (summon) {
+        PressWhenReady(ui.summonGuideButton.Get());
+        return true;
+    }
+    Vector2 a, b;
+    if (pair && CentreOf(from->gameObject(), a) && CentreOf(onto->gameObject(), b)) {
+        Drag(a, b);
+        lastGesture_ = now_;
+        return true;
+    }
+    return TouchWhenReady(&(unwear ? worn : best)->gameObject());
 }
 
 // The furthest unlocked stage of the map on display, from the stage screen; the bottom menu's

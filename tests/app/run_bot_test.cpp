@@ -2,6 +2,7 @@
 // happened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -110,6 +111,39 @@ TEST_F(RunBotScenes, BetweenRunsTheBotFollowsTheShopHintsAndStartsTheFurthestSta
     host->Step();
     EXPECT_EQ(WriteJson::instance->GetBigInt(SaveKeys::TutoNum), 11);
     EXPECT_EQ(EnemyManager::instance->stageLevel, 3);
+}
+
+// Between runs the bot spends its summon points, merges every pair it can and wears the
+// strongest sword before it starts the stage.
+TEST_F(RunBotScenes, BetweenRunsTheBotSummonsMergesAndWearsTheStrongest) {
+    WriteJson* store = WriteJson::CreatePersistent();
+    for (const auto& [key, value] : {std::pair<const char*, int>{SaveKeys::FirstOpen, 9999},
+                                     {SaveKeys::FirstOpen01, 1},
+                                     {SaveKeys::TutoNum, 13},
+                                     {SaveKeys::StageLevel, 1},
+                                     {SaveKeys::StageLevelMax, 1},
+                                     {SaveKeys::NewWeaponId, 3},
+                                     {SaveKeys::SummonPoint, 3},
+                                     {SaveKeys::MaxWeaponNum, 1},
+                                     {SaveKeys::MaxWeaponSlot, 0}})
+        store->SetBigInt(key, value);
+    const int held[18] = {1, 2, 2, 3, 3};
+    for (int i = 0; i < 18; ++i) store->SetBigInt(SaveKeys::ItemSlot(i), i < 5 ? held[i] : 9999);
+    engine->LoadSceneNow("Lobby");
+    bot = RunBot::Install();
+    ASSERT_TRUE(host->RunUntil([this] { return engine->activeSceneName() == "Game"; }, 60));
+    EXPECT_EQ(store->GetBigInt(SaveKeys::SummonPoint), 0) << "every point spent";
+    std::vector<int> ids;
+    for (int i = 0; i < 18; ++i) {
+        const int id = ToInt32(store->GetBigInt(SaveKeys::ItemSlot(i)));
+        if (id != 9999) ids.push_back(id);
+    }
+    ASSERT_FALSE(ids.empty());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end())
+        << "no pair left unmerged: " << testing::PrintToString(ids);
+    EXPECT_GE(ids.back(), 4) << "the threes were merged";
+    EXPECT_EQ(store->GetBigInt(SaveKeys::MaxWeaponNum), ids.back()) << "the strongest is worn";
 }
 
 TEST(AutoplayCommandLine, AReportNeedsTheBotAndAHeadlessRun) {
