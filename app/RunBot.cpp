@@ -122,6 +122,10 @@ bool RunBot::WantsJump(EnemyManager& stage, PlayerController& girl) const {
             if (seconds > def.hazardLeadSeconds) continue;
             if (onGround && above < 5) return true;                 // on her path: over it
             if (!onGround && above > -3 && above < 2) return true;  // coming down onto it
+        } else if (e->bossMon) {
+            // The boss hovers or is knocked up out of her sword's reach: jump at it, and again
+            // in the air while it is still above her.
+            if (dx > -2 && dx < 12 && above > 2 && above < 18) return true;
         } else if (e->IsItem()) {
             if (onGround && above > 3 && above < 12 && seconds < def.itemLeadSeconds) return true;
         }
@@ -195,12 +199,18 @@ void RunBot::WatchStage(EnemyManager& stage) {
         stage_ = stage.ref<EnemyManager>();
         stageCleared_ = false;
         bossSeen_ = false;
+        playingMap_ = stage.mapLevel;
+        playingStage_ = stage.stageLevel;
         lastMonsters_.clear();
         girl_ = {};
         girlDead_ = false;
     }
-    report_.map = stage.mapLevel;
-    report_.stage = stage.stageLevel;
+    if (!stage.clearOn) {
+        playingMap_ = stage.mapLevel;
+        playingStage_ = stage.stageLevel;
+    }
+    report_.map = playingMap_;
+    report_.stage = playingStage_;
 
     PlayerController* girl = stage.player.Get();
     if (girl && girl_.Get() != girl) {
@@ -209,20 +219,19 @@ void RunBot::WatchStage(EnemyManager& stage) {
     }
     if (girl && girl->playerDead && !girlDead_) {
         ++report_.deaths;
-        spdlog::info("BOT: died on {}-{} at {:.1f} s", stage.mapLevel + 1, stage.stageLevel, now_);
+        spdlog::info("BOT: died on {}-{} at {:.1f} s", playingMap_ + 1, playingStage_, now_);
     }
     if (girl) girlDead_ = girl->playerDead;
     if (stage.bossTime && !bossSeen_) {
         bossSeen_ = true;
-        spdlog::info("BOT: the boss of {}-{} came at {:.1f} s", stage.mapLevel + 1,
-                     stage.stageLevel, now_);
+        spdlog::info("BOT: the boss of {}-{} came at {:.1f} s", playingMap_ + 1, playingStage_,
+                     now_);
     }
     if (stage.clearOn && !stageCleared_) {
         stageCleared_ = true;
         if (!girl || !girl->playerDead) {
             ++report_.stagesCleared;
-            spdlog::info("BOT: cleared {}-{} at {:.1f} s", stage.mapLevel + 1, stage.stageLevel,
-                         now_);
+            spdlog::info("BOT: cleared {}-{} at {:.1f} s", playingMap_ + 1, playingStage_, now_);
         }
     }
 

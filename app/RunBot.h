@@ -116,6 +116,8 @@ private:
     eng::Ref<EnemyManager> stage_;
     bool stageCleared_ = false;
     bool bossSeen_ = false;
+    int playingMap_ = 0,
+        playingStage_ = 1;  // the stage as it began (a clear moves the saved one on)
     eng::Ref<PlayerController> girl_;
     bool girlDead_ = false;
     eng::Ref<GoldManager> gold_;

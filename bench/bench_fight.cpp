@@ -134,6 +134,18 @@ void BM_CrowdedRunFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdedRunFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// The next stage: the game scene loaded again over itself, up to its first frame (every pool
+// filled, the start sequence run).
+void BM_NextStageLoad(benchmark::State& state) {
+    CrowdedRun run;
+    for (auto _ : state) {
+        run.engine->LoadSceneNow("Game");
+        run.host->Step();
+    }
+    state.counters["objects"] = static_cast<double>(run.engine->objectCount());
+}
+BENCHMARK(BM_NextStageLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -39,7 +39,10 @@ std::string WithValue(std::string_view text, std::string_view value) {
 }
 
 void ShowInfo(const std::string& text) {
-    spdlog::info("GOLD: {}", text);
+    if (UIManager* lobby = UIManager::instance)
+        lobby->InfoScreenTextSet(text);
+    else
+        spdlog::info("GOLD: {}", text);
 }
 
 void PlayPayoutSound() {

@@ -9,6 +9,7 @@ using namespace eng;
 
 void PlayerAniRecv::Start() {
     auto* ani = GetComponent<Animator>();
+    ani_ = ani;
     if (!ani) return;
     ani->SetEventHandler(
         "HitBoxOn", [this] { HitBoxOn(); }, this);
@@ -16,6 +17,11 @@ void PlayerAniRecv::Start() {
         "HitBoxOff", [this] { HitBoxOff(); }, this);
     ani->SetEventHandler(
         "AttckAfterAniRecv", [this] { AttckAfterAniRecv(); }, this);
+}
+
+void PlayerAniRecv::LateUpdate() {
+    if (!ani_ || ani_->IsCurrentState(PlayerController::kAttackState)) return;
+    if (GameObject* box = hitBox.Get(); box && !box->activeSelf()) box->SetActive(true);
 }
 
 void PlayerAniRecv::HitBoxOn() {

@@ -1,6 +1,5 @@
 #include "scenes/EconomyParts.h"
 
-#include <cmath>
 #include <string>
 
 #include "art/ArtBook.h"
@@ -197,70 +196,6 @@ RunEconomy BuildRunEconomy(Text* goldLabel, const Def& def) {
     SceneParts::Outline(*amount);
     out.gold->label = amount->GetComponent<Text>()->ref<Text>();
     return out;
-}
-
-// =============================================================================================
-// Bonus zones
-
-namespace {
-
-// The girl's way through a bonus zone, from a group's origin: her super jump as the run's values
-// make it (90 units per second up, gravity 4.5 x 9.81, running at 13), starting a few units short
-// of the monster that opened the zone; the point is the middle of her body, where her item box
-// reaches furthest.
-struct SuperJumpPath {
-    static constexpr float kRun = 13, kLaunch = 90, kGravity = 4.5f * 9.81f;
-    static constexpr float kStartX = -63, kStartY = 3 - 95, kBodyMiddle = 2.5f;
-    static Vector2 At(float t) {
-        return {kStartX + kRun * t, kStartY + kLaunch * t - 0.5f * kGravity * t * t + kBodyMiddle};
-    }
-};
-
-}  // namespace
-
-const std::vector<std::vector<Vector2>>& BonusCoinLayouts() {
-    static const std::vector<std::vector<Vector2>> layouts = [] {
-        using P = SuperJumpPath;
-        std::vector<std::vector<Vector2>> out(5);
-        for (int i = 0; i < 21; ++i)  // along her arc
-            out[0].push_back(P::At(1.1f + 0.1f * static_cast<float>(i)));
-        for (int i = 0; i < 16; ++i) {  // two strands either side of it
-            const Vector2 p = P::At(1.2f + 0.12f * static_cast<float>(i));
-            out[1].push_back({p.x, p.y + (i % 2 == 0 ? 1.5f : -1.5f)});
-        }
-        for (int i = 0; i < 18; ++i) {  // a line over the top of the jump
-            const Vector2 p = P::At(1.45f + 0.07f * static_cast<float>(i));
-            out[2].push_back({p.x, P::At(2.04f).y});
-        }
-        for (int i = 0; i < 24; ++i) {  // a wave along the arc
-            const Vector2 p = P::At(1.0f + 0.09f * static_cast<float>(i));
-            out[3].push_back({p.x, p.y + 1.8f * std::sin(static_cast<float>(i) / 1.5f)});
-        }
-        for (int row = 0; row < 3; ++row)  // a block around the top
-            for (int i = 0; i < 8; ++i) {
-                const Vector2 p = P::At(1.6f + 0.1f * static_cast<float>(i));
-                out[4].push_back({p.x, p.y + 2.0f * static_cast<float>(row - 1)});
-            }
-        return out;
-    }();
-    return layouts;
-}
-
-std::vector<ObjectPooler*> BuildBonusCoinPools(const Def& def) {
-    std::vector<ObjectPooler*> pools;
-    GameObject* root = CreateGameObject("bonusCoin");
-    const auto& layouts = BonusCoinLayouts();
-    for (size_t k = 0; k < layouts.size(); ++k) {
-        GameObject* obj =
-            CreateGameObject(("bonusCoin" + std::to_string(k)).c_str(), &root->transform());
-        auto* pool = obj->AddComponent<ObjectPooler>();
-        pool->pooledObject = [offsets = layouts[k], def](Transform* p) {
-            return MakeCoinRow(p, offsets, def);
-        };
-        pool->pooledAmount = def.bonusRowPool;
-        pools.push_back(pool);
-    }
-    return pools;
 }
 
 }  // namespace rb::EconomyParts

@@ -27,7 +27,6 @@ struct Def {
     int coin01Pool = 40;            ///< monster coins made at start
     int coin02Pool = 40;            ///< treasure coins made at start
     int coinTextPool = 30;          ///< gold labels made at start
-    int bonusRowPool = 1;           ///< copies of each bonus-zone coin group made at start
     float labelFontSize = 2.2f;     ///< world units
     eng::Vector2 labelSize{12, 3};  ///< world units
     eng::Color goldLabelColour = eng::Color::Rgb(255, 226, 92);
@@ -59,15 +58,6 @@ struct RunEconomy {
 /// of floating numbers. `goldLabel` (the run screen's gold counter) shows the gold; without one
 /// a counter of its own (coin and amount) sits in the upper-right corner of the screen.
 RunEconomy BuildRunEconomy(eng::Text* goldLabel = nullptr, const Def& def = {});
-
-/// The bonus zones' coin groups, one pool per layout of BonusCoinLayouts(), for the stage's
-/// `bonusCoin` list (the stage draws a group among the first `mapLevel` ones).
-std::vector<ObjectPooler*> BuildBonusCoinPools(const Def& def = {});
-/// The coin layouts of the bonus zones, world units from a group's origin: the group stands 60
-/// units ahead of the monster that opened the zone, at the height the super jump reaches, so
-/// the coins lie back along the arc of her super jump (arc, strands, a line over its top, a
-/// wave, a block), where she passes without another touch.
-const std::vector<std::vector<eng::Vector2>>& BonusCoinLayouts();
 
 }  // namespace EconomyParts
 }  // namespace rb

@@ -33,6 +33,9 @@ constexpr double kProtectTime = 0.5;
 constexpr double kLeftBehindCheck = 7.0;
 constexpr float kLeftBehind = 50;     // removed this far behind the girl
 constexpr float kBossBackAhead = 30;  // a boss out of the pit comes back this far ahead of her
+// ... and this far above her feet, so that it drops onto her ground instead of falling on in the
+// pit at its own depth (it would stay lost there until the boss watcher replaced it).
+constexpr float kBossBackAbove = 8;
 constexpr float kPadPullUp = 5;
 constexpr float kSparkDx = 2, kSparkDy = 1;
 constexpr float kItemFlashScale = 5;
@@ -235,7 +238,8 @@ void EnemyController::OnTriggerEnter2D(Collider2D& other) {
     } else if (other.CompareTag(kDeadzoneTag)) {
         HideWarning();
         if (bossMon && girl) {
-            const Vector2 to{girl->transform().position().x + kBossBackAhead, pos.y};
+            const Vector3 her = girl->transform().position();
+            const Vector2 to{her.x + kBossBackAhead, her.y + kBossBackAbove};
             if (myRig) {
                 myRig->SetPosition(to);
                 myRig->SetVelocity({0, 0});

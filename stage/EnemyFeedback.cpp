@@ -12,7 +12,6 @@
 #include "run/InputMgr.h"
 #include "stage/CoinControll.h"
 #include "stage/DemageRecv.h"
-#include "run/InputMgr.h"
 
 namespace rb::EnemyFeedback {
 

@@ -177,8 +177,11 @@ public:
     /// power item (one power at once). The power choice screen fills this in; until then it
     /// records the request and the run goes on unpaused.
     void SelectSkillSet(bool screen);
-    /// The thunder over every monster on the stage (the power choice fills this in).
+    /// The thunder over every monster on the stage: the first four turn to gold at once, then
+    /// three more every 0.04 s (bosses are spared).
     eng::Routine PowerSetco();
+    /// Starts the thunder (PowerSetco).
+    void PowerSet() { StartRoutine(PowerSetco()); }
 
     // --- spawning ---
     /// One wave at x (the girl's); `count` the caller's size term; `boss` a boss wave.

@@ -365,8 +365,13 @@ Routine EnemyManager::BossSearchCo() {
         PlayerController* girl = player.Get();
         GameObject* boss = bossObj.Get();
         if (!girl) continue;
+        // A boss that left went back to its pool; taken again for an ordinary monster, its
+        // object is no longer the boss, and the stage needs a new one.
+        if (boss)
+            if (const auto* e = boss->GetComponent<EnemyController>(); e && !e->bossMon)
+                boss = nullptr;
         if (!boss) {
-            girl->SponEnemeySet(true);
+            if (!clearOn) girl->SponEnemeySet(true);
         } else if (boss->activeInHierarchy()) {
             if (girl->transform().position().x - boss->transform().position().x > 50) {
                 // Put away without a death: out of the live list and back to its pool.

@@ -115,8 +115,17 @@ Stage BuildStage(const StageValues& values, int map) {
     m.demageObj01 = MakePool(
         "demageObj01", [](Transform* p) { return EconomyParts::MakeDamageLabel(p); },
         values.numberPool);
-    // Bonus zones: groups of resting coins up where the super jump carries her.
-    m.bonusCoin = EconomyParts::BuildBonusCoinPools();
+    // Bonus zones: rows of resting coins up where the super jump carries her, longer ones on
+    // later maps.
+    for (int rows = 1; rows <= values.bonusRowKinds; ++rows) {
+        std::vector<Vector2> offsets;
+        for (int r = 0; r < rows + 1; ++r)
+            for (int c = 0; c < values.bonusRowLength; ++c)
+                offsets.push_back({2.0f * static_cast<float>(c), -2.0f * static_cast<float>(r)});
+        m.bonusCoin.push_back(MakePool(
+            "bonusCoin", [offsets](Transform* p) { return EconomyParts::MakeCoinRow(p, offsets); },
+            2));
+    }
     m.bossDeadEff = [](Transform* p) {
         return MakeEffect(p,
                           {.frames = Strip("bossDeath"), .size = 14, .life = 0.9f, .grow = 1.3f});

@@ -68,6 +68,8 @@ struct StageValues {
     int warningPool = 4;
     int numberPool = 40;
     int effectPool = 8;
+    int bonusRowKinds = 3;    ///< bonus-zone coin groups: 2, 3 and 4 rows
+    int bonusRowLength = 12;  ///< coins per row
 };
 
 /// What BuildStage made, for the scene builder to wire.

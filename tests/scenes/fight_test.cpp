@@ -13,6 +13,7 @@
 #include "core/WriteJson.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteResolver.h"
 #include "engine/ui/Text.h"
@@ -145,6 +146,54 @@ TEST_F(FightScene, ATougherMonsterIsKnockedBackProtectedAndStruckAgain) {
     EXPECT_TRUE(e.gameObject().activeSelf());
 }
 
+TEST_F(FightScene, OnlyHerOwnBlowKnocksBackAndAProtectedMonsterTakesNoDamage) {
+    EnemyManager& m = StartFight();
+    EnemyController& e = PlaceWalker(m, 1000);
+    const int health = Player().heartHp;
+    e.SetEnemyAttack(5, 0, false);  // a flying sword's hit
+    EXPECT_EQ(e.hp, 995);
+    EXPECT_FALSE(e.attProtect) << "no knock-back";
+    EXPECT_EQ(Player().heartHp, health) << "and no hurt";
+
+    e.SetEnemyAttack(5, 1, true);  // her own blow
+    EXPECT_EQ(e.hp, 990);
+    EXPECT_TRUE(e.attProtect);
+    e.SetEnemyAttack(5, 0, true);  // again within the protection
+    EXPECT_EQ(e.hp, 990) << "protected: no damage";
+    EXPECT_TRUE(e.boxColl->isTrigger()) << "knocked back again, passing through";
+    host->RunSeconds(0.6);
+    EXPECT_FALSE(e.attProtect);
+    EXPECT_FALSE(e.boxColl->isTrigger());
+}
+
+TEST_F(FightScene, APotionAtHerItemBoxHealsAHundredUpToTheMaximum) {
+    EnemyManager& m = StartFight({{SaveKeys::SkillLevel(16), 3}});
+    Player().heartHp = 100;
+    GameObject* obj = m.eventStm->GetPooledObject();
+    auto* potion = obj->GetComponent<EnemyController>();
+    potion->stmEventMon = true;
+    potion->hp = 1;
+    m.EnemySet(*potion, *obj, Player().transform().position().x - 45, 0, -1, false, true);
+    const int left = m.enemyDead;
+    ASSERT_TRUE(host->RunUntil([&] { return !potion->gameObject().activeSelf(); }, 8.0));
+    EXPECT_EQ(Player().heartHp, 100 + 100 + 10 * 3);
+    EXPECT_EQ(m.enemyDead, left) << "an item counts no kill";
+}
+
+TEST_F(FightScene, AStrikeCutShortByAJumpLeavesHerSwordReady) {
+    EnemyManager& m = StartFight();
+    PlaceWalker(m, 1000);
+    PlayerController& p = Player();
+    ASSERT_TRUE(
+        host->RunUntil([&] { return p.ani->IsCurrentState(PlayerController::kAttackState); }, 5.0));
+    ASSERT_TRUE(host->RunUntil([&] { return !p.hitBox->activeSelf(); }, 0.4))
+        << "the swing switches the box off";
+    host->Tap(kOpenScreen);  // the jump rebinds her animator before the swing's end
+    host->Step();
+    EXPECT_FALSE(p.ani->IsCurrentState(PlayerController::kAttackState));
+    EXPECT_TRUE(p.hitBox->activeSelf());
+}
+
 // =============================================================================================
 // Items
 
@@ -180,6 +229,37 @@ TEST_F(FightScene, TheStarMakesHerInvincibleAndDashingForFiveSecondsAndTheMagnet
     EXPECT_TRUE(input.magnetEvent);
     host->RunSeconds(0.2);
     EXPECT_FALSE(input.magnetEvent);
+}
+
+TEST_F(FightScene, ABonusZoneTakenInAJumpThrowsHerUpThroughItsCoins) {
+    EnemyManager& m = StartFight();
+    GameObject* obj = m.eventSuperJump->GetPooledObject();
+    auto* bonus = obj->GetComponent<EnemyController>();
+    bonus->suJumEventMon = true;
+    bonus->hp = 1;
+    m.EnemySet(*bonus, *obj, Player().transform().position().x - 45, 0, 4, false, true);
+    // It floats above her reach on foot: she jumps when she is under it.
+    ASSERT_TRUE(host->RunUntil(
+        [&] {
+            if (!Player().isjumping &&
+                bonus->transform().position().x - Player().transform().position().x < 9)
+                host->Tap(kOpenScreen);
+            return Player().suJuming;
+        },
+        6.0));
+    EXPECT_TRUE(bonus->gameObject().activeSelf()) << "a bonus zone stays after it is taken";
+    const BigInt before = WriteJson::instance->GetBigInt(SaveKeys::Gold);
+    float top = 0;
+    host->RunUntil(
+        [&] {
+            top = std::max(top, Player().transform().position().y);
+            return Player().transform().position().y < 4 && top > 50;
+        },
+        8.0);
+    EXPECT_GT(top, 90.0f) << "the super jump reaches the bonus coins' height";
+    const BigInt gained = WriteJson::instance->GetBigInt(SaveKeys::Gold) - before;
+    EXPECT_GE(gained, 5 * 3 * m.enemyGold)
+        << "she collects bonus coins (3x the stage's coin) on the way down";
 }
 
 // =============================================================================================

@@ -268,6 +268,41 @@ TEST_F(StageScene, ReplayingStageNineOfAnEarlierMapAndPressingNextPlaysStageTenO
     EXPECT_EQ(Saved(SaveKeys::MapLevel), 2);
 }
 
+TEST_F(StageScene, AnInfiniteClearRaisesTheLevelAndTheNextLevelStartsByItself) {
+    EnemyManager& m = StartStage({{SaveKeys::InfiniteModeOn, 1},
+                                  {SaveKeys::InfiniteModeLevel, 4},
+                                  {SaveKeys::BossHpInf, 99}});
+    EXPECT_EQ(m.bossHpInf, 99);
+    m.StageClear();
+    EXPECT_EQ(Saved(SaveKeys::InfiniteModeLevel), 5);
+    EXPECT_EQ(Saved(SaveKeys::BossHpInf), 0);
+    EXPECT_FALSE(m.clearRwOn);
+    const Ref<EnemyManager> old = m.ref<EnemyManager>();
+    host->RunSeconds(5.0);
+    EXPECT_TRUE(old.Get()) << "not before 5 s";
+    ASSERT_TRUE(host->RunUntil([&] { return !old.Get(); }, 1.5));
+    host->Step();
+    ASSERT_NE(EnemyManager::instance, nullptr);
+    EXPECT_EQ(EnemyManager::instance->infiniteModeLevel, 5);
+    EXPECT_EQ(EnemyManager::instance->stageLevel, 5);
+}
+
+TEST_F(StageScene, TheSpawnLevelRisesEveryTwentySecondsAndChangesTheMonsterKinds) {
+    EnemyManager& m = StartStage({{SaveKeys::StageLevel, 2}, {SaveKeys::StageLevelMax, 2}});
+    Quiet(m);
+    Player().invincibility = true;
+    const BGMonList& kinds = m.def.bgMonList[0];
+    EXPECT_EQ(m.sponCount, 1);
+    EXPECT_EQ(m.flyMonRan, kinds.fMonId[0]);
+    RunFor(20.05);
+    EXPECT_EQ(m.sponCount, 2);
+    EXPECT_EQ(m.flyMonRan, kinds.fMonId[1]);
+    EXPECT_EQ(m.groMonRan, kinds.gMonId[1]);
+    RunFor(20.0);
+    EXPECT_EQ(m.sponCount, 3);
+    EXPECT_EQ(m.flyMonRan, kinds.fMonId[0]) << "levels 3 to 5 go back over the first entries";
+}
+
 // =============================================================================================
 // Scene values
 

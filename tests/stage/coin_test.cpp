@@ -259,26 +259,5 @@ TEST_F(CoinSceneTest, ABonusCoinGroupComesBackWholeFromItsPool) {
     for (const Ref<GameObject>& c : row->golds) EXPECT_TRUE(c->activeSelf());
 }
 
-TEST_F(CoinSceneTest, ASuperJumpCarriesTheGirlThroughEveryBonusZoneLayout) {
-    EnemyManager* stage = EnemyManager::instance;
-    ASSERT_EQ(stage->bonusCoin.size(), EconomyParts::BonusCoinLayouts().size());
-    for (size_t k = 0; k < stage->bonusCoin.size(); ++k) {
-        // As the bonus-zone monster opens the zone: a group 60 units past it (the monster a few
-        // units ahead of her), at height 95, and her super jump.
-        const BigInt before = gold->gold;
-        GameObject* group = stage->bonusCoin[k]->GetPooledObject();
-        group->transform().localPosition = {GirlAt().x + 3 + 60, 95, 0};
-        group->SetActive(true);
-        const auto& coins = group->GetComponent<GoldBounsControll>()->golds;
-        Player().SuperJump();
-        host->RunSeconds(6);
-        int taken = 0;
-        for (const Ref<GameObject>& c : coins) taken += !c->activeSelf();
-        EXPECT_GE(taken * 4, 3 * static_cast<int>(coins.size())) << "layout " << k << ": " << taken;
-        EXPECT_EQ(gold->gold, before + 3 * taken) << "bonus coins are worth three";
-        group->SetActive(false);
-    }
-}
-
 }  // namespace
 }  // namespace rb::test
