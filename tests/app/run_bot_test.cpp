@@ -113,6 +113,33 @@ TEST_F(RunBotScenes, BetweenRunsTheBotFollowsTheShopHintsAndStartsTheFurthestSta
     EXPECT_EQ(EnemyManager::instance->stageLevel, 3);
 }
 
+// A prompt over the lobby is answered with its cancel button (never the review page, never the
+// exit), and play goes on.
+TEST_F(RunBotScenes, PromptsOverTheLobbyAreCancelledAndPlayGoesOn) {
+    for (const bool exitPrompt : {false, true}) {
+        SCOPED_TRACE(exitPrompt ? "exit prompt" : "review prompt");
+        WriteJson* store = WriteJson::CreatePersistent();
+        for (const auto& [key, value] : {std::pair<const char*, int>{SaveKeys::FirstOpen, 9999},
+                                         {SaveKeys::FirstOpen01, 1},
+                                         {SaveKeys::TutoNum, 13},
+                                         {SaveKeys::StageLevel, 1},
+                                         {SaveKeys::StageLevelMax, 1}})
+            store->SetBigInt(key, value);
+        engine->LoadSceneNow("Lobby");
+        host->RunSeconds(1.2);
+        UIManager& ui = *UIManager::instance;
+        if (exitPrompt)
+            host->PressKey(eng::Key::Escape);
+        else
+            ui.ReveiwScreenOn();
+        eng::GameObject* prompt = (exitPrompt ? ui.exitScreen : ui.reviewScreen).Get();
+        ASSERT_TRUE(prompt && prompt->activeInHierarchy());
+        if (!bot) bot = RunBot::Install();
+        ASSERT_TRUE(host->RunUntil([this] { return engine->activeSceneName() == "Game"; }, 20));
+        EXPECT_FALSE(engine->quitRequested) << "the exit was not chosen";
+    }
+}
+
 // Between runs the bot spends its summon points, merges every pair it can and wears the
 // strongest sword before it starts the stage.
 TEST_F(RunBotScenes, BetweenRunsTheBotSummonsMergesAndWearsTheStrongest) {
