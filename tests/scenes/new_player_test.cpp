@@ -188,8 +188,8 @@ TEST_F(NewPlayer, GoldEarnedInARunIsThereInTheLobbyAndBuysASword) {
     EXPECT_EQ(Saved(SaveKeys::ItemSlot(1)), 0);
 }
 
-// Both points spent, the game closed for five and a half minutes: three whole periods of 104 s
-// are credited at the next start, and the part of the fourth counts on.
+// Both points spent, the game closed for five and a half minutes: the three whole periods of
+// 104 s are credited at the next launch, shown on the bar and spent like any other point.
 TEST_F(NewPlayer, SummonPointsRefillWhileTheGameIsClosed) {
     PastTheTutorial(3, {{SaveKeys::SummonPoint, 2}});
     OpenLobby();
@@ -198,6 +198,7 @@ TEST_F(NewPlayer, SummonPointsRefillWhileTheGameIsClosed) {
     Tap(Ui().summonGuideButton);
     ASSERT_EQ(Shop().summonPoint, 0);
     ASSERT_EQ(Saved(SaveKeys::SummonPoint), 0);
+    ASSERT_FALSE(Shop().itemSlots[3]->holdsSword());
     host->RunSeconds(1.1);  // the ticker stamps the time
     const int64_t closedAt = now;
 
@@ -215,7 +216,7 @@ TEST_F(NewPlayer, SummonPointsRefillWhileTheGameIsClosed) {
     EXPECT_EQ(Shop().summonPointText->text, "3/5");
     Tap(Ui().summonGuideButton);
     EXPECT_EQ(Shop().summonPoint, 2);
-    EXPECT_EQ(Shop().itemSlots[1]->holdsSword(), true);
+    EXPECT_TRUE(Shop().itemSlots[3]->holdsSword()) << "a credited point summons a sword";
 }
 
 }  // namespace
