@@ -67,6 +67,15 @@ protected:
     Vector2 SlotCentre(int i) {
         return ScreenCentre(Shop().itemSlots[static_cast<size_t>(i)]->gameObject());
     }
+    /// The first descendant of `root` named `name`.
+    static GameObject* Descendant(GameObject* root, const std::string& name) {
+        if (!root) return nullptr;
+        for (Transform* t : root->transform().children()) {
+            if (t->gameObject().name == name) return &t->gameObject();
+            if (GameObject* g = Descendant(&t->gameObject(), name)) return g;
+        }
+        return nullptr;
+    }
     /// The stage bar's button of stage `n` (1..10) of the map on display.
     GameObject* StageButton(int n) {
         GameObject* lock = Ui().stageBarIcon[static_cast<size_t>(n - 1)].Get();
@@ -144,11 +153,17 @@ TEST_F(NewPlayer, AFirstLaunchGoesThroughTheTutorialIntoTheFirstStageWithTheMerg
 TEST_F(NewPlayer, GoldEarnedInARunIsThereInTheLobbyAndBuysASword) {
     PastTheTutorial(3, {{SaveKeys::StageLevelMax, 2}, {SaveKeys::Gold, 80}});
     OpenLobby();
+    Tap(Ui().mergeMenuButton);
+    Tap(Ui().weaponShopButtno);
     WeaponData* row = Shop().weaponList[0].weaponData;
-    ASSERT_NE(row, nullptr);
-    const BigInt price = row->weaponBuyGold ? BigInt(row->weaponBuyGold->text) : BigInt(96);
+    ASSERT_TRUE(row && row->weaponBuyGold && row->thisButton);
+    const BigInt price(row->weaponBuyGold->text);
     ASSERT_GT(price, 80);
+    Tap(&row->thisButton->gameObject());
+    EXPECT_EQ(GoldManager::instance->gold, 80) << "too little gold buys nothing";
+    EXPECT_FALSE(Shop().itemSlots[1]->holdsSword());
 
+    Tap(Ui().startMenuButton);
     Tap(StageButton(2));
     ASSERT_TRUE(host->RunUntil([this] { return engine->activeSceneName() == "Game"; }, 5));
     host->Step();
@@ -161,14 +176,7 @@ TEST_F(NewPlayer, GoldEarnedInARunIsThereInTheLobbyAndBuysASword) {
     host->PressKey(Key::Escape);  // the pause screen
     ASSERT_TRUE(Shown(InputMgr::instance->pauseScreen.Get()));
     Preview("run_pause.png");
-    GameObject* home = nullptr;
-    for (Transform* t : InputMgr::instance->pauseScreen->transform().children())
-        if (t->gameObject().name == "homeButton") home = &t->gameObject();
-    if (!home)
-        for (Transform* t : InputMgr::instance->pauseScreen->transform().children())
-            for (Transform* c : t->children())
-                if (c->gameObject().name == "homeButton") home = &c->gameObject();
-    Tap(home);
+    Tap(Descendant(InputMgr::instance->pauseScreen.Get(), "homeButton"));
     ASSERT_TRUE(host->RunUntil([this] { return engine->activeSceneName() == "Lobby"; }, 5));
     host->RunSeconds(1.2);
     ASSERT_NE(GoldManager::instance, nullptr);
