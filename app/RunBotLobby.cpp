@@ -171,9 +171,15 @@ bool RunBot::FollowTutorial(UIManager& ui) {
         case 3: {
             DragAndDrop *from = nullptr, *onto = nullptr;
             Vector2 a, b;
-            if (!shop || !EqualPair(*shop, from, onto) || !CentreOf(from->gameObject(), a) ||
-                !CentreOf(onto->gameObject(), b))
-                return true;  // nothing to merge yet (a summon still on its way)
+            if (!shop) return true;
+            if (!EqualPair(*shop, from, onto)) {
+                // Swords kept from an earlier visit may hold no pair: summon until one comes
+                // (waiting for the refill when the points are spent).
+                if (shop->summonPoint > 0 && FreeSlot(*shop))
+                    PressWhenReady(ui.summonGuideButton.Get());
+                return true;
+            }
+            if (!CentreOf(from->gameObject(), a) || !CentreOf(onto->gameObject(), b)) return true;
             if (now_ - lastGesture_ < def.buttonDelay) return true;
             Drag(a, b);
             lastGesture_ = now_;

@@ -94,6 +94,26 @@ TEST_F(RunBotScenes, OnAFreshSaveTheBotFollowsTheTutorialIntoTheFirstStage) {
     EXPECT_EQ(Player().maxWeapon.weaponId, 1);
 }
 
+// Left during the tutorial with swords that make no pair: it starts again at step 0, and the bot
+// summons until a pair comes, merges it and goes on into the stage.
+TEST_F(RunBotScenes, ATutorialRestartedOverUnpairedSwordsIsFinishedByMoreSummons) {
+    WriteJson* store = WriteJson::CreatePersistent();
+    for (const auto& [key, value] : {std::pair<const char*, int>{SaveKeys::FirstOpen, 9999},
+                                     {SaveKeys::FirstOpen01, 1},
+                                     {SaveKeys::TutoNum, 4},
+                                     {SaveKeys::NewWeaponId, 20},
+                                     {SaveKeys::SummonPoint, 5}})
+        store->SetBigInt(key, value);
+    for (int i = 0; i < 18; ++i)
+        store->SetBigInt(SaveKeys::ItemSlot(i), i == 0 ? 5 : i == 1 ? 2 : 9999);
+    eng::Random::InitState(3);  // the tutorial's two summons draw different swords
+    engine->LoadSceneNow("Lobby");
+    bot = RunBot::Install();
+    ASSERT_TRUE(host->RunUntil([this] { return engine->activeSceneName() == "Game"; }, 60))
+        << "stuck at tutorial step " << (UIManager::instance ? UIManager::instance->tutoNum : -1);
+    EXPECT_EQ(store->GetBigInt(SaveKeys::TutoNum), 7);
+}
+
 // Back from a run with stage 3 reached: the shop part of the tutorial is shown and followed (the
 // collection, the shop button, its six seconds), then the furthest stage is started.
 TEST_F(RunBotScenes, BetweenRunsTheBotFollowsTheShopHintsAndStartsTheFurthestStage) {
