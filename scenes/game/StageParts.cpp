@@ -115,13 +115,16 @@ Stage BuildStage(const StageValues& values, int map) {
     m.demageObj01 = MakePool(
         "demageObj01", [](Transform* p) { return EconomyParts::MakeDamageLabel(p); },
         values.numberPool);
-    // Bonus zones: rows of resting coins up where the super jump carries her, longer ones on
-    // later maps.
+    // Bonus zones: the coins lie along the girl's super jump, so that the jump collects them.
+    // The group is placed 60 units past the bonus monster at height 95; her arc, from where she
+    // takes the monster, is laid out in the group's own coordinates, one band per row.
     for (int rows = 1; rows <= values.bonusRowKinds; ++rows) {
         std::vector<Vector2> offsets;
-        for (int r = 0; r < rows + 1; ++r)
-            for (int c = 0; c < values.bonusRowLength; ++c)
-                offsets.push_back({2.0f * static_cast<float>(c), -2.0f * static_cast<float>(r)});
+        for (int r = 0; r < rows; ++r)
+            for (float t = values.bonusArcFrom; t <= values.bonusArcTo; t += values.bonusArcStep) {
+                const Vector2 at = values.bonusArc.At(t);
+                offsets.push_back({at.x, at.y + values.bonusRowGap * static_cast<float>(r)});
+            }
         m.bonusCoin.push_back(MakePool(
             "bonusCoin", [offsets](Transform* p) { return EconomyParts::MakeCoinRow(p, offsets); },
             2));

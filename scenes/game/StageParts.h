@@ -68,8 +68,19 @@ struct StageValues {
     int warningPool = 4;
     int numberPool = 40;
     int effectPool = 8;
-    int bonusRowKinds = 3;    ///< bonus-zone coin groups: 2, 3 and 4 rows
-    int bonusRowLength = 12;  ///< coins per row
+    /// The girl's super jump as seen from a bonus-zone coin group's origin (60 units past the
+    /// bonus monster, height 95): she takes the monster about 3.5 units before it at about
+    /// height 11, then runs 13 units a second while rising at 90 under a gravity of 44.1.
+    struct SuperJumpArc {
+        float startX = -63.5f, startY = 11 - 95, run = 13, rise = 90, halfGravity = 22.07f;
+        eng::Vector2 At(float t) const {
+            return {startX + run * t, startY + rise * t - halfGravity * t * t};
+        }
+    };
+    SuperJumpArc bonusArc;
+    float bonusArcFrom = 0.8f, bonusArcTo = 3.4f, bonusArcStep = 0.2f;  ///< seconds into the jump
+    int bonusRowKinds = 3;     ///< coin groups of 1, 2 and 3 bands along the arc
+    float bonusRowGap = 2.2f;  ///< world units between the bands
 };
 
 /// What BuildStage made, for the scene builder to wire.
