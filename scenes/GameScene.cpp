@@ -301,7 +301,7 @@ void BuildGameScene() {
     const game::RunHud hud = game::BuildRunHud(*stage.manager, *input, *girl.player);
     EconomyParts::BuildRunEconomy(hud.goldText);
     game::BuildItemControls(*input, *girl.player, girl.rig, kItemControls);
-    game::BuildFlyingSwords(*stage.bullets, kFlyingSwords);
+    game::BuildFlyingSwords(*stage.bullets, *girl.player, kFlyingSwords);
     SoundParts::BuildSound(girl.player->playerObj.Get());
 }
 
