@@ -134,6 +134,7 @@ void WeaponShopManager::WeaponShopBuyButton(int i) {
         // The purchase needs a free slot before anything is paid (BuyWeapon says so otherwise).
         if (links.coinSound && FirstFreeSlot()) links.coinSound();
         BuyWeapon(i, false);
+        WriteJson::Flush();  // a purchase survives a power loss
     } else {
         Info(kTextNoGold);
     }

@@ -4,6 +4,7 @@
 #include "collection/WeaponDatabase.h"
 #include "collection/WeaponRules.h"
 #include "collection/WeaponShopManager.h"
+#include "core/WriteJson.h"
 #include "core/SaveKeys.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
@@ -43,6 +44,7 @@ void WeaponShopManager::MergeItems(DragAndDrop& dragItem, DragAndDrop& dropItem)
     }
     SearchNewWeapon(s + 1);
     MergeItems01(dragItem, dropItem);
+    WriteJson::Flush();  // a merge survives a power loss
 }
 
 void WeaponShopManager::SearchNewWeapon(int id) {

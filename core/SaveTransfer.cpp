@@ -282,7 +282,8 @@ std::string EscapeForTerminal(const std::string& text) {
     return out;
 }
 
-std::optional<std::string> OutputFileTarget(const std::string& file, bool replace, std::string& why) {
+std::optional<std::string> OutputFileTarget(const std::string& file, bool replace,
+                                            std::string& why) {
     return ExportTarget(file, replace, why);
 }
 

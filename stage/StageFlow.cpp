@@ -307,6 +307,7 @@ Routine EnemyManager::StageClearCount() {
         const std::string gems = std::to_string(clearGems);
         ShowMessage(RunTexts::Fill(RunTexts::System(kGemsText), gems));
         Save(SaveKeys::Sapphire, BigInt(GemsInMemory()) + clearGems);
+        WriteJson::Flush();  // the cleared stage and its gems survive a power loss
         if (Text* t = stageText01.Get()) t->gameObject().SetActive(true);
         if (input) {
             Show(input->clearScreen, true);

@@ -1,7 +1,8 @@
 #pragma once
 // Text: a string drawn in its element's rectangle. '\n' breaks lines; with `wrap` long lines also
-// break at spaces to fit the rectangle's width. The renderer picks the font (one that covers Latin,
-// Hangul and kana/kanji). Text is not a pointer target unless `raycastTarget` is set.
+// break at spaces to fit the rectangle's width. The renderer picks the font (the one FontLocator
+// finds for what the application's texts need). Text is not a pointer target unless
+// `raycastTarget` is set.
 #include <cstdint>
 #include <string>
 

@@ -3,6 +3,7 @@
 // operator new for this test binary; counting is on only while a frame runs in the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -49,17 +50,20 @@ TEST_F(FrameAllocations, ASteadyDrawnFrameOfTheRunAllocatesNothing) {
     host->RunSeconds(2.0);  // caches warm: sprites baked, texts rendered, pools filled
 
     // The run goes on (waves, coins, ground pieces come and go), so some frames build objects;
-    // the quietest frames show what every frame costs.
-    long fewest = -1;
+    // the frames where nothing is made show what every frame costs, and they are most of them.
+    int quiet = 0;
+    long most = 0;
     for (int frame = 0; frame < 30; ++frame) {
         g_allocations = 0;
         g_counting = true;
         host->Step();
         g_counting = false;
         const long n = g_allocations.load();
-        if (fewest < 0 || n < fewest) fewest = n;
+        if (n == 0) ++quiet;
+        most = std::max(most, n);
     }
-    EXPECT_EQ(fewest, 0) << "allocations in the quietest of 30 drawn frames";
+    EXPECT_GE(quiet, 20) << "drawn frames of 30 without an allocation (the busiest made " << most
+                         << ")";
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "engine/render/backend/FontLocator.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <fontconfig/fontconfig.h>
 #include <spdlog/spdlog.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace eng {
 
@@ -43,8 +43,8 @@ bool IsScalable(FcPattern* font) {
     return FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable;
 }
 
-// A sans-serif font for Korean and Japanese with the sample characters, in fontconfig's order of
-// preference; then the first font at all.
+// A sans-serif font for the requested languages with the sample characters, in fontconfig's order
+// of preference; then the first font at all.
 FontChoice Search() {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return {};
@@ -53,7 +53,8 @@ FontChoice Search() {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
     FcLangSet* langs = FcLangSetCreate();
-    for (const std::string& lang : Request().languages) FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>(lang.c_str()));
+    for (const std::string& lang : Request().languages)
+        FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>(lang.c_str()));
     if (!Request().languages.empty()) FcPatternAddLangSet(pattern, FC_LANG, langs);
     FcCharSet* wanted = FcCharSetCreate();
     for (char32_t c : Request().samples) FcCharSetAddChar(wanted, static_cast<FcChar32>(c));
@@ -88,9 +89,13 @@ FontChoice Search() {
 
 }  // namespace
 
-void FontLocator::SetRequest(FontRequest request) { Request() = std::move(request); }
+void FontLocator::SetRequest(FontRequest request) {
+    Request() = std::move(request);
+}
 
-const FontRequest& FontLocator::request() { return Request(); }
+const FontRequest& FontLocator::request() {
+    return Request();
+}
 
 const FontChoice& FontLocator::Shared() {
     static const FontChoice choice = Find();
@@ -99,11 +104,13 @@ const FontChoice& FontLocator::Shared() {
 
 FontChoice FontLocator::Find() {
     const std::string& variable = Request().overrideVariable;
-    if (const char* forced = variable.empty() ? nullptr : std::getenv(variable.c_str()); forced && *forced) {
+    if (const char* forced = variable.empty() ? nullptr : std::getenv(variable.c_str());
+        forced && *forced) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(forced, ec)) {
             spdlog::info("TEXT: font from {}: {}", variable, forced);
-            return FontChoice{.path = forced, .index = 0, .family = forced, .coversAllScripts = true};
+            return FontChoice{
+                .path = forced, .index = 0, .family = forced, .coversAllScripts = true};
         }
         spdlog::warn("TEXT: {} '{}' is not a file; searching the system fonts", variable, forced);
     }
@@ -111,9 +118,11 @@ FontChoice FontLocator::Find() {
     if (!choice.found())
         spdlog::warn("TEXT: no font found through fontconfig; texts will not be drawn");
     else if (!choice.coversAllScripts)
-        spdlog::warn("TEXT: no font with every character the texts need{}; using '{}' ({}), some texts may show "
-                     "boxes",
-                     Request().hint.empty() ? "" : " (" + Request().hint + ")", choice.family, choice.path);
+        spdlog::warn(
+            "TEXT: no font with every character the texts need{}; using '{}' ({}), some texts may "
+            "show "
+            "boxes",
+            Request().hint.empty() ? "" : " (" + Request().hint + ")", choice.family, choice.path);
     else
         spdlog::info("TEXT: font '{}' ({}, face {})", choice.family, choice.path, choice.index);
     return choice;

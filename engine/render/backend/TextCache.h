@@ -7,8 +7,9 @@
 // are dropped (counters and timers make new strings all the time).
 //
 // Layout: '\n' starts a new line; a line wider than the wrap width breaks at the last space that
-// fits, or between any two characters when there is none (Korean and Japanese). Each line is
-// aligned left, centred or right within the block; the caller places the block in its rectangle.
+// fits, or between any two characters when there is none (scripts written without spaces). Each
+// line is aligned left, centred or right within the block; the caller places the block in its
+// rectangle.
 #include <cstdint>
 #include <memory>
 #include <string>
