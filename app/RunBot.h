@@ -6,8 +6,10 @@
 // lobby into runs and back, and it keeps the figures of the run report as it watches.
 //
 // In a run: it jumps over bombs and spikes, jumps for items and coins above her, presses the
-// clear screen's next-stage button. In the lobby (RunBotLobby.cpp): it closes what blocks, follows
-// the tutorial's balloons, and starts the furthest stage it can from the stage screen.
+// clear screen's next-stage button, picks a power at each level-up (health when she is low, else
+// flying swords and damage first) and strikes with the thunder button when it is ready and
+// monsters are there. In the lobby (RunBotLobby.cpp): it closes what blocks, follows the
+// tutorial's balloons, and starts the furthest stage it can from the stage screen.
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -38,6 +40,8 @@ struct RunReport {
     int deaths = 0;          ///< times the girl died
     double gameSeconds = 0;  ///< frame time played, seconds
     double wallSeconds = 0;  ///< real time since the bot began, seconds
+    /// Powers picked at level-ups, by number, in order.
+    std::vector<int> powers;
 };
 
 /// The report as the JSON object `--report` writes.
@@ -78,6 +82,10 @@ private:
     bool WantsJump(EnemyManager& stage, PlayerController& girl) const;
     bool CoinAbove(const PlayerController& girl) const;
     void Jump();
+    /// The level-up choice: presses the card of the power it prefers.
+    void ChoosePower(EnemyManager& stage, const PlayerController& girl);
+    /// The thunder button, when it is ready and there are monsters to strike.
+    bool PressThunder(const EnemyManager& stage);
     /// Presses the button on `obj` once it has been on screen for buttonDelay.
     bool PressWhenReady(eng::GameObject* obj);
     void Click(eng::GameObject& obj);

@@ -29,6 +29,8 @@ public:
         stage_->stopSponEnemy = true;
         stage_->AllEnemyListDead();
         girl_->invincibility = true;
+        // No level-up from the thunder's kills: its choice would pause the frames being measured.
+        stage_->enemyDeadCountMax = 1 << 30;
         // Swords that never wear out: all of them stay in the air however many monsters they meet.
         rb::LoadinManager::instance->f_Durability_Recv = 1000000000;
         rb::BulletManager::instance->bulletListCount = swords_;

@@ -185,29 +185,6 @@ void EnemyManager::StageLimitBarUI() {
 }
 
 // =============================================================================================
-// Power choice (filled in by the power choice screen)
-
-void EnemyManager::SelectSkillSet(bool screen) {
-    if (PlayerDead() || clearOn) return;
-    if (screen) ++levelUpsOffered;
-}
-
-Routine EnemyManager::PowerSetco() {
-    // The thunder: the first four monsters at once, then three more every 0.04 s.
-    std::vector<Ref<EnemyController>> walk;
-    for (EnemyController* e : enemyList) walk.push_back(e->ref<EnemyController>());
-    int batch = 1;
-    for (size_t i = 0; i < walk.size(); ++i) {
-        if (static_cast<int>(i) > 3 * batch) {
-            co_await WaitForSeconds(0.04);
-            ++batch;
-        }
-        if (EnemyController* e = walk[i].Get())
-            if (e->gameObject().activeInHierarchy()) e->GoldChange();
-    }
-}
-
-// =============================================================================================
 // Timed routines of the stage
 
 Routine EnemyManager::StageLimitCount() {

@@ -237,10 +237,8 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     input.failedScreen = failed->ref();
     hud.failedScreen = failed;
 
-    // The power choice's screen is built with the power choice; the flash over everything.
-    GameObject* choice = CreateGameObject("SelectLevelUpSkillScreen", &canvas->transform());
-    choice->SetActive(false);
-    stage.SelectLevelUpSkillScreen = choice->ref();
+    // The power choice's screen is built with the power choice (PowerChoiceScreen); the flash
+    // over everything.
     stage.oneWarningEffScreen = WarningFlash(canvas)->ref();
     return hud;
 }

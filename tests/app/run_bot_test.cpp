@@ -11,10 +11,12 @@
 #include "app/GameApp.h"
 #include "app/RunBot.h"
 #include "core/FileText.h"
+#include "core/ObjectPooler.h"
 #include "core/SaveKeys.h"
 #include "lobby/UIManager.h"
 #include "scenes/SceneFixture.h"
 #include "stage/EnemyController.h"
+#include "stage/EnemyManager.h"
 
 namespace rb {
 namespace {
@@ -64,6 +66,59 @@ TEST_F(RunBotScenes, TheBotPressesTheNextStageButtonAfterAClear) {
     EXPECT_EQ(bot->report().stagesCleared, 1);
 }
 
+// At a level-up the bot presses a card as a player would: the health recovery when she is low,
+// else the flying swords first. Without a sword in the run the cards are 1, 7 and 7.
+TEST_F(RunBotScenes, TheBotPicksAPowerAtALevelUpHealthWhenLowAndReportsIt) {
+    struct Case {
+        bool low;
+        int expected;
+    } cases[] = {{false, 1}, {true, 7}};
+    std::vector<int> picked;
+    StartRun();
+    for (const Case& c : cases) {
+        QuietStage();
+        EnemyManager& m = *EnemyManager::instance;
+        PlayerController& girl = Player();
+        girl.weaponList.clear();
+        girl.heartHp = c.low ? girl.heartHpMax / 5 : girl.heartHpMax;
+        m.enemyDeadCount = m.enemyDeadCountMax - 1;
+        m.EnemyDeadCount(1);
+        ASSERT_EQ(m.skillSelect01, 1);
+        ASSERT_EQ(m.skillSelect02, 7);
+        ASSERT_TRUE(
+            host->RunUntil([&] { return !m.SelectLevelUpSkillScreen->activeInHierarchy(); }, 3))
+            << "a card was pressed";
+        EXPECT_EQ(m.abList[static_cast<size_t>(c.expected)], 1) << (c.low ? "low" : "healthy");
+        EXPECT_EQ(engine->time().timeScale, 1.0f);
+        picked.push_back(c.expected);
+    }
+    EXPECT_EQ(bot->report().powers, picked);
+    const auto doc = nlohmann::json::parse(RunReportJson(bot->report()));
+    EXPECT_EQ(doc["powers"].get<std::vector<int>>(), picked);
+}
+
+// The thunder button, once its cooldown is over, is pressed when monsters are on the stage.
+TEST_F(RunBotScenes, TheBotStrikesWithTheThunderWhenItIsReady) {
+    StartRun();
+    QuietStage();
+    InputMgr::instance->ThunderSkillSet();
+    host->RunSeconds(10);
+    EXPECT_FALSE(InputMgr::instance->skillOn) << "cooling down";
+    ASSERT_TRUE(host->RunUntil([] { return InputMgr::instance->skillOn; }, 60));
+    host->RunSeconds(2);
+    EXPECT_TRUE(InputMgr::instance->skillOn) << "kept while no monster is there";
+
+    EnemyManager& m = *EnemyManager::instance;
+    m.enemyDeadCountMax = 1000;
+    eng::GameObject* obj = m.groMonsters[static_cast<size_t>(m.groMonRan)]->GetPooledObject();
+    auto* e = obj->GetComponent<EnemyController>();
+    e->nomalMon = true;
+    e->hp = 1000;
+    m.EnemySet(*e, *obj, Player().transform().position().x, 0, 3, false, false);
+    ASSERT_TRUE(host->RunUntil([&] { return e->dead; }, 3)) << "the thunder struck";
+    EXPECT_FALSE(InputMgr::instance->skillOn);
+}
+
 TEST_F(RunBotScenes, TheReportCountsKillsAndDeathsAndIsTheDocumentedObject) {
     StartRun();
     host->RunSeconds(40);
@@ -72,7 +127,7 @@ TEST_F(RunBotScenes, TheReportCountsKillsAndDeathsAndIsTheDocumentedObject) {
     EXPECT_NEAR(r.gameSeconds, 40, 0.2);
     const auto doc = nlohmann::json::parse(RunReportJson(r));
     for (const char* key : {"map", "stage", "stages_cleared", "kills", "bosses", "gold_earned",
-                            "gems_earned", "deaths", "game_seconds", "wall_seconds"})
+                            "gems_earned", "deaths", "game_seconds", "wall_seconds", "powers"})
         EXPECT_TRUE(doc.contains(key)) << key;
     EXPECT_TRUE(doc["gold_earned"].is_string()) << "gold is a big number, written as text";
     EXPECT_EQ(doc["kills"].get<int>(), r.kills);

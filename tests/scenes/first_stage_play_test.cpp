@@ -1,7 +1,7 @@
 // A new player's first stage, played through the game's own input: she taps to jump whenever a
-// bomb or a spike comes close along the ground, and otherwise lets the girl run and cut. The stage
-// must clear (the boss at ten left, its death, the progress saved) and the next-stage button must
-// lead to stage 2.
+// bomb or a spike comes close along the ground, takes the first power at each level-up, and
+// otherwise lets the girl run and cut. The stage must clear (the boss at ten left, its death, the
+// progress saved) and the next-stage button must lead to stage 2.
 #include <gtest/gtest.h>
 
 #include "core/SaveKeys.h"
@@ -39,6 +39,13 @@ TEST_F(FirstStage, ANewPlayerClearsStageOneByJumpingOverBombsAndCutting) {
             EnemyManager* m = stage.Get();
             if (!m) return false;
             bossMet |= m->bossSponOn;
+            // At a level-up she takes the first card.
+            if (GameObject* choice = m->SelectLevelUpSkillScreen.Get();
+                choice && choice->activeInHierarchy()) {
+                const Vector2 card = ScreenCentre(*m->skillSelectButtons[0].Get());
+                host->PointerDown(card), host->PointerUp(card);
+                return false;
+            }
             if (!Player().isjumping && DangerAhead(*m))
                 host->PointerDown(kOpenScreen), host->PointerUp(kOpenScreen);
             return m->clearOn;
