@@ -83,6 +83,23 @@ private:
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
+// Box2D's step profile timers, made free. Box2D times every step, every island and every
+// time-of-impact sub-step with a clock read (b2World::GetProfile); the game never reads that
+// profile, and with dozens of islands a step the clock reads alone cost a tenth of an autoplayed
+// run. The shared Box2D library calls its timer through the dynamic symbol table, so these
+// definitions, linked wherever the world is, take the place of its own; the profile reads zero.
+
+}  // namespace eng
+
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}
+
+namespace eng {
+
+// ---------------------------------------------------------------------------------------------
 // ContactHooks: Box2D's callbacks. They run while the world is locked, so they only record and
 // decide; nothing here calls game code.
 
