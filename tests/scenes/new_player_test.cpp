@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "lobby/UIManager.h"
 #include "scenes/SceneFixture.h"
+#include "stage/EnemyManager.h"
 
 namespace rb::test {
 namespace {
@@ -169,12 +170,20 @@ TEST_F(NewPlayer, GoldEarnedInARunIsThereInTheLobbyAndBuysASword) {
     host->Step();
     Player().invincibility = true;
     ASSERT_TRUE(host->RunUntil(
-        [&] { return GoldManager::instance && GoldManager::instance->gold >= price + 20; }, 90))
+        [&] {
+            // A level-up pauses the run for the power choice: she takes the first card.
+            GameObject* choice = EnemyManager::instance
+                                     ? EnemyManager::instance->SelectLevelUpSkillScreen.Get()
+                                     : nullptr;
+            if (Shown(choice)) Tap(Descendant(choice, "skillSelect01"));
+            return GoldManager::instance && GoldManager::instance->gold >= price + 20;
+        },
+        90))
         << "the run pays in coins";
-    const BigInt earned = GoldManager::instance->gold;
-
     host->PressKey(Key::Escape);  // the pause screen
     ASSERT_TRUE(Shown(InputMgr::instance->pauseScreen.Get()));
+    // Paused, nothing more is picked up: this is what the run earned.
+    const BigInt earned = GoldManager::instance->gold;
     Preview("run_pause.png");
     Tap(Descendant(InputMgr::instance->pauseScreen.Get(), "homeButton"));
     ASSERT_TRUE(host->RunUntil([this] { return engine->activeSceneName() == "Lobby"; }, 5));
