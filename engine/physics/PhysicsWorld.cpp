@@ -238,6 +238,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     rb.world_ = this;
     rb.index_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&rb);
+    ++bodiesVersion_;
     if (!bodyByObject_.emplace(&rb.gameObject(), &rb).second)
         spdlog::warn("PHYSICS: '{}' has a second Rigidbody2D; its colliders stay on the first",
                      rb.gameObject().name);
@@ -262,6 +263,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
     SwapRemove(bodies_, rb);
+    ++bodiesVersion_;
     rb.world_ = nullptr;
     auto it = bodyByObject_.find(&rb.gameObject());
     if (it != bodyByObject_.end() && it->second == &rb) bodyByObject_.erase(it);
@@ -362,6 +364,8 @@ void PhysicsWorld::Detach(Collider2D& c) {
 
 void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* rb) {
     Detach(c);
+    c.attachHierarchyVersion_ = Transform::hierarchyVersion();
+    c.attachBodiesVersion_ = bodiesVersion_;
     if (rb) {
         c.attachRb_ = rb;
         rb->attached_.push_back(&c);
@@ -508,12 +512,18 @@ void PhysicsWorld::SyncOwnBodyPose(Collider2D& c) {
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {
-    Rigidbody2D* want = FindBodyFor(c.gameObject());
-    if (want != c.attachRb_ || (!want && !c.ownBody_)) {
-        Attach(c, want);  // re-parented, or a body appeared or went
-        return;
+    // The carrier is looked up again only when the hierarchy or the set of bodies changed.
+    if (c.attachHierarchyVersion_ != Transform::hierarchyVersion() ||
+        c.attachBodiesVersion_ != bodiesVersion_ || (!c.attachRb_ && !c.ownBody_)) {
+        Rigidbody2D* want = FindBodyFor(c.gameObject());
+        if (want != c.attachRb_ || (!want && !c.ownBody_)) {
+            Attach(c, want);  // re-parented, or a body appeared or went
+            return;
+        }
+        c.attachHierarchyVersion_ = Transform::hierarchyVersion();
+        c.attachBodiesVersion_ = bodiesVersion_;
     }
-    if (!want) SyncOwnBodyPose(c);
+    if (!c.attachRb_) SyncOwnBodyPose(c);
     ApplyFilter(c);
     const Collider2D::GeometryKey key = ComputeKey(c);
     if (key == c.key_) return;
@@ -550,7 +560,9 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
 
 void PhysicsWorld::SyncFromScene() {
     assert(!world_->IsLocked());
-    for (Rigidbody2D* rb : bodies_) SyncBodyFromTransform(*rb);
+    // A disabled body is placed when it is enabled again (EnableBody).
+    for (Rigidbody2D* rb : bodies_)
+        if (rb->body_->IsEnabled()) SyncBodyFromTransform(*rb);
     for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
 }
 
