@@ -81,6 +81,7 @@ void RunBot::Update() {
         keyHeld_ = false;
         return;
     }
+    if (PlayGesture()) return;
 
     EnemyManager* stage = EnemyManager::instance;
     PlayerController* girl = InputMgr::instance ? InputMgr::instance->player.Get() : nullptr;

@@ -37,13 +37,7 @@ void WeaponShopManager::WeaponMenuScreen(int id) {
             SystemText(maxWeaponSlot == weaponSlotRecv ? kTextUnequip : kTextEquip);
     weaponDataId = id;
     if (weaponMenuScreen) weaponMenuScreen->SetActive(true);
-    if (weaponDatabase) {
-        if (auto record = weaponDatabase->FetchSkillByID(id); record && weaponIconImg)
-            weaponIconImg->sprite = record->Icon;
-    }
-    if (weaponNameText) weaponNameText->text = SwordLabel(id);
-    if (weaponAtkText && id >= 0 && id < static_cast<int>(weaponList.size()))
-        weaponAtkText->text = GoldText(weaponList[static_cast<size_t>(id)].atk);
+    ShowSword(id, weaponIconImg, weaponNameText, weaponAtkText);
 }
 
 void WeaponShopManager::EquipWeapon() {
