@@ -11,6 +11,10 @@
 #include <thread>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "art/AtlasPacker.h"
 #include "art/BackdropArt.h"
 #include "art/CostumeLook.h"
@@ -38,21 +42,50 @@ struct Job {
     std::string category, label;
     std::function<Picture()> paint;
     Picture result;
+    bool neededLater = false;  // its pixels feed a later picture (a wardrobe picture, an icon)
 };
+
+// A run that keeps no page pixels needs only a picture's size and pivot: its pixels go as soon
+// as it is painted, so no more than a few pictures are alive at once.
+void DropPixels(Picture& picture) {
+    std::vector<eng::Rgba8>().swap(picture.image.pixels);
+}
 
 // Runs every job once; jobs write only their own result, so the outcome does not depend on the
 // threads' timing.
 void RunJobs(std::vector<Job>& jobs) {
+    const bool keepPixels = AtlasPacker::keepsPagePixels();
     unsigned hw = std::max(1u, std::thread::hardware_concurrency());
     size_t threads = std::min<size_t>({size_t(hw), size_t(4), jobs.size()});
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) jobs[i].result = jobs[i].paint();
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            jobs[i].result = jobs[i].paint();
+            if (!keepPixels && !jobs[i].neededLater) DropPixels(jobs[i].result);
+        }
     };
     std::vector<std::thread> pool;
     for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
     for (auto& t : pool) t.join();
+}
+
+// Painting makes hundreds of canvases of a few hundred kilobytes to several megabytes, on a few
+// threads, each freed soon after. glibc raises its mmap threshold after every large free, so
+// later canvases would come from the threads' arenas and stay resident as free space long after
+// the book is built (tens of megabytes). A fixed threshold keeps big buffers mapped and returns
+// them to the system as soon as they are freed.
+void KeepLargeBuffersMapped() {
+#if defined(__GLIBC__)
+    static const bool once = [] { return mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1; }();
+    (void)once;
+#endif
+}
+
+void GiveBackFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -65,11 +98,13 @@ const ArtBook& ArtBook::Get() {
 }
 
 std::unique_ptr<ArtBook> ArtBook::Build() {
+    KeepLargeBuffersMapped();
     std::unique_ptr<ArtBook> book(new ArtBook());
     auto start = std::chrono::steady_clock::now();
     book->Paint();
     book->buildSeconds_ =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    GiveBackFreeMemory();
     spdlog::info("ART: painted {} sprites on {} pages in {:.0f} ms", book->library_->size(),
                  book->pages_.size(), book->buildSeconds_ * 1000);
     return book;
@@ -78,7 +113,7 @@ std::unique_ptr<ArtBook> ArtBook::Build() {
 void ArtBook::Paint() {
     std::vector<Job> jobs;
     auto add = [&](std::string category, std::string label, std::function<Picture()> paint) {
-        jobs.push_back({std::move(category), std::move(label), std::move(paint), {}});
+        jobs.push_back({std::move(category), std::move(label), std::move(paint), {}, false});
     };
 
     // --- the girl: every look of a part on one shared canvas, so the pivot is shared ---
@@ -102,6 +137,7 @@ void ArtBook::Paint() {
             add(kGirlParts[i], kGirlParts[i] + looks[k].suffix, [sketch, joint, frame, margin] {
                 return sketch->Rasterize(kGirlPixelsPerUnit, joint, frame, margin);
             });
+            jobs.back().neededLater = true;  // composed into the wardrobe pictures
         }
 
     // --- swords ---
@@ -114,6 +150,7 @@ void ArtBook::Paint() {
         add("swList", std::to_string(id + 1), [s] {
             return s->Rasterize(kSwordPixelsPerUnit, {0, 0});
         });
+        jobs.back().neededLater = true;  // turned into its icon
     }
 
     // --- backdrops, ground, interface, effects ---
@@ -156,7 +193,8 @@ void ArtBook::Paint() {
                                 def.pixelsPerUnit = 48;
                                 return ComposeGirl(*rig, pics, def);
                             },
-                            {}});
+                            {},
+                            false});
     }
     // Sword icons: the painted swords turned 45 degrees. They share one scale, floored so that the
     // first swords still fill most of a slot while the long late ones reach the corners.
@@ -174,9 +212,12 @@ void ArtBook::Paint() {
                                 return TurnPicture(*upright, kSwordIconSize, -45, span,
                                                    kSwordPixelsPerUnit);
                             },
-                            {}});
+                            {},
+                            false});
     }
     RunJobs(wardrobe);
+    if (!AtlasPacker::keepsPagePixels())
+        for (Job& j : jobs) DropPixels(j.result);
     for (Job& j : wardrobe) jobs.push_back(std::move(j));
 
     // --- one atlas for everything ---

@@ -16,6 +16,10 @@ void AtlasPacker::KeepPagePixels(bool keep) {
     g_keepPagePixels = keep;
 }
 
+bool AtlasPacker::keepsPagePixels() {
+    return g_keepPagePixels;
+}
+
 AtlasPacker::AtlasPacker(const AtlasPackerDef& def) : def_(def) {
     assert(def.pageSize > 0);
 }

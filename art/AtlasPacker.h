@@ -41,6 +41,8 @@ public:
     /// False for a run that never draws (headless without a screenshot): pages then keep their
     /// sizes and sprites their rectangles, but no pixels. Set before the art is painted.
     static void KeepPagePixels(bool keep);
+    static bool keepsPagePixels();
+    /// Pictures may be handed over as sizes only (no pixels) when no page pixels are kept.
 
 private:
     struct Item {

@@ -16,8 +16,9 @@ struct Texture {
     uint64_t version = 1;       ///< bump after changing `image`: the renderer re-uploads
     std::shared_ptr<void> gpu;  ///< renderer-owned handle (SDL_Texture), may be empty
     uint64_t gpuVersion = 0;
-    /// The pixels may be freed once a renderer that never reads them back holds its own copy (a
-    /// hardware renderer); `image` keeps its size. For big pages that are never changed.
+    /// The pixels are freed once a renderer holds its own copy (any renderer: the software one
+    /// bakes from its texture's pixels); `image` keeps its size. For big pages that never change
+    /// and are drawn by one renderer for the rest of the process.
     bool releaseAfterUpload = false;
 };
 

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "art/ArtBook.h"
+#include "art/AtlasPacker.h"
 #include "art/GirlRig.h"
 #include "art_preview.h"
 
@@ -277,4 +279,36 @@ TEST(ArtBook, PagesAreFewAndSpritesStayInsideThem) {
             EXPECT_LE(s->x + s->w, s->texture->image.width) << cat << "/" << label;
             EXPECT_LE(s->y + s->h, s->texture->image.height) << cat << "/" << label;
         }
+}
+
+// A run that draws nothing builds the book without page pixels: every sprite keeps its place,
+// size and pivot, and no picture's pixels outlive the build (pages hold none either).
+TEST(ArtBook, WithoutPagePixelsTheLayoutIsTheSameAndNoPixelsAreHeld) {
+    art::AtlasPacker::KeepPagePixels(false);
+    auto bare = ArtBook::Build();
+    art::AtlasPacker::KeepPagePixels(true);
+    const ArtBook& full = ArtBook::Get();
+    ASSERT_EQ(bare->pages().size(), full.pages().size());
+    size_t heldPixels = 0;
+    for (size_t p = 0; p < bare->pages().size(); ++p) {
+        heldPixels += bare->pages()[p]->image.pixels.size();
+        EXPECT_EQ(bare->pages()[p]->image.width, full.pages()[p]->image.width);
+        EXPECT_EQ(bare->pages()[p]->image.height, full.pages()[p]->image.height);
+    }
+    EXPECT_EQ(heldPixels, 0u);
+    for (const char* cat : {"body", "hair", "swList", "swIcon", "backdrop", "ui", "costume"}) {
+        const auto labels = full.library()->Labels(cat);
+        ASSERT_FALSE(labels.empty()) << cat;
+        for (const std::string& label : labels) {
+            eng::SpritePtr a = bare->library()->Get(cat, label),
+                           b = full.library()->Get(cat, label);
+            ASSERT_TRUE(a && b) << cat << "/" << label;
+            EXPECT_EQ(std::tie(a->x, a->y, a->w, a->h), std::tie(b->x, b->y, b->w, b->h))
+                << cat << "/" << label;
+            EXPECT_EQ(a->pivot, b->pivot) << cat << "/" << label;
+        }
+    }
+    // The girl's joints come from the parts' pivots, with or without pixels.
+    for (const char* part : art::kGirlParts)
+        EXPECT_EQ(bare->girlRig().Find(part)->pivot, full.girlRig().Find(part)->pivot) << part;
 }

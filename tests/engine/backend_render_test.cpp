@@ -1,13 +1,12 @@
 // The draw stage: sprites land where their transforms and the camera put them, UI images and
 // fills, texture re-upload, letterboxing and screenshots.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <vector>
-
-#include <SDL_image.h>
 
 #include "backend_helpers.h"
 #include "engine/Engine.h"
@@ -27,7 +26,8 @@ struct RenderFixture : ::testing::Test {
     SdlRenderer& renderer = engine.Module<SdlRenderer>();
     void SetUp() override { ASSERT_TRUE(renderer.OpenOffscreen({.width = 1280, .height = 720})); }
 
-    SpriteRenderer* AddSprite(SpritePtr sprite, Vector3 position, float rotation = 0, Vector3 scale = {1, 1, 1}) {
+    SpriteRenderer* AddSprite(SpritePtr sprite, Vector3 position, float rotation = 0,
+                              Vector3 scale = {1, 1, 1}) {
         GameObject* obj = CreateGameObject("sprite");
         obj->transform().localPosition = position;
         obj->transform().localRotation = rotation;
@@ -37,7 +37,9 @@ struct RenderFixture : ::testing::Test {
 };
 
 // World point -> output pixel for a camera of orthographic size 18 (20 px per unit) at `cam`.
-Vector2 ToPixel(Vector2 world, Vector2 cam) { return {640 + 20 * (world.x - cam.x), 360 - 20 * (world.y - cam.y)}; }
+Vector2 ToPixel(Vector2 world, Vector2 cam) {
+    return {640 + 20 * (world.x - cam.x), 360 - 20 * (world.y - cam.y)};
+}
 
 }  // namespace
 
@@ -53,13 +55,63 @@ TEST_F(RenderFixture, SpritePixelsAppearWhereTransformAndCameraPutThem) {
     };
     const Case cases[] = {
         {"plain", {0, 0}, {5, 3, 0}, 0, {4, 4}, false, false, kRed, kGreen, kBlue, kYellow},
-        {"camera moved", {10, -4}, {12, -2, 0}, 0, {4, 4}, false, false, kRed, kGreen, kBlue, kYellow},
-        {"rotated 90 ccw", {0, 0}, {-10, -4, 0}, 90, {4, 4}, false, false, kGreen, kYellow, kRed, kBlue},
+        {"camera moved",
+         {10, -4},
+         {12, -2, 0},
+         0,
+         {4, 4},
+         false,
+         false,
+         kRed,
+         kGreen,
+         kBlue,
+         kYellow},
+        {"rotated 90 ccw",
+         {0, 0},
+         {-10, -4, 0},
+         90,
+         {4, 4},
+         false,
+         false,
+         kGreen,
+         kYellow,
+         kRed,
+         kBlue},
         {"flipX", {0, 0}, {0, 0, 0}, 0, {4, 4}, true, false, kGreen, kRed, kYellow, kBlue},
         {"flipY", {0, 0}, {0, 0, 0}, 0, {4, 4}, false, true, kBlue, kYellow, kRed, kGreen},
-        {"negative x scale", {0, 0}, {3, 0, 0}, 0, {-4, 4}, false, false, kGreen, kRed, kYellow, kBlue},
-        {"negative scale and flipX", {0, 0}, {3, 0, 0}, 0, {-4, 4}, true, false, kRed, kGreen, kBlue, kYellow},
-        {"stretched, rotated 180", {0, 0}, {-6, 5, 0}, 180, {6, 3}, false, false, kYellow, kBlue, kGreen, kRed},
+        {"negative x scale",
+         {0, 0},
+         {3, 0, 0},
+         0,
+         {-4, 4},
+         false,
+         false,
+         kGreen,
+         kRed,
+         kYellow,
+         kBlue},
+        {"negative scale and flipX",
+         {0, 0},
+         {3, 0, 0},
+         0,
+         {-4, 4},
+         true,
+         false,
+         kRed,
+         kGreen,
+         kBlue,
+         kYellow},
+        {"stretched, rotated 180",
+         {0, 0},
+         {-6, 5, 0},
+         180,
+         {6, 3},
+         false,
+         false,
+         kYellow,
+         kBlue,
+         kGreen,
+         kRed},
     };
     auto sprite = WholeSprite(QuadrantTexture());
     MakeCamera();
@@ -67,33 +119,34 @@ TEST_F(RenderFixture, SpritePixelsAppearWhereTransformAndCameraPutThem) {
     ASSERT_NE(cam, nullptr);
     SpriteRenderer* sr = AddSprite(sprite, {});
     for (bool bake : {true, false})
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.what << (bake ? ", baked" : ", scaled by SDL"));
-        renderer.bakeSprites = bake;
-        cam->transform().localPosition = {c.camera.x, c.camera.y, -10};
-        sr->transform().localPosition = c.position;
-        sr->transform().localRotation = c.rotation;
-        sr->transform().localScale = {c.scale.x, c.scale.y, 1};
-        sr->flipX = c.flipX;
-        sr->flipY = c.flipY;
-        const Image img = renderer.Capture();
-        ASSERT_EQ(img.width, 1280);
-        // Sample the drawn square's on-screen quadrants, halfway from its centre to its corners.
-        const Vector3 p = c.position;
-        float ex = std::fabs(c.scale.x) / 4, ey = std::fabs(c.scale.y) / 4;
-        if (c.rotation == 90) std::swap(ex, ey);
-        auto seen = [&](float dx, float dy) {
-            const Vector2 px = ToPixel({p.x + dx * ex, p.y + dy * ey}, c.camera);
-            return At(img, px.x, px.y);
-        };
-        EXPECT_EQ(seen(-1, 1), c.upperLeft);
-        EXPECT_EQ(seen(1, 1), c.upperRight);
-        EXPECT_EQ(seen(-1, -1), c.lowerLeft);
-        EXPECT_EQ(seen(1, -1), c.lowerRight);
-        // Just outside the square is background.
-        const Vector2 outside = ToPixel({p.x + 2 * ex + 0.3f, p.y}, c.camera);
-        EXPECT_EQ(At(img, outside.x, outside.y), kBackground8);
-    }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (bake ? ", baked" : ", scaled by SDL"));
+            renderer.bakeSprites = bake;
+            cam->transform().localPosition = {c.camera.x, c.camera.y, -10};
+            sr->transform().localPosition = c.position;
+            sr->transform().localRotation = c.rotation;
+            sr->transform().localScale = {c.scale.x, c.scale.y, 1};
+            sr->flipX = c.flipX;
+            sr->flipY = c.flipY;
+            const Image img = renderer.Capture();
+            ASSERT_EQ(img.width, 1280);
+            // Sample the drawn square's on-screen quadrants, halfway from its centre to its
+            // corners.
+            const Vector3 p = c.position;
+            float ex = std::fabs(c.scale.x) / 4, ey = std::fabs(c.scale.y) / 4;
+            if (c.rotation == 90) std::swap(ex, ey);
+            auto seen = [&](float dx, float dy) {
+                const Vector2 px = ToPixel({p.x + dx * ex, p.y + dy * ey}, c.camera);
+                return At(img, px.x, px.y);
+            };
+            EXPECT_EQ(seen(-1, 1), c.upperLeft);
+            EXPECT_EQ(seen(1, 1), c.upperRight);
+            EXPECT_EQ(seen(-1, -1), c.lowerLeft);
+            EXPECT_EQ(seen(1, -1), c.lowerRight);
+            // Just outside the square is background.
+            const Vector2 outside = ToPixel({p.x + 2 * ex + 0.3f, p.y}, c.camera);
+            EXPECT_EQ(At(img, outside.x, outside.y), kBackground8);
+        }
 }
 
 TEST_F(RenderFixture, ColourAlphaDrawnSizeAndSortingOrderApply) {
@@ -116,9 +169,13 @@ TEST_F(RenderFixture, ColourAlphaDrawnSizeAndSortingOrderApply) {
         SCOPED_TRACE(bake ? "baked" : "tinted by SDL");
         renderer.bakeSprites = bake;
         const Image img = renderer.Capture();
-        auto px = [&](float x, float y) { Vector2 p = ToPixel({x, y}, {}); return At(img, p.x, p.y); };
+        auto px = [&](float x, float y) {
+            Vector2 p = ToPixel({x, y}, {});
+            return At(img, p.x, p.y);
+        };
         EXPECT_EQ(px(-20, 0), kRed);
-        EXPECT_TRUE(Near(px(-10, 0), Rgba8{26, 26, 153, 255}, 3)) << "half blue over the grey background";
+        EXPECT_TRUE(Near(px(-10, 0), Rgba8{26, 26, 153, 255}, 3))
+            << "half blue over the grey background";
         EXPECT_EQ(px(3.8f, -10), kWhite);
         EXPECT_EQ(px(-3.8f, -10), kWhite);
         EXPECT_EQ(px(4.3f, -10), kBackground8);
@@ -132,7 +189,8 @@ TEST_F(RenderFixture, SoftwareBakesAreMadeOnceAndRemadeWhenTintSizeOrPixelsChang
     MakeCamera();
     auto tex = QuadrantTexture();
     SpriteRenderer* a = AddSprite(WholeSprite(tex), {-5, 0, 0}, 0, {3, 3, 1});
-    SpriteRenderer* b = AddSprite(WholeSprite(tex), {5, 0, 0}, 0, {3, 3, 1});  // same drawing: one bake
+    SpriteRenderer* b =
+        AddSprite(WholeSprite(tex), {5, 0, 0}, 0, {3, 3, 1});    // same drawing: one bake
     AddSprite(WholeSprite(tex), {0, 8, 0}, 0, {1.6f, 1.6f, 1});  // drawn 1:1 (32 px): not baked
     engine.Frame(1.0 / 60);
     ASSERT_TRUE(renderer.isSoftware());
@@ -153,6 +211,35 @@ TEST_F(RenderFixture, SoftwareBakesAreMadeOnceAndRemadeWhenTintSizeOrPixelsChang
     const Image img = renderer.Capture();
     EXPECT_EQ(bakes.bakeCount(), 5u);
     EXPECT_EQ(At(img, 740, 360), kGreen) << "no stale bake of the old pixels";
+}
+
+// A page that frees its pixels after upload leaves the software texture as its only copy: baked
+// drawings (scaled, tinted, flipped) come out the same as from a page that keeps them.
+TEST_F(RenderFixture, SoftwareBakesOfAReleasedTextureMatchThoseOfAKeptOne) {
+    MakeCamera();
+    auto kept = QuadrantTexture();
+    auto released = QuadrantTexture();
+    released->releaseAfterUpload = true;
+    auto scene = [&](std::shared_ptr<Texture> tex) {
+        SpriteRenderer* a = AddSprite(WholeSprite(tex), {-8, 0, 0}, 0, {3, 3, 1});
+        a->color = {1, 0.5f, 0.25f, 0.75f};
+        SpriteRenderer* b = AddSprite(WholeSprite(tex), {8, 0, 0}, 30, {2.5f, 2.5f, 1});
+        b->flipX = true;
+        return std::vector<SpriteRenderer*>{a, b};
+    };
+    auto drawn = scene(kept);
+    const Image fromKept = renderer.Capture();
+    for (SpriteRenderer* r : drawn) r->SetEnabled(false);
+    scene(released);
+    const Image fromReleased = renderer.Capture();
+    ASSERT_TRUE(renderer.isSoftware());
+    EXPECT_TRUE(released->image.pixels.empty()) << "the CPU copy is freed after upload";
+    EXPECT_EQ(released->image.width, kept->image.width) << "the size stays";
+    EXPECT_FALSE(kept->image.pixels.empty());
+    EXPECT_GE(renderer.bakes().bakeCount(), 4u);
+    ASSERT_EQ(fromKept.pixels.size(), fromReleased.pixels.size());
+    EXPECT_TRUE(fromKept.pixels == fromReleased.pixels);
+    EXPECT_NE(At(fromReleased, 640 - 160 - 20, 360 - 20), kBackground8) << "the sprites were drawn";
 }
 
 TEST_F(RenderFixture, TexturesUploadOnceAndAgainWhenTheirVersionChanges) {
@@ -182,7 +269,8 @@ TEST_F(RenderFixture, TexturesUploadOnceAndAgainWhenTheirVersionChanges) {
 
 TEST_F(RenderFixture, ScreenCanvasImagesDrawOverTheWorldWithFillAndAlpha) {
     MakeCamera();
-    AddSprite(WholeSprite(SolidTexture(8, 8, kWhite), 8), {0, 0, 0}, 0, {64, 36, 1});  // fills the view
+    AddSprite(WholeSprite(SolidTexture(8, 8, kWhite), 8), {0, 0, 0}, 0,
+              {64, 36, 1});  // fills the view
 
     // Left half red, right half green: a half fill from the left shows only red.
     auto tex = std::make_shared<Texture>();
@@ -195,12 +283,14 @@ TEST_F(RenderFixture, ScreenCanvasImagesDrawOverTheWorldWithFillAndAlpha) {
     canvasObj->AddComponent<Canvas>();
     auto element = [&](Rect r) {
         GameObject* o = CreateGameObject("img", &canvasObj->transform());
-        o->AddComponent<RectTransform>(RectTransformDef{.size = {r.w, r.h}, .anchorMin = {0, 0}, .anchorMax = {0, 0},
-                                                       .pivot = {0, 0}})
+        o
+            ->AddComponent<RectTransform>(RectTransformDef{
+                .size = {r.w, r.h}, .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}})
             ->SetAnchoredPosition({r.x, r.y});
         return o;
     };
-    auto* filled = element({100, 100, 200, 100})->AddComponent<UIImage>(UIImageDef{.sprite = sprite});
+    auto* filled =
+        element({100, 100, 200, 100})->AddComponent<UIImage>(UIImageDef{.sprite = sprite});
     filled->type = ImageType::Filled;
     filled->fillAmount = 0.5f;
     auto* plain = element({400, 100, 100, 100})->AddComponent<UIImage>();
@@ -213,7 +303,8 @@ TEST_F(RenderFixture, ScreenCanvasImagesDrawOverTheWorldWithFillAndAlpha) {
         // Reference (x, y up) -> output (y down) at scale 1.
         auto px = [&](float x, float y) { return At(img, x, 720 - y); };
         EXPECT_EQ(px(110, 150), kRed);
-        EXPECT_EQ(px(190, 150), kRed) << "the shown half is the sprite's left half, not the whole sprite squeezed";
+        EXPECT_EQ(px(190, 150), kRed)
+            << "the shown half is the sprite's left half, not the whole sprite squeezed";
         EXPECT_EQ(px(210, 150), kWhite) << "beyond the fill the world shows";
         EXPECT_TRUE(Near(px(450, 150), Rgba8{128, 128, 128, 255}, 2));
         EXPECT_EQ(px(550, 150), kWhite);
@@ -254,19 +345,20 @@ TEST(Letterbox, MapsWindowPointsToTheReferenceScreen) {
         Vector2 window, reference;
     };
     const Case cases[] = {
-        {1280, 720, {0, 0}, {0, 720}},           // window top-left is the reference's upper-left
+        {1280, 720, {0, 0}, {0, 720}},  // window top-left is the reference's upper-left
         {1280, 720, {1280, 720}, {1280, 0}},
         {1280, 720, {100, 100}, {100, 620}},
-        {1920, 1080, {960, 540}, {640, 360}},    // scaled 1.5
+        {1920, 1080, {960, 540}, {640, 360}},  // scaled 1.5
         {1920, 1080, {0, 1080}, {0, 0}},
-        {1280, 1024, {640, 152}, {640, 720}},    // bars of 152 px above and below
+        {1280, 1024, {640, 152}, {640, 720}},  // bars of 152 px above and below
         {1280, 1024, {0, 872}, {0, 0}},
-        {2000, 720, {360, 360}, {0, 360}},       // bars of 360 px left and right
+        {2000, 720, {360, 360}, {0, 360}},  // bars of 360 px left and right
         {2000, 720, {1640, 0}, {1280, 720}},
-        {2000, 720, {100, 360}, {-260, 360}},    // a point on a bar lies off the reference screen
+        {2000, 720, {100, 360}, {-260, 360}},  // a point on a bar lies off the reference screen
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " at " << c.window.x << ", " << c.window.y);
+        SCOPED_TRACE(testing::Message()
+                     << c.w << " x " << c.h << " at " << c.window.x << ", " << c.window.y);
         const Letterbox box = Letterbox::Fit(c.w, c.h);
         const Vector2 r = box.WindowToReference(c.window);
         EXPECT_NEAR(r.x, c.reference.x, 0.01);
@@ -311,7 +403,8 @@ TEST(SdlRendererTarget, OutlivingTexturesAreSafeAfterTheRendererGoes) {
         auto& r = engine.Module<SdlRenderer>();
         ASSERT_TRUE(r.OpenOffscreen());
         MakeCamera();
-        CreateGameObject("s")->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = WholeSprite(tex, 4)});
+        CreateGameObject("s")->AddComponent<SpriteRenderer>(
+            SpriteRendererDef{.sprite = WholeSprite(tex, 4)});
         engine.Frame(1.0 / 60);
         EXPECT_NE(tex->gpu, nullptr);
     }
@@ -320,7 +413,8 @@ TEST(SdlRendererTarget, OutlivingTexturesAreSafeAfterTheRendererGoes) {
     auto& r = engine.Module<SdlRenderer>();
     ASSERT_TRUE(r.OpenOffscreen());
     MakeCamera();
-    CreateGameObject("s")->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = WholeSprite(tex, 4)});
+    CreateGameObject("s")->AddComponent<SpriteRenderer>(
+        SpriteRendererDef{.sprite = WholeSprite(tex, 4)});
     const Image img = r.Capture();
     EXPECT_EQ(r.stats().uploads, 1);
     EXPECT_EQ(At(img, 640, 360), kRed);

@@ -164,8 +164,12 @@ SDL_Texture* SdlRenderer::TextureFor(Texture& texture, uint64_t* serial) {
     if (img.empty() || img.pixels.size() != size_t(img.width) * size_t(img.height)) return nullptr;
 
     if (!ours || g->width != img.width || g->height != img.height) {
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+        // The software renderer's textures stream: sprite bakes read their pixels in place, so
+        // the texture is the picture's only copy.
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                              software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                              img.width, img.height);
         if (!t) {
             Fail("creating a texture");
             return nullptr;
@@ -201,8 +205,8 @@ SDL_Texture* SdlRenderer::TextureFor(Texture& texture, uint64_t* serial) {
         }
     }
     texture.gpuVersion = texture.version;
-    // A hardware renderer never reads the pixels back (only the software one bakes from them).
-    if (texture.releaseAfterUpload && !software_) std::vector<Rgba8>().swap(texture.image.pixels);
+    // Nothing reads the CPU pixels again: bakes read the texture itself.
+    if (texture.releaseAfterUpload) std::vector<Rgba8>().swap(texture.image.pixels);
     g->serial = ++g_uploadSerial;
     if (serial) *serial = g->serial;
     ++stats_.uploads;
@@ -360,7 +364,7 @@ void SdlRenderer::Blit(Texture& texture, const SDL_Rect& src, float x, float y, 
                                                          .g = cg,
                                                          .b = cb,
                                                          .a = ca},
-                                              texture.image);
+                                              tex);
         if (plain || baked) {
             const SDL_FRect dst{std::round(x + w / 2 - dw / 2.0f),
                                 std::round(y + h / 2 - dh / 2.0f), static_cast<float>(dw),

@@ -25,7 +25,8 @@ SpriteBakeCache::~SpriteBakeCache() {
     Clear();
 }
 
-SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k, const Image& img) {
+SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k,
+                                  SDL_Texture* source) {
     if (auto it = entries_.find(k); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
@@ -33,9 +34,17 @@ SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k, c
     const int64_t area = int64_t(k.drawW) * int64_t(k.drawH);
     if (k.drawW <= 0 || k.drawH <= 0 || area > options_.maxBakePixels || k.w <= 0 || k.h <= 0)
         return nullptr;
-    if (k.x < 0 || k.y < 0 || k.x + k.w > img.width || k.y + k.h > img.height) return nullptr;
-    if (img.pixels.size() != size_t(img.width) * size_t(img.height))
-        return nullptr;  // pixels released
+    int width = 0, height = 0;
+    Uint32 format = 0;
+    if (!source || SDL_QueryTexture(source, &format, nullptr, &width, &height) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888)
+        return nullptr;
+    if (k.x < 0 || k.y < 0 || k.x + k.w > width || k.y + k.h > height) return nullptr;
+    // The software renderer's lock hands out the texture's own pixels (no copy, no upload).
+    void* locked = nullptr;
+    int pitch = 0;
+    const SDL_Rect part{k.x, k.y, k.w, k.h};
+    if (SDL_LockTexture(source, &part, &locked, &pitch) != 0) return nullptr;
 
     // Nearest sampling from pixel centres, tint multiplied in, ARGB8888 for the software blitter.
     std::vector<Uint32> out(static_cast<size_t>(area));
@@ -43,21 +52,23 @@ SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k, c
     for (int x = 0; x < k.drawW; ++x) {
         int sx = static_cast<int>((x + 0.5) * k.w / k.drawW);
         sx = std::min(sx, k.w - 1);
-        columns[size_t(x)] = k.x + (k.flipX ? k.w - 1 - sx : sx);
+        columns[size_t(x)] = k.flipX ? k.w - 1 - sx : sx;
     }
     const unsigned mr = k.r, mg = k.g, mb = k.b, ma = k.a;
     for (int y = 0; y < k.drawH; ++y) {
         int sy = std::min(static_cast<int>((y + 0.5) * k.h / k.drawH), k.h - 1);
-        sy = k.y + (k.flipY ? k.h - 1 - sy : sy);
-        const Rgba8* row = &img.pixels[size_t(sy) * size_t(img.width)];
+        sy = k.flipY ? k.h - 1 - sy : sy;
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(locked) + size_t(sy) * pitch);
         Uint32* dst = &out[size_t(y) * size_t(k.drawW)];
         for (int x = 0; x < k.drawW; ++x) {
-            const Rgba8 p = row[columns[size_t(x)]];
-            const unsigned a = p.a * ma / 255, r = p.r * mr / 255, g = p.g * mg / 255,
-                           b = p.b * mb / 255;
+            const Uint32 p = row[columns[size_t(x)]];
+            const unsigned a = (p >> 24) * ma / 255, r = ((p >> 16) & 255) * mr / 255,
+                           g = ((p >> 8) & 255) * mg / 255, b = (p & 255) * mb / 255;
             dst[x] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
+    SDL_UnlockTexture(source);
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        k.drawW, k.drawH);
     if (!t) return nullptr;

@@ -5,10 +5,9 @@
 // tint) is baked once into a texture of exactly the drawn size and then blitted plainly.
 // Entries unused for `keepFrames` frames are dropped, and the least recently used ones go when
 // the baked pixels exceed `maxPixels`. GPU renderers scale and tint for free and skip this.
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
-
-#include "engine/render/Image.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -16,16 +15,16 @@ struct SDL_Texture;
 namespace eng {
 
 struct SpriteBakeOptions {
-    int keepFrames = 120;                ///< frames an unused bake survives
-    uint64_t maxPixels = 8u << 20;       ///< all bakes together (4 bytes each)
-    int64_t maxBakePixels = 2048 * 2048; ///< larger drawings are not baked
+    int keepFrames = 120;                 ///< frames an unused bake survives
+    uint64_t maxPixels = 8u << 20;        ///< all bakes together (4 bytes each)
+    int64_t maxBakePixels = 2048 * 2048;  ///< larger drawings are not baked
 };
 
 /// What to bake: a rectangle of a texture's pixels, drawn at a size with flips and a tint.
 struct SpriteBake {
-    uint64_t source = 0;                 ///< identifies the texture upload (changes on re-upload)
-    int x = 0, y = 0, w = 0, h = 0;      ///< source rectangle, pixels (y from the top)
-    int drawW = 0, drawH = 0;            ///< output pixels
+    uint64_t source = 0;             ///< identifies the texture upload (changes on re-upload)
+    int x = 0, y = 0, w = 0, h = 0;  ///< source rectangle, pixels (y from the top)
+    int drawW = 0, drawH = 0;        ///< output pixels
     bool flipX = false, flipY = false;
     uint8_t r = 255, g = 255, b = 255, a = 255;  ///< tint
     bool operator==(const SpriteBake&) const = default;
@@ -38,17 +37,19 @@ public:
     SpriteBakeCache(const SpriteBakeCache&) = delete;
     SpriteBakeCache& operator=(const SpriteBakeCache&) = delete;
 
-    /// The baked texture (blend mode set, no modulation needed), made from `pixels` on first use;
-    /// null when the drawing is too large to bake or SDL fails.
-    SDL_Texture* Get(SDL_Renderer* renderer, const SpriteBake& bake, const Image& pixels);
+    /// The baked texture (blend mode set, no modulation needed), made on first use from the pixels
+    /// of `source`, a streaming ARGB8888 texture of the software renderer (read in place, so the
+    /// picture needs no CPU copy of its own); null when the drawing is too large to bake or SDL
+    /// fails.
+    SDL_Texture* Get(SDL_Renderer* renderer, const SpriteBake& bake, SDL_Texture* source);
     /// Ages entries; drops the stale ones.
     void EndFrame();
     /// Frees every bake (before the renderer goes away).
     void Clear();
 
     size_t size() const { return entries_.size(); }
-    uint64_t bakeCount() const { return bakes_; }      ///< bakes made so far
-    uint64_t pixels() const { return pixels_; }        ///< pixels held now
+    uint64_t bakeCount() const { return bakes_; }  ///< bakes made so far
+    uint64_t pixels() const { return pixels_; }    ///< pixels held now
 
 private:
     struct Hash {

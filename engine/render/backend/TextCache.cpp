@@ -10,6 +10,14 @@
 #include <functional>
 #include <iterator>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define ENG_TEXT_MMAP 1
+#endif
+
 namespace eng {
 
 namespace {
@@ -63,9 +71,7 @@ bool TextCache::Open(SDL_Renderer* renderer, const FontChoice& font) {
         return false;
     }
     ttfInit_ = true;
-    std::ifstream in(font.path, std::ios::binary);
-    fontData_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (fontData_.empty()) {
+    if (!LoadFontFile(font.path)) {
         spdlog::error("TEXT: cannot read font file {}", font.path);
         return false;
     }
@@ -85,7 +91,7 @@ void TextCache::Close() {
     entries_.clear();
     for (auto& [size, f] : fonts_) TTF_CloseFont(f);
     fonts_.clear();
-    fontData_.clear();
+    UnloadFontFile();
     renderer_ = nullptr;
     if (ttfInit_) {
         TTF_Quit();  // reference counted by SDL_ttf
@@ -93,17 +99,61 @@ void TextCache::Close() {
     }
 }
 
+bool TextCache::LoadFontFile(const std::string& path) {
+    UnloadFontFile();
+#ifdef ENG_TEXT_MMAP
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+            st.st_size < (1ll << 31)) {
+            void* map = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (map != MAP_FAILED) {
+                fontMap_ = map;
+                fontBytes_ = static_cast<const unsigned char*>(map);
+                fontSize_ = size_t(st.st_size);
+            }
+        }
+        ::close(fd);
+        if (fontSize_ > 0) return true;
+    }
+#endif
+    // Read at its exact size: growing a buffer while reading would hold up to three times the file.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : 0;
+    if (size <= 0 || size >= (1ll << 31)) return false;
+    fontCopy_.resize(size_t(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(fontCopy_.data()), size)) {
+        std::vector<unsigned char>().swap(fontCopy_);
+        return false;
+    }
+    fontBytes_ = fontCopy_.data();
+    fontSize_ = fontCopy_.size();
+    return true;
+}
+
+void TextCache::UnloadFontFile() {
+#ifdef ENG_TEXT_MMAP
+    if (fontMap_) ::munmap(fontMap_, fontSize_);
+#endif
+    fontMap_ = nullptr;
+    std::vector<unsigned char>().swap(fontCopy_);
+    fontBytes_ = nullptr;
+    fontSize_ = 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Fonts and layout
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
-    if (fontData_.empty()) return nullptr;
+    if (fontSize_ == 0) return nullptr;
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
     outline = std::clamp(outline, 0, 64);
     // One font object per variant: changing style or outline on a font flushes its glyph cache.
     const int id = (pixelSize << 8) | (outline << 1) | (bold ? 1 : 0);
     if (auto it = fonts_.find(id); it != fonts_.end()) return it->second;
-    SDL_RWops* rw = SDL_RWFromConstMem(fontData_.data(), static_cast<int>(fontData_.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_, static_cast<int>(fontSize_));
     TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, choice_.index) : nullptr;
     if (!f) {
         spdlog::error("TEXT: opening the font at {} px failed: {}", pixelSize, TTF_GetError());

@@ -64,7 +64,7 @@ public:
     bool Open(SDL_Renderer* renderer, const FontChoice& font);
     /// Frees every texture and font (before the renderer goes away).
     void Close();
-    bool isOpen() const { return renderer_ != nullptr && !fontData_.empty(); }
+    bool isOpen() const { return renderer_ != nullptr && fontSize_ > 0; }
     const FontChoice& font() const { return choice_; }
 
     // --- strings ---
@@ -106,12 +106,19 @@ private:
     SDL_Surface* Rasterize(TTF_Font* font, const std::vector<std::string>& lines,
                            const TextLayout& layout, int lineSkip);
     void DropEntry(Entry& e);
+    bool LoadFontFile(const std::string& path);
+    void UnloadFontFile();
     void EvictLeastRecent(size_t keep);
 
     TextCacheOptions options_;
     SDL_Renderer* renderer_ = nullptr;
     FontChoice choice_;
-    std::vector<unsigned char> fontData_;
+    // The font file, mapped read-only (only the pages of glyphs in use become resident; a CJK
+    // font is tens of megabytes), or read into fontCopy_ where mapping is not possible.
+    const unsigned char* fontBytes_ = nullptr;
+    size_t fontSize_ = 0;
+    void* fontMap_ = nullptr;
+    std::vector<unsigned char> fontCopy_;
     std::unordered_map<int, TTF_Font*> fonts_;  // by size, boldness and outline
     std::unordered_map<Key, Entry, KeyHash> entries_;
     Key lookup_{};  // reused for every look-up, so a hit allocates nothing
