@@ -25,7 +25,7 @@ constexpr Vector2 kPause{-64, -124};    // from the top-right corner, under the 
 constexpr Vector2 kTimers{-170, -124};  // the item badges, left of the pause button
 constexpr float kTimerGap = 92;
 constexpr Vector2 kThunder{-236, 96};  // from the lower-right corner, left of the speed button
-constexpr int kCanvasOrder = 8;        // over the run's screen and the power choice
+constexpr int kCanvasOrder = 8;        // over the run's screen, under the power choice (9)
 
 AnimationClipPtr CoverClip(float seconds) {
     auto clip = std::make_shared<AnimationClip>();
