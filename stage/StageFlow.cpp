@@ -100,7 +100,7 @@ void EnemyManager::StartSequence() {
     bossHpInf = Read(SaveKeys::BossHpInf);
 
     enemyHp = EnemyHp(at);
-    SetText(stagelabel, "STAGE " + std::to_string(stageLevel));
+    SetText(stagelabel, RunTexts::Caption("stagePrefix") + std::to_string(stageLevel));
     enemyDeadCountMax = kExpStart;
     EnemyDeadCountUI();
     enemyGold = EnemyGold(enemyHp);
@@ -163,9 +163,9 @@ void EnemyManager::StageEnemyCount() {
 }
 
 void EnemyManager::EnemyDeadCountUI() {
-    SetText(playerLvText, "LV " + std::to_string(playerLv + 1));
-    SetText(enemyKillText,
-            "EXP " + std::to_string(enemyDeadCount) + "/" + std::to_string(enemyDeadCountMax));
+    SetText(playerLvText, RunTexts::Caption("levelPrefix") + std::to_string(playerLv + 1));
+    SetText(enemyKillText, RunTexts::Caption("expPrefix") + std::to_string(enemyDeadCount) + "/" +
+                               std::to_string(enemyDeadCountMax));
     const float f = enemyDeadCountMax > 0
                         ? static_cast<float>(enemyDeadCount) / static_cast<float>(enemyDeadCountMax)
                         : 0.0f;
@@ -291,7 +291,7 @@ Routine EnemyManager::StageClearCount() {
             SetText(input->clearRw, gems);
         }
     } else {
-        ShowMessage("CLEAR!!");
+        ShowMessage(RunTexts::Caption("clearText"));
     }
     co_await WaitForSeconds(2.0);
     Show(nextStageButton, true);
