@@ -208,15 +208,20 @@ void RunBot::Jump() {
 
 bool RunBot::PressWhenReady(GameObject* obj) {
     if (!PressableButton(obj)) return false;
-    if (waitingButton_.Get() != obj) {
-        waitingButton_ = obj->ref();
-        waitingSince_ = now_;
-        return true;
-    }
-    if (now_ - waitingSince_ < def.buttonDelay) return true;
-    Click(*obj);
-    waitingButton_ = {};
+    ClickAfterDelay(*obj);
     return true;
+}
+
+// A player notices what shows before pressing it: the click comes buttonDelay after it showed.
+void RunBot::ClickAfterDelay(GameObject& obj) {
+    if (waitingButton_.Get() != &obj) {
+        waitingButton_ = obj.ref();
+        waitingSince_ = now_;
+        return;
+    }
+    if (now_ - waitingSince_ < def.buttonDelay) return;
+    Click(obj);
+    waitingButton_ = {};
 }
 
 void RunBot::Click(GameObject& obj) {

@@ -89,6 +89,8 @@ private:
     /// Presses the button on `obj` once it has been on screen for buttonDelay.
     bool PressWhenReady(eng::GameObject* obj);
     void Click(eng::GameObject& obj);
+    /// Clicks `obj` once it has been on screen for buttonDelay (a player notices it first).
+    void ClickAfterDelay(eng::GameObject& obj);
     /// Taps the centre of `obj` (a button or not) once it has been on screen for buttonDelay.
     bool TouchWhenReady(eng::GameObject* obj);
     /// Queues a finger's drag from `from` to `to` (screen points), one pointer event a frame.

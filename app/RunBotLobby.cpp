@@ -120,14 +120,7 @@ bool RunBot::PlayGesture() {
 bool RunBot::TouchWhenReady(GameObject* obj) {
     Vector2 at;
     if (!Shown(obj) || !CentreOf(*obj, at)) return false;
-    if (waitingButton_.Get() != obj) {
-        waitingButton_ = obj->ref();
-        waitingSince_ = now_;
-        return true;
-    }
-    if (now_ - waitingSince_ < def.buttonDelay) return true;
-    Click(*obj);
-    waitingButton_ = {};
+    ClickAfterDelay(*obj);
     return true;
 }
 
