@@ -472,6 +472,7 @@ TEST_F(LobbyScreens, OptionLanguageReviewAndExitButtonsDoWhatTheySay) {
     EXPECT_FALSE(Shown(m.reviewScreen));
     EXPECT_TRUE(Shown(m.reviewButton));
     Tap(m.reviewButton);
+    m.def.storeUrl = "https://store.example/runblade";  // where the game is published
     TapObject(Child(m.reviewScreen, "okButton"));
     EXPECT_FALSE(Shown(m.reviewScreen));
     auto& platform = static_cast<FakePlatform&>(Platform::backend());
