@@ -155,4 +155,15 @@ CLI::Option* AddTextOption(CLI::App& app, const std::string& name, std::string& 
     return app.add_option_function<std::string>(name, read, help)->type_name("TEXT");
 }
 
+// Whichever designer table registers first adds "table", the same way in each, so the help reads
+// alike whatever the order.
+CLI::App* TableCommand(CLI::App& app) {
+    for (CLI::App* sub : app.get_subcommands([](CLI::App* s) { return s->get_name() == "table"; }))
+        return sub;
+    auto* table = app.add_subcommand("table", "Print a designer table of the game's data");
+    table->require_subcommand(1);
+    table->fallthrough();
+    return table;
+}
+
 }  // namespace rb

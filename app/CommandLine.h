@@ -55,6 +55,11 @@ struct CommandLineEntry {
     CommandLineEntry(int order, CommandLineSetup setup);
 };
 
+// --- shared sub-commands ---
+/// The `table` sub-command the designer tables hang under (`runblade table stages`, `swords`,
+/// `texts`): added by the first caller, the same one returned to the others.
+CLI::App* TableCommand(CLI::App& app);
+
 // --- parsing ---
 /// Parses argv. Returns the options, or an exit code: 0 after --help or --version, 2 for a bad
 /// command line (with the message printed to stderr).

@@ -37,6 +37,7 @@ std::string RunReportJson(const RunReport& r) {
         {"deaths", r.deaths},
         {"game_seconds", r.gameSeconds},
         {"wall_seconds", r.wallSeconds},
+        {"powers", r.powers},
     };
     return doc.dump(2) + "\n";
 }
@@ -80,6 +81,7 @@ void RunBot::Update() {
         keyHeld_ = false;
         return;
     }
+    if (PlayGesture()) return;
 
     EnemyManager* stage = EnemyManager::instance;
     PlayerController* girl = InputMgr::instance ? InputMgr::instance->player.Get() : nullptr;
@@ -95,7 +97,12 @@ void RunBot::Update() {
 
 void RunBot::PlayRun(EnemyManager& stage, PlayerController& girl) {
     if (PressWhenReady(stage.nextStageButton.Get())) return;
+    if (Shown(stage.SelectLevelUpSkillScreen.Get())) {
+        ChoosePower(stage, girl);
+        return;
+    }
     if (girl.playerDead || Time::timeScale() == 0) return;
+    if (PressThunder(stage)) return;
     if (WantsJump(stage, girl) && now_ - lastTap_ >= def.tapInterval) Jump();
 }
 
@@ -151,6 +158,46 @@ bool RunBot::CoinAbove(const PlayerController& girl) const {
     return false;
 }
 
+// Health first when she is low; otherwise more flying swords, then damage, then the rest.
+void RunBot::ChoosePower(EnemyManager& stage, const PlayerController& girl) {
+    constexpr int kHeal = 7;
+    constexpr int kPreference[] = {1, 2, 3, 0, 4, 6, 5, 7};
+    const int offered[3] = {stage.skillSelect01, stage.skillSelect02, stage.skillSelect03};
+    const bool low = girl.heartHp * 10 < girl.heartHpMax * 4;  // under 40 %
+    auto rank = [&](int power) {
+        if (low && power == kHeal) return -1;
+        const auto* at = std::find(std::begin(kPreference), std::end(kPreference), power);
+        return static_cast<int>(at - std::begin(kPreference));
+    };
+    int best = 0;
+    for (int k = 1; k < 3; ++k)
+        if (rank(offered[k]) < rank(offered[best])) best = k;
+    GameObject* card = stage.skillSelectButtons[static_cast<size_t>(best)].Get();
+    if (!PressableButton(card)) return;
+    const bool waited = waitingButton_.Get() == card && now_ - waitingSince_ >= def.buttonDelay;
+    PressWhenReady(card);
+    if (waited) {
+        report_.powers.push_back(offered[best]);
+        spdlog::info("BOT: power {} at level {}", offered[best], stage.playerLv + 1);
+    }
+}
+
+bool RunBot::PressThunder(const EnemyManager& stage) {
+    const InputMgr* input = InputMgr::instance;
+    if (!input || !input->skillOn) return false;
+    GameObject* icon = input->skillIcon.Get();
+    if (!Shown(icon)) return false;
+    auto* button = icon->GetComponentInChildren<Button>();
+    if (!button) return false;
+    const bool monsters = std::any_of(stage.enemyList.begin(), stage.enemyList.end(), [](auto* e) {
+        return e && !e->dead && e->nomalMon && Shown(&e->gameObject());
+    });
+    if (!monsters) return false;
+    // Waiting for the press leaves her free to jump; only the frame of the click is spent.
+    PressWhenReady(&button->gameObject());
+    return pointerHeld_;
+}
+
 void RunBot::Jump() {
     Input& input = Engine::Current().input();
     input.QueueKey(Key::Space, true);
@@ -161,15 +208,20 @@ void RunBot::Jump() {
 
 bool RunBot::PressWhenReady(GameObject* obj) {
     if (!PressableButton(obj)) return false;
-    if (waitingButton_.Get() != obj) {
-        waitingButton_ = obj->ref();
-        waitingSince_ = now_;
-        return true;
-    }
-    if (now_ - waitingSince_ < def.buttonDelay) return true;
-    Click(*obj);
-    waitingButton_ = {};
+    ClickAfterDelay(*obj);
     return true;
+}
+
+// A player notices what shows before pressing it: the click comes buttonDelay after it showed.
+void RunBot::ClickAfterDelay(GameObject& obj) {
+    if (waitingButton_.Get() != &obj) {
+        waitingButton_ = obj.ref();
+        waitingSince_ = now_;
+        return;
+    }
+    if (now_ - waitingSince_ < def.buttonDelay) return;
+    Click(obj);
+    waitingButton_ = {};
 }
 
 void RunBot::Click(GameObject& obj) {

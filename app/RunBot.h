@@ -6,10 +6,13 @@
 // lobby into runs and back, and it keeps the figures of the run report as it watches.
 //
 // In a run: it jumps over bombs and spikes, jumps for items and coins above her, presses the
-// clear screen's next-stage button. In the lobby: it opens the stage screen and starts the
-// furthest stage it can.
+// clear screen's next-stage button, picks a power at each level-up (health when she is low, else
+// flying swords and damage first) and strikes with the thunder button when it is ready and
+// monsters are there. In the lobby (RunBotLobby.cpp): it closes what blocks, follows the
+// tutorial's balloons, and starts the furthest stage it can from the stage screen.
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -23,6 +26,7 @@ class EnemyController;
 class EnemyManager;
 class GoldManager;
 class PlayerController;
+class UIManager;
 
 /// What the bot saw, for the run report.
 struct RunReport {
@@ -36,6 +40,8 @@ struct RunReport {
     int deaths = 0;          ///< times the girl died
     double gameSeconds = 0;  ///< frame time played, seconds
     double wallSeconds = 0;  ///< real time since the bot began, seconds
+    /// Powers picked at level-ups, by number, in order.
+    std::vector<int> powers;
 };
 
 /// The report as the JSON object `--report` writes.
@@ -50,6 +56,7 @@ public:
         float hazardLeadSeconds = 0.55;  ///< jump when a hazard on her path is this close in time
         float itemLeadSeconds = 0.45;    ///< jump for an item or coin above her this early
         float lookAhead = 20;            ///< nothing further ahead is considered
+        double tendSeconds = 20;         ///< longest time spent on the swords per lobby visit
     };
     Def def;
 
@@ -68,12 +75,28 @@ private:
     // --- playing ---
     void PlayRun(EnemyManager& stage, PlayerController& girl);
     void PlayLobby();
+    bool ClosePrompts(UIManager& ui);
+    bool FollowTutorial(UIManager& ui);
+    bool TendCollection(UIManager& ui);
+    void StartFurthestStage(UIManager& ui);
     bool WantsJump(EnemyManager& stage, PlayerController& girl) const;
     bool CoinAbove(const PlayerController& girl) const;
     void Jump();
+    /// The level-up choice: presses the card of the power it prefers.
+    void ChoosePower(EnemyManager& stage, const PlayerController& girl);
+    /// The thunder button, when it is ready and there are monsters to strike.
+    bool PressThunder(const EnemyManager& stage);
     /// Presses the button on `obj` once it has been on screen for buttonDelay.
     bool PressWhenReady(eng::GameObject* obj);
     void Click(eng::GameObject& obj);
+    /// Clicks `obj` once it has been on screen for buttonDelay (a player notices it first).
+    void ClickAfterDelay(eng::GameObject& obj);
+    /// Taps the centre of `obj` (a button or not) once it has been on screen for buttonDelay.
+    bool TouchWhenReady(eng::GameObject* obj);
+    /// Queues a finger's drag from `from` to `to` (screen points), one pointer event a frame.
+    void Drag(eng::Vector2 from, eng::Vector2 to);
+    /// Sends the next pointer event of a queued gesture; false when none is left.
+    bool PlayGesture();
 
     // --- watching ---
     void Watch();
@@ -92,6 +115,12 @@ private:
     bool pointerHeld_ = false;
     eng::Vector2 pointerAt_;
     bool keyHeld_ = false;
+    // A drag under way, and when the last one began.
+    std::deque<eng::PointerEvent> gesture_;
+    double lastGesture_ = -1e9;
+    // The lobby visit the swords were last tended in, and until when this one may.
+    eng::Ref<UIManager> tendVisit_;
+    double tendUntil_ = 0;
     // Monsters on the stage last frame, to tell the ones that died.
     std::vector<eng::Ref<EnemyController>> lastMonsters_;
     eng::Ref<EnemyManager> stage_;

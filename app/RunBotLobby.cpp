@@ -1,6 +1,14 @@
-// The run bot in the lobby: what a player presses between runs.
+// The run bot in the lobby: what a player presses between runs. It closes what blocks the way
+// (the opening story, the new-sword screen, the review and exit prompts), follows the tutorial's
+// balloons (summon twice, drag one sword onto its twin, touch it, equip it, start the battle;
+// later the shop and the artifacts), tends the swords between runs (summons, merges, wears the
+// strongest), and then starts the furthest unlocked stage.
 #include "app/RunBot.h"
 #include "app/RunBotParts.h"
+#include "collection/DragAndDrop.h"
+#include "collection/WeaponRules.h"
+#include "collection/WeaponShopManager.h"
+#include "engine/ui/RectTransform.h"
 #include "lobby/UIManager.h"
 
 namespace rb {
@@ -9,9 +17,237 @@ using namespace eng;
 using botparts::PressableButton;
 using botparts::Shown;
 
-// The lobby: the furthest unlocked stage of the map on display, else the way to the stage screen.
+namespace {
+
+// The first descendant of `root` called `name`.
+GameObject* Descendant(GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (Transform* t : root->transform().children()) {
+        if (t->gameObject().name == name) return &t->gameObject();
+        if (GameObject* g = Descendant(&t->gameObject(), name)) return g;
+    }
+    return nullptr;
+}
+
+// A storage slot a finger can use: unlocked and on screen.
+bool Usable(const DragAndDrop* s) {
+    return s && !s->addSlot && Shown(&s->gameObject());
+}
+
+// The screen point at the centre of `obj`, when it is a UI element.
+bool CentreOf(GameObject& obj, Vector2& at) {
+    auto* rect = obj.GetComponent<RectTransform>();
+    if (!rect) return false;
+    const Rect r = rect->CanvasRect();
+    at = {r.x + r.w / 2, r.y + r.h / 2};
+    return true;
+}
+
+// Two held swords of the same grade that a drag would merge (never the equipped one, which
+// does not move and takes no drops, nor the top grade, which merges no further), the weaker
+// pair first.
+bool EqualPair(const WeaponShopManager& shop, DragAndDrop*& from, DragAndDrop*& onto) {
+    from = onto = nullptr;
+    for (size_t i = 0; i < shop.itemSlots.size(); ++i) {
+        DragAndDrop* a = shop.itemSlots[i];
+        if (!Usable(a) || !a->holdsSword() || a->equipWeapon ||
+            a->id + 1 >= WeaponRules::kSwordCount)
+            continue;
+        for (size_t j = i + 1; j < shop.itemSlots.size(); ++j) {
+            DragAndDrop* b = shop.itemSlots[j];
+            if (!Usable(b) || b->equipWeapon || b->id != a->id) continue;
+            if (!from || a->id < onto->id) {
+                from = b;  // the later one moves onto the earlier
+                onto = a;
+            }
+        }
+    }
+    return from != nullptr;
+}
+
+// An unlocked empty slot, where a summoned sword would go.
+bool FreeSlot(const WeaponShopManager& shop) {
+    for (const DragAndDrop* s : shop.itemSlots)
+        if (Usable(s) && !s->holdsSword()) return true;
+    return false;
+}
+
+// The slot of the sword she wears, if any.
+DragAndDrop* Worn(const WeaponShopManager& shop) {
+    for (DragAndDrop* s : shop.itemSlots)
+        if (Usable(s) && s->holdsSword() && s->equipWeapon) return s;
+    return nullptr;
+}
+
+// Another sword of the same grade as `worn` that the two would merge into the next one.
+bool Twin(const WeaponShopManager& shop, const DragAndDrop& worn) {
+    if (worn.id + 1 >= WeaponRules::kSwordCount) return false;
+    for (const DragAndDrop* s : shop.itemSlots)
+        if (s != &worn && Usable(s) && s->id == worn.id) return true;
+    return false;
+}
+
+// The strongest sword held, the one the tutorial wants touched and worn.
+DragAndDrop* Strongest(const WeaponShopManager& shop) {
+    DragAndDrop* best = nullptr;
+    for (DragAndDrop* s : shop.itemSlots)
+        if (Usable(s) && s->holdsSword() && (!best || s->id > best->id)) best = s;
+    return best;
+}
+
+}  // namespace
+
+// =============================================================================================
+// Gestures: a drag is pressed, moved in small steps over several frames and let go, as a finger
+// does; the engine's event system sees it as any other drag.
+
+void RunBot::Drag(Vector2 from, Vector2 to) {
+    constexpr int kSteps = 8;
+    gesture_.push_back({PointerEvent::Type::Down, from});
+    for (int i = 1; i <= kSteps; ++i)
+        gesture_.push_back(
+            {PointerEvent::Type::Move, from + (to - from) * (static_cast<float>(i) / kSteps)});
+    gesture_.push_back({PointerEvent::Type::Up, to});
+}
+
+bool RunBot::PlayGesture() {
+    if (gesture_.empty()) return false;
+    Engine::Current().input().QueuePointer(gesture_.front());
+    gesture_.pop_front();
+    return true;
+}
+
+bool RunBot::TouchWhenReady(GameObject* obj) {
+    Vector2 at;
+    if (!Shown(obj) || !CentreOf(*obj, at)) return false;
+    ClickAfterDelay(*obj);
+    return true;
+}
+
+// =============================================================================================
+// The lobby
+
 void RunBot::PlayLobby() {
     UIManager& ui = *UIManager::instance;
+    if (Shown(ui.loading.Get())) return;  // the cover of the lobby's first moment
+    if (ClosePrompts(ui)) return;
+    if (Shown(ui.curTutoObj.Get()) && FollowTutorial(ui)) return;
+    if (TendCollection(ui)) return;
+    StartFurthestStage(ui);
+}
+
+// Whatever covers the lobby and waits for an answer: the story is tapped away, the new sword
+// admired and closed, the review asked for later, the exit and removal prompts cancelled.
+bool RunBot::ClosePrompts(UIManager& ui) {
+    for (GameObject* cover : {ui.openingScreen.Get(), ui.newWeaponScreen.Get()})
+        if (Shown(cover)) return TouchWhenReady(cover);
+    for (GameObject* prompt : {ui.reviewScreen.Get(), ui.exitScreen.Get(), ui.checkScreen.Get()})
+        if (Shown(prompt)) return PressWhenReady(Descendant(prompt, "cancelButton"));
+    return false;
+}
+
+// The step the balloon shows. False when the balloon points at no action of the bot's (the
+// first stage's light: starting the stage is the way on).
+bool RunBot::FollowTutorial(UIManager& ui) {
+    WeaponShopManager* shop = WeaponShopManager::instance;
+    switch (ui.tutoNum) {
+        case 0:
+        case 8:
+            return PressWhenReady(ui.mergeGuideButton.Get());
+        case 1:
+        case 2:
+            if (!Shown(ui.WeaponSummonButton.Get()))
+                return PressWhenReady(ui.mergeMenuButton.Get());
+            // With no point left the button waits for the refill, and so does the bot.
+            PressWhenReady(ui.summonGuideButton.Get());
+            return true;
+        case 3: {
+            DragAndDrop *from = nullptr, *onto = nullptr;
+            Vector2 a, b;
+            if (!shop) return true;
+            if (!EqualPair(*shop, from, onto)) {
+                // Swords kept from an earlier visit may hold no pair: summon until one comes
+                // (waiting for the refill when the points are spent).
+                if (shop->summonPoint > 0 && FreeSlot(*shop))
+                    PressWhenReady(ui.summonGuideButton.Get());
+                return true;
+            }
+            if (!CentreOf(from->gameObject(), a) || !CentreOf(onto->gameObject(), b)) return true;
+            if (now_ - lastGesture_ < def.buttonDelay) return true;
+            Drag(a, b);
+            lastGesture_ = now_;
+            return true;
+        }
+        case 4:
+        case 5: {
+            if (ui.tutoNum == 5 && PressWhenReady(ui.wearGuideButtno.Get())) return true;
+            DragAndDrop* sword = shop ? Strongest(*shop) : nullptr;
+            if (sword && !Shown(ui.weaponMenuScreen.Get())) TouchWhenReady(&sword->gameObject());
+            return true;
+        }
+        case 6:
+            return PressWhenReady(ui.gameGuideButtno.Get());
+        case 9:
+            if (!Shown(ui.WeaponSummonButton.Get()))
+                return PressWhenReady(ui.mergeMenuButton.Get());
+            return PressWhenReady(ui.weaponShopButtno.Get());
+        case 10:
+        case 12:
+            return true;  // the balloon explains and goes on its own
+        case 11:
+            return PressWhenReady(ui.skillGuideButton.Get());
+        default:
+            return false;
+    }
+}
+
+// Between runs, what a player does with the swords once the tutorial has shown how: spend the
+// summon points, merge the pairs, wear the strongest. A visit spends at most tendSeconds on it,
+// so that a refusal (a full grid, a sword that will not move) never keeps the bot from playing.
+bool RunBot::TendCollection(UIManager& ui) {
+    WeaponShopManager* shop = WeaponShopManager::instance;
+    if (!shop || ui.tutoNum < 7) return false;
+    if (tendVisit_.Get() != &ui) {
+        tendVisit_ = ui.ref<UIManager>();
+        tendUntil_ = now_ + def.tendSeconds;
+    }
+    if (now_ >= tendUntil_) return false;
+    if (!gesture_.empty() || now_ - lastGesture_ < def.buttonDelay) return true;
+
+    DragAndDrop *from = nullptr, *onto = nullptr;
+    const bool pair = EqualPair(*shop, from, onto);
+    const bool summon = shop->summonPoint > 0 && FreeSlot(*shop);
+    DragAndDrop* best = Strongest(*shop);
+    // The worn sword neither moves nor takes a drop: when its twin is the only pair left, it is
+    // taken off first, merged, and the result worn.
+    DragAndDrop* worn = Worn(*shop);
+    const bool unwear = !pair && worn && Twin(*shop, *worn);
+    const bool wear = best && !best->equipWeapon && !unwear;
+    if (!pair && !summon && !wear && !unwear) return false;
+
+    if (Shown(ui.weaponMenuScreen.Get())) {
+        // Opened on the sword to put on or take off (the same button); anything else is closed.
+        if ((wear && shop->clickItem == best) || (unwear && shop->clickItem == worn))
+            return PressWhenReady(ui.wearGuideButtno.Get());
+        return PressWhenReady(Descendant(ui.weaponMenuScreen.Get(), "close"));
+    }
+    if (!Shown(ui.WeaponSummonButton.Get())) return PressWhenReady(ui.mergeMenuButton.Get());
+    if (summon) {
+        PressWhenReady(ui.summonGuideButton.Get());
+        return true;
+    }
+    Vector2 a, b;
+    if (pair && CentreOf(from->gameObject(), a) && CentreOf(onto->gameObject(), b)) {
+        Drag(a, b);
+        lastGesture_ = now_;
+        return true;
+    }
+    return TouchWhenReady(&(unwear ? worn : best)->gameObject());
+}
+
+// The furthest unlocked stage of the map on display, from the stage screen; the bottom menu's
+// battle button (or the home screen's start) opens that screen.
+void RunBot::StartFurthestStage(UIManager& ui) {
     GameObject* best = nullptr;
     for (size_t i = 0; i < ui.stageBarIcon.size(); ++i) {
         GameObject* lock = ui.stageBarIcon[i].Get();
@@ -26,6 +262,7 @@ void RunBot::PlayLobby() {
         PressWhenReady(best);
         return;
     }
+    if (PressWhenReady(ui.startMenuButton.Get())) return;
     PressWhenReady(ui.gameStartButton.Get());
 }
 

@@ -14,16 +14,6 @@ struct TableArgs {
     bool csv = false;
 };
 
-// "table" is shared with the other designer tables: whichever file comes first adds it.
-CLI::App* TableCommand(CLI::App& app) {
-    for (CLI::App* sub : app.get_subcommands({}))
-        if (sub->get_name() == "table") return sub;
-    auto* table = app.add_subcommand("table", "Print a designer table of the game's data");
-    table->require_subcommand(1);
-    table->fallthrough();
-    return table;
-}
-
 void AddTableCommand(CLI::App& app, RunOptions& o) {
     auto* stages = TableCommand(app)->add_subcommand(
         "stages", "Hit points, coin value, quota and boss of every stage");

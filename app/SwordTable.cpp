@@ -47,16 +47,6 @@ struct SwordTableArguments {
     bool csv = false;
 };
 
-// "table" is shared with the other designer tables: whichever file comes first adds it.
-CLI::App* TableCommand(CLI::App& app) {
-    for (CLI::App* sub : app.get_subcommands({}))
-        if (sub->get_name() == "table") return sub;
-    auto* table = app.add_subcommand("table", "Print a designer table of the game's data");
-    table->require_subcommand(1);
-    table->fallthrough();
-    return table;
-}
-
 void AddSwordTable(CLI::App& app, RunOptions& o) {
     static SwordTableArguments args;
     args = {};

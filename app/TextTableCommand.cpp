@@ -49,17 +49,6 @@ void WritePlainRow(std::ostream& out, std::string_view key, const std::string_vi
     out << '\n';
 }
 
-// "table" is shared with the other designer tables: whichever file comes first adds it, the same
-// way in each, so the help reads alike whatever the order.
-CLI::App* TableCommand(CLI::App& app) {
-    for (CLI::App* sub : app.get_subcommands([](CLI::App* s) { return s->get_name() == "table"; }))
-        return sub;
-    auto* table = app.add_subcommand("table", "Print a designer table of the game's data");
-    table->require_subcommand(1);
-    table->fallthrough();
-    return table;
-}
-
 void AddTextTable(CLI::App& app, RunOptions& o) {
     static bool csv;
     csv = false;  // a parser made anew starts from the default

@@ -2,21 +2,11 @@
 // frame to the clear (tutorial, waves, boss). The figure that matters is game time over wall
 // time; the goal is at least 2,000 times faster than real time. Single thread, nothing drawn.
 #include <benchmark/benchmark.h>
-#include <spdlog/spdlog.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 
 #include "app/RunBot.h"
-#include "core/WriteJson.h"
-#include "engine/Engine.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/host/HeadlessHost.h"
-#include "engine/platform/MemoryPrefs.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "scenes/Scenes.h"
+#include "bench/BenchScene.h"
 
 using namespace eng;
 
@@ -25,32 +15,18 @@ namespace {
 constexpr double kGiveUpSeconds = 1800;  // game seconds: a stage the bot cannot clear
 
 void BM_AutoplayFirstStage(benchmark::State& state) {
-    spdlog::set_level(spdlog::level::warn);
-    AudioSystem::UseSilent();
     double game = 0, wall = 0;
     int clears = 0;
     for (auto _ : state) {
-        PlayerPrefs::UseBackend(std::make_unique<MemoryPrefs>());
-        FakePlatform& platform = Platform::UseFake();
-        platform.dataFolder =
-            (std::filesystem::temp_directory_path() / "runblade-bench-autoplay").string() + "/";
-        Platform::SetDataFolder(platform.dataFolder);
-        Random::InitState(7 + static_cast<uint64_t>(clears));
-        {
-            Engine engine;
-            rb::RegisterScenes(engine);
-            rb::WriteJson::CreatePersistent();
-            engine.LoadSceneNow("Game");
-            rb::RunBot* bot = rb::RunBot::Install();
-            HeadlessHost host(engine);
-            const auto start = std::chrono::steady_clock::now();
-            host.RunUntil([bot] { return bot->report().stagesCleared > 0; }, kGiveUpSeconds);
-            wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            game += bot->report().gameSeconds;
-            clears += bot->report().stagesCleared;
-        }
-        PlayerPrefs::Close();
-        Platform::Reset();
+        rb::bench::BenchScene scene("runblade-bench-autoplay", 7 + static_cast<uint64_t>(clears));
+        scene.Store();
+        scene.engine->LoadSceneNow("Game");
+        rb::RunBot* bot = rb::RunBot::Install();
+        const auto start = std::chrono::steady_clock::now();
+        scene.host->RunUntil([bot] { return bot->report().stagesCleared > 0; }, kGiveUpSeconds);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        game += bot->report().gameSeconds;
+        clears += bot->report().stagesCleared;
     }
     state.counters["game_s"] = game / static_cast<double>(state.iterations());
     state.counters["x_real_time"] = wall > 0 ? game / wall : 0;

@@ -3,20 +3,11 @@
 // drawn at 1280 x 720 by SDL's software renderer.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "core/WriteJson.h"
-#include "engine/Engine.h"
-#include "engine/host/HeadlessHost.h"
-#include "engine/platform/MemoryPrefs.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "bench/BenchScene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/backend/SdlRenderer.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
-#include "scenes/Scenes.h"
 #include "scenes/SortingLayers.h"
 #include "stage/BGController.h"
 #include "stage/BGUpdate.h"
@@ -27,34 +18,15 @@ using namespace eng;
 namespace {
 
 // The game scene, run a few seconds so the backdrop's window of tiles is full.
-struct RunScene {
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<HeadlessHost> host;
-
-    explicit RunScene(bool draw) {
-        PlayerPrefs::UseBackend(std::make_unique<MemoryPrefs>());
-        FakePlatform& platform = Platform::UseFake();
-        const auto dir = std::filesystem::temp_directory_path() / "rb-bench-backdrop";
-        std::filesystem::create_directories(dir);
-        platform.dataFolder = dir.string() + "/";
-        Platform::SetDataFolder(platform.dataFolder);
-        Random::InitState(7);
-        engine = std::make_unique<Engine>();
-        host = std::make_unique<HeadlessHost>(*engine);
+struct RunScene : rb::bench::BenchScene {
+    explicit RunScene(bool draw) : BenchScene("rb-bench-backdrop") {
         if (draw) engine->Module<SdlRenderer>().OpenOffscreen();
-        rb::RegisterScenes(*engine);
-        rb::WriteJson::CreatePersistent();
+        Store();
         engine->LoadSceneNow("Game");
         // A quiet run: the girl runs on, no waves come and nothing ends the run.
         rb::EnemyManager::instance->stopSponEnemy = true;
         rb::InputMgr::instance->player->invincibility = true;
         host->RunSeconds(15);
-    }
-    ~RunScene() {
-        host.reset();
-        engine.reset();
-        PlayerPrefs::Close();
-        Platform::Reset();
     }
 };
 

@@ -2,25 +2,15 @@
 // their magnet routines ticking) and 60 damage numbers rising and fading. It is the coins' and
 // numbers' share of the crowded frame, whose whole budget (monsters and swords included) is 1 ms.
 #include <benchmark/benchmark.h>
-#include <spdlog/spdlog.h>
 
-#include <filesystem>
-#include <memory>
 #include <vector>
 
+#include "bench/BenchScene.h"
 #include "core/ObjectPooler.h"
-#include "core/WriteJson.h"
 #include "economy/GoldManager.h"
-#include "engine/Engine.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/host/HeadlessHost.h"
-#include "engine/platform/MemoryPrefs.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "scenes/EconomyParts.h"
-#include "scenes/Scenes.h"
 #include "stage/CoinControll.h"
 #include "stage/DemageRecv.h"
 
@@ -31,19 +21,8 @@ namespace {
 class CrowdedRun {
 public:
     CrowdedRun(int coins, int numbers) : coins_(coins) {
-        spdlog::set_level(spdlog::level::warn);
-        AudioSystem::UseSilent();
-        PlayerPrefs::UseBackend(std::make_unique<MemoryPrefs>());
-        FakePlatform& platform = Platform::UseFake();
-        platform.dataFolder =
-            (std::filesystem::temp_directory_path() / "runblade-bench-coins").string() + "/";
-        Platform::SetDataFolder(platform.dataFolder);
-        engine_ = std::make_unique<Engine>();
-        rb::RegisterScenes(*engine_);
-        rb::WriteJson::CreatePersistent();
-        engine_->LoadSceneNow("Game");
-        host_ = std::make_unique<HeadlessHost>(*engine_);
-        host_->Step();
+        rb::bench::BenchScene::Store();
+        scene_.Load("Game");
         // She stands still, so the coins stay on the ground she stands on.
         rb::InputMgr::instance->player->speed = 0;
         gold_ = rb::GoldManager::instance;
@@ -51,13 +30,7 @@ public:
             numbers_.push_back(rb::EconomyParts::MakeDamageLabel(&gold_->TextCanvas->transform())
                                    ->GetComponent<rb::DemageRecv>());
         Refill();
-        host_->RunSeconds(0.5);
-    }
-    ~CrowdedRun() {
-        host_.reset();
-        engine_.reset();
-        PlayerPrefs::Close();
-        Platform::Reset();
+        scene_.host->RunSeconds(0.5);
     }
 
     // Throws coins until `coins` are in play and shows every damage number that was put away.
@@ -86,12 +59,11 @@ public:
         }
     }
 
-    HeadlessHost& host() { return *host_; }
+    HeadlessHost& host() { return *scene_.host; }
 
 private:
+    rb::bench::BenchScene scene_{"runblade-bench-coins"};
     int coins_ = 0;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<HeadlessHost> host_;
     rb::GoldManager* gold_ = nullptr;
     std::vector<rb::DemageRecv*> numbers_;
 };

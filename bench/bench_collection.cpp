@@ -3,44 +3,21 @@
 // while a sword is dragged across the grid (goal: at most 8 ms a frame, rendering included).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
+#include "bench/BenchScene.h"
 #include "collection/DragAndDrop.h"
 #include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
-#include "core/WriteJson.h"
-#include "engine/Engine.h"
-#include "engine/host/HeadlessHost.h"
-#include "engine/platform/FakePlatform.h"
-#include "engine/platform/MemoryPrefs.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/backend/SdlRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/UIManager.h"
-#include "scenes/Scenes.h"
 
 using namespace eng;
 
 namespace {
 
-struct Collection {
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<HeadlessHost> host;
-
-    Collection() {
-        PlayerPrefs::UseBackend(std::make_unique<MemoryPrefs>());
-        FakePlatform& platform = Platform::UseFake();
-        const auto dir = std::filesystem::temp_directory_path() / "rb-bench-collection";
-        std::filesystem::create_directories(dir);
-        platform.dataFolder = dir.string() + "/";
-        Platform::SetDataFolder(platform.dataFolder);
-        Random::InitState(20240601);
-        engine = std::make_unique<Engine>();
-        host = std::make_unique<HeadlessHost>(*engine);
-        rb::RegisterScenes(*engine);
-        rb::WriteJson* store = rb::WriteJson::CreatePersistent();
+struct Collection : rb::bench::BenchScene {
+    Collection() : BenchScene("rb-bench-collection", 20240601) {
+        rb::WriteJson& store = Store();
         using namespace rb::SaveKeys;
         for (auto [key, value] : {std::pair{FirstOpen, 9999},
                                   {FirstOpen01, 1},
@@ -48,16 +25,10 @@ struct Collection {
                                   {MaxWeaponSlot, 9999},
                                   {TutoNum, 13},
                                   {NewWeaponId, 20}})
-            store->SetBigInt(key, value);
-        for (int i = 0; i < 18; ++i) store->SetBigInt(ItemSlot(i), i < 12 ? i + 4 : 9999);
+            store.SetBigInt(key, value);
+        for (int i = 0; i < 18; ++i) store.SetBigInt(ItemSlot(i), i < 12 ? i + 4 : 9999);
         engine->LoadSceneNow("Lobby");
         host->RunSeconds(0.2);
-    }
-    ~Collection() {
-        host.reset();
-        engine.reset();
-        PlayerPrefs::Close();
-        Platform::Reset();
     }
     static Vector2 CellCentre(int slot) {
         const auto* cell = rb::WeaponShopManager::instance->itemSlots[static_cast<size_t>(slot)]

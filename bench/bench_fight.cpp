@@ -8,26 +8,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
-#include <memory>
 
+#include "bench/BenchScene.h"
 #include "core/LoadinManager.h"
 #include "core/ObjectPooler.h"
-#include "core/WriteJson.h"
 #include "economy/GoldManager.h"
-#include "engine/Engine.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/host/HeadlessHost.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/MemoryPrefs.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "scenes/SceneLayers.h"
-#include "scenes/Scenes.h"
 #include "stage/BulletManager.h"
 #include "stage/EnemyController.h"
 #include "stage/EnemyFeedback.h"
@@ -52,27 +43,12 @@ void TopUpCoins(float x, int count) {
                                  i % 3 == 0);
 }
 
-struct CrowdedRun {
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<HeadlessHost> host;
-
-    CrowdedRun() {
-        PlayerPrefs::UseBackend(std::make_unique<MemoryPrefs>());
-        FakePlatform& platform = Platform::UseFake();
-        const auto dir = std::filesystem::temp_directory_path() / "rb-bench-fight";
-        std::filesystem::create_directories(dir);
-        platform.dataFolder = dir.string() + "/";
-        Platform::SetDataFolder(platform.dataFolder);
-        AudioSystem::UseSilent();
-        Random::InitState(7);
-        engine = std::make_unique<Engine>();
-        host = std::make_unique<HeadlessHost>(*engine);
-        RegisterScenes(*engine);
-        WriteJson::CreatePersistent();
-        WriteJson::instance->SetBigInt("stageLevel", 3);
-        WriteJson::instance->SetBigInt("stageLevelMax", 3);
-        engine->LoadSceneNow("Game");
-        host->Step();
+struct CrowdedRun : bench::BenchScene {
+    CrowdedRun() : BenchScene("rb-bench-fight") {
+        WriteJson& store = Store();
+        store.SetBigInt("stageLevel", 3);
+        store.SetBigInt("stageLevelMax", 3);
+        Load("Game");
 
         EnemyManager& m = *EnemyManager::instance;
         PlayerController& girl = *InputMgr::instance->player.Get();
@@ -102,12 +78,6 @@ struct CrowdedRun {
         girl.WeaponAdd(10);
         girl.speed = 0;  // the crowd stays around her
         host->Step(10);
-    }
-    ~CrowdedRun() {
-        host.reset();
-        engine.reset();
-        PlayerPrefs::Close();
-        Platform::Reset();
     }
 };
 

@@ -4,60 +4,29 @@
 // most 8 ms).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
+#include "bench/BenchScene.h"
 #include "collection/DragAndDrop.h"
 #include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
-#include "core/WriteJson.h"
-#include "engine/Engine.h"
-#include "engine/host/HeadlessHost.h"
-#include "engine/platform/FakePlatform.h"
-#include "engine/platform/MemoryPrefs.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/backend/SdlRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/UIManager.h"
-#include "scenes/Scenes.h"
 
 using namespace eng;
 
 namespace {
 
-// One engine with the game's scenes over an in-memory store, the art painted once.
-struct Lobby {
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<HeadlessHost> host;
-
-    Lobby() {
-        PlayerPrefs::UseBackend(std::make_unique<MemoryPrefs>());
-        FakePlatform& platform = Platform::UseFake();
-        const auto dir = std::filesystem::temp_directory_path() / "rb-bench-lobby";
-        std::filesystem::create_directories(dir);
-        platform.dataFolder = dir.string() + "/";
-        Platform::SetDataFolder(platform.dataFolder);
-        Random::InitState(20240601);
-        engine = std::make_unique<Engine>();
-        host = std::make_unique<HeadlessHost>(*engine);
-        rb::RegisterScenes(*engine);
-        // A returning player past the tutorial with twelve swords in the grid.
-        rb::WriteJson* store = rb::WriteJson::CreatePersistent();
-        store->SetBigInt(rb::SaveKeys::FirstOpen, 9999);
-        store->SetBigInt(rb::SaveKeys::FirstOpen01, 1);
-        store->SetBigInt(rb::SaveKeys::TutoNum, 13);
-        store->SetBigInt(rb::SaveKeys::NewWeaponId, 12);
-        for (int i = 0; i < 18; ++i) store->SetBigInt(rb::SaveKeys::ItemSlot(i), i < 12 ? i : 9999);
-        engine->LoadSceneNow("Lobby");  // paints the art and fills the tables once
-        host->Step();
-    }
-    ~Lobby() {
-        host.reset();
-        engine.reset();
-        PlayerPrefs::Close();
-        Platform::Reset();
+// A returning player past the tutorial with twelve swords in the grid.
+struct Lobby : rb::bench::BenchScene {
+    Lobby() : BenchScene("rb-bench-lobby", 20240601) {
+        rb::WriteJson& store = Store();
+        store.SetBigInt(rb::SaveKeys::FirstOpen, 9999);
+        store.SetBigInt(rb::SaveKeys::FirstOpen01, 1);
+        store.SetBigInt(rb::SaveKeys::TutoNum, 13);
+        store.SetBigInt(rb::SaveKeys::NewWeaponId, 12);
+        for (int i = 0; i < 18; ++i) store.SetBigInt(rb::SaveKeys::ItemSlot(i), i < 12 ? i : 9999);
+        Load("Lobby");  // paints the art and fills the tables once
     }
 };
 

@@ -2,23 +2,12 @@
 // flying swords fly their arcs around the girl, every frame stepped headless (update, physics and
 // routines; not drawn). The budget of such a frame is 1 ms.
 #include <benchmark/benchmark.h>
-#include <spdlog/spdlog.h>
 
-#include <filesystem>
-#include <memory>
-
+#include "bench/BenchScene.h"
 #include "core/LoadinManager.h"
 #include "core/ObjectPooler.h"
-#include "core/WriteJson.h"
-#include "engine/Engine.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/host/HeadlessHost.h"
-#include "engine/platform/MemoryPrefs.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
-#include "scenes/Scenes.h"
 #include "stage/BulletManager.h"
 #include "stage/EnemyController.h"
 #include "stage/EnemyManager.h"
@@ -31,19 +20,8 @@ class ThunderRun {
 public:
     ThunderRun(int monsters, int swords, bool thunder)
         : monsters_(monsters), swords_(swords), thunder_(thunder) {
-        spdlog::set_level(spdlog::level::warn);
-        AudioSystem::UseSilent();
-        PlayerPrefs::UseBackend(std::make_unique<MemoryPrefs>());
-        FakePlatform& platform = Platform::UseFake();
-        platform.dataFolder =
-            (std::filesystem::temp_directory_path() / "runblade-bench-thunder").string() + "/";
-        Platform::SetDataFolder(platform.dataFolder);
-        engine_ = std::make_unique<Engine>();
-        rb::RegisterScenes(*engine_);
-        rb::WriteJson::CreatePersistent();
-        engine_->LoadSceneNow("Game");
-        host_ = std::make_unique<HeadlessHost>(*engine_);
-        host_->Step();
+        rb::bench::BenchScene::Store();
+        scene_.Load("Game");
         stage_ = rb::EnemyManager::instance;
         girl_ = rb::InputMgr::instance->player.Get();
         // Only what the benchmark places: no waves, no stage routines; she cannot fall.
@@ -51,17 +29,13 @@ public:
         stage_->stopSponEnemy = true;
         stage_->AllEnemyListDead();
         girl_->invincibility = true;
+        // No level-up from the thunder's kills: its choice would pause the frames being measured.
+        stage_->enemyDeadCountMax = 1 << 30;
         // Swords that never wear out: all of them stay in the air however many monsters they meet.
         rb::LoadinManager::instance->f_Durability_Recv = 1000000000;
         rb::BulletManager::instance->bulletListCount = swords_;
         Refill();
-        host_->RunSeconds(0.5);
-    }
-    ~ThunderRun() {
-        host_.reset();
-        engine_.reset();
-        PlayerPrefs::Close();
-        Platform::Reset();
+        scene_.host->RunSeconds(0.5);
     }
 
     // Fills the stage back to `monsters` and the air back to `swords`, then strikes again.
@@ -81,14 +55,13 @@ public:
         if (thunder_) stage_->StartRoutine(stage_->PowerSetco());
     }
 
-    HeadlessHost& host() { return *host_; }
+    HeadlessHost& host() { return *scene_.host; }
     int flying() const { return static_cast<int>(rb::BulletManager::instance->Flying().size()); }
 
 private:
+    rb::bench::BenchScene scene_{"runblade-bench-thunder"};
     int monsters_ = 0, swords_ = 0;
     bool thunder_ = true;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<HeadlessHost> host_;
     rb::EnemyManager* stage_ = nullptr;
     rb::PlayerController* girl_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteResolver.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "lobby/TranslationManager.h"
 
 namespace rb {
 
@@ -27,7 +28,7 @@ constexpr int kTextTopGrades = 7;    // "You cannot remove swords of the top 3 g
 constexpr int kTextNoGold = 9;       // "Not enough gold."
 constexpr int kTextShopLimit = 10;   // "Available for purchase from grade {###} and below."
 constexpr int kProtectedGrades = 2;  // the record and the two grades below it stay
-constexpr char kResetMessage[] = "Reset Game";
+constexpr char kResetMessage[] = "resetGameText";  // caption key of the tables
 }  // namespace
 
 void WeaponShopManager::WeaponMenuScreen(int id) {
@@ -37,13 +38,7 @@ void WeaponShopManager::WeaponMenuScreen(int id) {
             SystemText(maxWeaponSlot == weaponSlotRecv ? kTextUnequip : kTextEquip);
     weaponDataId = id;
     if (weaponMenuScreen) weaponMenuScreen->SetActive(true);
-    if (weaponDatabase) {
-        if (auto record = weaponDatabase->FetchSkillByID(id); record && weaponIconImg)
-            weaponIconImg->sprite = record->Icon;
-    }
-    if (weaponNameText) weaponNameText->text = SwordLabel(id);
-    if (weaponAtkText && id >= 0 && id < static_cast<int>(weaponList.size()))
-        weaponAtkText->text = GoldText(weaponList[static_cast<size_t>(id)].atk);
+    ShowSword(id, weaponIconImg, weaponNameText, weaponAtkText);
 }
 
 void WeaponShopManager::EquipWeapon() {
@@ -155,7 +150,7 @@ void WeaponShopManager::ResetGame() {
     StopAllRoutines();
     PlayerPrefs::DeleteAll();
     if (WriteJson::instance) WriteJson::instance->saveDatas = {};
-    if (links.info) links.info(kResetMessage);
+    if (links.info) links.info(TranslationManager::TextOf(kResetMessage));
     SceneManager::LoadScene(SceneNames::Start);
 }
 

@@ -52,13 +52,7 @@ void WeaponShopManager::SearchNewWeapon(int id) {
     if (newWeaponId >= id) return;
     newWeaponId = id;
     if (newWeaponScreen) newWeaponScreen->SetActive(true);
-    if (weaponDatabase) {
-        if (auto record = weaponDatabase->FetchSkillByID(id); record && newWeaponIconImg)
-            newWeaponIconImg->sprite = record->Icon;
-    }
-    if (newWeaponNameText) newWeaponNameText->text = SwordLabel(id);
-    if (newWeaponAtkText && id < static_cast<int>(weaponList.size()))
-        newWeaponAtkText->text = GoldText(weaponList[static_cast<size_t>(id)].atk);
+    ShowSword(id, newWeaponIconImg, newWeaponNameText, newWeaponAtkText);
 
     const int target = WeaponRules::GradeRewardTarget(id);
     if (id < target) {

@@ -233,6 +233,16 @@ std::string WeaponShopManager::GoldText(const BigInt& value) const {
     return links.goldText ? links.goldText(value) : ToDecimalText(value);
 }
 
+void WeaponShopManager::ShowSword(int id, UIImage* icon, Text* name, Text* atk) const {
+    if (weaponDatabase) {
+        if (auto record = weaponDatabase->FetchSkillByID(id); record && icon)
+            icon->sprite = record->Icon;
+    }
+    if (name) name->text = SwordLabel(id);
+    if (atk && id >= 0 && id < static_cast<int>(weaponList.size()))
+        atk->text = GoldText(weaponList[static_cast<size_t>(id)].atk);
+}
+
 void WeaponShopManager::UiSound() const {
     if (links.uiSound) links.uiSound();
 }

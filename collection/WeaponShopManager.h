@@ -246,6 +246,8 @@ private:
     void Info(int systemIndex, const std::string& arg = {});
     std::string SystemText(int index) const;
     std::string GoldText(const BigInt& value) const;
+    /// Shows sword `id` in a screen's icon, name and attack widgets (any may be null).
+    void ShowSword(int id, eng::UIImage* icon, eng::Text* name, eng::Text* atk) const;
     void UiSound() const;
     void PlayOn(eng::GameObject* obj, const char* state) const;
     void SetSlotTint(DragAndDrop& slot, bool equipped) const;

@@ -36,7 +36,9 @@ public:
 
     /// Scene values.
     struct Def {
-        std::string storeUrl = "https://play.google.com/store/apps/details?id=com.runblade.game";
+        /// The game's store page, opened by the review prompt; set where the game is published.
+        /// Empty (no store page yet): the prompt just closes.
+        std::string storeUrl;
         float menuEnlarged = 1.3f;    ///< scale of the open screen's menu button
         float infoSeconds = 2;        ///< a message's time in the info box, s
         float tutoTimerSeconds = 6;   ///< steps 10 and 12 end on their own after this, s

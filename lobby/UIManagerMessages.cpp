@@ -97,7 +97,10 @@ void UIManager::ReeviewScreenOff() {
 }
 
 void UIManager::ReviewGo() {
-    if (!Platform::OpenURL(def.storeUrl)) spdlog::warn("LOBBY: the store page did not open");
+    if (def.storeUrl.empty())
+        spdlog::info("LOBBY: no store page is set; the review prompt closes");
+    else if (!Platform::OpenURL(def.storeUrl))
+        spdlog::warn("LOBBY: the store page did not open");
     reviewCount = 10;
     Save(SaveKeys::ReviewCount, 10);
     Show(reviewScreen, false);

@@ -42,14 +42,19 @@ constexpr TutoStep kSteps[] = {
 };
 constexpr int kLastStep = 13;
 
-// Moves `obj` so that its pivot lands on the pivot of `target`, both on the screen canvas.
+// Where on its target a balloon's pointer lands: the middle of the top edge, just inside, so the
+// pointer touches the button and the box above leaves the button's face and label in view.
+constexpr float kAimHeight = 0.9f;  // of the target's height, from its bottom
+
+// Moves the balloon `obj` so that its pivot (under its pointer) lands on the top of `target`,
+// both on the screen canvas (y upwards).
 void MoveOnto(GameObject& obj, GameObject& target) {
     auto* rect = obj.GetComponent<RectTransform>();
     auto* aim = target.GetComponent<RectTransform>();
     if (!rect || !aim) return;
     const Rect a = rect->CanvasRect(), b = aim->CanvasRect();
     const Vector2 from{a.x + a.w * rect->pivot.x, a.y + a.h * rect->pivot.y};
-    const Vector2 to{b.x + b.w * aim->pivot.x, b.y + b.h * aim->pivot.y};
+    const Vector2 to{b.x + b.w * 0.5f, b.y + b.h * kAimHeight};
     const Vector2 at = rect->anchoredPosition();
     rect->SetAnchoredPosition({at.x + to.x - from.x, at.y + to.y - from.y});
 }

@@ -52,11 +52,13 @@ void InputMgr::Awake() {
 
 void InputMgr::Start() {
     if (duplicate_) return;
+    Show(loading, true);
     if (WriteJson* store = WriteJson::instance) {
         magnetEventcountQuest = ToInt32(store->GetBigInt(SaveKeys::QuestPoint(kMagnetQuest)));
         starEventcountQuest = ToInt32(store->GetBigInt(SaveKeys::QuestPoint(kStarQuest)));
     }
-    Show(skillIcon, false);
+    // Hidden until the costume grants it (whichever of the two starts first).
+    if (!thunderCo_) Show(skillIcon, false);
     Show(magnetTimer, false);
     Show(starTimer, false);
 }

@@ -40,6 +40,7 @@ public:
     eng::Ref<eng::Text> clearRw;                   ///< its reward text
     eng::Ref<eng::GameObject> failedScreen;        ///< the failure panel
     eng::Ref<eng::GameObject> pauseScreen;         ///< the pause panel
+    eng::Ref<eng::GameObject> loading;             ///< the cover shown as the scene starts
     eng::Ref<eng::GameObject> dialogueInfoScreen;  ///< the info box
     ObjectPooler* infoTextObj = nullptr;           ///< pool of message lines (each with a Text)
     eng::Ref<eng::GameObject> currentdialoqueInfoTextObj;  ///< the newest line

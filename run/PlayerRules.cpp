@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "collection/WeaponRules.h"
+
 namespace rb::PlayerRules {
 
 WeaponLoad LoadWeapons(const std::vector<SlotSword>& slots, int maxWeaponNum,
                        const SwordBonuses& bonus) {
     WeaponLoad out;
     for (const SlotSword& s : slots) {
-        if (s.weaponId == kNoSword || s.atk == 0) continue;
+        // Empty, never owned, or a stored value that names no sword (a damaged save).
+        if (!WeaponRules::IsSwordId(s.weaponId) || s.atk == 0) continue;
         WeaponEquip r;
         r.slot = static_cast<int>(out.weaponList.size());
         r.weaponId = s.weaponId;

@@ -32,6 +32,7 @@
 #include "scenes/game/FlyingSwordParts.h"
 #include "scenes/game/GirlParts.h"
 #include "scenes/game/ItemControls.h"
+#include "scenes/game/PowerChoiceScreen.h"
 #include "scenes/game/RunHud.h"
 #include "scenes/game/StageParts.h"
 #include "stage/EnemyManager.h"
@@ -92,6 +93,7 @@ const game::StageValues kStage{};
 const game::GirlCombatValues kGirlCombat{};
 const game::ItemControlValues kItemControls{};
 const game::FlyingSwordValues kFlyingSwords{};
+const game::PowerChoiceValues kPowerChoice{};
 
 // The map the run plays, for its art (the stage manager reads it again at its start).
 int RunMap() {
@@ -301,7 +303,8 @@ void BuildGameScene() {
     const game::RunHud hud = game::BuildRunHud(*stage.manager, *input, *girl.player);
     EconomyParts::BuildRunEconomy(hud.goldText);
     game::BuildItemControls(*input, *girl.player, girl.rig, kItemControls);
-    game::BuildFlyingSwords(*stage.bullets, kFlyingSwords);
+    game::BuildFlyingSwords(*stage.bullets, *girl.player, kFlyingSwords);
+    game::BuildPowerChoiceScreen(*stage.manager, kPowerChoice);
     SoundParts::BuildSound(girl.player->playerObj.Get());
 }
 

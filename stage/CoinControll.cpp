@@ -31,6 +31,10 @@ constexpr int kPullFrom = 70;
 constexpr int kPullUntil = 570;
 constexpr int kStarHeadStart = 20;
 constexpr float kPullAbove = 1;
+// A coin below the removal line (the deadzone under the ground) that no pull can lift any more is
+// lost for good: it is put away at once instead of falling out of the world until its expiry.
+// Checked this often, seconds.
+constexpr double kLostCheckSeconds = 0.25;
 // The gold label appears this far from the coin, world units.
 constexpr Vector2 kLabelOffset{-1, 2};
 
@@ -78,6 +82,7 @@ void CoinControll::NonThrowCoin() {
     if (myRig) myRig->SetGravityScale(gravity);
     ApplyKindColour();
     StartRoutine(CoinWaitCo());
+    StartRoutine(CoinLostCo());
 }
 
 void CoinControll::ApplyKindColour() {
@@ -107,6 +112,17 @@ Routine CoinControll::CoinMoveCo() {
             }
         }
         ++k;
+    }
+    StartRoutine(CoinLostCo());
+}
+
+Routine CoinControll::CoinLostCo() {
+    while (true) {
+        co_await WaitForSeconds(kLostCheckSeconds);
+        if (transform().position().y < lostBelowY) {
+            gameObject().SetActive(false);
+            co_return;
+        }
     }
 }
 

@@ -50,6 +50,9 @@ public:
     bool treasureGold = false;  ///< treasure box, boss, thunder, monsters of an infinite run
     bool bonusGold = false;     ///< a bonus-zone coin (set in the coin-group template)
     BigInt bigInteger;          ///< the value worked out at collection
+    /// World y of the removal line under the ground: below it, once no magnet pull can lift the
+    /// coin any more, it is put away at once (it could only fall until its expiry).
+    float lostBelowY = -10;
 
     // --- lifecycle ---
     void Awake() override;  ///< finds the parts, remembers the gravity scale
@@ -69,8 +72,11 @@ public:
     /// After 0.4 s the collider turns solid; 15 s later an uncollected coin is put away.
     eng::Routine CoinWaitCo();
     /// Every tick (0.01 s, at most one a frame) up to 570 ticks: past tick 70 and while the
-    /// magnet runs, the coin moves towards the girl by at most tick x the frame's seconds.
+    /// magnet runs, the coin moves towards the girl by at most tick x the frame's seconds; then
+    /// the lost-coin watch.
     eng::Routine CoinMoveCo();
+    /// Every 0.25 s: a coin below `lostBelowY` is put away (runs once the pull is over).
+    eng::Routine CoinLostCo();
 
 private:
     void ApplyKindColour();

@@ -52,7 +52,7 @@ void EnemyController::Death(int num) {
         const int32_t prophecy =
             LoadinManager::instance ? LoadinManager::instance->prophecy_Item_Recv : 0;
         if (static_cast<int32_t>(std::floor(static_cast<float>(prophecy) * 0.3f)) >= a) {
-            ShowDamageNumber({at.x - 2, at.y, 0}, "MISS", false);
+            ShowDamageNumber({at.x - 2, at.y, 0}, RunTexts::Caption("missText"), false);
             if (mBossEventMon) gameObject().layer = kDodgedBombLayer;
             dodged = true;
         }

@@ -14,13 +14,19 @@
 // monsters, bombs with warning signs, item monsters, jump pads, the boss and its watcher, the
 // three power items at the start and the tutorial's bombs.
 //
+// Powers (PowerChoice.cpp): a level-up pauses the run (time scale 0) on a choice of three powers
+// drawn from those taken fewer than five times; a power item gives one at once. The thunder turns
+// the monsters on the stage into gold in batches.
+//
 // The run bot and tests read the state below directly; `nextStageButton` is a real button.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/BigInt.h"
 #include "engine/Engine.h"
+#include "engine/render/Sprite.h"
 #include "stage/BGMonList.h"
 
 namespace eng {
@@ -91,11 +97,26 @@ public:
     bool bossTime = false;       ///< the boss wave has spawned
     int32_t clearGems = 10;      ///< gems of a first clear
 
-    // --- in-run powers (picked in the power choice) ---
-    std::vector<int32_t> abList;  ///< picks per power
+    // --- in-run powers (PowerChoice.cpp) ---
+    // Powers: 0 flying-sword duration, 1 five more flying swords, 2 flying-sword damage, 3 hand
+    // sword damage, 4 max health, 5 experience, 6 gold, 7 health restored. Each is offered until
+    // it has been taken five times in the run.
+    std::vector<int32_t> abList;  ///< picks per power, by power number (8 at the stage start)
     int32_t flyWeaponHp = 0, flyWeaponAdd = 0, flyWeaponDem = 0, playerWeaponDem = 0,
-            playerHpUp = 0, goldUp = 0;
-    int32_t levelUpsOffered = 0;  ///< level-up choices asked for in this run
+            playerHpUp = 0, goldUp = 0;  ///< picks of powers 0, 1, 2, 3, 4 and 6 (5 is expUp)
+    int32_t levelUpsOffered = 0;         ///< level-up choices opened in this run
+    int32_t skillSelect01 = 0, skillSelect02 = 0, skillSelect03 = 0;  ///< the powers offered
+
+    // --- power choice screen and pop-up (scene data) ---
+    std::vector<eng::SpritePtr> abSprList;  ///< the icon of each power, by power number
+    eng::Color flySwColor, playerColor, expColor, goldColor, hpColor;  ///< icon tints by group
+    eng::Ref<eng::Text> skillSelect01Text, skillSelect02Text, skillSelect03Text;
+    eng::Ref<eng::UIImage> skillIcon01, skillIcon02, skillIcon03;
+    std::array<eng::Ref<eng::GameObject>, 3> skillSelectButtons;  ///< the choices' buttons, 1..3
+    eng::Ref<eng::Text> levelUpTitle;                             ///< the screen's caption ("LV n")
+    eng::Ref<eng::GameObject> skillSelectItem;                    ///< the power item's pop-up
+    eng::Ref<eng::Text> skillSelectItemText;
+    eng::Ref<eng::UIImage> skillIconItem;
 
     // --- screen (scene data) ---
     eng::Ref<eng::Text> stagelabel;                             ///< "STAGE n" beside the quota bar
@@ -173,15 +194,29 @@ public:
     void NextStageSet();
     /// Every monster on the stage leaves at once.
     void AllEnemyListDead();
-    /// Opens the power choice: `screen` true for a level-up (three powers, paused), false for a
-    /// power item (one power at once). The power choice screen fills this in; until then it
-    /// records the request and the run goes on unpaused.
+
+    // --- power choice (PowerChoice.cpp) ---
+    /// Offers powers: `screen` true for a level-up (three choices, the run paused through the
+    /// time scale), false for a power item (one power, applied at once and shown for 2 s).
+    /// Nothing happens while the girl is dead or the stage is clearing.
     void SelectSkillSet(bool screen);
-    /// The thunder over every monster on the stage: the first four turn to gold at once, then
-    /// three more every 0.04 s (bosses are spared).
+    /// The player's pick of choice 1, 2 or 3 (any other number takes power 0): one more pick of
+    /// that power, its effect, then the screen closes.
+    void SelectSkillButton(int skillNum);
+    /// The icon tint of power `num`; transparent black outside 0..7.
+    eng::Color SkillColorSet(int num) const;
+    /// Closes the level-up screen: the click sound, the screen hidden, the run resumed (unless
+    /// the pause screen is up).
+    void ReStartGame();
+    /// Opens the level-up choice (a button of the scene).
+    void StopGameSelectScreenOn();
+    /// Starts the thunder (the costume's thunder button).
+    void PowerSet();
+    /// The thunder: every monster on the stage as the walk began turns into gold, the first four
+    /// at once, then three more every 0.04 s of game time; a boss stays.
     eng::Routine PowerSetco();
-    /// Starts the thunder (PowerSetco).
-    void PowerSet() { StartRoutine(PowerSetco()); }
+    /// Hides the power item's pop-up after 2 s of game time.
+    eng::Routine SkillItemCo();
 
     // --- spawning ---
     /// One wave at x (the girl's); `count` the caller's size term; `boss` a boss wave.
@@ -218,6 +253,12 @@ private:
     void ShowMessage(const std::string& text);
     int32_t GemsInMemory() const;
     bool PlayerDead() const;
+    int32_t DrawChoice(std::vector<int32_t>& candidates, bool first, bool fromItem) const;
+    void ShowChoice(int32_t power, const eng::Ref<eng::Text>& text,
+                    const eng::Ref<eng::UIImage>& icon) const;
+    void TakePower(int32_t power);
+    bool LevelUpOpen() const;
+    eng::RoutineHandle skillItemCo_;
     float PlayerX() const;
     bool duplicate_ = false;
     bool bossWatcherOn_ = false;

@@ -100,7 +100,7 @@ void EnemyManager::StartSequence() {
     bossHpInf = Read(SaveKeys::BossHpInf);
 
     enemyHp = EnemyHp(at);
-    SetText(stagelabel, "STAGE " + std::to_string(stageLevel));
+    SetText(stagelabel, RunTexts::Caption("stagePrefix") + std::to_string(stageLevel));
     enemyDeadCountMax = kExpStart;
     EnemyDeadCountUI();
     enemyGold = EnemyGold(enemyHp);
@@ -163,9 +163,9 @@ void EnemyManager::StageEnemyCount() {
 }
 
 void EnemyManager::EnemyDeadCountUI() {
-    SetText(playerLvText, "LV " + std::to_string(playerLv + 1));
-    SetText(enemyKillText,
-            "EXP " + std::to_string(enemyDeadCount) + "/" + std::to_string(enemyDeadCountMax));
+    SetText(playerLvText, RunTexts::Caption("levelPrefix") + std::to_string(playerLv + 1));
+    SetText(enemyKillText, RunTexts::Caption("expPrefix") + std::to_string(enemyDeadCount) + "/" +
+                               std::to_string(enemyDeadCountMax));
     const float f = enemyDeadCountMax > 0
                         ? static_cast<float>(enemyDeadCount) / static_cast<float>(enemyDeadCountMax)
                         : 0.0f;
@@ -182,29 +182,6 @@ void EnemyManager::StageLimitBarUI() {
         maxEnemyDead > 0 ? static_cast<float>(enemyDead) / static_cast<float>(maxEnemyDead) : 0.0f;
     if (GameObject* bar = stageLimitSecBar.Get()) bar->transform().localScale = {f, 1, 1};
     SetText(stageLimitSecText, std::to_string(enemyDead));
-}
-
-// =============================================================================================
-// Power choice (filled in by the power choice screen)
-
-void EnemyManager::SelectSkillSet(bool screen) {
-    if (PlayerDead() || clearOn) return;
-    if (screen) ++levelUpsOffered;
-}
-
-Routine EnemyManager::PowerSetco() {
-    // The thunder: the first four monsters at once, then three more every 0.04 s.
-    std::vector<Ref<EnemyController>> walk;
-    for (EnemyController* e : enemyList) walk.push_back(e->ref<EnemyController>());
-    int batch = 1;
-    for (size_t i = 0; i < walk.size(); ++i) {
-        if (static_cast<int>(i) > 3 * batch) {
-            co_await WaitForSeconds(0.04);
-            ++batch;
-        }
-        if (EnemyController* e = walk[i].Get())
-            if (e->gameObject().activeInHierarchy()) e->GoldChange();
-    }
 }
 
 // =============================================================================================
@@ -314,7 +291,7 @@ Routine EnemyManager::StageClearCount() {
             SetText(input->clearRw, gems);
         }
     } else {
-        ShowMessage("CLEAR!!");
+        ShowMessage(RunTexts::Caption("clearText"));
     }
     co_await WaitForSeconds(2.0);
     Show(nextStageButton, true);

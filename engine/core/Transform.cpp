@@ -87,6 +87,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         owner_.DetachFromRoots();
     }
     parent_ = parent;
+    ++hierarchyVersion_;
     if (parent_)
         parent_->children_.push_back(this);
     else

@@ -1,6 +1,7 @@
 #pragma once
 // Transform: local position, rotation about z (degrees) and scale, with a parent and children in
 // sibling order. World values are derived from the parent chain on every read.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -16,15 +17,15 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     // --- local values (relative to the parent) ---
-    Vector3 localPosition;                 ///< world units
+    Vector3 localPosition;  ///< world units
     Vector3 localScale{1, 1, 1};
-    float localRotation = 0;               ///< degrees about z, counter-clockwise
+    float localRotation = 0;  ///< degrees about z, counter-clockwise
 
     // --- world values ---
-    Vector3 position() const;              ///< world position
-    void SetPosition(Vector3 world);       ///< moves so that the world position becomes `world`
-    Vector3 lossyScale() const;            ///< product of scales up the chain
-    float rotation() const;                ///< world rotation in degrees
+    Vector3 position() const;         ///< world position
+    void SetPosition(Vector3 world);  ///< moves so that the world position becomes `world`
+    Vector3 lossyScale() const;       ///< product of scales up the chain
+    float rotation() const;           ///< world rotation in degrees
     void SetRotation(float worldDegrees);
     Vector2 TransformPoint(Vector2 local) const;         ///< local point -> world
     Vector2 InverseTransformPoint(Vector2 world) const;  ///< world point -> local
@@ -45,6 +46,8 @@ public:
     /// Finds a direct child by name, or null.
     Transform* Find(const char* name) const;
     bool IsChildOf(const Transform& other) const;
+    /// Counts re-parentings of any transform: caches of hierarchy lookups compare it.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
 private:
     friend class GameObject;
@@ -52,6 +55,7 @@ private:
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    static inline uint64_t hierarchyVersion_ = 1;
 };
 
 }  // namespace eng

@@ -93,6 +93,10 @@ private:
     b2Fixture* fixture_ = nullptr;  // null while disabled or degenerate
     b2Body* ownBody_ = nullptr;     // static body of its own, when no Rigidbody2D carries it
     Rigidbody2D* attachRb_ = nullptr;
+    // The hierarchy and body set under which the carrier was last looked up: while both stay,
+    // the carrier cannot have changed.
+    uint64_t attachHierarchyVersion_ = 0;
+    uint64_t attachBodiesVersion_ = 0;
     uint64_t serial_ = 0;  // creation order, for query ties
     // Collision filter in force (32-bit category and mask of the layer matrix).
     int appliedLayer_ = -1;

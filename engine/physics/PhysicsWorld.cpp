@@ -83,6 +83,23 @@ private:
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
+// Box2D's step profile timers, made free. Box2D times every step, every island and every
+// time-of-impact sub-step with a clock read (b2World::GetProfile); the game never reads that
+// profile, and with dozens of islands a step the clock reads alone cost a tenth of an autoplayed
+// run. The shared Box2D library calls its timer through the dynamic symbol table, so these
+// definitions, linked wherever the world is, take the place of its own; the profile reads zero.
+
+}  // namespace eng
+
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}
+
+namespace eng {
+
+// ---------------------------------------------------------------------------------------------
 // ContactHooks: Box2D's callbacks. They run while the world is locked, so they only record and
 // decide; nothing here calls game code.
 
@@ -221,6 +238,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     rb.world_ = this;
     rb.index_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&rb);
+    ++bodiesVersion_;
     if (!bodyByObject_.emplace(&rb.gameObject(), &rb).second)
         spdlog::warn("PHYSICS: '{}' has a second Rigidbody2D; its colliders stay on the first",
                      rb.gameObject().name);
@@ -245,6 +263,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
     SwapRemove(bodies_, rb);
+    ++bodiesVersion_;
     rb.world_ = nullptr;
     auto it = bodyByObject_.find(&rb.gameObject());
     if (it != bodyByObject_.end() && it->second == &rb) bodyByObject_.erase(it);
@@ -345,6 +364,8 @@ void PhysicsWorld::Detach(Collider2D& c) {
 
 void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* rb) {
     Detach(c);
+    c.attachHierarchyVersion_ = Transform::hierarchyVersion();
+    c.attachBodiesVersion_ = bodiesVersion_;
     if (rb) {
         c.attachRb_ = rb;
         rb->attached_.push_back(&c);
@@ -491,12 +512,18 @@ void PhysicsWorld::SyncOwnBodyPose(Collider2D& c) {
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {
-    Rigidbody2D* want = FindBodyFor(c.gameObject());
-    if (want != c.attachRb_ || (!want && !c.ownBody_)) {
-        Attach(c, want);  // re-parented, or a body appeared or went
-        return;
+    // The carrier is looked up again only when the hierarchy or the set of bodies changed.
+    if (c.attachHierarchyVersion_ != Transform::hierarchyVersion() ||
+        c.attachBodiesVersion_ != bodiesVersion_ || (!c.attachRb_ && !c.ownBody_)) {
+        Rigidbody2D* want = FindBodyFor(c.gameObject());
+        if (want != c.attachRb_ || (!want && !c.ownBody_)) {
+            Attach(c, want);  // re-parented, or a body appeared or went
+            return;
+        }
+        c.attachHierarchyVersion_ = Transform::hierarchyVersion();
+        c.attachBodiesVersion_ = bodiesVersion_;
     }
-    if (!want) SyncOwnBodyPose(c);
+    if (!c.attachRb_) SyncOwnBodyPose(c);
     ApplyFilter(c);
     const Collider2D::GeometryKey key = ComputeKey(c);
     if (key == c.key_) return;
@@ -533,7 +560,9 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
 
 void PhysicsWorld::SyncFromScene() {
     assert(!world_->IsLocked());
-    for (Rigidbody2D* rb : bodies_) SyncBodyFromTransform(*rb);
+    // A disabled body is placed when it is enabled again (EnableBody).
+    for (Rigidbody2D* rb : bodies_)
+        if (rb->body_->IsEnabled()) SyncBodyFromTransform(*rb);
     for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
 }
 

@@ -72,7 +72,7 @@ private:
     // Operations of the components (friends), never of game code.
     friend class Rigidbody2D;
     friend class Collider2D;
-    void AddBody(Rigidbody2D& rb);     ///< makes the Box2D body (first enable)
+    void AddBody(Rigidbody2D& rb);  ///< makes the Box2D body (first enable)
     /// Takes `item` out of `list` in O(1): the last entry moves into its slot (indices follow).
     template <class T>
     static void SwapRemove(std::vector<T*>& list, T& item) {
@@ -123,6 +123,7 @@ private:
     std::vector<PendingTrigger> pending_;
     uint32_t matrix_[32];
     uint64_t matrixVersion_ = 1;
+    uint64_t bodiesVersion_ = 1;  // counts bodies added and removed (carrier lookups)
     int lastSubSteps_ = 0;
 };
 

@@ -8,8 +8,10 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "run/PlayerController.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SortingLayers.h"
+#include "scenes/game/SwordTargetLead.h"
 #include "stage/Bullet.h"
 #include "stage/BulletManager.h"
 
@@ -57,7 +59,8 @@ GameObject* MakeFlyingSword(Transform* parent, const FlyingSwordValues& values) 
     return root;
 }
 
-void BuildFlyingSwords(BulletManager& manager, const FlyingSwordValues& values) {
+void BuildFlyingSwords(BulletManager& manager, PlayerController& player,
+                       const FlyingSwordValues& values) {
     const art::ArtBook& book = art::ArtBook::Get();
     auto* weapons = manager.gameObject().AddComponent<Weapons>();
     for (int id = 0; id < book.swordCount(); ++id)
@@ -69,6 +72,13 @@ void BuildFlyingSwords(BulletManager& manager, const FlyingSwordValues& values) 
     pool->pooledObject = [values](Transform* p) { return MakeFlyingSword(p, values); };
     pool->pooledAmount = values.pool;
     manager.bulletObj = pool;
+
+    if (GameObject* target = player.target.Get()) {
+        auto* lead = target->AddComponent<SwordTargetLead>();
+        lead->player = player.ref<PlayerController>();
+        lead->leadSeconds = values.targetLead;
+        lead->offset = values.targetOffset;
+    }
 }
 
 }  // namespace rb::game

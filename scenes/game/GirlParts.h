@@ -18,11 +18,9 @@ struct GirlCombatValues {
     eng::Vector2 hitBoxOffset{2.6f, 3.2f};
     eng::Vector2 itemBoxSize{3.4f, 6.2f};
     eng::Vector2 itemBoxOffset{0.6f, 3.1f};
-    float healthBarHeight = 7.0f;  ///< the bar's centre over her feet
-    /// The point flying swords circle. Each arc takes a second and aims where the point was when
-    /// it began, so she runs about 13 units on meanwhile: the point leads her by about that much
-    /// and the swords arrive around her.
-    eng::Vector2 swordTarget{11, 6};
+    float healthBarHeight = 7.0f;        ///< the bar's centre over her feet
+    eng::Vector2 swordTarget{-1.5f, 8};  ///< the point flying swords circle (its lead is the
+                                         ///< flying swords' own, SwordTargetLead)
     HitBox::Def hitBox;
 };
 

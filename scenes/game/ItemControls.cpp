@@ -1,6 +1,9 @@
 #include "scenes/game/ItemControls.h"
 
+#include <memory>
+
 #include "core/SceneNames.h"
+#include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteResolver.h"
 #include "engine/ui/Text.h"
@@ -22,7 +25,18 @@ constexpr Vector2 kPause{-64, -124};    // from the top-right corner, under the 
 constexpr Vector2 kTimers{-170, -124};  // the item badges, left of the pause button
 constexpr float kTimerGap = 92;
 constexpr Vector2 kThunder{-236, 96};  // from the lower-right corner, left of the speed button
-constexpr int kCanvasOrder = 8;        // over the run's screen and the power choice
+constexpr int kCanvasOrder = 8;        // over the run's screen, under the power choice (9)
+
+AnimationClipPtr CoverClip(float seconds) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "loadingFade";
+    clip->length = seconds;
+    clip->loop = false;
+    clip->tracks.push_back(AnimationTrack{.path = "",
+                                          .alpha = {{0, 1}, {seconds * 0.95f, 0}},
+                                          .active = {{0, true}, {seconds, false}}});
+    return clip;
+}
 
 GameObject* Badge(GameObject* parent, const char* name, const char* sprite, Vector2 at) {
     GameObject* g = SceneParts::MakeGroup(parent, name, {1, 1}, at);
@@ -116,6 +130,16 @@ ItemControls BuildItemControls(InputMgr& input, PlayerController& player,
         if (part)
             if (auto* r = part->GetComponent<SpriteRenderer>()) player.clothItems.push_back(r);
     player.color32s = values.starFlash;
+
+    // The cover over the scene's first moments, fading out on its own; last, so it lies on top.
+    GameObject* startCover = ui::MakePanel(c.canvas, {.name = "loading",
+                                                      .sprite = "",
+                                                      .color = values.coverColour,
+                                                      .stretch = true,
+                                                      .blocksTouches = false,
+                                                      .active = false});
+    startCover->AddComponent<Animator>()->AddClip(CoverClip(values.coverFade));
+    input.loading = startCover->ref();
     return c;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The run's item controls: the pause button and the pause panel (resume, back to the lobby), the
-// costume's thunder button with its cooldown number and cover, the running magnet's and star's
-// badges, and on the girl the star's effect and the costume parts that flash during it.
-// BuildItemControls makes them and hands each to the input manager or the girl.
+// The run's item controls and its start cover: the pause button and the pause panel (resume, back
+// to the lobby), the costume's thunder button with its cooldown number and cover, the running
+// magnet's and star's badges, and on the girl the star's effect and the costume parts that flash
+// during it. BuildItemControls makes them and hands each to the input manager or the girl.
 #include <vector>
 
 #include "art/GirlRig.h"
@@ -24,6 +24,8 @@ struct ItemControlValues {
         eng::Color::Rgb(230, 160, 255), eng::Color::Rgb(255, 255, 255),
     };
     float starEffSize = 9;  ///< the star effect around her, world units
+    eng::Color coverColour = eng::Color::Rgb(20, 14, 30);  ///< the cover as the run starts
+    float coverFade = 0.5f;                                ///< its fade, seconds
 };
 
 struct ItemControls {

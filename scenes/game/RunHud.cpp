@@ -44,6 +44,7 @@ constexpr Vector2 kQuotaBar{0, -44};  // from the top centre
 constexpr Vector2 kExpBar{0, 30};     // from the bottom centre
 constexpr Vector2 kSwordBar{48, 84};  // from the lower-left corner (right of the speed button)
 constexpr float kSwordIcon = 56;
+constexpr int kSwordsPerRow = 5;
 constexpr Vector2 kInfoBox{0, -150};  // from the top centre
 constexpr int kInfoLines = 6;
 
@@ -167,7 +168,10 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     // The sword bar, bottom left: icons of the flying swords (the sword library resolves them).
     GameObject* bar = SceneParts::MakeGroup(canvas, "swordIconPanel", {0, 0}, kSwordBar);
     bar->AddComponent<SpriteLibrary>(art::ArtBook::Get().library());
-    bar->AddComponent<RowLayout>()->spacing = kSwordIcon + 4;
+    // Five to a row, so the bar stays left of the level label; more swords stack upwards.
+    auto* rows = bar->AddComponent<RowLayout>();
+    rows->spacing = kSwordIcon + 4;
+    rows->perRow = kSwordsPerRow;
     hud.swordBar = bar;
     player.swordIconPanel = bar->ref();
     player.swordIconTemplate = [](Transform* parent) { return MakeSwordIcon(parent); };
@@ -233,10 +237,8 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     input.failedScreen = failed->ref();
     hud.failedScreen = failed;
 
-    // The power choice's screen is built with the power choice; the flash over everything.
-    GameObject* choice = CreateGameObject("SelectLevelUpSkillScreen", &canvas->transform());
-    choice->SetActive(false);
-    stage.SelectLevelUpSkillScreen = choice->ref();
+    // The power choice's screen is built with the power choice (PowerChoiceScreen); the flash
+    // over everything.
     stage.oneWarningEffScreen = WarningFlash(canvas)->ref();
     return hud;
 }

@@ -1,5 +1,6 @@
 // The tutorial's two balloons: each a hint text in a speech box that the UIManager moves onto the
-// step's target. The box's pivot sits under its pointer, so the box stands above the target.
+// step's target. The box's pivot sits under its pointer, so the box stands above the target and
+// the pointer touches the target's top.
 #include "scenes/lobby/LobbyScreens.h"
 
 namespace rb::lobby {
@@ -12,8 +13,9 @@ constexpr float kLift = 1.45f;  // the pivot this many box heights below the box
 // The explaining balloon stands in the free strip between the top bar and the grid, right of the
 // counters, so the swords it talks about stay in view.
 constexpr Vector2 kExplainAt{130, 290 - kBalloon.y / 2 - (kLift - 1) * kBalloon.y};
-// The merge picture sits in the collection's right column, between the merge button and the bin.
-constexpr Vector2 kMergeImg{475, 72};
+// The merge picture sits in the collection's right column, between the merge button and the bin,
+// clear of the grid's last column.
+constexpr Vector2 kMergeImg{520, 72};
 constexpr Vector2 kMergeImgSize{180, 84};
 }  // namespace
 

@@ -2,6 +2,7 @@
 // happened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,8 +11,12 @@
 #include "app/GameApp.h"
 #include "app/RunBot.h"
 #include "core/FileText.h"
+#include "core/ObjectPooler.h"
+#include "core/SaveKeys.h"
+#include "lobby/UIManager.h"
 #include "scenes/SceneFixture.h"
 #include "stage/EnemyController.h"
+#include "stage/EnemyManager.h"
 
 namespace rb {
 namespace {
@@ -61,6 +66,59 @@ TEST_F(RunBotScenes, TheBotPressesTheNextStageButtonAfterAClear) {
     EXPECT_EQ(bot->report().stagesCleared, 1);
 }
 
+// At a level-up the bot presses a card as a player would: the health recovery when she is low,
+// else the flying swords first. Without a sword in the run the cards are 1, 7 and 7.
+TEST_F(RunBotScenes, TheBotPicksAPowerAtALevelUpHealthWhenLowAndReportsIt) {
+    struct Case {
+        bool low;
+        int expected;
+    } cases[] = {{false, 1}, {true, 7}};
+    std::vector<int> picked;
+    StartRun();
+    for (const Case& c : cases) {
+        QuietStage();
+        EnemyManager& m = *EnemyManager::instance;
+        PlayerController& girl = Player();
+        girl.weaponList.clear();
+        girl.heartHp = c.low ? girl.heartHpMax / 5 : girl.heartHpMax;
+        m.enemyDeadCount = m.enemyDeadCountMax - 1;
+        m.EnemyDeadCount(1);
+        ASSERT_EQ(m.skillSelect01, 1);
+        ASSERT_EQ(m.skillSelect02, 7);
+        ASSERT_TRUE(
+            host->RunUntil([&] { return !m.SelectLevelUpSkillScreen->activeInHierarchy(); }, 3))
+            << "a card was pressed";
+        EXPECT_EQ(m.abList[static_cast<size_t>(c.expected)], 1) << (c.low ? "low" : "healthy");
+        EXPECT_EQ(engine->time().timeScale, 1.0f);
+        picked.push_back(c.expected);
+    }
+    EXPECT_EQ(bot->report().powers, picked);
+    const auto doc = nlohmann::json::parse(RunReportJson(bot->report()));
+    EXPECT_EQ(doc["powers"].get<std::vector<int>>(), picked);
+}
+
+// The thunder button, once its cooldown is over, is pressed when monsters are on the stage.
+TEST_F(RunBotScenes, TheBotStrikesWithTheThunderWhenItIsReady) {
+    StartRun();
+    QuietStage();
+    InputMgr::instance->ThunderSkillSet();
+    host->RunSeconds(10);
+    EXPECT_FALSE(InputMgr::instance->skillOn) << "cooling down";
+    ASSERT_TRUE(host->RunUntil([] { return InputMgr::instance->skillOn; }, 60));
+    host->RunSeconds(2);
+    EXPECT_TRUE(InputMgr::instance->skillOn) << "kept while no monster is there";
+
+    EnemyManager& m = *EnemyManager::instance;
+    m.enemyDeadCountMax = 1000;
+    eng::GameObject* obj = m.groMonsters[static_cast<size_t>(m.groMonRan)]->GetPooledObject();
+    auto* e = obj->GetComponent<EnemyController>();
+    e->nomalMon = true;
+    e->hp = 1000;
+    m.EnemySet(*e, *obj, Player().transform().position().x, 0, 3, false, false);
+    ASSERT_TRUE(host->RunUntil([&] { return e->dead; }, 3)) << "the thunder struck";
+    EXPECT_FALSE(InputMgr::instance->skillOn);
+}
+
 TEST_F(RunBotScenes, TheReportCountsKillsAndDeathsAndIsTheDocumentedObject) {
     StartRun();
     host->RunSeconds(40);
@@ -69,10 +127,125 @@ TEST_F(RunBotScenes, TheReportCountsKillsAndDeathsAndIsTheDocumentedObject) {
     EXPECT_NEAR(r.gameSeconds, 40, 0.2);
     const auto doc = nlohmann::json::parse(RunReportJson(r));
     for (const char* key : {"map", "stage", "stages_cleared", "kills", "bosses", "gold_earned",
-                            "gems_earned", "deaths", "game_seconds", "wall_seconds"})
+                            "gems_earned", "deaths", "game_seconds", "wall_seconds", "powers"})
         EXPECT_TRUE(doc.contains(key)) << key;
     EXPECT_TRUE(doc["gold_earned"].is_string()) << "gold is a big number, written as text";
     EXPECT_EQ(doc["kills"].get<int>(), r.kills);
+}
+
+// A fresh save: the bot closes the story and follows the balloons (two summons, a drag that
+// merges, a touch, the equip button, the battle button) into the first stage with the merged
+// sword in her hand.
+TEST_F(RunBotScenes, OnAFreshSaveTheBotFollowsTheTutorialIntoTheFirstStage) {
+    WriteJson::CreatePersistent();
+    engine->LoadSceneNow("Lobby");
+    bot = RunBot::Install();
+    ASSERT_TRUE(host->RunUntil([this] { return engine->activeSceneName() == "Game"; }, 40))
+        << "stuck at tutorial step " << (UIManager::instance ? UIManager::instance->tutoNum : -1);
+    host->Step();
+    EXPECT_EQ(WriteJson::instance->GetBigInt(SaveKeys::TutoNum), 7);
+    EXPECT_EQ(WriteJson::instance->GetBigInt(SaveKeys::MaxWeaponNum), 1) << "the merged sword";
+    EXPECT_EQ(EnemyManager::instance->stageLevel, 1);
+    EXPECT_EQ(Player().maxWeapon.weaponId, 1);
+}
+
+// Left during the tutorial with swords that make no pair: it starts again at step 0, and the bot
+// summons until a pair comes, merges it and goes on into the stage.
+TEST_F(RunBotScenes, ATutorialRestartedOverUnpairedSwordsIsFinishedByMoreSummons) {
+    WriteJson* store = WriteJson::CreatePersistent();
+    for (const auto& [key, value] : {std::pair<const char*, int>{SaveKeys::FirstOpen, 9999},
+                                     {SaveKeys::FirstOpen01, 1},
+                                     {SaveKeys::TutoNum, 4},
+                                     {SaveKeys::NewWeaponId, 20},
+                                     {SaveKeys::SummonPoint, 5}})
+        store->SetBigInt(key, value);
+    for (int i = 0; i < 18; ++i)
+        store->SetBigInt(SaveKeys::ItemSlot(i), i == 0 ? 5 : i == 1 ? 2 : 9999);
+    eng::Random::InitState(3);  // the tutorial's two summons draw different swords
+    engine->LoadSceneNow("Lobby");
+    bot = RunBot::Install();
+    ASSERT_TRUE(host->RunUntil([this] { return engine->activeSceneName() == "Game"; }, 60))
+        << "stuck at tutorial step " << (UIManager::instance ? UIManager::instance->tutoNum : -1);
+    EXPECT_EQ(store->GetBigInt(SaveKeys::TutoNum), 7);
+}
+
+// Back from a run with stage 3 reached: the shop part of the tutorial is shown and followed (the
+// collection, the shop button, its six seconds), then the furthest stage is started.
+TEST_F(RunBotScenes, BetweenRunsTheBotFollowsTheShopHintsAndStartsTheFurthestStage) {
+    WriteJson* store = WriteJson::CreatePersistent();
+    for (const auto& [key, value] : {std::pair<const char*, int>{SaveKeys::FirstOpen, 9999},
+                                     {SaveKeys::FirstOpen01, 1},
+                                     {SaveKeys::TutoNum, 7},
+                                     {SaveKeys::StageLevel, 3},
+                                     {SaveKeys::StageLevelMax, 3}})
+        store->SetBigInt(key, value);
+    engine->LoadSceneNow("Lobby");
+    bot = RunBot::Install();
+    ASSERT_TRUE(host->RunUntil([this] { return engine->activeSceneName() == "Game"; }, 40))
+        << "stuck at tutorial step " << (UIManager::instance ? UIManager::instance->tutoNum : -1);
+    host->Step();
+    EXPECT_EQ(WriteJson::instance->GetBigInt(SaveKeys::TutoNum), 11);
+    EXPECT_EQ(EnemyManager::instance->stageLevel, 3);
+}
+
+// A prompt over the lobby is answered with its cancel button (never the review page, never the
+// exit), and play goes on.
+TEST_F(RunBotScenes, PromptsOverTheLobbyAreCancelledAndPlayGoesOn) {
+    for (const bool exitPrompt : {false, true}) {
+        SCOPED_TRACE(exitPrompt ? "exit prompt" : "review prompt");
+        WriteJson* store = WriteJson::CreatePersistent();
+        for (const auto& [key, value] : {std::pair<const char*, int>{SaveKeys::FirstOpen, 9999},
+                                         {SaveKeys::FirstOpen01, 1},
+                                         {SaveKeys::TutoNum, 13},
+                                         {SaveKeys::StageLevel, 1},
+                                         {SaveKeys::StageLevelMax, 1}})
+            store->SetBigInt(key, value);
+        engine->LoadSceneNow("Lobby");
+        host->RunSeconds(1.2);
+        UIManager& ui = *UIManager::instance;
+        if (exitPrompt)
+            host->PressKey(eng::Key::Escape);
+        else
+            ui.ReveiwScreenOn();
+        eng::GameObject* prompt = (exitPrompt ? ui.exitScreen : ui.reviewScreen).Get();
+        ASSERT_TRUE(prompt && prompt->activeInHierarchy());
+        if (!bot) bot = RunBot::Install();
+        ASSERT_TRUE(host->RunUntil([this] { return engine->activeSceneName() == "Game"; }, 20));
+        EXPECT_FALSE(engine->quitRequested) << "the exit was not chosen";
+    }
+}
+
+// Between runs the bot spends its summon points, merges every pair it can and wears the
+// strongest sword before it starts the stage.
+TEST_F(RunBotScenes, BetweenRunsTheBotSummonsMergesAndWearsTheStrongest) {
+    WriteJson* store = WriteJson::CreatePersistent();
+    for (const auto& [key, value] : {std::pair<const char*, int>{SaveKeys::FirstOpen, 9999},
+                                     {SaveKeys::FirstOpen01, 1},
+                                     {SaveKeys::TutoNum, 13},
+                                     {SaveKeys::StageLevel, 1},
+                                     {SaveKeys::StageLevelMax, 1},
+                                     {SaveKeys::NewWeaponId, 3},
+                                     {SaveKeys::SummonPoint, 3},
+                                     {SaveKeys::MaxWeaponNum, 1},
+                                     {SaveKeys::MaxWeaponSlot, 0}})
+        store->SetBigInt(key, value);
+    const int held[18] = {1, 2, 2, 3, 3};
+    for (int i = 0; i < 18; ++i) store->SetBigInt(SaveKeys::ItemSlot(i), i < 5 ? held[i] : 9999);
+    engine->LoadSceneNow("Lobby");
+    bot = RunBot::Install();
+    ASSERT_TRUE(host->RunUntil([this] { return engine->activeSceneName() == "Game"; }, 60));
+    EXPECT_EQ(store->GetBigInt(SaveKeys::SummonPoint), 0) << "every point spent";
+    std::vector<int> ids;
+    for (int i = 0; i < 18; ++i) {
+        const int id = ToInt32(store->GetBigInt(SaveKeys::ItemSlot(i)));
+        if (id != 9999) ids.push_back(id);
+    }
+    ASSERT_FALSE(ids.empty());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end())
+        << "no pair left unmerged: " << testing::PrintToString(ids);
+    EXPECT_GE(ids.back(), 4) << "the threes were merged";
+    EXPECT_EQ(store->GetBigInt(SaveKeys::MaxWeaponNum), ids.back()) << "the strongest is worn";
 }
 
 TEST(AutoplayCommandLine, AReportNeedsTheBotAndAHeadlessRun) {

@@ -1,42 +1,19 @@
 // The collection's screens drawn headless: a held sword shows in its cell, a dragged one follows
 // the pointer, and the shop list shows only the rows inside its window.
-#include <cstdlib>
-#include <string>
-
 #include "CollectionFixture.h"
 #include "collection/WeaponData.h"
 #include "collection/WeaponShopScroll.h"
-#include "engine/render/backend/SdlRenderer.h"
+#include "scenes/DrawnFixture.h"
 
 namespace rb::test {
 namespace {
 
-class CollectionRender : public CollectionFixture {
+class CollectionRender : public Drawn<CollectionFixture> {
 protected:
-    eng::SdlRenderer* renderer = nullptr;
-
-    void SetUp() override {
-        CollectionFixture::SetUp();
-        renderer = &engine->Module<eng::SdlRenderer>();
-        ASSERT_TRUE(
-            renderer->OpenOffscreen({.width = 1280, .height = 720, .drawEachFrame = false}));
-    }
-    // Kept for looking at when RB_PREVIEW_DIR names a folder.
-    void Preview(const char* name) {
-        if (const char* dir = std::getenv("RB_PREVIEW_DIR"))
-            renderer->SaveScreenshot(std::string(dir) + "/" + name);
-    }
     // Pixels of the output differing clearly from `base` inside a reference-screen box.
     int Changed(const eng::Image& base, const eng::Image& now, eng::Vector2 centre, float half) {
-        int n = 0;
-        const eng::Vector2 lo = renderer->ReferenceToOutput({centre.x - half, centre.y + half});
-        const eng::Vector2 hi = renderer->ReferenceToOutput({centre.x + half, centre.y - half});
-        for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y)
-            for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x) {
-                const eng::Rgba8 p = base.at(x, y), q = now.at(x, y);
-                n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 40;
-            }
-        return n;
+        return ChangedPixels(base, now, {centre.x - half, centre.y + half},
+                             {centre.x + half, centre.y - half}, 40);
     }
 };
 

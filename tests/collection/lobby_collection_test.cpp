@@ -6,23 +6,15 @@
 #include "collection/WeaponData.h"
 #include "economy/GoldManager.h"
 #include "engine/render/SpriteResolver.h"
-#include "engine/render/backend/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "lobby/UIManager.h"
+#include "scenes/DrawnFixture.h"
 
 namespace rb::test {
 namespace {
 
-class LobbyCollection : public CollectionFixture {
+class LobbyCollection : public Drawn<CollectionFixture> {
 protected:
-    eng::SdlRenderer* renderer = nullptr;
-
-    void SetUp() override {
-        CollectionFixture::SetUp();
-        renderer = &engine->Module<eng::SdlRenderer>();
-        ASSERT_TRUE(
-            renderer->OpenOffscreen({.width = 1280, .height = 720, .drawEachFrame = false}));
-    }
     void OpenLobby() {
         engine->LoadSceneNow("Lobby");
         host->RunSeconds(0.3);
@@ -37,10 +29,6 @@ protected:
             m->itemSlots[static_cast<size_t>(i)]->transform().parent()->gameObject());
     }
     eng::GameObject* swordMenuEquip() { return UIManager::instance->wearGuideButtno.Get(); }
-    void Preview(const char* name) {
-        if (const char* dir = std::getenv("RB_PREVIEW_DIR"))
-            renderer->SaveScreenshot(std::string(dir) + "/" + name);
-    }
 };
 
 TEST_F(LobbyCollection, DraggingOntoAnEqualSwordMergesAndSavesTheSlotKeys) {

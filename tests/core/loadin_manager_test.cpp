@@ -21,31 +21,47 @@ LoadinManager* StartManager(eng::Engine& engine) {
 TEST_F(StoreFixture, AFreshGameHasNoArtifactLevelsAndPlainCostumeOptions) {
     CreateStore();
     LoadinManager* mgr = StartManager(*engine);
-    for (int n = 0; n < LoadinManager::kArtifactCount; ++n) EXPECT_EQ(mgr->ArtifactLevel(n), 0) << n;
+    for (int n = 0; n < LoadinManager::kArtifactCount; ++n)
+        EXPECT_EQ(mgr->ArtifactLevel(n), 0) << n;
     EXPECT_EQ(mgr->clothOptionAtkdUp, 1);
     EXPECT_EQ(mgr->clothOptionGoldUp, 0);
 }
 
-TEST_F(StoreFixture, ArtifactLevelsAreReadIntoTheirFields) {
-    // Artifact n at level 100 + n, so any field read from the wrong key shows.
+TEST_F(StoreFixture, EachArtifactLevelIsReadFromItsOwnKeyIntoTheFieldTheRunReads) {
+    // Artifact n at level 100 + n, so a field read from the wrong key, or two artifacts sharing
+    // one field, shows.
     WriteJson* store = CreateStore();
     for (int n = 0; n < LoadinManager::kArtifactCount; ++n)
         store->SetBigInt(SaveKeys::SkillLevel(n), 100 + n);
     LoadinManager* mgr = StartManager(*engine);
-    const int32_t LoadinManager::*byArtifact[] = {
-        &LoadinManager::e_AtkUp_Recv,         &LoadinManager::e_CriPerUp_Recv,
-        &LoadinManager::e_CriDemUp_Recv,      &LoadinManager::e_SpeedUp_Recv,
-        &LoadinManager::f_AtkUp_Recv,         &LoadinManager::f_CriPerUp_Recv,
-        &LoadinManager::f_CriDemUp_Recv,      &LoadinManager::f_Respon_Recv,
-        &LoadinManager::f_Durability_Recv,    &LoadinManager::mon_Gold_Recv,
-        &LoadinManager::treasure_Gold_Recv,   &LoadinManager::bonus_Gold_Recv,
-        &LoadinManager::saleWeaponShop_Recv,  &LoadinManager::recoverSummon_Recv,
-        &LoadinManager::energyMaxSummon_Recv, &LoadinManager::hpMax_Recv,
-        &LoadinManager::potion_Recv,          &LoadinManager::magnet_Item_Recv,
-        &LoadinManager::prophecy_Item_Recv,   &LoadinManager::invincibility_Item_Recv,
-    };
     for (int n = 0; n < LoadinManager::kArtifactCount; ++n)
-        EXPECT_EQ(mgr->*byArtifact[n], 100 + n) << "artifact " << n;
+        EXPECT_EQ(mgr->ArtifactLevel(n), 100 + n) << "artifact " << n;
+
+    // The artifact numbers of saved games: the equipped sword's...
+    EXPECT_EQ(mgr->e_AtkUp_Recv, 100);
+    EXPECT_EQ(mgr->e_CriPerUp_Recv, 101);
+    EXPECT_EQ(mgr->e_CriDemUp_Recv, 102);
+    EXPECT_EQ(mgr->e_SpeedUp_Recv, 103);
+    // ...the flying swords'...
+    EXPECT_EQ(mgr->f_AtkUp_Recv, 104);
+    EXPECT_EQ(mgr->f_CriPerUp_Recv, 105);
+    EXPECT_EQ(mgr->f_CriDemUp_Recv, 106);
+    EXPECT_EQ(mgr->f_Respon_Recv, 107);
+    EXPECT_EQ(mgr->f_Durability_Recv, 108);
+    // ...gold...
+    EXPECT_EQ(mgr->mon_Gold_Recv, 109);
+    EXPECT_EQ(mgr->treasure_Gold_Recv, 110);
+    EXPECT_EQ(mgr->bonus_Gold_Recv, 111);
+    // ...the lobby's shop and summons...
+    EXPECT_EQ(mgr->saleWeaponShop_Recv, 112);
+    EXPECT_EQ(mgr->recoverSummon_Recv, 113);
+    EXPECT_EQ(mgr->energyMaxSummon_Recv, 114);
+    // ...and the girl's health and items.
+    EXPECT_EQ(mgr->hpMax_Recv, 115);
+    EXPECT_EQ(mgr->potion_Recv, 116);
+    EXPECT_EQ(mgr->magnet_Item_Recv, 117);
+    EXPECT_EQ(mgr->prophecy_Item_Recv, 118);
+    EXPECT_EQ(mgr->invincibility_Item_Recv, 119);
 }
 
 TEST_F(StoreFixture, ArtifactLevelsBeyondTheIntegerRangeSaturate) {

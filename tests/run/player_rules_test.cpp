@@ -10,8 +10,11 @@ namespace {
 using namespace PlayerRules;
 
 TEST(PlayerRules, WithoutASwordSheHitsForTwoNeverCritically) {
-    const WeaponLoad load = LoadWeapons({{kNoSword, 0}, {3, 0}}, kNoSword, {.e_CriPerUp = 5});
-    EXPECT_TRUE(load.weaponList.empty()) << "an empty slot and a sword never owned are skipped";
+    // A saved id outside the list is not carried in, even with an attack stored under it.
+    const WeaponLoad load =
+        LoadWeapons({{kNoSword, 0}, {3, 0}, {58, 4096}, {-3, 4096}}, kNoSword, {.e_CriPerUp = 5});
+    EXPECT_TRUE(load.weaponList.empty())
+        << "an empty slot, a sword never owned and ids that name no sword are skipped";
     EXPECT_EQ(load.maxWeapon.atk, 2);
     EXPECT_EQ(load.maxWeapon.criPerAtk, 0);
     EXPECT_TRUE(load.flying.empty());

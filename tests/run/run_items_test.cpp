@@ -69,6 +69,16 @@ protected:
     }
 };
 
+// --- start ---
+
+TEST_F(RunItemsScene, TheRunOpensUnderACoverThatFadesAway) {
+    StartRun();
+    ASSERT_NE(input->loading.Get(), nullptr);
+    EXPECT_TRUE(input->loading->activeSelf());
+    host->RunSeconds(0.6);
+    EXPECT_FALSE(input->loading->activeSelf());
+}
+
 // --- magnet ---
 
 TEST_F(RunItemsScene, TheMagnetLastsTenSecondsAndATenthMorePerArtifactLevel) {

@@ -1,8 +1,11 @@
 // A new player's first stage, played through the game's own input: she taps to jump whenever a
-// bomb or a spike comes close along the ground, and otherwise lets the girl run and cut. The stage
-// must clear (the boss at ten left, its death, the progress saved) and the next-stage button must
-// lead to stage 2.
+// bomb or a spike comes close along the ground, takes the first power at each level-up, and
+// otherwise lets the girl run and cut. The stage must clear (the boss at ten left, its death, the
+// progress saved) and the next-stage button must lead to stage 2.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
@@ -39,6 +42,18 @@ TEST_F(FirstStage, ANewPlayerClearsStageOneByJumpingOverBombsAndCutting) {
             EnemyManager* m = stage.Get();
             if (!m) return false;
             bossMet |= m->bossSponOn;
+            // At a level-up she looks after her health: the recovery when she is hurt, else
+            // more health, else the first card.
+            if (GameObject* choice = m->SelectLevelUpSkillScreen.Get();
+                choice && choice->activeInHierarchy()) {
+                const int offered[] = {m->skillSelect01, m->skillSelect02, m->skillSelect03};
+                const int wanted = Player().heartHp < Player().heartHpMax ? 7 : 4;
+                const int* at = std::find(std::begin(offered), std::end(offered), wanted);
+                const size_t k = at == std::end(offered) ? 0 : static_cast<size_t>(at - offered);
+                const Vector2 card = ScreenCentre(*m->skillSelectButtons[k].Get());
+                host->PointerDown(card), host->PointerUp(card);
+                return false;
+            }
             if (!Player().isjumping && DangerAhead(*m))
                 host->PointerDown(kOpenScreen), host->PointerUp(kOpenScreen);
             return m->clearOn;

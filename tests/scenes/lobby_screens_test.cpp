@@ -328,15 +328,18 @@ TEST_F(LobbyScreens, AFirstLaunchShowsTheTutorialOnTheMergeButtonAndHoldsTheStag
     EXPECT_TRUE(Shown(m.stageScreen));
     ASSERT_TRUE(Shown(m.curTutoObj));
     EXPECT_EQ(m.guideText01->text, "Touch here.");
-    // The balloon points at its target: its pivot stands on the target's centre.
+    // The balloon points at its target: its pointer (the pivot) touches the target's top, and the
+    // box above leaves the target uncovered.
     auto expectBalloonOn = [&](GameObject* target, const char* what) {
         ASSERT_NE(target, nullptr) << what;
         auto* balloon = m.curTutoObj->GetComponent<RectTransform>();
         const Rect b = balloon->CanvasRect();
         const Vector2 pivot{b.x + b.w * balloon->pivot.x, b.y + b.h * balloon->pivot.y};
-        const Vector2 at = ScreenCentre(*target);
-        EXPECT_NEAR(pivot.x, at.x, 1) << what;
-        EXPECT_NEAR(pivot.y, at.y, 1) << what;
+        const Rect t = target->GetComponent<RectTransform>()->CanvasRect();
+        EXPECT_NEAR(pivot.x, t.x + t.w / 2, 1) << what;
+        EXPECT_GT(pivot.y, t.y + t.h / 2) << what << ": the pointer is on the target's upper half";
+        EXPECT_LE(pivot.y, t.y + t.h) << what;
+        EXPECT_GE(b.y, t.y + t.h) << what << ": the box stands above the target";
     };
     expectBalloonOn(m.mergeMenuButton.Get(), "the merge button");
     host->RunSeconds(0.5);
@@ -469,6 +472,7 @@ TEST_F(LobbyScreens, OptionLanguageReviewAndExitButtonsDoWhatTheySay) {
     EXPECT_FALSE(Shown(m.reviewScreen));
     EXPECT_TRUE(Shown(m.reviewButton));
     Tap(m.reviewButton);
+    m.def.storeUrl = "https://store.example/runblade";  // where the game is published
     TapObject(Child(m.reviewScreen, "okButton"));
     EXPECT_FALSE(Shown(m.reviewScreen));
     auto& platform = static_cast<FakePlatform&>(Platform::backend());

@@ -6,11 +6,12 @@
 #include <cstdlib>
 
 #include "engine/render/Camera.h"
-#include "scenes/SceneParts.h"
 #include "engine/render/backend/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/SceneParts.h"
+#include "tests/scenes/DrawnFixture.h"
 #include "tests/scenes/SceneFixture.h"
 
 namespace rb::test {
@@ -47,14 +48,10 @@ int DistinctColours(const Image& img) {
     return static_cast<int>(std::unique(seen.begin(), seen.end()) - seen.begin());
 }
 
-class RenderedFrame : public SceneFixture {
+class RenderedFrame : public Drawn<SceneFixture> {
 protected:
-    eng::SdlRenderer* renderer = nullptr;
-
     void SetUp() override {
-        SceneFixture::SetUp();
-        renderer = &engine->Module<eng::SdlRenderer>();
-        ASSERT_TRUE(renderer->OpenOffscreen({.width = 1280, .height = 720, .drawEachFrame = false}));
+        Drawn::SetUp();
         LoadGame();
         host->RunSeconds(1.5);
     }
@@ -62,7 +59,8 @@ protected:
     // A text on a canvas of its own, in the middle of the sky.
     eng::GameObject* AddText(const std::string& s) {
         eng::GameObject* canvas = SceneParts::MakeScreenCanvas("TestCanvas", 100);
-        SceneParts::MakeText(canvas, "label", {.text = s, .fontSize = 64, .color = eng::Color::Black()},
+        SceneParts::MakeText(canvas, "label",
+                             {.text = s, .fontSize = 64, .color = eng::Color::Black()},
                              {.size = {300, 90}}, {0, 140});
         return canvas;
     }
@@ -85,7 +83,8 @@ TEST_F(RenderedFrame, TheGameSceneIsDrawnAndTheGirlIsWhereHerTransformSays) {
 
     // Where the camera puts the middle of her body (her transform is at her feet).
     const eng::Vector3 feet = girl.transform().position();
-    const eng::Vector3 mid = eng::Camera::main()->WorldToScreenPoint(feet + eng::Vector3{0, 2.5f, 0});
+    const eng::Vector3 mid =
+        eng::Camera::main()->WorldToScreenPoint(feet + eng::Vector3{0, 2.5f, 0});
     const eng::Vector2 px = renderer->ReferenceToOutput(mid.xy());
 
     girl.gameObject().SetActive(false);

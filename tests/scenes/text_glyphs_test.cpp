@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/backend/SdlRenderer.h"
 #include "engine/ui/Text.h"
 #include "lobby/UIManager.h"
 #include "lobby/texts/TextCatalogue.h"
 #include "scenes/SceneParts.h"
+#include "tests/scenes/DrawnFixture.h"
 #include "tests/scenes/SceneFixture.h"
 
 namespace rb::test {
@@ -51,15 +51,10 @@ std::vector<uint8_t> Ink(TTF_Font* font, char32_t cp) {
     return alpha;
 }
 
-class TextGlyphs : public SceneFixture {
+class TextGlyphs : public Drawn<SceneFixture> {
 protected:
-    eng::SdlRenderer* renderer = nullptr;
-
     void SetUp() override {
-        SceneFixture::SetUp();
-        renderer = &engine->Module<eng::SdlRenderer>();
-        ASSERT_TRUE(
-            renderer->OpenOffscreen({.width = 1280, .height = 720, .drawEachFrame = false}));
+        Drawn::SetUp();
         WriteJson::CreatePersistent();
         engine->LoadSceneNow("Lobby");
         host->Step();
@@ -121,16 +116,9 @@ TEST_F(TextGlyphs, EveryKoreanAndJapaneseTextLeavesItsMarkInTheLobby) {
             host->Step();
             const Image drawn = renderer->Capture();
             for (size_t c = 0; c < cells.size(); ++c) {
-                const eng::Vector2 lo = renderer->ReferenceToOutput({cells[c].x, cells[c].y});
-                const eng::Vector2 hi =
-                    renderer->ReferenceToOutput({cells[c].x + cells[c].w, cells[c].y + cells[c].h});
-                int changed = 0;
-                for (int y = static_cast<int>(hi.y); y < static_cast<int>(lo.y); ++y)
-                    for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x) {
-                        const eng::Rgba8 p = drawn.at(x, y), q = bare.at(x, y);
-                        changed +=
-                            std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60;
-                    }
+                const int changed =
+                    ChangedPixels(bare, drawn, {cells[c].x, cells[c].y},
+                                  {cells[c].x + cells[c].w, cells[c].y + cells[c].h}, 60);
                 EXPECT_GT(changed, 20)
                     << all[first + c]->key << " in language " << language << " left no mark";
             }

@@ -242,6 +242,30 @@ TEST_F(CoinSceneTest, TheMagnetPullsCoinsToTheGirlFromItsSeventiethTickOn) {
     EXPECT_EQ(gold->gold, 23);
 }
 
+TEST_F(CoinSceneTest, ACoinFallenOutOfTheWorldIsPutAwayOnceNoPullCanBringItBack) {
+    Player().speed = 0;
+    Player().dash = 0;
+    // Behind her the ground is already given back: whatever lies there drops out of the world.
+    const Vector2 behind{GirlAt().x - 60, GirlAt().y + 3};
+
+    // A resting coin never pulled: put away as soon as it is below the removal line.
+    CoinControll* resting = PlaceCoin(gold->coin01.Get(), behind, false);
+    resting->NonThrowCoin();
+    ASSERT_TRUE(host->RunUntil([&] { return !resting->gameObject().activeSelf(); }, 6))
+        << "put away long before its 15 s expiry";
+    EXPECT_LT(resting->transform().position().y, resting->lostBelowY);
+
+    // A thrown coin stays while the magnet could still pull it back, then goes.
+    CoinControll* thrown = PlaceCoin(gold->coin02.Get(), behind, true);
+    thrown->ThrowCoin();
+    host->RunSeconds(5);
+    EXPECT_LT(thrown->transform().position().y, thrown->lostBelowY);
+    EXPECT_TRUE(thrown->gameObject().activeSelf()) << "its pull window is still open";
+    ASSERT_TRUE(host->RunUntil([&] { return !thrown->gameObject().activeSelf(); }, 8))
+        << "put away once its pull is over, before its expiry";
+    EXPECT_EQ(gold->gold, 20) << "nothing collected";
+}
+
 TEST_F(CoinSceneTest, ABonusCoinGroupComesBackWholeFromItsPool) {
     GameObject* group = EconomyParts::MakeCoinRow(nullptr, {{0, 0}, {2, 0}, {4, 0}});
     group->transform().SetPosition({GirlAt().x + 12, 4.5f, 0});

@@ -116,7 +116,7 @@ protected:
     }
 };
 
-TEST_F(FlyingSwordScene, EverySwordNotInHerHandCirclesTheTargetOverHer) {
+TEST_F(FlyingSwordScene, EverySwordNotInHerHandCirclesAroundHerAlsoWhenSheDashes) {
     ASSERT_EQ(manager->Flying().size(), 2u);
     EXPECT_EQ(manager->bulletListCount, 3);
     PlayerController& girl = Player();
@@ -126,19 +126,27 @@ TEST_F(FlyingSwordScene, EverySwordNotInHerHandCirclesTheTargetOverHer) {
     ASSERT_NE(sword, nullptr);
     EXPECT_EQ(sword->countMax, 7);
     EXPECT_EQ(sword->swordImg->sprite, manager->weapons->IconOf(girl.weaponList[0].weaponId));
-    // Over four seconds (four arcs) it keeps near the point that travels with her and keeps
-    // moving: it never settles.
-    Vector2 last = sword->transform().position().xy();
-    float moved = 0;
-    for (int i = 0; i < 40; ++i) {
-        host->RunSeconds(0.1);
-        const Vector2 here = sword->transform().position().xy();
-        const Vector2 target = girl.target->transform().position().xy();
-        EXPECT_LT((here - target).Length(), 30.0f) << "at step " << i;
-        moved += (here - last).Length();
-        last = here;
+    // Over four seconds (four arcs) at her run and then in a dash, each sword stays within the
+    // view around her and keeps moving: it never settles.
+    for (const bool dash : {false, true}) {
+        if (dash) girl.Dash();
+        host->RunSeconds(1);
+        for (Bullet* b : manager->Flying()) {
+            Vector2 last = b->transform().position().xy();
+            float moved = 0;
+            for (int i = 0; i < 40; ++i) {
+                host->RunSeconds(0.1);
+                const Vector2 here = b->transform().position().xy();
+                const Vector2 her = girl.transform().position().xy();
+                EXPECT_LT(std::abs(here.x - her.x), 14.0f) << "dash " << dash << " step " << i;
+                EXPECT_GT(here.y - her.y, -2.0f) << "dash " << dash << " step " << i;
+                EXPECT_LT(here.y - her.y, 26.0f) << "dash " << dash << " step " << i;
+                moved += (here - last).Length();
+                last = here;
+            }
+            EXPECT_GT(moved, 20.0f);
+        }
     }
-    EXPECT_GT(moved, 20.0f);
 }
 
 TEST_F(FlyingSwordScene, ASwordVanishesOnItsEighthContactAndComesBackAfterTheRecharge) {
