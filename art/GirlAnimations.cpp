@@ -2,10 +2,10 @@
 #include "art/GirlAnimations.h"
 
 #include <cmath>
-#include <numbers>
 #include <functional>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <utility>
 
 #include "art/Palette.h"

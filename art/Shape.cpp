@@ -180,7 +180,8 @@ Shape Shape::Tapered(Vector2 a, Vector2 b, float ra, float rb) {
 Shape Shape::Star(Vector2 c, float outer, float inner, int points, float turn) {
     std::vector<Vector2> pts;
     for (int i = 0; i < points * 2; ++i) {
-        float a = std::numbers::pi_v<float> / 2 + turn + std::numbers::pi_v<float> * float(i) / float(points);
+        float a = std::numbers::pi_v<float> / 2 + turn +
+                  std::numbers::pi_v<float> * float(i) / float(points);
         float r = i % 2 == 0 ? outer : inner;
         pts.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
     }

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <numbers>
 #include <functional>
+#include <numbers>
 
 #include "art/ArtRandom.h"
 #include "art/Palette.h"

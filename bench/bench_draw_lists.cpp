@@ -84,7 +84,8 @@ static void BM_UIRaycastAndDrawList(benchmark::State& state) {
     for (int i = 0; i < n / 2; ++i) {
         GameObject* slot = CreateGameObject("slot", &canvas->transform());
         slot->AddComponent<RectTransform>(RectTransformDef{.size = {90, 90}});
-        slot->transform().localPosition = {static_cast<float>(i % 10) * 100 - 450, static_cast<float>(i / 10) * 100 - 300, 0};
+        slot->transform().localPosition = {static_cast<float>(i % 10) * 100 - 450,
+                                           static_cast<float>(i / 10) * 100 - 300, 0};
         slot->AddComponent<UIImage>();
         GameObject* icon = CreateGameObject("icon", &slot->transform());
         icon->AddComponent<RectTransform>(RectTransformDef{.size = {60, 60}});

@@ -35,12 +35,13 @@ std::shared_ptr<Texture> MakeAtlas() {
         for (int cx = 0; cx < kCells; ++cx)
             for (int y = 0; y < kCell; ++y)
                 for (int x = 0; x < kCell; ++x) {
-                    const float dx = (x - kCell / 2 + 0.5f) / (kCell / 2), dy = (y - kCell / 2 + 0.5f) / (kCell / 2);
+                    const float dx = (x - kCell / 2 + 0.5f) / (kCell / 2),
+                                dy = (y - kCell / 2 + 0.5f) / (kCell / 2);
                     const float d = std::sqrt(dx * dx + dy * dy);
                     const float a = std::clamp((1.0f - d) * 6.0f, 0.0f, 1.0f);
-                    tex->image.at(cx * kCell + x, cy * kCell + y) =
-                        Rgba8{static_cast<uint8_t>(40 + 25 * cx), static_cast<uint8_t>(60 + 20 * cy),
-                              static_cast<uint8_t>(200 - 10 * (cx + cy)), static_cast<uint8_t>(255 * a)};
+                    tex->image.at(cx * kCell + x, cy * kCell + y) = Rgba8{
+                        static_cast<uint8_t>(40 + 25 * cx), static_cast<uint8_t>(60 + 20 * cy),
+                        static_cast<uint8_t>(200 - 10 * (cx + cy)), static_cast<uint8_t>(255 * a)};
                 }
     return tex;
 }
@@ -70,26 +71,32 @@ struct Scene {
         }
         for (int i = 0; i < kSprites; ++i) {
             GameObject* o = CreateGameObject("sprite");
-            o->transform().localPosition = {Random::Range(-32.0f, 32.0f), Random::Range(-18.0f, 18.0f),
+            o->transform().localPosition = {Random::Range(-32.0f, 32.0f),
+                                            Random::Range(-18.0f, 18.0f),
                                             Random::Range(0.0f, 5.0f)};
             const float scale = Random::Range(0.6f, 1.8f);
             o->transform().localScale = {scale, scale, 1};
             if (i % 7 == 0) o->transform().localRotation = Random::Range(0.0f, 360.0f);
-            auto* r = o->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = sprites[i % sprites.size()]});
+            auto* r = o->AddComponent<SpriteRenderer>(
+                SpriteRendererDef{.sprite = sprites[i % sprites.size()]});
             r->flipX = i % 10 == 0;
             r->sortingOrder = i % 5;
             if (i % 4 == 0) r->color = {1, 0.8f, 0.8f, 0.7f};
         }
 
-        const char* strings[] = {"Gold", "12.34K", "설정", "設定", "Lv. 25", "Stage 3",
-                                 "공격력 +20%", "攻撃力 +20%", "Touch to start", "9,999", "보상", "報酬"};
+        const char* strings[] = {"Gold",           "12.34K",  "설정",        "設定",
+                                 "Lv. 25",         "Stage 3", "공격력 +20%", "攻撃力 +20%",
+                                 "Touch to start", "9,999",   "보상",        "報酬"};
         GameObject* canvas = CreateGameObject("Canvas");
         canvas->AddComponent<Canvas>();
         for (int i = 0; i < kTexts; ++i) {
             GameObject* o = CreateGameObject("text", &canvas->transform());
-            o->AddComponent<RectTransform>(RectTransformDef{.size = {200, 40}, .anchorMin = {0, 0}, .anchorMax = {0, 0}})
-                ->SetAnchoredPosition({120.0f + 210.0f * static_cast<float>(i % 6), 40.0f + 70.0f * static_cast<float>(i / 6)});
-            o->AddComponent<Text>(TextDef{.text = strings[i % 12], .fontSize = 24.0f + static_cast<float>(i % 3) * 4});
+            o->AddComponent<RectTransform>(
+                 RectTransformDef{.size = {200, 40}, .anchorMin = {0, 0}, .anchorMax = {0, 0}})
+                ->SetAnchoredPosition({120.0f + 210.0f * static_cast<float>(i % 6),
+                                       40.0f + 70.0f * static_cast<float>(i / 6)});
+            o->AddComponent<Text>(TextDef{.text = strings[i % 12],
+                                          .fontSize = 24.0f + static_cast<float>(i % 3) * 4});
         }
         renderer.DrawFrame();  // uploads and rasterising happen once, before timing
         renderer.texts().EndFrame();

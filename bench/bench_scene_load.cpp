@@ -56,8 +56,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 /// One scene swap: unload N objects, build N, awake them, run their first frame.
 static void BM_SceneSwap(benchmark::State& state) {
@@ -77,7 +81,12 @@ static void BM_SceneSwap(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(engine.objectCount());
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_SceneSwap)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SceneSwap)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 /// Destroying every child of one container that stays (a pool emptied at once).
 static void BM_DestroyChildrenOfOneParent(benchmark::State& state) {
@@ -87,14 +96,19 @@ static void BM_DestroyChildrenOfOneParent(benchmark::State& state) {
     GameObject* container = CreateGameObject("pool");
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < n; ++i) CreateGameObject("bullet", &container->transform())->AddComponent<Mover>();
+        for (int i = 0; i < n; ++i)
+            CreateGameObject("bullet", &container->transform())->AddComponent<Mover>();
         state.ResumeTiming();
         for (Transform* child : container->transform().children()) Destroy(&child->gameObject());
         host.Step();
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_DestroyChildrenOfOneParent)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DestroyChildrenOfOneParent)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 /// Heap allocations of one steady frame of 5,000 objects (routines included).
 static void BM_SteadyFrameAllocations(benchmark::State& state) {

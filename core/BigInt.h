@@ -5,12 +5,12 @@
 // Saved values are decimal text ("1234", "-5"); counters that the game keeps as 32-bit integers
 // are taken from a big number with ToInt32, which saturates instead of wrapping. The display of
 // gold (two decimals and a unit) belongs to GoldManager.
+#include <gmpxx.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <gmpxx.h>
 
 namespace rb {
 

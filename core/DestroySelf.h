@@ -11,8 +11,8 @@ public:
     eng::Ref<eng::GameObject> targetObj;  ///< the object TargetDestroyObj deactivates
 
     // --- operations ---
-    void DestroyThisObj();                ///< deactivates the carrying object
-    void TargetDestroyObj();              ///< deactivates targetObj (nothing when it is gone)
+    void DestroyThisObj();    ///< deactivates the carrying object
+    void TargetDestroyObj();  ///< deactivates targetObj (nothing when it is gone)
     /// Deactivates the carrying object after `waitSec` seconds of game time. Each call starts its
     /// own routine; a routine still waiting when the object is deactivated is dropped with it.
     void DestroyWaitSec(float waitSec);

@@ -25,8 +25,10 @@ public:
     /// Adds the key at the end, or replaces its value in place.
     void Set(const K& key, V value) {
         auto it = index_.find(key);
-        if (it != index_.end()) entries_[it->second].second = std::move(value);
-        else Add(key, std::move(value));
+        if (it != index_.end())
+            entries_[it->second].second = std::move(value);
+        else
+            Add(key, std::move(value));
     }
     /// Room for `n` entries without rehashing.
     void Reserve(size_t n) {

@@ -1,9 +1,9 @@
 #include "run/GroundSpawner.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <spdlog/spdlog.h>
 
 #include "core/ObjectPooler.h"
 
@@ -43,7 +43,9 @@ void GroundSpawner::Start() {
     Refresh(x);
 }
 
-void GroundSpawner::LateUpdate() { Refresh(RunnerX()); }
+void GroundSpawner::LateUpdate() {
+    Refresh(RunnerX());
+}
 
 void GroundSpawner::Refresh(float x) {
     // After a jump far ahead (a teleport), lay only the window around her, not the way there.
@@ -60,7 +62,8 @@ void GroundSpawner::Refresh(float x) {
     if (ObjectPooler* pool = platforms.Get()) {
         while (nextPlatformX < x + ahead) {
             const float top = Random::Range(platformYMin, platformYMax);
-            GameObject* platform = Place(*pool, {nextPlatformX + platformLength / 2, top - platformTop, 0});
+            GameObject* platform =
+                Place(*pool, {nextPlatformX + platformLength / 2, top - platformTop, 0});
             if (!platform) break;
             livePlatforms.push_back(platform->ref());
             nextPlatformX += platformLength + Random::Range(platformGapMin, platformGapMax);

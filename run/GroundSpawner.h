@@ -16,25 +16,25 @@ class ObjectPooler;
 class GroundSpawner : public eng::Component {
 public:
     // --- settings (scene data) ---
-    eng::Ref<eng::GameObject> runner;        ///< the girl: the window of ground follows her x
-    eng::Ref<ObjectPooler> groundTiles;      ///< pool of ground tiles
-    eng::Ref<ObjectPooler> platforms;        ///< pool of platforms (null: no platforms)
-    float surfaceY = 3;          ///< height of the ground's top, world units
-    float tileWidth = 16;        ///< width of one tile, world units
-    float ahead = 80;            ///< ground and platforms exist this far ahead of her, world units
-    float behind = 24;           ///< pieces that end further behind her are given back, world units
-    float platformLength = 12;   ///< width of one platform, world units
-    float firstPlatform = 45;    ///< distance from her start to the first platform, world units
-    float platformGapMin = 14;   ///< gap between one platform's end and the next one's start
+    eng::Ref<eng::GameObject> runner;    ///< the girl: the window of ground follows her x
+    eng::Ref<ObjectPooler> groundTiles;  ///< pool of ground tiles
+    eng::Ref<ObjectPooler> platforms;    ///< pool of platforms (null: no platforms)
+    float surfaceY = 3;                  ///< height of the ground's top, world units
+    float tileWidth = 16;                ///< width of one tile, world units
+    float ahead = 80;           ///< ground and platforms exist this far ahead of her, world units
+    float behind = 24;          ///< pieces that end further behind her are given back, world units
+    float platformLength = 12;  ///< width of one platform, world units
+    float firstPlatform = 45;   ///< distance from her start to the first platform, world units
+    float platformGapMin = 14;  ///< gap between one platform's end and the next one's start
     float platformGapMax = 40;
-    float platformYMin = 11;     ///< heights of the platforms' walking surfaces, world units
+    float platformYMin = 11;  ///< heights of the platforms' walking surfaces, world units
     float platformYMax = 13;
-    float platformTop = 0.7f;    ///< a platform's walking surface above its origin, world units
+    float platformTop = 0.7f;  ///< a platform's walking surface above its origin, world units
 
     // --- state ---
     std::deque<eng::Ref<eng::GameObject>> liveTiles;      ///< tiles laid, left to right
     std::deque<eng::Ref<eng::GameObject>> livePlatforms;  ///< platforms placed, left to right
-    float nextTileX = 0;      ///< left edge of the next tile to lay
+    float nextTileX = 0;                                  ///< left edge of the next tile to lay
     float nextPlatformX = 0;  ///< left edge of the next platform to place
 
     // --- lifecycle ---

@@ -7,15 +7,16 @@ namespace rb {
 
 /// Shape of the ground pieces. Heights in world units.
 struct GroundPieceDef {
-    int map = 0;                  ///< which map's ground art
-    float tileDepth = 8;          ///< a ground tile's solid box reaches this far below its top
+    int map = 0;                     ///< which map's ground art
+    float tileDepth = 8;             ///< a ground tile's solid box reaches this far below its top
     float platformThickness = 1.2f;  ///< a platform's solid slab
-    int platformPieces = 1;       ///< platform art pieces laid side by side in one platform
-    float landingHalf = 0.1f;     ///< a platform's landing surface reaches this far above and below its top
-    float fallingGap = 1.2f;      ///< the "falling" edge starts this far past a platform's right end
+    int platformPieces = 1;          ///< platform art pieces laid side by side in one platform
+    float landingHalf =
+        0.1f;  ///< a platform's landing surface reaches this far above and below its top
+    float fallingGap = 1.2f;  ///< the "falling" edge starts this far past a platform's right end
     float fallingWidth = 1.0f;
-    float fallingBelow = 1.5f;    ///< the edge reaches from this far below the top ...
-    float fallingAbove = 0.3f;    ///< ... to this far above it
+    float fallingBelow = 1.5f;  ///< the edge reaches from this far below the top ...
+    float fallingAbove = 0.3f;  ///< ... to this far above it
 };
 
 /// Width of one ground tile, world units (the art's tile width).

@@ -14,7 +14,9 @@ namespace rb::SceneParts {
 
 using namespace eng;
 
-SpritePtr UiSprite(const std::string& label) { return art::ArtBook::Get().Sprite("ui", label); }
+SpritePtr UiSprite(const std::string& label) {
+    return art::ArtBook::Get().Sprite("ui", label);
+}
 
 GameObject* MakeScreenCanvas(const char* name, int sortingOrder) {
     GameObject* obj = CreateGameObject(name);
@@ -23,25 +25,28 @@ GameObject* MakeScreenCanvas(const char* name, int sortingOrder) {
 }
 
 namespace {
-GameObject* MakeElement(GameObject* parent, const char* name, const RectTransformDef& rect, Vector2 position) {
+GameObject* MakeElement(GameObject* parent, const char* name, const RectTransformDef& rect,
+                        Vector2 position) {
     GameObject* obj = CreateGameObject(name, &parent->transform());
     obj->AddComponent<RectTransform>(rect)->SetAnchoredPosition(position);
     return obj;
 }
 }  // namespace
 
-GameObject* MakeImage(GameObject* parent, const char* name, SpritePtr sprite, const RectTransformDef& rect,
-                      Vector2 position) {
+GameObject* MakeImage(GameObject* parent, const char* name, SpritePtr sprite,
+                      const RectTransformDef& rect, Vector2 position) {
     GameObject* obj = MakeElement(parent, name, rect, position);
     obj->AddComponent<UIImage>(UIImageDef{.sprite = std::move(sprite)});
     return obj;
 }
 
 GameObject* MakeGroup(GameObject* parent, const char* name, Vector2 anchor, Vector2 position) {
-    return MakeElement(parent, name, {.size = {0, 0}, .anchorMin = anchor, .anchorMax = anchor}, position);
+    return MakeElement(parent, name, {.size = {0, 0}, .anchorMin = anchor, .anchorMax = anchor},
+                       position);
 }
 
-GameObject* MakeSpriteImage(GameObject* parent, const char* name, SpritePtr sprite, float scale, Vector2 position) {
+GameObject* MakeSpriteImage(GameObject* parent, const char* name, SpritePtr sprite, float scale,
+                            Vector2 position) {
     RectTransformDef rect{.size = {0, 0}};
     if (sprite) {
         rect.size = {static_cast<float>(sprite->w) * scale, static_cast<float>(sprite->h) * scale};
@@ -52,8 +57,8 @@ GameObject* MakeSpriteImage(GameObject* parent, const char* name, SpritePtr spri
     return obj;
 }
 
-GameObject* MakeText(GameObject* parent, const char* name, const TextDef& text, const RectTransformDef& rect,
-                     Vector2 position) {
+GameObject* MakeText(GameObject* parent, const char* name, const TextDef& text,
+                     const RectTransformDef& rect, Vector2 position) {
     GameObject* obj = MakeElement(parent, name, rect, position);
     obj->AddComponent<Text>(text)->raycastTarget = false;
     return obj;
@@ -82,7 +87,8 @@ GameObject* BuildStillView(int map) {
     cam->AddComponent<Camera>(CameraDef{.backgroundColor = backdrop.sky});
     cam->transform().localPosition = StillView::camera;
     AttachBackdrop(cam, backdrop, StillView::camera.y);
-    LayGroundRow(StillView::camera.x - 40, StillView::camera.x + 40, StillView::groundY, GroundPieceDef{.map = map});
+    LayGroundRow(StillView::camera.x - 40, StillView::camera.x + 40, StillView::groundY,
+                 GroundPieceDef{.map = map});
     return cam;
 }
 

@@ -26,11 +26,12 @@ eng::GameObject* MakeScreenCanvas(const char* name, int sortingOrder = 0);
 eng::GameObject* MakeImage(eng::GameObject* parent, const char* name, eng::SpritePtr sprite,
                            const eng::RectTransformDef& rect, eng::Vector2 position);
 /// A zero-size UI group anchored at `anchor` of its parent (0..1), at `position`.
-eng::GameObject* MakeGroup(eng::GameObject* parent, const char* name, eng::Vector2 anchor, eng::Vector2 position);
+eng::GameObject* MakeGroup(eng::GameObject* parent, const char* name, eng::Vector2 anchor,
+                           eng::Vector2 position);
 /// A UI image drawn at its sprite's own pixel size x `scale`, with the sprite's pivot at
 /// `position` (so scaling the element keeps that point in place). Catches no touch.
-eng::GameObject* MakeSpriteImage(eng::GameObject* parent, const char* name, eng::SpritePtr sprite, float scale,
-                                 eng::Vector2 position);
+eng::GameObject* MakeSpriteImage(eng::GameObject* parent, const char* name, eng::SpritePtr sprite,
+                                 float scale, eng::Vector2 position);
 /// A UI text at `position`.
 eng::GameObject* MakeText(eng::GameObject* parent, const char* name, const eng::TextDef& text,
                           const eng::RectTransformDef& rect, eng::Vector2 position);

@@ -1,11 +1,11 @@
 #include "art/sound/ChipTracker.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <sstream>
-
-#include <spdlog/spdlog.h>
 
 #include "art/sound/Synth.h"
 
@@ -18,8 +18,8 @@ namespace {
 constexpr int kStepsPerBar = 16;
 
 struct Chord {
-    int root = 0;                    // semitone above C, 0..11
-    int tones[4] = {0, 4, 7, 12};    // root, third, fifth, top (octave or seventh)
+    int root = 0;                  // semitone above C, 0..11
+    int tones[4] = {0, 4, 7, 12};  // root, third, fifth, top (octave or seventh)
 };
 
 Chord ParseChord(const std::string& text) {
@@ -49,12 +49,13 @@ std::vector<std::string> Tokens(const std::string& text) {
 // Patterns are written by hand: a wrong length is a mistake in the song, said once per render.
 void CheckLength(const SongDef& song, const char* part, size_t have, size_t want) {
     assert(have == want && "a pattern does not fill its bars");
-    if (have != want) spdlog::error("SOUND: the {} of '{}' has {} tokens, not {}", part, song.name, have, want);
+    if (have != want)
+        spdlog::error("SOUND: the {} of '{}' has {} tokens, not {}", part, song.name, have, want);
 }
 
 struct NoteEvent {
-    size_t step = 0;     // first step
-    size_t steps = 1;    // held for this many steps
+    size_t step = 0;   // first step
+    size_t steps = 1;  // held for this many steps
     int midi = 60;
 };
 
@@ -113,7 +114,8 @@ private:
 void RenderLead(const SongDef& song, size_t stepSamples, Loop& loop) {
     const size_t bars = song.chords.size();
     const auto tokens = Tokens(song.lead);
-    CheckLength(song, "lead", tokens.size(), bars * kStepsPerBar / static_cast<size_t>(song.leadTokenSteps));
+    CheckLength(song, "lead", tokens.size(),
+                bars * kStepsPerBar / static_cast<size_t>(song.leadTokenSteps));
     const auto notes = ReadNotes(tokens, song.leadTokenSteps, 0, NoteNumber);
 
     // The lead is made alone first, so that its echo can be read back from it.
@@ -135,7 +137,8 @@ void RenderLead(const SongDef& song, size_t stepSamples, Loop& loop) {
                 const double depth = song.leadVibrato * std::clamp((t - 0.15) / 0.1, 0.0, 1.0);
                 hz = baseHz * std::exp2(depth * std::sin(2 * kPi * 5.5 * t) / 12.0);
             }
-            lead[at] += level.Next() * (0.8f * pulse.Next(hz, song.leadDuty) + 0.2f * body.Next(hz));
+            lead[at] +=
+                level.Next() * (0.8f * pulse.Next(hz, song.leadDuty) + 0.2f * body.Next(hz));
             if (++at == n) at = 0;
         }
     }
@@ -146,7 +149,8 @@ void RenderLead(const SongDef& song, size_t stepSamples, Loop& loop) {
     }
 }
 
-void RenderBass(const SongDef& song, const std::vector<Chord>& chords, size_t stepSamples, Loop& loop) {
+void RenderBass(const SongDef& song, const std::vector<Chord>& chords, size_t stepSamples,
+                Loop& loop) {
     const auto pattern = Tokens(song.bass);
     CheckLength(song, "bass", pattern.size(), 8);
     const Envelope env{.attack = 0.003, .decay = 0.1, .sustain = 0.6, .release = 0.03};
@@ -177,7 +181,8 @@ void RenderBass(const SongDef& song, const std::vector<Chord>& chords, size_t st
     }
 }
 
-void RenderArp(const SongDef& song, const std::vector<Chord>& chords, size_t stepSamples, Loop& loop) {
+void RenderArp(const SongDef& song, const std::vector<Chord>& chords, size_t stepSamples,
+               Loop& loop) {
     if (song.arp.empty()) return;
     CheckLength(song, "arpeggio", song.arp.size(), kStepsPerBar);
     const Envelope env{.attack = 0.002, .decay = 0.05, .sustain = 0.25, .release = 0.02};
@@ -214,14 +219,17 @@ void Hit(char kind, size_t first, uint32_t seed, double gain, Loop& loop) {
         case 'k': {
             ExpDecay sweep(0.03), body(0.09);
             for (size_t i = 0; i < Samples(0.25); ++i)
-                loop.Add(first + i, g * 0.6f * attack(i) * tone.Next(48 + 120 * sweep.Next()) * body.Next(), 0.0f);
+                loop.Add(first + i,
+                         g * 0.6f * attack(i) * tone.Next(48 + 120 * sweep.Next()) * body.Next(),
+                         0.0f);
             break;
         }
         case 's': {
             LowPass filter(7000);
             ExpDecay rattle(0.06), body(0.035);
             for (size_t i = 0; i < Samples(0.22); ++i) {
-                const float v = 0.6f * filter.Next(noise.Next()) * rattle.Next() + 0.4f * tone.Next(185) * body.Next();
+                const float v = 0.6f * filter.Next(noise.Next()) * rattle.Next() +
+                                0.4f * tone.Next(185) * body.Next();
                 loop.Add(first + i, g * 0.42f * attack(i) * v, 0.05f);
             }
             break;
@@ -230,14 +238,16 @@ void Hit(char kind, size_t first, uint32_t seed, double gain, Loop& loop) {
         case 'o': {
             const double tau = kind == 'h' ? 0.014 : 0.08;
             ExpDecay fall(tau);
-            for (size_t i = 0; i < Samples(tau * 7); ++i) loop.Add(first + i, g * 0.1f * hiss() * fall.Next(), 0.25f);
+            for (size_t i = 0; i < Samples(tau * 7); ++i)
+                loop.Add(first + i, g * 0.1f * hiss() * fall.Next(), 0.25f);
             break;
         }
         case 'c': {
             LowPass filter(9000);
             ExpDecay fall(0.35);
             for (size_t i = 0; i < Samples(1.4); ++i)
-                loop.Add(first + i, g * 0.2f * attack(i) * filter.Next(hiss()) * fall.Next(), -0.3f);
+                loop.Add(first + i, g * 0.2f * attack(i) * filter.Next(hiss()) * fall.Next(),
+                         -0.3f);
             break;
         }
         default:
@@ -250,7 +260,8 @@ void RenderDrums(const SongDef& song, size_t stepSamples, Loop& loop) {
     CheckLength(song, "drums", song.drums.size(), kStepsPerBar);
     if (!song.fill.empty()) CheckLength(song, "fill", song.fill.size(), kStepsPerBar);
     for (size_t bar = 0; bar < bars; ++bar) {
-        const std::string& pattern = (bar + 1 == bars && !song.fill.empty()) ? song.fill : song.drums;
+        const std::string& pattern =
+            (bar + 1 == bars && !song.fill.empty()) ? song.fill : song.drums;
         for (size_t s = 0; s < pattern.size() && s < kStepsPerBar; ++s) {
             const size_t step = bar * kStepsPerBar + s;
             const size_t first = step * stepSamples;

@@ -14,16 +14,17 @@ namespace rb {
 
 struct SongDef {
     std::string name;
-    double bpm = 140;                 ///< quarter notes per minute
-    std::vector<std::string> chords;  ///< one per bar: "Am", "F", "C#m", "B7", "Dm7"; sets the bar count
+    double bpm = 140;  ///< quarter notes per minute
+    std::vector<std::string>
+        chords;  ///< one per bar: "Am", "F", "C#m", "B7", "Dm7"; sets the bar count
 
     // --- lead: tokens split by spaces ("|" between bars is ignored) ---
     /// A note name ("C5", "F#4", "Bb4") starts a note, "-" holds it, "." rests.
     std::string lead;
-    int leadTokenSteps = 2;           ///< steps per token (2 = eighth notes)
-    double leadDuty = 0.25;           ///< pulse duty of the lead
-    double leadVibrato = 0.25;        ///< semitones of vibrato on held notes
-    double echo = 0.3;                ///< gain of the lead's echo, three steps later
+    int leadTokenSteps = 2;     ///< steps per token (2 = eighth notes)
+    double leadDuty = 0.25;     ///< pulse duty of the lead
+    double leadVibrato = 0.25;  ///< semitones of vibrato on held notes
+    double echo = 0.3;          ///< gain of the lead's echo, three steps later
 
     // --- accompaniment: each pattern is one bar, repeated over every bar ---
     /// Bass, one token per eighth note: R root, T third, F fifth, O octave, "-" hold, "." rest.
@@ -33,8 +34,8 @@ struct SongDef {
     /// Drums, 16 characters: k kick, s snare, h closed hat, o open hat, x kick and hat,
     /// y snare and hat, c crash, "." nothing.
     std::string drums = "x.h.y.h.x.h.y.h.";
-    std::string fill;                 ///< drums of the last bar ("" = the usual bar)
-    double drumGain = 1;              ///< scales the whole kit
+    std::string fill;     ///< drums of the last bar ("" = the usual bar)
+    double drumGain = 1;  ///< scales the whole kit
 };
 
 class ChipTracker {

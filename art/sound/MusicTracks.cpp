@@ -9,8 +9,11 @@ SongDef RunDawn() {
         .name = "bgmSound01",
         .bpm = 150,
         .chords = {"Am", "F", "C", "G", "Am", "F", "G", "E"},
-        .lead = "E5 - A5 - G5 E5 - C5 | D5 - C5 - A4 - C5 - | E5 - G5 - C6 - B5 G5 | D5 - - - B4 - D5 - |"
-                "E5 - A5 - G5 E5 - C5 | F5 - E5 - D5 - C5 - | B4 - D5 - G5 - F5 D5 | G#5 - - - E5 - B4 .",
+        .lead =
+            "E5 - A5 - G5 E5 - C5 | D5 - C5 - A4 - C5 - | E5 - G5 - C6 - B5 G5 | D5 - - - B4 - D5 "
+            "- |"
+            "E5 - A5 - G5 E5 - C5 | F5 - E5 - D5 - C5 - | B4 - D5 - G5 - F5 D5 | G#5 - - - E5 - B4 "
+            ".",
         .leadDuty = 0.25,
         .bass = "R R O R F R O R",
         .arp = "0123012301230123",
@@ -24,8 +27,11 @@ SongDef RunRush() {
         .name = "bgmSound02",
         .bpm = 160,
         .chords = {"Dm", "Dm", "Bb", "C", "Dm", "Dm", "Gm", "A"},
-        .lead = "D5 . D5 F5 A5 - F5 D5 | E5 F5 E5 D5 C5 - A4 - | D5 - F5 - Bb5 - A5 F5 | G5 - E5 - C5 - E5 G5 |"
-                "A5 . A5 G5 F5 - E5 D5 | F5 - E5 - D5 - A4 - | Bb4 - D5 - G5 - F5 D5 | C#5 - E5 - A5 - - .",
+        .lead =
+            "D5 . D5 F5 A5 - F5 D5 | E5 F5 E5 D5 C5 - A4 - | D5 - F5 - Bb5 - A5 F5 | G5 - E5 - C5 "
+            "- E5 G5 |"
+            "A5 . A5 G5 F5 - E5 D5 | F5 - E5 - D5 - A4 - | Bb4 - D5 - G5 - F5 D5 | C#5 - E5 - A5 - "
+            "- .",
         .leadDuty = 0.125,
         .leadVibrato = 0.2,
         .echo = 0.25,
@@ -41,8 +47,11 @@ SongDef RunNight() {
         .name = "bgmSound03",
         .bpm = 140,
         .chords = {"Em", "C", "D", "B7", "Em", "C", "Am", "B7"},
-        .lead = "B4 - E5 - G5 - F#5 E5 | G5 - - E5 C5 - E5 - | F#5 - A5 - D6 - C6 A5 | B5 - - - F#5 - D#5 - |"
-                "E5 G5 B5 G5 E5 G5 B5 E6 | C6 - B5 - G5 - E5 - | A5 - C6 - B5 - A5 G5 | F#5 - D#5 - B4 - - .",
+        .lead =
+            "B4 - E5 - G5 - F#5 E5 | G5 - - E5 C5 - E5 - | F#5 - A5 - D6 - C6 A5 | B5 - - - F#5 - "
+            "D#5 - |"
+            "E5 G5 B5 G5 E5 G5 B5 E6 | C6 - B5 - G5 - E5 - | A5 - C6 - B5 - A5 G5 | F#5 - D#5 - B4 "
+            "- - .",
         .leadDuty = 0.25,
         .leadVibrato = 0.3,
         .echo = 0.35,
@@ -58,8 +67,9 @@ SongDef LobbyBreeze() {
         .name = "bgmSoundLobby",
         .bpm = 120,
         .chords = {"C", "Am", "F", "G", "C", "Am", "Dm", "G"},
-        .lead = "G4 - C5 - E5 - - D5 | C5 - - - A4 - - - | A4 - C5 - F5 - E5 D5 | D5 - - - B4 - G4 - |"
-                "G4 - C5 - E5 - G5 - | A5 - G5 - E5 - C5 - | D5 - F5 - A5 - G5 F5 | D5 - - - B4 - - .",
+        .lead =
+            "G4 - C5 - E5 - - D5 | C5 - - - A4 - - - | A4 - C5 - F5 - E5 D5 | D5 - - - B4 - G4 - |"
+            "G4 - C5 - E5 - G5 - | A5 - G5 - E5 - C5 - | D5 - F5 - A5 - G5 F5 | D5 - - - B4 - - .",
         .leadDuty = 0.5,
         .leadVibrato = 0.15,
         .echo = 0.4,

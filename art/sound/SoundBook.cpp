@@ -1,11 +1,11 @@
 #include "art/sound/SoundBook.h"
 
+#include <spdlog/spdlog.h>
+
 #include <functional>
 #include <future>
 #include <map>
 #include <mutex>
-
-#include <spdlog/spdlog.h>
 
 #include "art/sound/ChipTracker.h"
 #include "art/sound/MusicTracks.h"
@@ -76,7 +76,8 @@ void SoundBook::Preload() {
     std::vector<std::future<eng::AudioClipPtr>> tracks;
     for (const std::string& n : MusicNames()) {
         std::lock_guard lock(g_mutex);
-        if (!g_cache.count(n)) tracks.push_back(std::async(std::launch::async, [&n] { return Synthesize(n); }));
+        if (!g_cache.count(n))
+            tracks.push_back(std::async(std::launch::async, [&n] { return Synthesize(n); }));
     }
     for (const std::string& n : EffectNames()) Get(n);
     for (auto& t : tracks) {
@@ -88,15 +89,16 @@ void SoundBook::Preload() {
 
 const std::vector<std::string>& SoundBook::EffectNames() {
     using namespace SoundNames;
-    static const std::vector<std::string> names = {AttSound,   AttSound01,    StepSound,
-                                                   UISound,    UISoundButton, CoinSound,
-                                                   CoinSound01, ItemEat,      SuJump};
+    static const std::vector<std::string> names = {AttSound,    AttSound01,    StepSound,
+                                                   UISound,     UISoundButton, CoinSound,
+                                                   CoinSound01, ItemEat,       SuJump};
     return names;
 }
 
 const std::vector<std::string>& SoundBook::MusicNames() {
     using namespace SoundNames;
-    static const std::vector<std::string> names = {BgmSound01, BgmSound02, BgmSound03, BgmSoundLobby};
+    static const std::vector<std::string> names = {BgmSound01, BgmSound02, BgmSound03,
+                                                   BgmSoundLobby};
     return names;
 }
 

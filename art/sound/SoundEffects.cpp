@@ -56,7 +56,8 @@ std::vector<float> SwordHitBright() {
         prev = n;
         double v = 0.55 * crisp * Decay(t, 0.012);
         v += 0.45 * thump.Next(90 + 140 * Decay(t, 0.02)) * Decay(t, 0.03);
-        for (int k = 0; k < 4; ++k) v += kRingAmp[k] * ring[k].Next(kRingHz[k]) * Decay(t, kRingTau[k]);
+        for (int k = 0; k < 4; ++k)
+            v += kRingAmp[k] * ring[k].Next(kRingHz[k]) * Decay(t, kRingTau[k]);
         s[i] = static_cast<float>(v);
     }
     return Finish(std::move(s));
@@ -83,7 +84,8 @@ std::vector<float> SwordHitHeavy() {
             const double u = t - kImpact;
             v += 0.6 * impactFilter.Next(n) * Decay(u, 0.018);
             v += 0.55 * thump.Next(70 + 90 * Decay(u, 0.025)) * Decay(u, 0.05);
-            for (int k = 0; k < 3; ++k) v += kRingAmp[k] * ring[k].Next(kRingHz[k]) * Decay(u, 0.045);
+            for (int k = 0; k < 3; ++k)
+                v += kRingAmp[k] * ring[k].Next(kRingHz[k]) * Decay(u, 0.045);
         }
         s[i] = static_cast<float>(v);
     }
@@ -108,15 +110,21 @@ std::vector<float> Footstep() {
 
 // ---------------------------------------------------------------------------------------------
 // MenuBlip: E6 then B6, short and soft
-std::vector<float> MenuBlip() { return Finish(NoteRun({88, 95}, 0.04, 0.5, 0.10, 0.025)); }
+std::vector<float> MenuBlip() {
+    return Finish(NoteRun({88, 95}, 0.04, 0.5, 0.10, 0.025));
+}
 
 // ---------------------------------------------------------------------------------------------
 // ButtonPress: C6 E6 G6 in quick succession, the last one ringing a little longer
-std::vector<float> ButtonPress() { return Finish(NoteRun({84, 88, 91}, 0.045, 0.25, 0.19, 0.04)); }
+std::vector<float> ButtonPress() {
+    return Finish(NoteRun({84, 88, 91}, 0.045, 0.25, 0.19, 0.04));
+}
 
 // ---------------------------------------------------------------------------------------------
 // CoinPickup: B5 held briefly, then E6 that rings out
-std::vector<float> CoinPickup() { return Finish(NoteRun({83, 88}, 0.07, 0.5, 0.40, 0.09)); }
+std::vector<float> CoinPickup() {
+    return Finish(NoteRun({83, 88}, 0.07, 0.5, 0.40, 0.09));
+}
 
 // ---------------------------------------------------------------------------------------------
 // GoldPayout: a handful of high pings on a pentatonic scale, tumbling over each other
@@ -137,7 +145,8 @@ std::vector<float> GoldPayout() {
             const double u = static_cast<double>(i - first) / kRate;
             const double env = std::min(1.0, u / 0.002) * Decay(u, 0.05);
             if (env < 1e-4) break;
-            s[i] += static_cast<float>(gain * env * (0.6 * tone.Next(hz, 0.5) + 0.4 * shine.Next(hz * 2.76)));
+            s[i] += static_cast<float>(gain * env *
+                                       (0.6 * tone.Next(hz, 0.5) + 0.4 * shine.Next(hz * 2.76)));
         }
     }
     // The rustle of the coins under the pings.
@@ -185,7 +194,8 @@ std::vector<float> SuperJump() {
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         const double rise = std::min(t / kSweep, 1.0);
-        const double hz = 180.0 * std::pow(2.0, 3.2 * rise) * (1.0 + 0.03 * std::sin(2 * kPi * 18 * t));
+        const double hz =
+            180.0 * std::pow(2.0, 3.2 * rise) * (1.0 + 0.03 * std::sin(2 * kPi * 18 * t));
         const double env = std::min(1.0, t / 0.01) * (t < kSweep ? 1.0 : Decay(t - kSweep, 0.05));
         double v = 0.6 * env * pulse.Next(hz, 0.25);
         filter.SetCutoff(400 + 6000 * rise);

@@ -5,15 +5,19 @@
 
 namespace rb::synth {
 
-double MidiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double MidiToHz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 int NoteNumber(const std::string& name) {
     static constexpr int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return -1;
     int semitone = kSemitone[name[0] - 'A'];
     size_t i = 1;
-    if (name[i] == '#') ++semitone, ++i;
-    else if (name[i] == 'b') --semitone, ++i;
+    if (name[i] == '#')
+        ++semitone, ++i;
+    else if (name[i] == 'b')
+        --semitone, ++i;
     if (i + 1 != name.size() || name[i] < '0' || name[i] > '9') return -1;
     return 12 * (name[i] - '0' + 1) + semitone;
 }
@@ -71,7 +75,9 @@ float Sine::Next(double hz) {
     return v;
 }
 
-void LowPass::SetCutoff(double hz) { a_ = static_cast<float>(1.0 - std::exp(-2.0 * kPi * hz / kRate)); }
+void LowPass::SetCutoff(double hz) {
+    a_ = static_cast<float>(1.0 - std::exp(-2.0 * kPi * hz / kRate));
+}
 
 ExpDecay::ExpDecay(double tau) : factor_(std::exp(-1.0 / (tau * kRate))) {}
 
@@ -96,7 +102,8 @@ EnvelopeRun::EnvelopeRun(const Envelope& env, double noteLength)
 float EnvelopeRun::Next() {
     const size_t i = i_++;
     if (i < noteSamples_) {
-        if (i < attackSamples_) last_ = static_cast<double>(i) / attackSamples_;
+        if (i < attackSamples_)
+            last_ = static_cast<double>(i) / attackSamples_;
         else {
             last_ = sustain_ + (1.0 - sustain_) * fall_;
             fall_ *= factor_;
@@ -108,7 +115,9 @@ float EnvelopeRun::Next() {
     return static_cast<float>(last_ * (1.0 - static_cast<double>(r) / releaseSamples_));
 }
 
-double Decay(double t, double tau) { return std::exp(-t / tau); }
+double Decay(double t, double tau) {
+    return std::exp(-t / tau);
+}
 
 void Fade(std::vector<float>& mono, double in, double out) {
     const size_t n = mono.size();

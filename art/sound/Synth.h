@@ -19,7 +19,9 @@ double MidiToHz(double midi);
 /// MIDI number of a note name such as "C5", "F#4", "Bb3"; -1 when it is not one.
 int NoteNumber(const std::string& name);
 /// Number of samples in `seconds`.
-inline size_t Samples(double seconds) { return static_cast<size_t>(seconds * kRate + 0.5); }
+inline size_t Samples(double seconds) {
+    return static_cast<size_t>(seconds * kRate + 0.5);
+}
 
 /// White noise in -1..1 from a fixed seed (xorshift32).
 class Noise {
@@ -96,9 +98,9 @@ private:
 /// in seconds. Level(t) gives the gain at t seconds after the note began.
 struct Envelope {
     double attack = 0.004;
-    double decay = 0.08;       ///< time constant of the fall to `sustain`
-    double sustain = 0.7;      ///< 0..1
-    double release = 0.04;     ///< linear fall to 0 after the note's end
+    double decay = 0.08;    ///< time constant of the fall to `sustain`
+    double sustain = 0.7;   ///< 0..1
+    double release = 0.04;  ///< linear fall to 0 after the note's end
     double Level(double t, double noteLength) const;
     double Tail(double noteLength) const { return noteLength + release; }  ///< sounding time
 };
@@ -113,9 +115,9 @@ public:
 
 private:
     double sustain_;
-    double factor_;       // per-sample factor of the decay
-    double fall_ = 1;     // the decaying part above the sustain level
-    double last_ = 0;     // level at the note's end, where the release starts
+    double factor_;    // per-sample factor of the decay
+    double fall_ = 1;  // the decaying part above the sustain level
+    double last_ = 0;  // level at the note's end, where the release starts
     size_t attackSamples_, noteSamples_, releaseSamples_;
     size_t i_ = 0;
 };

@@ -15,8 +15,8 @@ public:
     virtual const char* name() const = 0;  ///< "sdl_mixer", "silent", ... for logs and tests
 
     // --- voices of sources ---
-    virtual int AcquireVoice() = 0;              ///< a voice kept by one source until released
-    virtual void ReleaseVoice(int voice) = 0;    ///< stops it and gives it back
+    virtual int AcquireVoice() = 0;            ///< a voice kept by one source until released
+    virtual void ReleaseVoice(int voice) = 0;  ///< stops it and gives it back
     /// Plays `clip` on `voice` from its first sample, replacing what the voice played; `gain`
     /// 0..1. A looping play repeats seamlessly until Halt.
     virtual void Start(int voice, const AudioClipPtr& clip, bool loop, float gain) = 0;

@@ -1,11 +1,11 @@
 #include "engine/audio/AudioClip.h"
 
+#include <spdlog/spdlog.h>
+
 #include <atomic>
 #include <cassert>
 #include <fstream>
 #include <string>
-
-#include <spdlog/spdlog.h>
 
 namespace eng {
 
@@ -18,7 +18,10 @@ void PutLE(std::string& out, uint32_t value, int bytes) {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, std::vector<int16_t> samples)
-    : name_(std::move(name)), channels_(channels), samples_(std::move(samples)), id_(g_nextClipId++) {
+    : name_(std::move(name)),
+      channels_(channels),
+      samples_(std::move(samples)),
+      id_(g_nextClipId++) {
     assert((channels == 1 || channels == 2) && "clips are mono or stereo");
     assert(samples_.size() % static_cast<size_t>(channels) == 0 && "a partial stereo frame");
 }

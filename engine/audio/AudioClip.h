@@ -22,8 +22,8 @@ public:
     uint64_t id() const { return id_; }  ///< unique per clip made in this process
 
     // --- format ---
-    int channels() const { return channels_; }        ///< 1 (mono) or 2 (stereo)
-    int frequency() const { return kFrequency; }      ///< Hz
+    int channels() const { return channels_; }    ///< 1 (mono) or 2 (stereo)
+    int frequency() const { return kFrequency; }  ///< Hz
     size_t frames() const { return samples_.size() / static_cast<size_t>(channels_); }
     double length() const { return static_cast<double>(frames()) / kFrequency; }  ///< seconds
 

@@ -1,8 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
-#include <cmath>
-
 #include <spdlog/spdlog.h>
+
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
@@ -13,7 +13,9 @@ AudioSource::~AudioSource() {
     if (system_) system_->Unregister(*this);
 }
 
-double AudioSource::Now() { return Time::realtimeSinceStartup(); }
+double AudioSource::Now() {
+    return Time::realtimeSinceStartup();
+}
 
 AudioSystem& AudioSource::System() {
     if (!system_) {
@@ -77,13 +79,17 @@ void AudioSource::PlayOneShot(const AudioClipPtr& shot, float volumeScale) {
 
 // ---------------------------------------------------------------------------------------------
 // Hooks
-void AudioSource::Awake() { System(); }
+void AudioSource::Awake() {
+    System();
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Called by AudioSystem

@@ -22,11 +22,11 @@ public:
     ~AudioSource() override;
 
     // --- settings (scene data; changes reach a running play at the end of the frame) ---
-    AudioClipPtr clip;          ///< what Play() plays; changing it leaves a running play alone
-    bool mute = false;          ///< silent, yet playing on as if heard
-    float volume = 1;           ///< 0..1
-    bool loop = false;          ///< read by Play(): a looping play repeats until Stop()
-    bool playOnAwake = false;   ///< Play() whenever the object becomes active
+    AudioClipPtr clip;         ///< what Play() plays; changing it leaves a running play alone
+    bool mute = false;         ///< silent, yet playing on as if heard
+    float volume = 1;          ///< 0..1
+    bool loop = false;         ///< read by Play(): a looping play repeats until Stop()
+    bool playOnAwake = false;  ///< Play() whenever the object becomes active
 
     // --- playback ---
     /// Starts `clip` from its first sample, cutting a play that is running.
@@ -50,7 +50,7 @@ private:
     friend class AudioSystem;
     struct OneShot {
         int voice;
-        double endTime;     // real seconds
+        double endTime;  // real seconds
         float volumeScale;
         float appliedGain;
     };
@@ -58,16 +58,16 @@ private:
     float Gain() const { return mute ? 0.0f : (volume < 0 ? 0 : volume > 1 ? 1 : volume); }
     static double Now();
     // Called by AudioSystem:
-    void Sync(AudioBackend& backend);          // retire finished plays, pass on volume and mute
-    void ReleaseVoices(AudioBackend& backend); // the source goes away
-    void ForgetVoices();                       // the back-end was replaced
-    void DetachFromSystem();                   // the system goes away first
+    void Sync(AudioBackend& backend);           // retire finished plays, pass on volume and mute
+    void ReleaseVoices(AudioBackend& backend);  // the source goes away
+    void ForgetVoices();                        // the back-end was replaced
+    void DetachFromSystem();                    // the system goes away first
 
     AudioSystem* system_ = nullptr;  // set in Awake, or by the first play
     int voice_ = -1;
-    AudioClipPtr playing_;           // the clip of the running play, null when stopped
+    AudioClipPtr playing_;  // the clip of the running play, null when stopped
     bool playLoop_ = false;
-    double startTime_ = 0;           // real seconds at Play()
+    double startTime_ = 0;  // real seconds at Play()
     float appliedGain_ = 0;
     std::vector<OneShot> oneShots_;
 };

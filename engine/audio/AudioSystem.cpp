@@ -13,8 +13,12 @@ namespace {
 bool g_useSilent = false;
 }  // namespace
 
-void AudioSystem::UseSilent(bool silent) { g_useSilent = silent; }
-bool AudioSystem::silentRequested() { return g_useSilent; }
+void AudioSystem::UseSilent(bool silent) {
+    g_useSilent = silent;
+}
+bool AudioSystem::silentRequested() {
+    return g_useSilent;
+}
 
 AudioSystem::AudioSystem() {
     if (!g_useSilent) backend_ = SdlMixerBackend::Open();
@@ -50,6 +54,8 @@ void AudioSystem::OnFrameEnd() {
     for (AudioSource* s : sources_) s->Sync(*backend_);
 }
 
-void AudioSystem::OnSceneUnloaded() { backend_->ReleaseUnusedClips(); }
+void AudioSystem::OnSceneUnloaded() {
+    backend_->ReleaseUnusedClips();
+}
 
 }  // namespace eng

@@ -4,9 +4,10 @@
 // and mute changes to the back-end.
 //
 // Choice of back-end, when the module is made (the first AudioSource's Awake, or
-// Module<AudioSystem>() at start): the silent one when UseSilent() was called (headless runs), otherwise SDL2_mixer; when
-// the sound device does not open, one warning line says so and the silent one takes over. With
-// SDL_AUDIODRIVER=dummy SDL2_mixer runs on SDL's dummy device, which is as good as silent.
+// Module<AudioSystem>() at start): the silent one when UseSilent() was called (headless runs),
+// otherwise SDL2_mixer; when the sound device does not open, one warning line says so and the
+// silent one takes over. With SDL_AUDIODRIVER=dummy SDL2_mixer runs on SDL's dummy device, which is
+// as good as silent.
 #include <memory>
 #include <vector>
 

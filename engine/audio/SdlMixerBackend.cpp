@@ -1,16 +1,16 @@
 #include "engine/audio/SdlMixerBackend.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace eng {
 
 namespace {
-constexpr int kFirstReserve = 32;    // source voices before the first growth
+constexpr int kFirstReserve = 32;  // source voices before the first growth
 constexpr int kOneShotChannels = 16;
 constexpr int kOneShotGroup = 1;
 constexpr int kBufferFrames = 1024;  // about 23 ms of latency at 44100 Hz
@@ -28,7 +28,8 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
         return nullptr;
     }
     // No allowed changes: SDL converts our 44100 Hz 16-bit stereo to whatever the device wants.
-    if (Mix_OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) !=
+        0) {
         spdlog::warn("AUDIO: cannot open the sound device ({}); the game runs without sound",
                      Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -91,7 +92,8 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClipPtr& clip) {
     size_t count = clip->samples().size();
     if (clip->channels() == 1) {
         cached->stereo.resize(count * 2);
-        for (size_t i = 0; i < count; ++i) cached->stereo[2 * i] = cached->stereo[2 * i + 1] = data[i];
+        for (size_t i = 0; i < count; ++i)
+            cached->stereo[2 * i] = cached->stereo[2 * i + 1] = data[i];
         data = cached->stereo.data();
         count = cached->stereo.size();
     }
@@ -154,6 +156,8 @@ void SdlMixerBackend::SetGain(int voice, float gain) {
     if (voice >= 0 && voice < reserved_ + kOneShotChannels) Mix_Volume(voice, ToMixVolume(gain));
 }
 
-void SdlMixerBackend::HaltAll() { Mix_HaltChannel(-1); }
+void SdlMixerBackend::HaltAll() {
+    Mix_HaltChannel(-1);
+}
 
 }  // namespace eng

@@ -40,14 +40,14 @@ public:
 private:
     SdlMixerBackend() = default;
     struct Cached {
-        AudioClipPtr clip;               // keeps the samples a stereo chunk points into
-        std::vector<int16_t> stereo;     // the converted samples of a mono clip
+        AudioClipPtr clip;            // keeps the samples a stereo chunk points into
+        std::vector<int16_t> stereo;  // the converted samples of a mono clip
         Mix_Chunk* chunk = nullptr;
     };
     Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
     void LayOutChannels(int reserved);
 
-    int reserved_ = 0;      // channels 0 .. reserved_-1 belong to sources
+    int reserved_ = 0;  // channels 0 .. reserved_-1 belong to sources
     int nextVoice_ = 0;
     std::vector<int> freeVoices_;
     std::unordered_map<uint64_t, std::unique_ptr<Cached>> chunks_;

@@ -5,16 +5,32 @@
 namespace eng {
 
 namespace {
-Input& I() { return Engine::Current().input(); }
+Input& I() {
+    return Engine::Current().input();
+}
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && I().down_; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && I().up_; }
-bool Input::GetMouseButton(int button) { return button == 0 && I().held_; }
-Vector2 Input::mousePosition() { return I().position_; }
-bool Input::GetKeyDown(Key k) { return I().keysDown_.count(k) != 0; }
-bool Input::GetKey(Key k) { return I().keysHeld_.count(k) != 0; }
-bool Input::pressFromKey() { return I().fromKey_; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && I().down_;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && I().up_;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && I().held_;
+}
+Vector2 Input::mousePosition() {
+    return I().position_;
+}
+bool Input::GetKeyDown(Key k) {
+    return I().keysDown_.count(k) != 0;
+}
+bool Input::GetKey(Key k) {
+    return I().keysHeld_.count(k) != 0;
+}
+bool Input::pressFromKey() {
+    return I().fromKey_;
+}
 
 void Input::BeginFrame() {
     down_ = up_ = false;
@@ -34,7 +50,8 @@ void Input::BeginFrame() {
                 up_ = true;
                 if (!e.fromKey) held_ = false;
                 break;
-            case PointerEvent::Type::Move: break;
+            case PointerEvent::Type::Move:
+                break;
         }
     }
     for (auto [k, isDown] : queuedKeys_) {

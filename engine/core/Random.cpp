@@ -7,7 +7,9 @@ std::mt19937_64& Random::generator() {
     return gen;
 }
 
-void Random::InitState(uint64_t seed) { generator().seed(seed); }
+void Random::InitState(uint64_t seed) {
+    generator().seed(seed);
+}
 
 int Random::Range(int a, int b) {
     if (a == b) return a;
@@ -22,6 +24,8 @@ float Random::Range(float a, float b) {
     return std::uniform_real_distribution<float>(a, std::nextafter(b, b + 1.0f))(generator());
 }
 
-float Random::value() { return Range(0.0f, 1.0f); }
+float Random::value() {
+    return Range(0.0f, 1.0f);
+}
 
 }  // namespace eng

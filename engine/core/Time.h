@@ -5,12 +5,12 @@
 namespace eng {
 
 struct TimeState {
-    double time = 0;              ///< scaled game time since start
-    double realtime = 0;          ///< unscaled time since start
-    float deltaTime = 0;          ///< scaled duration of this frame
-    float unscaledDeltaTime = 0;  ///< real duration of this frame
-    float fixedDeltaTime = 0.02f; ///< one physics step of game time
-    float timeScale = 1;          ///< 0 pauses physics, movement and game-time waits
+    double time = 0;                       ///< scaled game time since start
+    double realtime = 0;                   ///< unscaled time since start
+    float deltaTime = 0;                   ///< scaled duration of this frame
+    float unscaledDeltaTime = 0;           ///< real duration of this frame
+    float fixedDeltaTime = 0.02f;          ///< one physics step of game time
+    float timeScale = 1;                   ///< 0 pauses physics, movement and game-time waits
     float maximumDeltaTime = 1.0f / 3.0f;  ///< a longer frame counts as this long
     uint64_t frameCount = 0;
     int targetFrameRate = 60;
@@ -20,7 +20,7 @@ struct TimeState {
 
 class Time {
 public:
-    static float deltaTime();          ///< in FixedUpdate: fixedDeltaTime
+    static float deltaTime();  ///< in FixedUpdate: fixedDeltaTime
     static float unscaledDeltaTime();
     static float fixedDeltaTime();
     static double time();

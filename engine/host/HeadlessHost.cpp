@@ -4,7 +4,8 @@
 
 namespace eng {
 
-HeadlessHost::HeadlessHost(Engine& engine, HeadlessOptions options) : engine_(engine), options_(options) {}
+HeadlessHost::HeadlessHost(Engine& engine, HeadlessOptions options)
+    : engine_(engine), options_(options) {}
 
 void HeadlessHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine_.Frame(options_.frameTime);
@@ -29,7 +30,9 @@ void HeadlessHost::PointerDown(Vector2 p) {
 void HeadlessHost::PointerMove(Vector2 p) {
     engine_.input().QueuePointer({PointerEvent::Type::Move, p});
 }
-void HeadlessHost::PointerUp(Vector2 p) { engine_.input().QueuePointer({PointerEvent::Type::Up, p}); }
+void HeadlessHost::PointerUp(Vector2 p) {
+    engine_.input().QueuePointer({PointerEvent::Type::Up, p});
+}
 
 void HeadlessHost::Tap(Vector2 p) {
     PointerDown(p);

@@ -17,14 +17,14 @@ public:
     explicit HeadlessHost(Engine& engine, HeadlessOptions options = {});
 
     // --- time ---
-    void Step(int frames = 1);           ///< runs frames at the fixed frame time
-    void RunSeconds(double seconds);     ///< runs as many frames as cover `seconds` of real time
+    void Step(int frames = 1);        ///< runs frames at the fixed frame time
+    void RunSeconds(double seconds);  ///< runs as many frames as cover `seconds` of real time
     /// Runs frames until `done()` is true or `maxSeconds` pass; returns whether it became true.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds);
     double frameTime() const { return options_.frameTime; }
 
     // --- scripted input (screen pixels of the 1280 x 720 reference, origin bottom-left) ---
-    void PointerDown(Vector2 screen);    ///< takes effect in the next frame
+    void PointerDown(Vector2 screen);  ///< takes effect in the next frame
     void PointerMove(Vector2 screen);
     void PointerUp(Vector2 screen);
     /// A press and release: down in one frame, up in the next (two frames run).

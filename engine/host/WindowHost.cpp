@@ -1,12 +1,11 @@
 #include "engine/host/WindowHost.h"
 
-#include <cstring>
-
-#include <algorithm>
-#include <exception>
-
 #include <SDL.h>
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
 
 #include "engine/render/backend/Letterbox.h"
 #include "engine/render/backend/SdlRenderer.h"
@@ -19,17 +18,34 @@ constexpr int kMinimisedFrameRate = 20;  // no vsync blocks while minimised: do 
 
 bool KeyOf(SDL_Keycode code, Key* out) {
     switch (code) {
-        case SDLK_SPACE: *out = Key::Space; return true;
-        case SDLK_UP: *out = Key::Up; return true;
-        case SDLK_DOWN: *out = Key::Down; return true;
-        case SDLK_LEFT: *out = Key::Left; return true;
-        case SDLK_RIGHT: *out = Key::Right; return true;
+        case SDLK_SPACE:
+            *out = Key::Space;
+            return true;
+        case SDLK_UP:
+            *out = Key::Up;
+            return true;
+        case SDLK_DOWN:
+            *out = Key::Down;
+            return true;
+        case SDLK_LEFT:
+            *out = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+            *out = Key::Right;
+            return true;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: *out = Key::Escape; return true;
+        case SDLK_AC_BACK:
+            *out = Key::Escape;
+            return true;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: *out = Key::Enter; return true;
-        case SDLK_F11: *out = Key::F11; return true;
-        default: return false;
+        case SDLK_KP_ENTER:
+            *out = Key::Enter;
+            return true;
+        case SDLK_F11:
+            *out = Key::F11;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -37,7 +53,9 @@ bool KeyOf(SDL_Keycode code, Key* out) {
 
 WindowHost::WindowHost(Engine& engine) : engine_(engine) {}
 
-WindowHost::~WindowHost() { Close(); }
+WindowHost::~WindowHost() {
+    Close();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Window
@@ -53,7 +71,8 @@ bool WindowHost::Open(const WindowOptions& options) {
     // Without a display SDL may fall back on its own to a driver that shows nothing; a window
     // there would run unseen forever. Only an explicit SDL_VIDEODRIVER (tests) may choose one.
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    const bool invisible =
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
         spdlog::warn("WINDOW: no display available (only the '{}' video driver)", driver);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -61,8 +80,9 @@ bool WindowHost::Open(const WindowOptions& options) {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(1, options.width), std::max(1, options.height), flags);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(1, options.width), std::max(1, options.height), flags);
     if (!window_) {
         spdlog::warn("WINDOW: cannot open a window ({})", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -70,7 +90,8 @@ bool WindowHost::Open(const WindowOptions& options) {
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
     vsync_ = options.vsync;
-    if (!engine_.Module<SdlRenderer>().AttachWindow(window_, {.vsync = options.vsync, .software = options.software})) {
+    if (!engine_.Module<SdlRenderer>().AttachWindow(
+            window_, {.vsync = options.vsync, .software = options.software})) {
         spdlog::warn("WINDOW: the window has no renderer; closing it");
         SDL_DestroyWindow(window_);
         window_ = nullptr;
@@ -102,10 +123,13 @@ void WindowHost::ToggleFullscreen() {
 }
 
 bool WindowHost::isFullscreen() const {
-    return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    return window_ && (SDL_GetWindowFlags(window_) &
+                       (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
-bool WindowHost::quitting() const { return quit_ || engine_.quitRequested; }
+bool WindowHost::quitting() const {
+    return quit_ || engine_.quitRequested;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The loop
@@ -140,7 +164,8 @@ bool WindowHost::Step(double realSeconds) {
 
 void WindowHost::WaitForFrameTarget(uint64_t frameStart) {
     int target = engine_.time().targetFrameRate;
-    if (minimised_) target = target > 0 ? std::min(target, kMinimisedFrameRate) : kMinimisedFrameRate;
+    if (minimised_)
+        target = target > 0 ? std::min(target, kMinimisedFrameRate) : kMinimisedFrameRate;
     if (target <= 0) return;  // unlimited: vsync (if on) paces the loop
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const uint64_t end = frameStart + static_cast<uint64_t>(freq / target);
@@ -184,8 +209,12 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             quit_ = true;
             engine_.quitRequested = true;
             break;
-        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
@@ -196,13 +225,16 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
                     minimised_ = true;
                     SetPaused(true);
                     break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    SetPaused(true);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     minimised_ = false;
                     SetPaused(false);
                     break;
-                default: break;
+                default:
+                    break;
             }
             break;
         case SDL_KEYDOWN:
@@ -240,7 +272,8 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             // Finger positions are 0..1 of the window.
             int w = 0, h = 0;
             if (window_) SDL_GetWindowSize(window_, &w, &h);
-            const Vector2 at{e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)};
+            const Vector2 at{e.tfinger.x * static_cast<float>(w),
+                             e.tfinger.y * static_cast<float>(h)};
             if (e.type == SDL_FINGERDOWN) {
                 if (owner_ != Owner::None) break;
                 owner_ = Owner::Finger;
@@ -252,7 +285,8 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

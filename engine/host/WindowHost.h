@@ -7,7 +7,8 @@
 //
 // Input, as the game expects it (see engine/core/Input.h):
 //   mouse (left button) or the first touch   the one pointer, window pixels mapped through the
-//                                            letterbox to reference pixels (origin lower-left, y up)
+//                                            letterbox to reference pixels (origin lower-left, y
+//                                            up)
 //   Space, Up                                key, plus a tap over no UI (PointerEvent fromKey)
 //   Escape (and the Android back key)        Key::Escape, the back key
 //   focus loss or minimise / regain          Engine::ApplicationPause(true) / (false)
@@ -24,17 +25,17 @@ namespace eng {
 
 struct WindowOptions {
     std::string title;  ///< the window's caption (the application's name)
-    int width = 1280;              ///< window size, screen coordinates
+    int width = 1280;   ///< window size, screen coordinates
     int height = 720;
-    bool fullscreen = false;       ///< start in fullscreen (desktop resolution)
-    bool vsync = true;             ///< present in step with the display
-    bool software = false;         ///< force SDL's software renderer
+    bool fullscreen = false;  ///< start in fullscreen (desktop resolution)
+    bool vsync = true;        ///< present in step with the display
+    bool software = false;    ///< force SDL's software renderer
 };
 
 class WindowHost {
 public:
     explicit WindowHost(Engine& engine);
-    ~WindowHost();   ///< closes the window
+    ~WindowHost();  ///< closes the window
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 

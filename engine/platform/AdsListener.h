@@ -11,13 +11,13 @@ enum class AdCompletion { Completed, Skipped, Unknown };
 /// Why an operation failed.
 enum class AdsError {
     Unknown,
-    NotInitialized,  ///< the service was not (successfully) initialised
-    InvalidArgument, ///< empty game id or placement
-    NotSupported,    ///< the device cannot show ads
-    NoFill,          ///< no ad available for the placement
-    NotReady,        ///< shown before a load completed
-    AlreadyShowing,  ///< another ad is on screen
-    Internal,        ///< the service itself failed
+    NotInitialized,   ///< the service was not (successfully) initialised
+    InvalidArgument,  ///< empty game id or placement
+    NotSupported,     ///< the device cannot show ads
+    NoFill,           ///< no ad available for the placement
+    NotReady,         ///< shown before a load completed
+    AlreadyShowing,   ///< another ad is on screen
+    Internal,         ///< the service itself failed
 };
 
 const char* AdCompletionName(AdCompletion state);  ///< "Completed", "Skipped", "Unknown"

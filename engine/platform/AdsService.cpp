@@ -14,23 +14,34 @@ std::unique_ptr<AdsService>& Installed() {
 
 const char* AdCompletionName(AdCompletion state) {
     switch (state) {
-        case AdCompletion::Completed: return "Completed";
-        case AdCompletion::Skipped: return "Skipped";
-        case AdCompletion::Unknown: break;
+        case AdCompletion::Completed:
+            return "Completed";
+        case AdCompletion::Skipped:
+            return "Skipped";
+        case AdCompletion::Unknown:
+            break;
     }
     return "Unknown";
 }
 
 const char* AdsErrorName(AdsError error) {
     switch (error) {
-        case AdsError::Unknown: return "Unknown";
-        case AdsError::NotInitialized: return "NotInitialized";
-        case AdsError::InvalidArgument: return "InvalidArgument";
-        case AdsError::NotSupported: return "NotSupported";
-        case AdsError::NoFill: return "NoFill";
-        case AdsError::NotReady: return "NotReady";
-        case AdsError::AlreadyShowing: return "AlreadyShowing";
-        case AdsError::Internal: return "Internal";
+        case AdsError::Unknown:
+            return "Unknown";
+        case AdsError::NotInitialized:
+            return "NotInitialized";
+        case AdsError::InvalidArgument:
+            return "InvalidArgument";
+        case AdsError::NotSupported:
+            return "NotSupported";
+        case AdsError::NoFill:
+            return "NoFill";
+        case AdsError::NotReady:
+            return "NotReady";
+        case AdsError::AlreadyShowing:
+            return "AlreadyShowing";
+        case AdsError::Internal:
+            return "Internal";
     }
     return "Unknown";
 }
@@ -42,7 +53,9 @@ AdsService& AdsService::Current() {
     return *service;
 }
 
-bool AdsService::HasCurrent() { return Installed() != nullptr; }
+bool AdsService::HasCurrent() {
+    return Installed() != nullptr;
+}
 
 AdsService& AdsService::Install(std::unique_ptr<AdsService> service) {
     assert(service);
@@ -50,6 +63,8 @@ AdsService& AdsService::Install(std::unique_ptr<AdsService> service) {
     return *Installed();
 }
 
-void AdsService::Uninstall() { Installed().reset(); }
+void AdsService::Uninstall() {
+    Installed().reset();
+}
 
 }  // namespace eng

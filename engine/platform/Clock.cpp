@@ -31,10 +31,16 @@ int64_t Clock::Now() {
     return LocalFromUtc(static_cast<int64_t>(std::time(nullptr)));
 }
 
-void Clock::SetOverride(std::function<int64_t()> localNow) { Override() = std::move(localNow); }
+void Clock::SetOverride(std::function<int64_t()> localNow) {
+    Override() = std::move(localNow);
+}
 
-void Clock::ClearOverride() { Override() = nullptr; }
+void Clock::ClearOverride() {
+    Override() = nullptr;
+}
 
-bool Clock::HasOverride() { return static_cast<bool>(Override()); }
+bool Clock::HasOverride() {
+    return static_cast<bool>(Override());
+}
 
 }  // namespace eng

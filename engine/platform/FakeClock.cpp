@@ -8,6 +8,8 @@ FakeClock::FakeClock(int64_t localSeconds) : now_(localSeconds) {
     Clock::SetOverride([this] { return now_; });
 }
 
-FakeClock::~FakeClock() { Clock::ClearOverride(); }
+FakeClock::~FakeClock() {
+    Clock::ClearOverride();
+}
 
 }  // namespace eng

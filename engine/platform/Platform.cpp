@@ -70,9 +70,12 @@ std::string Platform::LocaleCodeOf(std::string_view locale) {
     // A region after the language ("_KR", "-jp"), up to an encoding or modifier.
     const size_t start = locale.find_first_of("_-");
     const size_t stop = locale.find_first_of(".@");
-    if (start == std::string_view::npos || (stop != std::string_view::npos && start > stop)) return code;
-    std::string_view region = locale.substr(start + 1, stop == std::string_view::npos ? stop : stop - start - 1);
-    if (region.size() != 2 || !std::all_of(region.begin(), region.end(), [](unsigned char c) { return std::isalpha(c); }))
+    if (start == std::string_view::npos || (stop != std::string_view::npos && start > stop))
+        return code;
+    std::string_view region =
+        locale.substr(start + 1, stop == std::string_view::npos ? stop : stop - start - 1);
+    if (region.size() != 2 ||
+        !std::all_of(region.begin(), region.end(), [](unsigned char c) { return std::isalpha(c); }))
         return code;
     code += '-';
     for (char c : region) code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -91,7 +94,9 @@ std::string Platform::systemLocale() {
     return "";
 }
 
-std::string Platform::systemLanguageCode() { return LanguageCodeOf(systemLocale()); }
+std::string Platform::systemLanguageCode() {
+    return LanguageCodeOf(systemLocale());
+}
 
 // --- application ---
 
@@ -100,9 +105,13 @@ void Platform::SetAppIdentity(const std::string& organisation, const std::string
     State().application = application;
 }
 
-const std::string& Platform::organisationName() { return State().organisation; }
+const std::string& Platform::organisationName() {
+    return State().organisation;
+}
 
-const std::string& Platform::applicationName() { return State().application; }
+const std::string& Platform::applicationName() {
+    return State().application;
+}
 
 // --- data folder ---
 
@@ -142,7 +151,8 @@ bool Platform::IsOpenableURL(std::string_view url) {
         scheme == "http" || scheme == "https" || scheme == "market" || scheme == "itms-apps";
     if (!known || url.size() <= colon + 1) return false;
     // No spaces or control characters: a URL is one token, as a setting writes it.
-    return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
+    return std::none_of(url.begin(), url.end(),
+                        [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
 
 bool Platform::OpenURL(const std::string& url) {
@@ -172,7 +182,9 @@ void Platform::KeepScreenOn() {
     backend().DisableScreenSaver();
 }
 
-bool Platform::screenKeptOn() { return State().screenKeptOn; }
+bool Platform::screenKeptOn() {
+    return State().screenKeptOn;
+}
 
 void Platform::OnVideoStarted() {
     if (State().screenKeptOn) backend().DisableScreenSaver();
@@ -197,6 +209,8 @@ FakePlatform& Platform::UseFake() {
     return ref;
 }
 
-void Platform::Reset() { State() = PlatformState{}; }
+void Platform::Reset() {
+    State() = PlatformState{};
+}
 
 }  // namespace eng

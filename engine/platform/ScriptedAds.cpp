@@ -53,9 +53,8 @@ void ScriptedAds::Initialize(const std::string& gameId, bool testMode, AdsListen
     }
     AdsStepScript outcome = Next(initScripts_);
     if (outcome.failure) {
-        Notify(listener, [outcome](AdsListener& l) {
-            l.OnAdsInitFailed(*outcome.failure, outcome.message);
-        });
+        Notify(listener,
+               [outcome](AdsListener& l) { l.OnAdsInitFailed(*outcome.failure, outcome.message); });
         return;
     }
     initialized_ = true;

@@ -1,9 +1,9 @@
 #include "engine/platform/SdlPlatform.h"
 
-#include "engine/platform/Platform.h"
-
 #include <SDL.h>
 #include <spdlog/spdlog.h>
+
+#include "engine/platform/Platform.h"
 
 namespace eng {
 
@@ -34,7 +34,8 @@ bool SdlPlatform::DisableScreenSaver() {
 }
 
 std::string SdlPlatform::DefaultDataFolder() {
-    char* path = SDL_GetPrefPath(Platform::organisationName().c_str(), Platform::applicationName().c_str());
+    char* path =
+        SDL_GetPrefPath(Platform::organisationName().c_str(), Platform::applicationName().c_str());
     if (!path) {
         spdlog::error("PLATFORM: no per-user data folder: {}", SDL_GetError());
         return "";

@@ -8,7 +8,7 @@ class SdlPlatform : public PlatformBackend {
 public:
     std::vector<std::string> PreferredLocales() override;  ///< SDL_GetPreferredLocales
     bool OpenURL(const std::string& url) override;         ///< SDL_OpenURL
-    bool DisableScreenSaver() override;  ///< SDL_DisableScreenSaver while video is up
+    bool DisableScreenSaver() override;        ///< SDL_DisableScreenSaver while video is up
     std::string DefaultDataFolder() override;  ///< SDL_GetPrefPath of the app identity
 };
 

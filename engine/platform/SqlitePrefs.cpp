@@ -108,7 +108,9 @@ struct SqlitePrefs::Impl {
     std::string problem;        // why the last TryOpen did not succeed
     bool fileReadOnly = false;  // the file or its folder cannot be written by this process
 
-    int32_t ApplicationId() const { return def.applicationId != 0 ? def.applicationId : g_defaultApplicationId; }
+    int32_t ApplicationId() const {
+        return def.applicationId != 0 ? def.applicationId : g_defaultApplicationId;
+    }
 
     ~Impl() { CloseDb(); }
 
@@ -557,7 +559,9 @@ bool SqlitePrefs::writable() const {
     return !impl_->def.readOnly && !impl_->fileReadOnly;
 }
 
-void SqlitePrefs::SetDefaultApplicationId(int32_t id) { g_defaultApplicationId = id != 0 ? id : 0x454E4750; }
+void SqlitePrefs::SetDefaultApplicationId(int32_t id) {
+    g_defaultApplicationId = id != 0 ? id : 0x454E4750;
+}
 
 const std::string& SqlitePrefs::path() const {
     return impl_->def.path;

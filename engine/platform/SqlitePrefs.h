@@ -45,8 +45,8 @@ public:
         std::string path{};     ///< the database file; its folder must exist
         bool readOnly = false;  ///< for reading only: every write raises; nothing is moved, created
                                 ///< or written back (not even a checkpoint of the log)
-        int64_t maxPageCount = 0;  ///< cap on the file's size in pages (0: none); past it writes
-                                   ///< fail as on a full disk
+        int64_t maxPageCount = 0;   ///< cap on the file's size in pages (0: none); past it writes
+                                    ///< fail as on a full disk
         int32_t applicationId = 0;  ///< the mark that tells the application's store from another
                                     ///< file; 0: the process-wide mark (SetDefaultApplicationId)
     };

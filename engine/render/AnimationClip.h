@@ -21,24 +21,24 @@ struct Keyframe {
 };
 
 struct AnimationTrack {
-    std::string path{};                          ///< child path from the animator's object
-    std::vector<Keyframe<SpritePtr>> sprite{};   ///< stepped: the last key at or before t
-    std::vector<Keyframe<Vector3>> position{};   ///< local position
-    std::vector<Keyframe<Vector3>> scale{};      ///< local scale
-    std::vector<Keyframe<float>> rotation{};     ///< local rotation, degrees
-    std::vector<Keyframe<Color>> color{};        ///< colour of the SpriteRenderer (else UIImage, Text)
-    std::vector<Keyframe<float>> alpha{};        ///< colour alpha only: r, g, b stay as code set them
-    std::vector<Keyframe<bool>> active{};        ///< stepped: object active flag
+    std::string path{};                         ///< child path from the animator's object
+    std::vector<Keyframe<SpritePtr>> sprite{};  ///< stepped: the last key at or before t
+    std::vector<Keyframe<Vector3>> position{};  ///< local position
+    std::vector<Keyframe<Vector3>> scale{};     ///< local scale
+    std::vector<Keyframe<float>> rotation{};    ///< local rotation, degrees
+    std::vector<Keyframe<Color>> color{};  ///< colour of the SpriteRenderer (else UIImage, Text)
+    std::vector<Keyframe<float>> alpha{};  ///< colour alpha only: r, g, b stay as code set them
+    std::vector<Keyframe<bool>> active{};  ///< stepped: object active flag
 };
 
 struct AnimationEvent {
-    float time = 0;          ///< seconds from the clip's start
-    std::string function;    ///< handler name, e.g. "HitBoxOn"
+    float time = 0;        ///< seconds from the clip's start
+    std::string function;  ///< handler name, e.g. "HitBoxOn"
 };
 
 struct AnimationClip {
-    std::string name;        ///< also the state's name when the Animator adds it as a state
-    float length = 1;        ///< seconds
+    std::string name;  ///< also the state's name when the Animator adds it as a state
+    float length = 1;  ///< seconds
     bool loop = true;
     std::vector<AnimationTrack> tracks;
     std::vector<AnimationEvent> events;

@@ -16,7 +16,8 @@ AnimationSystem& AnimationSystem::Get() {
 }
 
 void AnimationSystem::Add(Animator* a) {
-    if (std::find(animators_.begin(), animators_.end(), a) == animators_.end()) animators_.push_back(a);
+    if (std::find(animators_.begin(), animators_.end(), a) == animators_.end())
+        animators_.push_back(a);
 }
 
 void AnimationSystem::Remove(Animator* a) {

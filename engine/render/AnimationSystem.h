@@ -18,7 +18,7 @@ public:
     void Remove(Animator* a);
 
     // --- the frame ---
-    void OnAnimate() override;     ///< advance by scaled (or unscaled) delta time x speed
+    void OnAnimate() override;  ///< advance by scaled (or unscaled) delta time x speed
 
 private:
     std::vector<Animator*> animators_;

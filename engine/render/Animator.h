@@ -36,10 +36,10 @@ namespace eng {
 class GameObject;
 
 struct AnimatorStateDef {
-    std::string name;            ///< empty: the clip's name
+    std::string name;  ///< empty: the clip's name
     AnimationClipPtr clip;
-    float speed = 1;             ///< multiplies the animator's speed
-    std::string next;            ///< for a non-looping clip: the state that follows its end
+    float speed = 1;   ///< multiplies the animator's speed
+    std::string next;  ///< for a non-looping clip: the state that follows its end
 };
 
 class Animator : public Component {
@@ -63,22 +63,25 @@ public:
     void Play(const std::string& state, float normalizedTime);
     /// Back to the default state with its pose of time 0.
     void Rebind();
-    float speed = 1;                    ///< playback rate multiplier (2 = twice as fast)
-    bool unscaledTime = false;          ///< advance by real time (menus that play while paused)
-    bool keepStateOnDisable = false;    ///< resume the state after a disable instead of resetting
+    float speed = 1;                  ///< playback rate multiplier (2 = twice as fast)
+    bool unscaledTime = false;        ///< advance by real time (menus that play while paused)
+    bool keepStateOnDisable = false;  ///< resume the state after a disable instead of resetting
 
     // --- current state ---
     const std::string& currentStateName() const { return current_; }
-    bool IsCurrentState(const std::string& name) const { return !current_.empty() && current_ == name; }
-    float stateTime() const { return time_; }                 ///< seconds into the current loop
-    float normalizedTime() const;                             ///< loops done + fraction of this one
-    float currentClipLength() const;                          ///< seconds; 0 without a state
+    bool IsCurrentState(const std::string& name) const {
+        return !current_.empty() && current_ == name;
+    }
+    float stateTime() const { return time_; }  ///< seconds into the current loop
+    float normalizedTime() const;              ///< loops done + fraction of this one
+    float currentClipLength() const;           ///< seconds; 0 without a state
 
     // --- events ---
     using EventHandler = std::function<void()>;
     /// Handler of the clip events named `function` (replaces an earlier one). With an `owner`, the
     /// handler is skipped once that component is destroyed.
-    void SetEventHandler(const std::string& function, EventHandler handler, const Component* owner = nullptr);
+    void SetEventHandler(const std::string& function, EventHandler handler,
+                         const Component* owner = nullptr);
     void RemoveEventHandler(const std::string& function);
 
     // --- driving (AnimationSystem calls Advance; tests may too) ---
@@ -117,11 +120,11 @@ private:
     std::vector<State> states_;
     std::string defaultState_;
     std::string current_;
-    float time_ = 0;          // seconds into the current loop
-    int loops_ = 0;           // completed loops of a looping state
-    bool fresh_ = false;      // the state just started: its start-time events are due
-    bool needsReset_ = true;  // enter the default state at the next enable or advance
-    uint64_t generation_ = 0; // counts state entries: detects a handler that switched state
+    float time_ = 0;           // seconds into the current loop
+    int loops_ = 0;            // completed loops of a looping state
+    bool fresh_ = false;       // the state just started: its start-time events are due
+    bool needsReset_ = true;   // enter the default state at the next enable or advance
+    uint64_t generation_ = 0;  // counts state entries: detects a handler that switched state
     std::map<std::string, Handler> handlers_;
     std::map<std::string, bool> missingLogged_;
     std::map<std::string, Ref<GameObject>> pathCache_;

@@ -6,7 +6,9 @@
 namespace eng {
 
 Camera::Camera(const CameraDef& def)
-    : orthographicSize(def.orthographicSize), backgroundColor(def.backgroundColor), depth(def.depth) {}
+    : orthographicSize(def.orthographicSize),
+      backgroundColor(def.backgroundColor),
+      depth(def.depth) {}
 
 Rect Camera::WorldView() const {
     const Vector3 c = transform().position();
@@ -38,12 +40,24 @@ Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
             w.z - transform().position().z};
 }
 
-Vector3 Camera::ScreenToViewportPoint(Vector3 s) const { return {s.x / Screen::width, s.y / Screen::height, s.z}; }
-Vector3 Camera::ViewportToScreenPoint(Vector3 v) const { return {v.x * Screen::width, v.y * Screen::height, v.z}; }
-Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
-Vector3 Camera::WorldToScreenPoint(Vector3 w) const { return ViewportToScreenPoint(WorldToViewportPoint(w)); }
+Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
+    return {s.x / Screen::width, s.y / Screen::height, s.z};
+}
+Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
+    return {v.x * Screen::width, v.y * Screen::height, v.z};
+}
+Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
+Vector3 Camera::WorldToScreenPoint(Vector3 w) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(w));
+}
 
-void Camera::OnEnable() { RenderWorld::Get().Add(this); }
-void Camera::OnDisable() { RenderWorld::Get().Remove(this); }
+void Camera::OnEnable() {
+    RenderWorld::Get().Add(this);
+}
+void Camera::OnDisable() {
+    RenderWorld::Get().Remove(this);
+}
 
 }  // namespace eng

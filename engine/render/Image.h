@@ -17,7 +17,8 @@ struct Image {
     std::vector<Rgba8> pixels;  ///< width * height, row-major from the top
 
     Image() = default;
-    Image(int w, int h, Rgba8 fill = {}) : width(w), height(h), pixels(size_t(w) * size_t(h), fill) {}
+    Image(int w, int h, Rgba8 fill = {})
+        : width(w), height(h), pixels(size_t(w) * size_t(h), fill) {}
     bool empty() const { return width == 0 || height == 0; }
     Rgba8& at(int x, int y) { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
     const Rgba8& at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }

@@ -5,8 +5,8 @@
 namespace eng {
 
 struct Screen {
-    static constexpr float width = 1280;   ///< reference pixels
-    static constexpr float height = 720;   ///< reference pixels
+    static constexpr float width = 1280;  ///< reference pixels
+    static constexpr float height = 720;  ///< reference pixels
     static constexpr float aspect = width / height;
 };
 

@@ -5,14 +5,17 @@
 
 namespace eng {
 
-SpriteLibrary::SpriteLibrary(std::shared_ptr<const SpriteLibraryAsset> asset) : spriteLibraryAsset(std::move(asset)) {}
+SpriteLibrary::SpriteLibrary(std::shared_ptr<const SpriteLibraryAsset> asset)
+    : spriteLibraryAsset(std::move(asset)) {}
 
 void SpriteLibrary::SetAsset(std::shared_ptr<const SpriteLibraryAsset> asset) {
     spriteLibraryAsset = std::move(asset);
     if (gameObject().activeInHierarchy()) ResolveBelow();
 }
 
-void SpriteLibrary::OnEnable() { ResolveBelow(); }
+void SpriteLibrary::OnEnable() {
+    ResolveBelow();
+}
 
 void SpriteLibrary::ResolveBelow() {
     for (SpriteResolver* r : gameObject().GetComponentsInChildren<SpriteResolver>(false))

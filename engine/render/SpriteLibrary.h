@@ -15,7 +15,8 @@ public:
     explicit SpriteLibrary(std::shared_ptr<const SpriteLibraryAsset> asset);
 
     // --- asset ---
-    std::shared_ptr<const SpriteLibraryAsset> spriteLibraryAsset;  ///< may be null: nothing resolves
+    std::shared_ptr<const SpriteLibraryAsset>
+        spriteLibraryAsset;  ///< may be null: nothing resolves
     /// Swaps the asset and re-resolves every SpriteResolver below (costume changes).
     void SetAsset(std::shared_ptr<const SpriteLibraryAsset> asset);
 

@@ -1,6 +1,7 @@
 #pragma once
-// A sprite library asset: sprites by (category, label), e.g. ("swList", "12") or ("body", "body_3").
-// SpriteLibrary components point at one; SpriteResolver swaps a renderer's sprite through it.
+// A sprite library asset: sprites by (category, label), e.g. ("swList", "12") or ("body",
+// "body_3"). SpriteLibrary components point at one; SpriteResolver swaps a renderer's sprite
+// through it.
 #include <map>
 #include <memory>
 #include <string>

@@ -22,14 +22,20 @@ Vector2 SpriteRenderer::size() const {
     return sprite ? sprite->worldSize() : Vector2{};
 }
 
-void SpriteRenderer::SetSize(Vector2 worldUnits) { sizeOverride_ = worldUnits; }
-void SpriteRenderer::ResetSize() { sizeOverride_.reset(); }
+void SpriteRenderer::SetSize(Vector2 worldUnits) {
+    sizeOverride_ = worldUnits;
+}
+void SpriteRenderer::ResetSize() {
+    sizeOverride_.reset();
+}
 
 void SpriteRenderer::SetSortingLayerName(const std::string& name) {
     sortingLayer = RenderWorld::Get().SortingLayerValue(name);
 }
 
-std::string SpriteRenderer::sortingLayerName() const { return RenderWorld::Get().SortingLayerName(sortingLayer); }
+std::string SpriteRenderer::sortingLayerName() const {
+    return RenderWorld::Get().SortingLayerName(sortingLayer);
+}
 
 SpriteQuad SpriteRenderer::WorldQuad() const {
     const Vector2 s = size();
@@ -60,9 +66,12 @@ void SpriteRenderer::OnEnable() {
     RenderWorld::Get().Add(this);
     // A resolver added before this renderer had nothing to draw on yet.
     if (!sprite)
-        if (auto* resolver = GetComponent<SpriteResolver>(); resolver && resolver->enabled()) resolver->Resolve(false);
+        if (auto* resolver = GetComponent<SpriteResolver>(); resolver && resolver->enabled())
+            resolver->Resolve(false);
 }
 
-void SpriteRenderer::OnDisable() { RenderWorld::Get().Remove(this); }
+void SpriteRenderer::OnDisable() {
+    RenderWorld::Get().Remove(this);
+}
 
 }  // namespace eng

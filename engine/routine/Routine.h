@@ -33,7 +33,9 @@ public:
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr error;
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -45,10 +47,16 @@ public:
     Routine& operator=(Routine&& o) noexcept;
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
-    ~Routine() { if (handle_) handle_.destroy(); }
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
 
     /// Hands the coroutine frame over (to the scheduler).
-    Handle Release() { Handle h = handle_; handle_ = nullptr; return h; }
+    Handle Release() {
+        Handle h = handle_;
+        handle_ = nullptr;
+        return h;
+    }
 
 private:
     explicit Routine(Handle h) : handle_(h) {}
@@ -75,7 +83,9 @@ struct WaitAwaiter {
 struct RoutineAwaiter {
     uint64_t id;
     bool await_ready() const { return RoutineEnded(id); }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = {WaitKind::Routine, 0, id}; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait = {WaitKind::Routine, 0, id};
+    }
     void await_resume() const noexcept {}
 };
 }  // namespace detail
@@ -89,11 +99,17 @@ inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
     return {{WaitKind::SecondsRealtime, detail::RealTimeNow() + seconds, 0}};
 }
 /// Resumes in the next frame, after Update.
-inline detail::WaitAwaiter NextFrame() { return {{WaitKind::NextFrame, 0, 0}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {{WaitKind::NextFrame, 0, 0}};
+}
 /// Resumes at the end of this frame, after rendering.
-inline detail::WaitAwaiter WaitForEndOfFrame() { return {{WaitKind::EndOfFrame, 0, 0}}; }
+inline detail::WaitAwaiter WaitForEndOfFrame() {
+    return {{WaitKind::EndOfFrame, 0, 0}};
+}
 /// Goes on at once if the routine `h` has already ended (or is none); else resumes after Update
 /// in the first frame that finds it ended.
-inline detail::RoutineAwaiter WaitForRoutine(RoutineHandle h) { return {h.id}; }
+inline detail::RoutineAwaiter WaitForRoutine(RoutineHandle h) {
+    return {h.id};
+}
 
 }  // namespace eng

@@ -1,9 +1,9 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <string>
-
-#include <spdlog/spdlog.h>
 
 #include "engine/Engine.h"
 #include "engine/core/Component.h"
@@ -19,11 +19,13 @@ Routine& Routine::operator=(Routine&& o) noexcept {
     return *this;
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-    auto entry = std::make_unique<Entry>(Entry{nextId_++, routine.Release(), &owner,
-                                               owner.aliveToken(), currentFrame_});
+    auto entry = std::make_unique<Entry>(
+        Entry{nextId_++, routine.Release(), &owner, owner.aliveToken(), currentFrame_});
     Entry& e = *entry;
     entries_.push_back(std::move(entry));
     ++owner.routineCount_;
@@ -67,8 +69,9 @@ void RoutineScheduler::Finish(Entry& e) {
 }
 
 RoutineScheduler::Entry* RoutineScheduler::FindEntry(uint64_t id) const {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
-                               [](const std::unique_ptr<Entry>& e, uint64_t v) { return e->id < v; });
+    auto it =
+        std::lower_bound(entries_.begin(), entries_.end(), id,
+                         [](const std::unique_ptr<Entry>& e, uint64_t v) { return e->id < v; });
     return it != entries_.end() && (*it)->id == id ? it->get() : nullptr;
 }
 
@@ -76,8 +79,10 @@ void RoutineScheduler::Stop(RoutineHandle h) {
     if (!h) return;
     Entry* e = FindEntry(h.id);
     if (!e || e->dead) return;
-    if (e->running) e->dead = true;  // destroyed when it suspends
-    else Finish(*e);
+    if (e->running)
+        e->dead = true;  // destroyed when it suspends
+    else
+        Finish(*e);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
@@ -86,8 +91,10 @@ void RoutineScheduler::StopAll(const Component& owner) {
     for (size_t i = 0; i < entries_.size() && owner.routineCount_ > 0; ++i) {
         Entry& e = *entries_[i];
         if (e.owner == &owner && !e.dead) {
-            if (e.running) e.dead = true;
-            else Finish(e);
+            if (e.running)
+                e.dead = true;
+            else
+                Finish(e);
         }
     }
 }
@@ -97,11 +104,13 @@ bool RoutineScheduler::Ended(uint64_t id) const {
     return !e || e->dead;
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle h) const { return h && !Ended(h.id); }
+bool RoutineScheduler::IsRunning(RoutineHandle h) const {
+    return h && !Ended(h.id);
+}
 
 size_t RoutineScheduler::runningCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const auto& e) { return !e->dead; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; }));
 }
 
 void RoutineScheduler::ResumeDue(double gameTime, double realTime, uint64_t frame) {
@@ -117,12 +126,23 @@ void RoutineScheduler::ResumeDue(double gameTime, double realTime, uint64_t fram
         const RoutineWait& w = e.handle.promise().wait;
         bool due = false;
         switch (w.kind) {
-            case WaitKind::Seconds: due = gameTime + 1e-9 >= w.until; break;
-            case WaitKind::SecondsRealtime: due = realTime + 1e-9 >= w.until; break;
-            case WaitKind::NextFrame: due = true; break;
-            case WaitKind::Routine: due = Ended(w.routineId); break;
-            case WaitKind::None: due = true; break;
-            case WaitKind::EndOfFrame: break;
+            case WaitKind::Seconds:
+                due = gameTime + 1e-9 >= w.until;
+                break;
+            case WaitKind::SecondsRealtime:
+                due = realTime + 1e-9 >= w.until;
+                break;
+            case WaitKind::NextFrame:
+                due = true;
+                break;
+            case WaitKind::Routine:
+                due = Ended(w.routineId);
+                break;
+            case WaitKind::None:
+                due = true;
+                break;
+            case WaitKind::EndOfFrame:
+                break;
         }
         if (due) Resume(e, frame);
     }
@@ -155,7 +175,9 @@ void RoutineScheduler::Clear() {
 }
 
 namespace detail {
-bool RoutineEnded(uint64_t id) { return id == 0 || !Engine::Current().routines().IsRunning(RoutineHandle{id}); }
+bool RoutineEnded(uint64_t id) {
+    return id == 0 || !Engine::Current().routines().IsRunning(RoutineHandle{id});
+}
 }  // namespace detail
 
 }  // namespace eng

@@ -28,11 +28,21 @@ void Button::Press() {
     if (interactable && isActiveAndEnabled()) onClick.Invoke();
 }
 
-void Button::OnPointerEnter(PointerEventData&) { hovered_ = true; }
-void Button::OnPointerExit(PointerEventData&) { hovered_ = false; }
-void Button::OnPointerDown(PointerEventData&) { pressed_ = interactable; }
-void Button::OnPointerUp(PointerEventData&) { pressed_ = false; }
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerEnter(PointerEventData&) {
+    hovered_ = true;
+}
+void Button::OnPointerExit(PointerEventData&) {
+    hovered_ = false;
+}
+void Button::OnPointerDown(PointerEventData&) {
+    pressed_ = interactable;
+}
+void Button::OnPointerUp(PointerEventData&) {
+    pressed_ = false;
+}
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
 
 void Button::OnDisable() {
     hovered_ = false;

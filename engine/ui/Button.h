@@ -28,8 +28,8 @@ class Button : public Component,
                public IPointerClickHandler {
 public:
     // --- behaviour ---
-    ActionList onClick;          ///< actions run in order on a click
-    bool interactable = true;    ///< off: no clicks, drawn with the disabled tint
+    ActionList onClick;        ///< actions run in order on a click
+    bool interactable = true;  ///< off: no clicks, drawn with the disabled tint
     ButtonColors colors;
     /// The graphic tinted by state; null: the UIImage on this object.
     void SetTargetGraphic(Graphic* g);

@@ -20,7 +20,11 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-void Canvas::OnEnable() { UIWorld::Get().Add(this); }
-void Canvas::OnDisable() { UIWorld::Get().Remove(this); }
+void Canvas::OnEnable() {
+    UIWorld::Get().Add(this);
+}
+void Canvas::OnDisable() {
+    UIWorld::Get().Remove(this);
+}
 
 }  // namespace eng

@@ -15,14 +15,17 @@ namespace eng {
 
 namespace {
 
-bool Usable(GameObject* obj) { return obj && obj->activeInHierarchy() && !obj->isPendingDestroy(); }
+bool Usable(GameObject* obj) {
+    return obj && obj->activeInHierarchy() && !obj->isPendingDestroy();
+}
 
 // Active-and-enabled components of `obj` implementing I.
 template <class I>
 std::vector<std::pair<Component*, I*>> HandlersOn(GameObject& obj) {
     std::vector<std::pair<Component*, I*>> out;
     for (auto& c : obj.components())
-        if (auto* h = dynamic_cast<I*>(c.get()); h && c->isActiveAndEnabled()) out.push_back({c.get(), h});
+        if (auto* h = dynamic_cast<I*>(c.get()); h && c->isActiveAndEnabled())
+            out.push_back({c.get(), h});
     return out;
 }
 
@@ -69,7 +72,8 @@ GameObject* FindDragHandler(GameObject* obj) {
 // The chain from `obj` up to its root.
 std::vector<GameObject*> Chain(GameObject* obj) {
     std::vector<GameObject*> out;
-    for (Transform* t = obj ? &obj->transform() : nullptr; t; t = t->parent()) out.push_back(&t->gameObject());
+    for (Transform* t = obj ? &obj->transform() : nullptr; t; t = t->parent())
+        out.push_back(&t->gameObject());
     return out;
 }
 
@@ -128,9 +132,15 @@ void EventSystem::OnInput() {
     for (const PointerEvent& e : events) {
         if (e.fromKey) continue;  // a key tap is over no UI and presses nothing
         switch (e.type) {
-            case PointerEvent::Type::Down: PointerDown(e.position); break;
-            case PointerEvent::Type::Move: PointerMove(e.position); break;
-            case PointerEvent::Type::Up: PointerUp(e.position); break;
+            case PointerEvent::Type::Down:
+                PointerDown(e.position);
+                break;
+            case PointerEvent::Type::Move:
+                PointerMove(e.position);
+                break;
+            case PointerEvent::Type::Up:
+                PointerUp(e.position);
+                break;
         }
     }
 }
@@ -163,11 +173,13 @@ void EventSystem::UpdateHover(GameObject* hit) {
     RefreshData();
     for (GameObject* o : oldChain) {
         if (o == common) break;
-        Execute<IPointerExitHandler>(o, "OnPointerExit", [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
+        Execute<IPointerExitHandler>(o, "OnPointerExit",
+                                     [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
     }
     for (GameObject* o : newChain) {
         if (o == common) break;
-        Execute<IPointerEnterHandler>(o, "OnPointerEnter", [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
+        Execute<IPointerEnterHandler>(o, "OnPointerEnter",
+                                      [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
     }
 }
 
@@ -198,7 +210,8 @@ void EventSystem::PointerDown(Vector2 p) {
     GameObject* dragTarget = FindDragHandler(hit);
     drag_ = dragTarget ? dragTarget->ref() : Ref<GameObject>();
     RefreshData();
-    Execute<IPointerDownHandler>(pressTarget, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+    Execute<IPointerDownHandler>(pressTarget, "OnPointerDown",
+                                 [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
 }
 
 void EventSystem::PointerMove(Vector2 p) {
@@ -215,11 +228,13 @@ void EventSystem::PointerMove(Vector2 p) {
         data_.eligibleForClick = false;  // a drag is not a tap
         if (press_.Get() != drag_.Get()) {
             RefreshData();
-            Execute<IPointerUpHandler>(press_.Get(), "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+            Execute<IPointerUpHandler>(press_.Get(), "OnPointerUp",
+                                       [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
             press_ = nullptr;
         }
         RefreshData();
-        Execute<IBeginDragHandler>(drag_.Get(), "OnBeginDrag", [&](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
+        Execute<IBeginDragHandler>(drag_.Get(), "OnBeginDrag",
+                                   [&](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
     }
     if (data_.dragging) {
         RefreshData();
@@ -233,18 +248,21 @@ void EventSystem::PointerUp(Vector2 p) {
 
     GameObject* pressed = press_.Get();
     if (Usable(pressed)) {
-        Execute<IPointerUpHandler>(pressed, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+        Execute<IPointerUpHandler>(pressed, "OnPointerUp",
+                                   [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
         if (data_.eligibleForClick && FindHandler<IPointerClickHandler>(hit) == pressed) {
             RefreshData();
-            Execute<IPointerClickHandler>(pressed, "OnPointerClick",
-                                          [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
+            Execute<IPointerClickHandler>(pressed, "OnPointerClick", [&](IPointerClickHandler& h) {
+                h.OnPointerClick(data_);
+            });
         }
     }
     if (data_.dragging) {
         RefreshData();
         ExecuteHierarchy<IDropHandler>(hit, "OnDrop", [&](IDropHandler& h) { h.OnDrop(data_); });
         RefreshData();
-        Execute<IEndDragHandler>(drag_.Get(), "OnEndDrag", [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
+        Execute<IEndDragHandler>(drag_.Get(), "OnEndDrag",
+                                 [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
     }
     held_ = false;
     press_ = drag_ = nullptr;

@@ -39,8 +39,8 @@ public:
     bool isDragging() const { return data_.dragging; }
 
     // --- settings ---
-    float dragThreshold = 10;   ///< reference pixels the held pointer moves before a drag begins
-    bool worldEvents = true;    ///< also hit world colliders (off: UI only)
+    float dragThreshold = 10;  ///< reference pixels the held pointer moves before a drag begins
+    bool worldEvents = true;   ///< also hit world colliders (off: UI only)
 
     // --- the frame ---
     void OnInput() override;

@@ -13,10 +13,13 @@ constexpr Vector2 kBoardSize{1240, 84};
 constexpr float kBoardFromTop = 60;  // reference pixels from the top edge to the board's middle
 }  // namespace
 
-void NoticeBoard::Show(const std::string& text, float seconds) { Engine::Current().Module<NoticeBoard>().Post(text, seconds); }
+void NoticeBoard::Show(const std::string& text, float seconds) {
+    Engine::Current().Module<NoticeBoard>().Post(text, seconds);
+}
 
 std::string NoticeBoard::Current() {
-    NoticeBoard* board = Engine::HasCurrent() ? Engine::Current().FindModule<NoticeBoard>() : nullptr;
+    NoticeBoard* board =
+        Engine::HasCurrent() ? Engine::Current().FindModule<NoticeBoard>() : nullptr;
     return board ? board->text_ : std::string();
 }
 
@@ -29,14 +32,17 @@ void NoticeBoard::Post(const std::string& text, float seconds) {
         DontDestroyOnLoad(root);
         root->AddComponent<Canvas>(CanvasDef{.sortingOrder = kBoardOrder});
         GameObject* back = CreateGameObject("back", &root->transform());
-        back->AddComponent<RectTransform>(RectTransformDef{.size = kBoardSize, .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}})
+        back
+            ->AddComponent<RectTransform>(RectTransformDef{
+                .size = kBoardSize, .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}})
             ->SetAnchoredPosition({0, -kBoardFromTop});
         auto* shade = back->AddComponent<UIImage>();
         shade->color = Color{0.08f, 0.06f, 0.10f, 0.85f};
         shade->raycastTarget = false;  // a notice never swallows a tap
         GameObject* line = CreateGameObject("text", &back->transform());
         line->AddComponent<RectTransform>(RectTransformDef{.size = kBoardSize - Vector2{24, 8}});
-        line->AddComponent<Text>(TextDef{.text = "", .fontSize = 24, .color = Color::White()})->raycastTarget = false;
+        line->AddComponent<Text>(TextDef{.text = "", .fontSize = 24, .color = Color::White()})
+            ->raycastTarget = false;
         board_ = root->ref();
     }
     if (auto* t = root->GetComponentInChildren<Text>(true)) t->text = text;

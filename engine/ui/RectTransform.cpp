@@ -11,7 +11,9 @@ namespace eng {
 RectTransform::RectTransform(const RectTransformDef& def)
     : sizeDelta(def.size), anchorMin(def.anchorMin), anchorMax(def.anchorMax), pivot(def.pivot) {}
 
-Vector2 RectTransform::anchoredPosition() const { return transform().localPosition.xy(); }
+Vector2 RectTransform::anchoredPosition() const {
+    return transform().localPosition.xy();
+}
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
     transform().localPosition.x = p.x;
@@ -38,7 +40,8 @@ bool SpaceOnCanvas(const GameObject& obj, UISpace& out) {
     Canvas* canvas = RootCanvasOf(obj);
     if (!canvas || &canvas->gameObject() == &obj) return false;
     std::vector<const GameObject*> chain;
-    for (const Transform* t = &obj.transform(); t && &t->gameObject() != &canvas->gameObject(); t = t->parent())
+    for (const Transform* t = &obj.transform(); t && &t->gameObject() != &canvas->gameObject();
+         t = t->parent())
         chain.push_back(&t->gameObject());
     out = CanvasRootSpace(*canvas);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) out = ChildSpace(out, **it);

@@ -2,7 +2,9 @@
 
 namespace eng {
 
-Text::Text() { raycastTarget = false; }
+Text::Text() {
+    raycastTarget = false;
+}
 
 Text::Text(const TextDef& def) : text(def.text), fontSize(def.fontSize), alignment(def.alignment) {
     color = def.color;

@@ -11,7 +11,9 @@ UIImage::UIImage(const UIImageDef& def) : sprite(def.sprite), type(def.type) {
 
 namespace {
 // Start-side origins (Left, Bottom) cut from the far end; end-side origins from the near end.
-bool FromStart(FillOrigin o) { return o == FillOrigin::Left || o == FillOrigin::Bottom; }
+bool FromStart(FillOrigin o) {
+    return o == FillOrigin::Left || o == FillOrigin::Bottom;
+}
 }  // namespace
 
 Rect UIImage::DrawnRect(Rect r) const {

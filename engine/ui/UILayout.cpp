@@ -28,7 +28,10 @@ UISpace ChildSpace(const UISpace& parent, const GameObject& child) {
     // Without a RectTransform: a zero-size point anchored at the parent's centre.
     RectTransformDef d{.size = {0, 0}};
     if (const RectTransform* r = child.GetComponent<RectTransform>())
-        d = {.size = r->sizeDelta, .anchorMin = r->anchorMin, .anchorMax = r->anchorMax, .pivot = r->pivot};
+        d = {.size = r->sizeDelta,
+             .anchorMin = r->anchorMin,
+             .anchorMax = r->anchorMax,
+             .pivot = r->pivot};
     const RectTransformDef* rt = &d;
     const Rect& pr = parent.rect;
     const Vector2 regionMin{pr.x + rt->anchorMin.x * pr.w, pr.y + rt->anchorMin.y * pr.h};
@@ -39,7 +42,8 @@ UISpace ChildSpace(const UISpace& parent, const GameObject& child) {
                                 regionMin.y + (regionMax.y - regionMin.y) * rt->pivot.y + lp.y};
     const Vector3& ls = child.transform().localScale;
     UISpace s;
-    s.origin = {parent.origin.x + pivotInParent.x * parent.scale.x, parent.origin.y + pivotInParent.y * parent.scale.y};
+    s.origin = {parent.origin.x + pivotInParent.x * parent.scale.x,
+                parent.origin.y + pivotInParent.y * parent.scale.y};
     s.scale = {parent.scale.x * ls.x, parent.scale.y * ls.y};
     s.rect = {-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y};
     return s;

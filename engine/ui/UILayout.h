@@ -10,9 +10,9 @@ class GameObject;
 
 /// An element's own space placed on its canvas: canvas point = origin + local point x scale.
 struct UISpace {
-    Vector2 origin;        ///< the element's pivot on the canvas (output units)
-    Vector2 scale{1, 1};   ///< element units -> output units
-    Rect rect;             ///< the element's rectangle in its own space (pivot at 0, 0)
+    Vector2 origin;       ///< the element's pivot on the canvas (output units)
+    Vector2 scale{1, 1};  ///< element units -> output units
+    Rect rect;            ///< the element's rectangle in its own space (pivot at 0, 0)
 };
 
 /// The space of a root canvas: screen space spans the reference screen (pivot at its centre);

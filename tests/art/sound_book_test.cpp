@@ -1,13 +1,13 @@
 // The synthesized sounds: every one SoundM needs, audible, of the right kind and length, the
 // music loops seamless, and the same samples on every start.
+#include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
 
 #include "art/sound/SoundBook.h"
 
@@ -21,9 +21,9 @@ struct Expected {
 };
 // The names SoundM's sources are filled from.
 const Expected kSounds[] = {
-    {"attSound", false},   {"attSound01", false},    {"stepSound", false}, {"uISound", false},
+    {"attSound", false},      {"attSound01", false}, {"stepSound", false},   {"uISound", false},
     {"uISoundButton", false}, {"coinSound", false},  {"coinSound01", false}, {"itemEat", false},
-    {"suJump", false},     {"bgmSound01", true},     {"bgmSound02", true}, {"bgmSound03", true},
+    {"suJump", false},        {"bgmSound01", true},  {"bgmSound02", true},   {"bgmSound03", true},
     {"bgmSoundLobby", true},
 };
 
@@ -77,7 +77,8 @@ TEST(SoundBook, MusicLoopsJoinAsSmoothlyAsAnyTwoNeighbouringSamples) {
         const auto& s = SoundBook::Get(name)->samples();
         for (int ch = 0; ch < 2; ++ch) {
             std::vector<int> steps;
-            for (size_t i = ch + 2; i < s.size(); i += 2) steps.push_back(std::abs(s[i] - s[i - 2]));
+            for (size_t i = ch + 2; i < s.size(); i += 2)
+                steps.push_back(std::abs(s[i] - s[i - 2]));
             // A seamless joint is an ordinary step between neighbours; a sound cut off at the
             // loop's end jumps further than nine steps in ten.
             std::nth_element(steps.begin(), steps.begin() + steps.size() * 9 / 10, steps.end());
@@ -106,6 +107,8 @@ TEST(SoundBook, PreloadMakesEverySoundWithoutAComplaint) {
     EXPECT_TRUE(sink->last_formatted().empty()) << sink->last_formatted().front();
 }
 
-TEST(SoundBook, AnUnknownNameGivesNoClip) { EXPECT_EQ(SoundBook::Get("bgmSound04"), nullptr); }
+TEST(SoundBook, AnUnknownNameGivesNoClip) {
+    EXPECT_EQ(SoundBook::Get("bgmSound04"), nullptr);
+}
 
 }  // namespace

@@ -12,13 +12,21 @@ using rb::SongDef;
 SongDef OneNote(int eighth) {
     std::string lead;
     for (int i = 0; i < 8; ++i) lead += i == eighth ? "A4 " : ". ";
-    return {.name = "probe", .bpm = 150, .chords = {"Am"}, .lead = lead, .echo = 0,
-            .bass = ". . . . . . . .", .arp = "", .drums = "................", .fill = ""};
+    return {.name = "probe",
+            .bpm = 150,
+            .chords = {"Am"},
+            .lead = lead,
+            .echo = 0,
+            .bass = ". . . . . . . .",
+            .arp = "",
+            .drums = "................",
+            .fill = ""};
 }
 
 double Energy(const std::vector<float>& s, size_t fromFrame, size_t frames) {
     double e = 0;
-    for (size_t i = fromFrame; i < fromFrame + frames; ++i) e += s[2 * i] * s[2 * i] + s[2 * i + 1] * s[2 * i + 1];
+    for (size_t i = fromFrame; i < fromFrame + frames; ++i)
+        e += s[2 * i] * s[2 * i] + s[2 * i + 1] * s[2 * i + 1];
     return e;
 }
 

@@ -71,7 +71,9 @@ protected:
     std::string SnapshotPath() const { return dir + "SaveData.json"; }
 
     /// A store created the way a start-up scene creates it (Awake runs at once).
-    WriteJson* CreateStore() { return eng::CreateGameObject("WriteJson")->AddComponent<WriteJson>(); }
+    WriteJson* CreateStore() {
+        return eng::CreateGameObject("WriteJson")->AddComponent<WriteJson>();
+    }
 
     /// Closes the game (engine and preference file) and starts it again: a new day.
     void Restart() {

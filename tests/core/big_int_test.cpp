@@ -24,9 +24,10 @@ TEST(BigInt, OnlyPlainDecimalTextIsAccepted) {
         const char* text;
         bool valid;
     };
-    const Case cases[] = {{"0", true},   {"42", true}, {"-42", true}, {"", false},  {"-", false},
-                          {"+1", false}, {" 1", false}, {"1 ", false}, {"1e3", false}, {"12a", false},
-                          {"--1", false}, {"0x1", false}, {"1,000", false}};
+    const Case cases[] = {{"0", true},     {"42", true},   {"-42", true},  {"", false},
+                          {"-", false},    {"+1", false},  {" 1", false},  {"1 ", false},
+                          {"1e3", false},  {"12a", false}, {"--1", false}, {"0x1", false},
+                          {"1,000", false}};
     for (const Case& c : cases) {
         EXPECT_EQ(IsDecimalText(c.text), c.valid) << '"' << c.text << '"';
         EXPECT_EQ(ParseDecimal(c.text).has_value(), c.valid) << '"' << c.text << '"';
@@ -55,7 +56,8 @@ TEST(BigInt, ConversionToInt32SaturatesAtTheRange) {
 
 TEST(BigInt, SixtyFourBitValuesConvertExactly) {
     EXPECT_EQ(ToDecimalText(FromInt64(std::numeric_limits<int64_t>::max())), "9223372036854775807");
-    EXPECT_EQ(ToDecimalText(FromInt64(std::numeric_limits<int64_t>::min())), "-9223372036854775808");
+    EXPECT_EQ(ToDecimalText(FromInt64(std::numeric_limits<int64_t>::min())),
+              "-9223372036854775808");
     EXPECT_EQ(ToDecimalText(FromInt64(1766000000)), "1766000000");
 }
 

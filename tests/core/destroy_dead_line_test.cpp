@@ -21,7 +21,8 @@ struct DeadLineFixture : ::testing::Test {
         GameObject* strip = eng::CreateGameObject("strip");
         strip->tag = stripTag;
         strip->transform().SetPosition({3, 0, 0});
-        strip->AddComponent<eng::BoxCollider2D>(eng::BoxCollider2D::Def{.size = {1, 4}, .isTrigger = true});
+        strip->AddComponent<eng::BoxCollider2D>(
+            eng::BoxCollider2D::Def{.size = {1, 4}, .isTrigger = true});
 
         coin = eng::CreateGameObject("coin");
         coin->AddComponent<eng::Rigidbody2D>(

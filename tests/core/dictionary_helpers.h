@@ -9,7 +9,8 @@
 
 namespace rb::test {
 
-inline std::optional<BigInt> At(const OrderedDictionary<std::string, BigInt>& dict, const std::string& key) {
+inline std::optional<BigInt> At(const OrderedDictionary<std::string, BigInt>& dict,
+                                const std::string& key) {
     const BigInt* value = dict.Find(key);
     return value ? std::optional<BigInt>(*value) : std::nullopt;
 }

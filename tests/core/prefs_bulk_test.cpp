@@ -24,7 +24,8 @@ struct Backend {
 
 const Backend kBackends[] = {
     {"memory", [](const std::string&) { return std::make_unique<eng::MemoryPrefs>(); }},
-    {"sqlite", [](const std::string& dir) {
+    {"sqlite",
+     [](const std::string& dir) {
          return std::make_unique<eng::SqlitePrefs>(eng::SqlitePrefsDef{.path = dir + "/prefs.db"});
      }},
 };
@@ -39,18 +40,23 @@ TEST(PrefsBulk, ReplacingTextEntriesKeepsIntegersAndListsByKey) {
             prefs->SetString("alpha", "2");
             prefs->SetInt("SeverLoad", 1);
             prefs->SetInt("flag", 7);
-            EXPECT_EQ(prefs->TextEntries(), (std::vector<PrefsTextEntry>{{"alpha", "2"}, {"zeta", "1"}})) << b.name;
+            EXPECT_EQ(prefs->TextEntries(),
+                      (std::vector<PrefsTextEntry>{{"alpha", "2"}, {"zeta", "1"}}))
+                << b.name;
 
             const std::vector<PrefsTextEntry> snapshot{{"mid", "30"}, {"flag", "8"}};
             prefs->ReplaceTextEntries(snapshot, {});
-            EXPECT_EQ(prefs->TextEntries(), (std::vector<PrefsTextEntry>{{"flag", "8"}, {"mid", "30"}})) << b.name;
+            EXPECT_EQ(prefs->TextEntries(),
+                      (std::vector<PrefsTextEntry>{{"flag", "8"}, {"mid", "30"}}))
+                << b.name;
             EXPECT_FALSE(prefs->HasKey("zeta")) << b.name;
             EXPECT_EQ(prefs->GetInt("SeverLoad"), 1) << b.name;
             EXPECT_EQ(prefs->GetString("flag"), "8") << b.name;  // the listed key became text
         }
         if (std::string(b.name) == "sqlite") {  // and so it is on disk
             auto reopened = b.make(dir);
-            EXPECT_EQ(reopened->TextEntries(), (std::vector<PrefsTextEntry>{{"flag", "8"}, {"mid", "30"}}));
+            EXPECT_EQ(reopened->TextEntries(),
+                      (std::vector<PrefsTextEntry>{{"flag", "8"}, {"mid", "30"}}));
             EXPECT_EQ(reopened->GetInt("SeverLoad"), 1);
         }
         fs::remove_all(dir);

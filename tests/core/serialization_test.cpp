@@ -1,9 +1,10 @@
+#include "core/Serialization.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "dictionary_helpers.h"
-#include "core/Serialization.h"
 
 namespace rb {
 namespace {

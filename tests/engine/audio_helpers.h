@@ -1,11 +1,11 @@
 #pragma once
 // Helpers of the audio tests: clips of a known length and a back-end that records its calls.
+#include <fmt/format.h>
+
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
@@ -18,7 +18,8 @@ inline eng::AudioClipPtr Tone(double seconds, int channels = 1, const std::strin
     std::vector<int16_t> s(frames * channels);
     for (size_t i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
-            s[i * channels + c] = static_cast<int16_t>(8000 * std::sin(2 * 3.14159265 * 440 * i / 44100.0));
+            s[i * channels + c] =
+                static_cast<int16_t>(8000 * std::sin(2 * 3.14159265 * 440 * i / 44100.0));
     return std::make_shared<const eng::AudioClip>(name, channels, std::move(s));
 }
 
@@ -30,10 +31,13 @@ public:
     int AcquireVoice() override { return nextVoice_++; }
     void ReleaseVoice(int voice) override { log.push_back(fmt::format("release {}", voice)); }
     void Start(int voice, const eng::AudioClipPtr& clip, bool loop, float gain) override {
-        log.push_back(fmt::format("start {} {} loop={} gain={:.2f}", voice, clip->name(), loop ? 1 : 0, gain));
+        log.push_back(fmt::format("start {} {} loop={} gain={:.2f}", voice, clip->name(),
+                                  loop ? 1 : 0, gain));
     }
     void Halt(int voice) override { log.push_back(fmt::format("halt {}", voice)); }
-    void SetGain(int voice, float gain) override { log.push_back(fmt::format("gain {} {:.2f}", voice, gain)); }
+    void SetGain(int voice, float gain) override {
+        log.push_back(fmt::format("gain {} {:.2f}", voice, gain));
+    }
     int StartOneShot(const eng::AudioClipPtr& clip, float gain) override {
         const int voice = 100 + oneShots_++;
         log.push_back(fmt::format("oneshot {} {} gain={:.2f}", voice, clip->name(), gain));

@@ -1,8 +1,8 @@
 // AudioSource: playing state follows the clip's length in real time, the same on the silent
 // back-end and on SDL2_mixer (SDL's dummy device here).
-#include <cstdlib>
-
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "audio_helpers.h"
 #include "engine/Engine.h"
@@ -54,7 +54,7 @@ TEST_P(AudioSourceOnEachBackend, IsPlayingLastsAsLongAsTheClipInRealTime) {
     Run(29);                     // 0.483 s
     EXPECT_TRUE(src_->isPlaying());
     EXPECT_NEAR(src_->time(), 29 * kFrame, 1e-6);
-    Run(2);                      // 0.517 s
+    Run(2);  // 0.517 s
     EXPECT_FALSE(src_->isPlaying());
     EXPECT_EQ(src_->time(), 0);
 }
@@ -101,8 +101,13 @@ TEST_P(AudioSourceOnEachBackend, StopsWhenTheObjectOrTheComponentIsSwitchedOff) 
     const Case cases[] = {
         {"object", [](eng::GameObject& o, AudioSource&) { o.SetActive(false); },
          [](eng::GameObject& o, AudioSource&) { o.SetActive(true); }},
-        {"parent", [](eng::GameObject& o, AudioSource&) { o.transform().parent()->gameObject().SetActive(false); },
-         [](eng::GameObject& o, AudioSource&) { o.transform().parent()->gameObject().SetActive(true); }},
+        {"parent",
+         [](eng::GameObject& o, AudioSource&) {
+             o.transform().parent()->gameObject().SetActive(false);
+         },
+         [](eng::GameObject& o, AudioSource&) {
+             o.transform().parent()->gameObject().SetActive(true);
+         }},
         {"component", [](eng::GameObject&, AudioSource& s) { s.SetEnabled(false); },
          [](eng::GameObject&, AudioSource& s) { s.SetEnabled(true); }},
     };

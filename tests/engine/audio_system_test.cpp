@@ -1,15 +1,15 @@
 // AudioSystem: what the mixer back-end is told, the fall-back when no device opens, and clips.
-#include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "audio_helpers.h"
 #include "engine/Engine.h"
@@ -67,7 +67,8 @@ TEST_F(AudioSystemWithRecorder, MuteSilencesARunningPlayWithoutStoppingIt) {
     src_->mute = false;
     src_->volume = 2.0f;  // beyond full: full
     Run(1);
-    EXPECT_THAT(rec_->log, ElementsAre("start 0 hit loop=1 gain=0.50", "gain 0 0.00", "gain 0 1.00"));
+    EXPECT_THAT(rec_->log,
+                ElementsAre("start 0 hit loop=1 gain=0.50", "gain 0 0.00", "gain 0 1.00"));
 }
 
 TEST_F(AudioSystemWithRecorder, AMutedSourceStartsSilentAndKeepsItsVoice) {
@@ -75,7 +76,8 @@ TEST_F(AudioSystemWithRecorder, AMutedSourceStartsSilentAndKeepsItsVoice) {
     src_->Play();
     Run(40);  // past the end: the play is over, no halt needed
     src_->Play();
-    EXPECT_THAT(rec_->log, ElementsAre("start 0 hit loop=0 gain=0.00", "start 0 hit loop=0 gain=0.00"));
+    EXPECT_THAT(rec_->log,
+                ElementsAre("start 0 hit loop=0 gain=0.00", "start 0 hit loop=0 gain=0.00"));
 }
 
 TEST_F(AudioSystemWithRecorder, StopAndDestroyHaltTheVoiceAndDestroyGivesItBack) {
@@ -135,12 +137,16 @@ TEST(AudioSystemFallback, ASoundDeviceThatDoesNotOpenFallsBackToSilent) {
     }
     logger->sinks().pop_back();
     AudioSystem::UseSilent(wasSilent);
-    if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (old)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 
     int warnings = 0;
     for (const std::string& line : sink->last_formatted())
-        if (line.find("AUDIO:") != std::string::npos && line.find("without sound") != std::string::npos) ++warnings;
+        if (line.find("AUDIO:") != std::string::npos &&
+            line.find("without sound") != std::string::npos)
+            ++warnings;
     EXPECT_EQ(warnings, 1);
 }
 
@@ -199,14 +205,15 @@ TEST(AudioClip, KnowsItsLengthAndSavesAs16BitPcmWav) {
         return v;
     };
     auto s16 = [&](size_t at) {
-        return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));
+        return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) |
+                                    (static_cast<uint8_t>(bytes[at + 1]) << 8));
     };
     EXPECT_EQ(bytes.substr(0, 4), "RIFF");
     EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
-    EXPECT_EQ(u32(22) & 0xFFFF, 2u);      // channels
-    EXPECT_EQ(u32(24), 44100u);           // sample rate
-    EXPECT_EQ(u32(28), 44100u * 4u);      // bytes per second
-    EXPECT_EQ(u32(40), 11025u * 4u);      // data bytes
+    EXPECT_EQ(u32(22) & 0xFFFF, 2u);  // channels
+    EXPECT_EQ(u32(24), 44100u);       // sample rate
+    EXPECT_EQ(u32(28), 44100u * 4u);  // bytes per second
+    EXPECT_EQ(u32(40), 11025u * 4u);  // data bytes
     EXPECT_EQ(s16(44 + 2 * 7), clip->samples()[7]);
     std::remove(path.c_str());
 }

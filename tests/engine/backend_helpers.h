@@ -28,7 +28,8 @@ inline eng::Camera* MakeCamera(float x = 0, float y = 0, float orthographicSize 
     eng::GameObject* obj = eng::CreateGameObject("Main Camera");
     obj->tag = "MainCamera";
     obj->transform().localPosition = {x, y, -10};
-    auto* cam = obj->AddComponent<eng::Camera>(eng::CameraDef{.orthographicSize = orthographicSize});
+    auto* cam =
+        obj->AddComponent<eng::Camera>(eng::CameraDef{.orthographicSize = orthographicSize});
     cam->backgroundColor = kBackground;
     return cam;
 }
@@ -53,7 +54,8 @@ inline std::shared_ptr<eng::Texture> SolidTexture(int w, int h, eng::Rgba8 c) {
 }
 
 /// The whole texture as a sprite of 1 x 1 world unit per 32 pixels, pivot in the centre.
-inline eng::SpritePtr WholeSprite(const std::shared_ptr<eng::Texture>& tex, float pixelsPerUnit = 32) {
+inline eng::SpritePtr WholeSprite(const std::shared_ptr<eng::Texture>& tex,
+                                  float pixelsPerUnit = 32) {
     auto s = std::make_shared<eng::Sprite>();
     s->texture = tex;
     s->w = tex->image.width;
@@ -63,7 +65,8 @@ inline eng::SpritePtr WholeSprite(const std::shared_ptr<eng::Texture>& tex, floa
 }
 
 inline bool Near(eng::Rgba8 a, eng::Rgba8 b, int tolerance = 4) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 /// Pixel of a captured picture at output coordinates (y down).

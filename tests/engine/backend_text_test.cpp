@@ -1,8 +1,7 @@
 // Texts: the font covers Latin, Hangul and Japanese, glyphs are really drawn, strings are
 // rasterised once, and lines break and align within the text's rectangle.
-#include <gtest/gtest.h>
-
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
@@ -25,7 +24,8 @@ namespace {
 // The texts here are Latin, Korean and Japanese, as an application with those languages asks.
 const FontChoice& TheFont() {
     static const bool asked = [] {
-        FontLocator::SetRequest({.samples = {U'A', U'z', U'설', U'정', U'あ', U'ア', U'設', U'定'}, .languages = {"ko", "ja"}});
+        FontLocator::SetRequest({.samples = {U'A', U'z', U'설', U'정', U'あ', U'ア', U'設', U'定'},
+                                 .languages = {"ko", "ja"}});
         return true;
     }();
     (void)asked;
@@ -64,10 +64,12 @@ struct TextFixture : ::testing::Test {
     }
 
     // A text whose rectangle's lower-left corner is at reference (x, y).
-    Text* AddText(Rect r, const std::string& s, float size = 64, TextAnchor anchor = TextAnchor::MiddleCenter) {
+    Text* AddText(Rect r, const std::string& s, float size = 64,
+                  TextAnchor anchor = TextAnchor::MiddleCenter) {
         GameObject* o = CreateGameObject("text", &canvas->transform());
-        o->AddComponent<RectTransform>(RectTransformDef{.size = {r.w, r.h}, .anchorMin = {0, 0}, .anchorMax = {0, 0},
-                                                       .pivot = {0, 0}})
+        o
+            ->AddComponent<RectTransform>(RectTransformDef{
+                .size = {r.w, r.h}, .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}})
             ->SetAnchoredPosition({r.x, r.y});
         Text* t = o->AddComponent<Text>(TextDef{.text = s, .fontSize = size, .alignment = anchor});
         return t;
@@ -103,7 +105,8 @@ TEST(FontLocator, FindsAFontWithLatinHangulAndJapaneseGlyphs) {
     EXPECT_TRUE(f.coversAllScripts) << f.family << " lacks Hangul or Japanese glyphs";
     TextCache cache;
     ASSERT_TRUE(cache.Open(nullptr, f));
-    for (char32_t c : FontLocator::request().samples) EXPECT_TRUE(cache.HasGlyph(c)) << "U+" << std::hex << uint32_t(c);
+    for (char32_t c : FontLocator::request().samples)
+        EXPECT_TRUE(cache.HasGlyph(c)) << "U+" << std::hex << uint32_t(c);
 }
 
 TEST_F(TextFixture, KoreanAndJapaneseAreDrawnAsRealGlyphsNotBoxes) {
@@ -115,8 +118,9 @@ TEST_F(TextFixture, KoreanAndJapaneseAreDrawnAsRealGlyphsNotBoxes) {
     for (const char* candidate : {"\xEE\x80\x80" /* U+E000 */, "\xF4\x8F\xBF\xBD" /* U+10FFFD */}) {
         char32_t cp = 0;
         const auto* u = reinterpret_cast<const unsigned char*>(candidate);
-        cp = (u[0] & 0xF0) == 0xF0 ? ((u[0] & 7) << 18) | ((u[1] & 63) << 12) | ((u[2] & 63) << 6) | (u[3] & 63)
-                                   : ((u[0] & 15) << 12) | ((u[1] & 63) << 6) | (u[2] & 63);
+        cp = (u[0] & 0xF0) == 0xF0
+                 ? ((u[0] & 7) << 18) | ((u[1] & 63) << 12) | ((u[2] & 63) << 6) | (u[3] & 63)
+                 : ((u[0] & 15) << 12) | ((u[1] & 63) << 6) | (u[2] & 63);
         if (!renderer.texts().HasGlyph(cp)) {
             missing = candidate;
             break;
@@ -140,13 +144,15 @@ TEST_F(TextFixture, KoreanAndJapaneseAreDrawnAsRealGlyphsNotBoxes) {
         SCOPED_TRACE(glyphs[i]);
         EXPECT_GT(masks[i].count(), 150) << "the glyph has ink";
         EXPECT_GT(masks[i].Difference(box), 150) << "it is not the missing-glyph box";
-        for (size_t j = 0; j < i; ++j) EXPECT_GT(masks[i].Difference(masks[j]), 150) << "differs from " << glyphs[j];
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_GT(masks[i].Difference(masks[j]), 150) << "differs from " << glyphs[j];
     }
 }
 
 TEST_F(TextFixture, AnUnchangedStringIsNotRasterisedAgain) {
     Text* gold = AddText({100, 100, 300, 60}, "Gold 1,234", 28);
-    for (int i = 0; i < 10; ++i) AddText({100, 200.0f + 40 * static_cast<float>(i), 300, 40}, "설정 / 設定", 28);
+    for (int i = 0; i < 10; ++i)
+        AddText({100, 200.0f + 40 * static_cast<float>(i), 300, 40}, "설정 / 設定", 28);
     engine.Frame(1.0 / 60);
     const uint64_t first = renderer.texts().rasterizeCount();
     EXPECT_EQ(first, 2u) << "ten copies of one string share a raster";
@@ -175,7 +181,8 @@ TEST(TextCache, DropsStringsThatAreNoLongerDrawn) {
     ASSERT_TRUE(renderer.OpenOffscreen());
     renderer.UseFont(TheFont());
     TextCache& cache = renderer.texts();
-    for (int i = 0; i < 50; ++i) ASSERT_NE(cache.Get("score " + std::to_string(i), {.pixelSize = 20}), nullptr);
+    for (int i = 0; i < 50; ++i)
+        ASSERT_NE(cache.Get("score " + std::to_string(i), {.pixelSize = 20}), nullptr);
     EXPECT_EQ(cache.size(), 50u);
     for (int frame = 0; frame < 400; ++frame) {
         cache.Get("kept", {.pixelSize = 20});
@@ -203,9 +210,13 @@ TEST(TextCache, BreaksLinesAtNewlinesSpacesAndBetweenCjkCharacters) {
         const char* joiner;  // what the breaks removed
     };
     const Case cases[] = {
-        {"English at spaces", "If you can't defeat a normal monster at once, you will receive some damage.", 260, " "},
-        {"Korean at spaces", "폭탄형 몬스터는 피하는 것을 추천합니다. 한 번에 처치하지 못하면 피해를 받습니다.", 240, " "},
-        {"Japanese between characters", "爆弾型のモンスターは避けることをおすすめします。", 200, ""},
+        {"English at spaces",
+         "If you can't defeat a normal monster at once, you will receive some damage.", 260, " "},
+        {"Korean at spaces",
+         "폭탄형 몬스터는 피하는 것을 추천합니다. 한 번에 처치하지 못하면 피해를 받습니다.", 240,
+         " "},
+        {"Japanese between characters", "爆弾型のモンスターは避けることをおすすめします。", 200,
+         ""},
         {"one long word", "Supercalifragilisticexpialidocious", 120, ""},
     };
     for (const Case& c : cases) {
@@ -228,8 +239,9 @@ TEST_F(TextFixture, TextsAlignInTheirRectangle) {
         float fx, fy;  // 0 left/top, 0.5 centre, 1 right/bottom
     };
     const Case cases[] = {
-        {TextAnchor::UpperLeft, 0, 0},    {TextAnchor::UpperRight, 1, 0},   {TextAnchor::MiddleCenter, 0.5f, 0.5f},
-        {TextAnchor::LowerLeft, 0, 1},    {TextAnchor::LowerRight, 1, 1},   {TextAnchor::MiddleLeft, 0, 0.5f},
+        {TextAnchor::UpperLeft, 0, 0},          {TextAnchor::UpperRight, 1, 0},
+        {TextAnchor::MiddleCenter, 0.5f, 0.5f}, {TextAnchor::LowerLeft, 0, 1},
+        {TextAnchor::LowerRight, 1, 1},         {TextAnchor::MiddleLeft, 0, 0.5f},
     };
     const Rect r{200, 200, 600, 300};  // output: x 200..800, y 220..520
     Text* t = AddText(r, "HEH", 48);
@@ -238,7 +250,8 @@ TEST_F(TextFixture, TextsAlignInTheirRectangle) {
         t->alignment = c.anchor;
         const Box b = BoxOf(renderer.Capture());
         ASSERT_FALSE(b.empty());
-        const float w = static_cast<float>(b.right - b.left), h = static_cast<float>(b.bottom - b.top);
+        const float w = static_cast<float>(b.right - b.left),
+                    h = static_cast<float>(b.bottom - b.top);
         const float wantX = 200 + (600 - w) * c.fx, wantY = 220 + (300 - h) * c.fy;
         // Glyphs sit inside their line box (side bearings, ascent and descent): a few pixels slack.
         EXPECT_NEAR(b.left, wantX, 8);
@@ -251,14 +264,16 @@ TEST_F(TextFixture, TextsAlignInTheirRectangle) {
     Box second;
     for (int y = 300; y < 520; ++y)
         for (int x = 200; x < 800; ++x)
-            if (img.at(x, y).g > 128) second.left = std::min(second.left, x), second.right = std::max(second.right, x);
+            if (img.at(x, y).g > 128)
+                second.left = std::min(second.left, x), second.right = std::max(second.right, x);
     ASSERT_FALSE(second.empty());
     EXPECT_NEAR(second.cx(), 500, 6);
     EXPECT_LT(second.right - second.left, 60);
 }
 
 TEST_F(TextFixture, WrappedTextStaysWithinTheRectangleWidth) {
-    AddText({300, 100, 300, 500}, "If you can't defeat a normal monster at once, you will receive some damage.", 32,
+    AddText({300, 100, 300, 500},
+            "If you can't defeat a normal monster at once, you will receive some damage.", 32,
             TextAnchor::UpperLeft);
     const Box b = BoxOf(renderer.Capture());
     ASSERT_FALSE(b.empty());
@@ -274,7 +289,9 @@ TEST_F(TextFixture, TextsScaleWithTheLetterbox) {
     const Box big = BoxOf(renderer.Capture());
     ASSERT_FALSE(small.empty());
     ASSERT_FALSE(big.empty());
-    EXPECT_NEAR(static_cast<float>(big.bottom - big.top) / static_cast<float>(small.bottom - small.top), 1.5f, 0.1f);
+    EXPECT_NEAR(
+        static_cast<float>(big.bottom - big.top) / static_cast<float>(small.bottom - small.top),
+        1.5f, 0.1f);
     EXPECT_NEAR(big.cx(), 960, 4);
     EXPECT_NEAR(big.cy(), 540, 4);
 }

@@ -1,9 +1,8 @@
 // The window host on SDL's offscreen video driver: events become the engine's pointer, keys,
 // pauses and quit; frames render into the window and can be saved.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <vector>
@@ -82,7 +81,8 @@ SDL_Event WindowEvent(Uint8 what) {
 }  // namespace
 
 TEST_F(WindowFixture, TheMouseIsThePointerInReferencePixelsWithYUp) {
-    const auto& ev = FrameWith({Mouse(SDL_MOUSEMOTION, 100, 100), Mouse(SDL_MOUSEBUTTONDOWN, 640, 360)});
+    const auto& ev =
+        FrameWith({Mouse(SDL_MOUSEMOTION, 100, 100), Mouse(SDL_MOUSEBUTTONDOWN, 640, 360)});
     ASSERT_EQ(ev.size(), 2u);
     EXPECT_EQ(ev[0].type, PointerEvent::Type::Move);
     EXPECT_EQ(ev[0].position, (Vector2{100, 620}));
@@ -101,13 +101,15 @@ TEST_F(WindowFixture, TheMouseIsThePointerInReferencePixelsWithYUp) {
 }
 
 TEST_F(WindowFixture, TheFirstTouchIsThePointerAndLaterFingersAreIgnored) {
-    const auto& down = FrameWith({Finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f), Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f),
-                                  Mouse(SDL_MOUSEBUTTONDOWN, 5, 5)});
+    const auto& down =
+        FrameWith({Finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f), Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f),
+                   Mouse(SDL_MOUSEBUTTONDOWN, 5, 5)});
     ASSERT_EQ(down.size(), 1u);
     EXPECT_EQ(down[0].type, PointerEvent::Type::Down);
     EXPECT_EQ(down[0].position, (Vector2{320, 360}));
-    const auto& rest = FrameWith({Finger(SDL_FINGERMOTION, 8, 0.1f, 0.1f), Finger(SDL_FINGERMOTION, 7, 0.5f, 0.25f),
-                                  Finger(SDL_FINGERUP, 8, 0.1f, 0.1f), Finger(SDL_FINGERUP, 7, 0.5f, 0.25f)});
+    const auto& rest = FrameWith(
+        {Finger(SDL_FINGERMOTION, 8, 0.1f, 0.1f), Finger(SDL_FINGERMOTION, 7, 0.5f, 0.25f),
+         Finger(SDL_FINGERUP, 8, 0.1f, 0.1f), Finger(SDL_FINGERUP, 7, 0.5f, 0.25f)});
     ASSERT_EQ(rest.size(), 2u);
     EXPECT_EQ(rest[0].type, PointerEvent::Type::Move);
     EXPECT_EQ(rest[0].position, (Vector2{640, 540}));
@@ -132,7 +134,8 @@ TEST_F(WindowFixture, SpaceAndUpTapOverNoUiAndEscapeIsTheBackKey) {
     repeat.key.repeat = 1;
     EXPECT_TRUE(FrameWith({repeat}).empty()) << "held keys do not tap again";
 
-    EXPECT_TRUE(FrameWith({KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE)}).empty()) << "the back key is no pointer";
+    EXPECT_TRUE(FrameWith({KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE)}).empty())
+        << "the back key is no pointer";
     EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
     FrameWith({KeyEvent(SDL_KEYUP, SDLK_ESCAPE)});
     EXPECT_FALSE(Input::GetKey(Key::Escape));
@@ -170,7 +173,8 @@ TEST_F(WindowFixture, ClosingTheWindowEndsTheLoop) {
 
 TEST_F(WindowFixture, FramesRenderIntoTheWindowAndCanBeSaved) {
     MakeCamera();
-    CreateGameObject("s")->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = WholeSprite(QuadrantTexture())});
+    CreateGameObject("s")->AddComponent<SpriteRenderer>(
+        SpriteRendererDef{.sprite = WholeSprite(QuadrantTexture())});
     Camera::main()->transform().localPosition = {0, 0, -10};
     EXPECT_TRUE(host.Step(1.0 / 60));
     SdlRenderer& r = engine.Module<SdlRenderer>();

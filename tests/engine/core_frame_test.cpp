@@ -34,12 +34,9 @@ TEST(FrameTime, FixedStepsKeepPaceWithScaledAndCappedGameTime) {
         float expectedDelta;  // min(frame, 1/3) x scale
     };
     const Case cases[] = {
-        {1, 1.0 / 60, 1.0f / 60},
-        {0.5f, 1.0 / 60, 0.5f / 60},
-        {2, 1.0 / 60, 2.0f / 60},
-        {1, 0.1, 0.1f},
-        {1, 0.5, 1.0f / 3},  // a long frame counts as a third of a second
-        {3, 0.5, 1.0f},      // ... of scaled time: every fixed step of it still runs
+        {1, 1.0 / 60, 1.0f / 60}, {0.5f, 1.0 / 60, 0.5f / 60}, {2, 1.0 / 60, 2.0f / 60},
+        {1, 0.1, 0.1f},           {1, 0.5, 1.0f / 3},  // a long frame counts as a third of a second
+        {3, 0.5, 1.0f},  // ... of scaled time: every fixed step of it still runs
         {0, 1.0 / 60, 0},
     };
     for (const Case& c : cases) {
@@ -74,12 +71,24 @@ TEST(FrameInput, PressesAndReleasesAsTheGameReadsThem) {
         Vector2 position;
     };
     const Case cases[] = {
-        {"down and up in one frame", {{T::Down, {10, 20}}, {T::Up, {12, 22}}}, true, true, false, false, {12, 22}},
+        {"down and up in one frame",
+         {{T::Down, {10, 20}}, {T::Up, {12, 22}}},
+         true,
+         true,
+         false,
+         false,
+         {12, 22}},
         {"held", {{T::Down, {5, 5}}}, true, false, true, false, {5, 5}},
         {"a key tap while held", {{T::Down, {0, 0}, true}}, true, false, true, true, {5, 5}},
         {"still held", {}, false, false, true, false, {5, 5}},
         {"released", {{T::Up, {6, 6}}}, false, true, false, false, {6, 6}},
-        {"key tap down and up in one frame", {{T::Down, {}, true}, {T::Up, {}, true}}, true, true, false, true, {6, 6}},
+        {"key tap down and up in one frame",
+         {{T::Down, {}, true}, {T::Up, {}, true}},
+         true,
+         true,
+         false,
+         true,
+         {6, 6}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,7 +119,8 @@ TEST(FrameInput, TheHeadlessSpaceKeyIsAKeyPressAndATapOverNoUi) {
     host.PressKey(Key::Space);
     host.PressKey(Key::Escape);  // no tap
     host.Step();
-    EXPECT_EQ(j->seen, (std::vector<std::string>{"space down", "key tap", "space held", "release"}));
+    EXPECT_EQ(j->seen,
+              (std::vector<std::string>{"space down", "key tap", "space held", "release"}));
     EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
@@ -131,13 +141,17 @@ TEST(EngineModules, ModulesRunInCreationOrderAndMayBeMadeInsideAHook) {
     };
     struct UsesModules : Component {
         void OnDestroy() override {
-            log->push_back(Engine::Current().FindModule<Early>() ? "destroyed, modules alive" : "modules gone");
-            // An effect spawned by a dying object at shutdown is destroyed too, still before modules.
+            log->push_back(Engine::Current().FindModule<Early>() ? "destroyed, modules alive"
+                                                                 : "modules gone");
+            // An effect spawned by a dying object at shutdown is destroyed too, still before
+            // modules.
             CreateGameObject("effect")->AddComponent<UsesModulesToo>();
         }
         struct UsesModulesToo : Component {
             void OnDestroy() override {
-                log->push_back(Engine::Current().FindModule<Late>() ? "effect destroyed, modules alive" : "late");
+                log->push_back(Engine::Current().FindModule<Late>()
+                                   ? "effect destroyed, modules alive"
+                                   : "late");
             }
         };
     };
@@ -147,11 +161,13 @@ TEST(EngineModules, ModulesRunInCreationOrderAndMayBeMadeInsideAHook) {
         CreateGameObject("user")->AddComponent<UsesModules>();
         engine.Frame(1.0 / 60);
         engine.Frame(1.0 / 60);
-        EXPECT_EQ(entries, (std::vector<std::string>{"early input", "late input", "early input", "late input"}));
+        EXPECT_EQ(entries, (std::vector<std::string>{"early input", "late input", "early input",
+                                                     "late input"}));
         entries.clear();
     }
-    EXPECT_EQ(entries, (std::vector<std::string>{"destroyed, modules alive", "effect destroyed, modules alive",
-                                                 "late gone", "early gone"}));
+    EXPECT_EQ(entries, (std::vector<std::string>{"destroyed, modules alive",
+                                                 "effect destroyed, modules alive", "late gone",
+                                                 "early gone"}));
     log = nullptr;
 }
 

@@ -35,7 +35,9 @@ struct LogFixture : ::testing::Test {
     HeadlessHost host{engine};
     void SetUp() override { g_log = &log; }
     void TearDown() override { g_log = nullptr; }
-    size_t Count(const std::string& entry) const { return std::count(log.begin(), log.end(), entry); }
+    size_t Count(const std::string& entry) const {
+        return std::count(log.begin(), log.end(), entry);
+    }
 };
 
 }  // namespace
@@ -113,9 +115,7 @@ TEST_F(LogFixture, SceneLoadReplacesEveryObjectExceptPersistentOnes) {
         keep->AddComponent<Recorder>("keep");
         DontDestroyOnLoad(keep);
     });
-    engine.RegisterScene("Two", [] {
-        CreateGameObject("two")->AddComponent<Recorder>("two");
-    });
+    engine.RegisterScene("Two", [] { CreateGameObject("two")->AddComponent<Recorder>("two"); });
     engine.LoadSceneNow("One");
     host.Step();
     log.clear();
@@ -149,7 +149,8 @@ TEST_F(LogFixture, SceneBuildAwakesInAddOrderAfterTheWholeSceneExists) {
     EXPECT_EQ(log[1], "first.Awake");
     EXPECT_EQ(log[3], "second.Awake");
     host.Step();
-    EXPECT_LT(std::find(log.begin(), log.end(), "first.Start"), std::find(log.begin(), log.end(), "second.Start"));
+    EXPECT_LT(std::find(log.begin(), log.end(), "first.Start"),
+              std::find(log.begin(), log.end(), "second.Start"));
 }
 
 TEST_F(LogFixture, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
@@ -177,8 +178,8 @@ TEST_F(LogFixture, AnAwakeThatDeactivatesItsObjectHoldsBackTheRestOfTheHierarchy
     EXPECT_TRUE(log.empty()) << log.front();
     obj->SetActive(true);
     host.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable", "b.Start",
-                                             "c.Start", "b.Update", "c.Update"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable",
+                                             "b.Start", "c.Start", "b.Update", "c.Update"}));
 }
 
 TEST_F(LogFixture, AComponentDisabledBeforeItsObjectIsFirstActiveAwakesButNeitherEnablesNorStarts) {
@@ -186,7 +187,8 @@ TEST_F(LogFixture, AComponentDisabledBeforeItsObjectIsFirstActiveAwakesButNeithe
         const char* name;
         bool inSceneBuild;
     };
-    for (const Case& k : {Case{"in a scene build", true}, Case{"under an inactive parent", false}}) {
+    for (const Case& k :
+         {Case{"in a scene build", true}, Case{"under an inactive parent", false}}) {
         SCOPED_TRACE(k.name);
         log.clear();
         Recorder* r = nullptr;
@@ -243,7 +245,8 @@ TEST_F(LogFixture, ASceneBuildThatSwitchesPersistentObjectsRunsTheirHooksAtOnce)
     log.clear();
     engine.LoadSceneNow("Off");
     EXPECT_EQ(engine.routines().runningCount(), 0u);  // deactivated: its routine ended
-    EXPECT_EQ(log, (std::vector<std::string>{"keep.OnDisable", "built", "spare.Awake", "spare.OnEnable"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"keep.OnDisable", "built", "spare.Awake",
+                                             "spare.OnEnable"}));
     log.clear();
     engine.LoadSceneNow("On");
     EXPECT_EQ(log, (std::vector<std::string>{"keep.OnEnable", "keep.OnDisable", "built"}));
@@ -264,18 +267,25 @@ TEST_F(LogFixture, ObjectsMadeInsideHooksGoThroughTheWholeLifecycle) {
             co_await NextFrame();
             Make();
         }
-        void Awake() override { if (from == From::Awake) Make(); }
+        void Awake() override {
+            if (from == From::Awake) Make();
+        }
         void Start() override {
             if (from == From::Start) Make();
             if (from == From::Routine) StartRoutine(Later());
         }
-        void Update() override { if (from == From::Update) Make(); }
-        void LateUpdate() override { if (from == From::LateUpdate) Make(); }
+        void Update() override {
+            if (from == From::Update) Make();
+        }
+        void LateUpdate() override {
+            if (from == From::LateUpdate) Make();
+        }
     };
     engine.RegisterScene("Empty", [] {});
     const std::vector<std::string> awakeNow{"s.Awake", "s.OnEnable", "made"};
     const std::vector<std::string> afterBuild{"made", "s.Awake", "s.OnEnable"};
-    for (From from : {From::Awake, From::Start, From::Update, From::LateUpdate, From::Routine, From::SceneBuild}) {
+    for (From from : {From::Awake, From::Start, From::Update, From::LateUpdate, From::Routine,
+                      From::SceneBuild}) {
         SCOPED_TRACE(static_cast<int>(from));
         log.clear();
         if (from == From::SceneBuild) {
@@ -326,7 +336,7 @@ TEST_F(LogFixture, DestroyHooksMayDestroyMoveAndCreateObjectsSafely) {
         GameObject* other = nullptr;
         void OnDestroy() override {
             g_log->push_back("messy.OnDestroy");
-            Destroy(other);  // another object: gone in the same frame
+            Destroy(other);          // another object: gone in the same frame
             Destroy(&gameObject());  // itself again: harmless
             // A child moved out and a child made during the destroy share its fate.
             transform().GetChild(0)->SetParent(nullptr);
@@ -375,13 +385,15 @@ TEST_F(LogFixture, ALoadAskedForDuringALoadWaitsForTheNextFrameEnd) {
     };
     struct Case {
         const char* name;
-        bool fromBuild;           // else from an OnDestroy of the scene being left
+        bool fromBuild;  // else from an OnDestroy of the scene being left
     };
     engine.RegisterScene("Target", [] { CreateGameObject("target"); });
     engine.RegisterScene("FromBuild", [] { SceneManager::LoadScene("Target"); });
-    engine.RegisterScene("Leaves", [] { CreateGameObject("x")->AddComponent<LoadsOnDestroy>()->next = "Target"; });
+    engine.RegisterScene(
+        "Leaves", [] { CreateGameObject("x")->AddComponent<LoadsOnDestroy>()->next = "Target"; });
     engine.RegisterScene("Plain", [] {});
-    for (const Case& k : {Case{"from a scene build", true}, Case{"from OnDestroy while unloading", false}}) {
+    for (const Case& k :
+         {Case{"from a scene build", true}, Case{"from OnDestroy while unloading", false}}) {
         SCOPED_TRACE(k.name);
         engine.LoadSceneNow(k.fromBuild ? "Plain" : "Leaves");
         host.Step();

@@ -105,7 +105,7 @@ TEST_F(RoutineFixture, ARoutineThatDeactivatesItsOwnObjectEndsCleanly) {
             gameObject().SetActive(false);  // stops this very routine while it runs
             ++after;                        // the rest of this step still runs
             co_await WaitForSeconds(0.1);
-            ++after;                        // never reached
+            ++after;  // never reached
         }
     };
     auto* c = CreateGameObject("self")->AddComponent<SelfOff>();
@@ -143,9 +143,12 @@ TEST_F(RoutineFixture, FrameWaitsCountFromTheFrameTheRoutineStartedIn) {
         Starter(At a, Wait w) : at(a), wait(w) {}
         Routine Run() {
             startedIn = Time::frameCount();
-            if (wait == Wait::NextFrame) co_await NextFrame();
-            else if (wait == Wait::ZeroSeconds) co_await WaitForSeconds(0);
-            else co_await WaitForEndOfFrame();
+            if (wait == Wait::NextFrame)
+                co_await NextFrame();
+            else if (wait == Wait::ZeroSeconds)
+                co_await WaitForSeconds(0);
+            else
+                co_await WaitForEndOfFrame();
             resumedIn = Time::frameCount();
         }
         void Go(At here) {
@@ -158,7 +161,8 @@ TEST_F(RoutineFixture, FrameWaitsCountFromTheFrameTheRoutineStartedIn) {
     };
     for (At at : {At::Start, At::FixedUpdate, At::Update, At::LateUpdate}) {
         for (Wait wait : {Wait::NextFrame, Wait::ZeroSeconds, Wait::EndOfFrame}) {
-            SCOPED_TRACE(testing::Message() << "at " << static_cast<int>(at) << " wait " << static_cast<int>(wait));
+            SCOPED_TRACE(testing::Message()
+                         << "at " << static_cast<int>(at) << " wait " << static_cast<int>(wait));
             auto* s = CreateGameObject("s")->AddComponent<Starter>(at, wait);
             host.Step(4);
             ASSERT_NE(s->startedIn, 0u);
@@ -201,7 +205,8 @@ TEST_F(RoutineFixture, StoppingRoutinesFromInsideARoutineEndsThemAtTheirNextWait
     crew->StartRoutine(crew->StopAllAfterOneFrame());
     crew->StartRoutine(crew->Loop("b"));  // stopped before its turn in that frame
     host.Step(4);
-    EXPECT_EQ(crew->log, (std::vector<std::string>{"self-stopped", "a", "stopper goes on to its next wait"}));
+    EXPECT_EQ(crew->log,
+              (std::vector<std::string>{"self-stopped", "a", "stopper goes on to its next wait"}));
     EXPECT_EQ(engine.routines().runningCount(), 0u);
     EXPECT_EQ(crew->payload.use_count(), 1);  // every frame freed
 }
@@ -226,7 +231,8 @@ TEST_F(RoutineFixture, ARoutineCanStartAnotherAndAwaitIt) {
     chain->StartRoutine(chain->Outer());
     host.Step(10);
     // The inner routine ends in frame 6 (0.1 s), after the outer one's turn in that frame.
-    EXPECT_EQ(chain->log, (std::vector<std::string>{"inner done 6", "outer resumed 7", "no wait 7"}));
+    EXPECT_EQ(chain->log,
+              (std::vector<std::string>{"inner done 6", "outer resumed 7", "no wait 7"}));
 }
 
 TEST_F(RoutineFixture, AnExceptionInARoutineIsReportedAndEndsOnlyThatRoutine) {

@@ -101,20 +101,21 @@ TEST(ScriptedAds, RefusesWhatARealServiceWouldWithoutUsingUpTheScript) {
     EXPECT_FALSE(ads.IsLoaded(kRewarded));  // a shown ad is used up
     ads.Show(kRewarded, &l);
 
-    EXPECT_EQ(l.Take(), (std::vector<std::string>{
-                            "load failed " + kRewarded + " NotInitialized the service is not initialised",
-                            "show failed " + kRewarded + " NotInitialized",
-                            "init failed Internal offline",
-                            "load failed " + kRewarded + " NotInitialized the service is not initialised",
-                            "init failed InvalidArgument empty game id",
-                            "init complete",
-                            "show failed " + kRewarded + " NotReady",
-                            "load failed " + kRewarded + " NoFill nothing to show",
-                            "loaded " + kRewarded,
-                            "start " + kRewarded,
-                            "complete " + kRewarded + " Completed",
-                            "show failed " + kRewarded + " NotReady",
-                        }));
+    EXPECT_EQ(l.Take(),
+              (std::vector<std::string>{
+                  "load failed " + kRewarded + " NotInitialized the service is not initialised",
+                  "show failed " + kRewarded + " NotInitialized",
+                  "init failed Internal offline",
+                  "load failed " + kRewarded + " NotInitialized the service is not initialised",
+                  "init failed InvalidArgument empty game id",
+                  "init complete",
+                  "show failed " + kRewarded + " NotReady",
+                  "load failed " + kRewarded + " NoFill nothing to show",
+                  "loaded " + kRewarded,
+                  "start " + kRewarded,
+                  "complete " + kRewarded + " Completed",
+                  "show failed " + kRewarded + " NotReady",
+              }));
 }
 
 TEST(ScriptedAds, HeldNotificationsWaitForDeliveryAndAForgottenListenerHearsNothing) {

@@ -72,10 +72,11 @@ TEST_F(PlatformServices, TheSystemLocaleIsThePlainCodeOfTheFirstUsableLocale) {
         {{"EN_gb.UTF-8"}, "en-GB", "en"},
         {{"fr_FR@euro"}, "fr-FR", "fr"},
         {{"sr_RS.UTF-8@latin"}, "sr-RS", "sr"},
-        {{"C", "ko_KR"}, "ko-KR", "ko"},  // "C" names no language
+        {{"C", "ko_KR"}, "ko-KR", "ko"},     // "C" names no language
         {{"x1_KR", "zh_Hant"}, "zh", "zh"},  // a malformed name is skipped, a script is no region
     };
-    ScopedEnv noLcAll("LC_ALL", nullptr), noMessages("LC_MESSAGES", nullptr), noLang("LANG", nullptr);
+    ScopedEnv noLcAll("LC_ALL", nullptr), noMessages("LC_MESSAGES", nullptr),
+        noLang("LANG", nullptr);
     for (const Case& c : cases) {
         fake->locales = c.locales;
         EXPECT_EQ(Platform::systemLocale(), c.locale) << c.locales.front();

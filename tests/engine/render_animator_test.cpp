@@ -234,7 +234,8 @@ TEST_F(AnimatorFixture, AHandlerOwnedByADestroyedComponentIsSkipped) {
     GameObject* receiver = CreateGameObject("receiver");
     auto* owner = receiver->AddComponent<SpriteRenderer>();
     int calls = 0;
-    animator->SetEventHandler("Step", [&] { ++calls; }, owner);
+    animator->SetEventHandler(
+        "Step", [&] { ++calls; }, owner);
     Frames(1);
     EXPECT_EQ(calls, 1);
     Destroy(receiver);

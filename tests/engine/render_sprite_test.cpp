@@ -17,7 +17,8 @@ using namespace eng;
 
 namespace {
 
-SpritePtr MakeSprite(const std::string& name, int w = 32, int h = 32, Vector2 pivot = {0.5f, 0.5f}) {
+SpritePtr MakeSprite(const std::string& name, int w = 32, int h = 32,
+                     Vector2 pivot = {0.5f, 0.5f}) {
     auto s = std::make_shared<Sprite>();
     s->name = name;
     s->w = w;
@@ -33,11 +34,12 @@ std::vector<std::string> Names(const std::vector<SpriteRenderer*>& list) {
     return out;
 }
 
-SpriteRenderer* AddRenderer(const std::string& name, int layer, int order, float z, Transform* parent = nullptr) {
+SpriteRenderer* AddRenderer(const std::string& name, int layer, int order, float z,
+                            Transform* parent = nullptr) {
     GameObject* o = CreateGameObject(name, parent);
     o->transform().localPosition.z = z;
-    return o->AddComponent<SpriteRenderer>(
-        SpriteRendererDef{.sprite = MakeSprite(name), .sortingLayer = layer, .sortingOrder = order});
+    return o->AddComponent<SpriteRenderer>(SpriteRendererDef{
+        .sprite = MakeSprite(name), .sortingLayer = layer, .sortingOrder = order});
 }
 
 }  // namespace
@@ -52,7 +54,8 @@ TEST(SpriteDrawOrder, SortsByLayerThenOrderThenFartherDepthThenCreation) {
     AddRenderer("younger", 0, 0, 0);
     AddRenderer("back-layer", -1, 100, 0);
     EXPECT_EQ(Names(RenderWorld::Get().SpriteDrawList()),
-              (std::vector<std::string>{"back-layer", "far", "older", "younger", "near", "high-order", "front-layer"}));
+              (std::vector<std::string>{"back-layer", "far", "older", "younger", "near",
+                                        "high-order", "front-layer"}));
 }
 
 TEST(SpriteDrawOrder, LeavesOutInactiveDisabledAndSpritelessRenderers) {
@@ -93,7 +96,8 @@ TEST(SpriteRendererSize, DefaultsToTheSpriteAndStretchesWhenOverridden) {
     GameObject* bar = CreateGameObject("bar");
     bar->transform().localPosition = {10, 5, 0};
     bar->transform().localScale = {2, 1, 1};
-    auto* r = bar->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = MakeSprite("bar", 64, 16, {0, 0.5f})});
+    auto* r = bar->AddComponent<SpriteRenderer>(
+        SpriteRendererDef{.sprite = MakeSprite("bar", 64, 16, {0, 0.5f})});
     EXPECT_EQ(r->size(), (Vector2{2, 0.5f}));
 
     r->SetSize({1, 0.5f});  // a bar at half width, growing from its left pivot
@@ -156,14 +160,16 @@ TEST(CameraConversions, MainPrefersTheTaggedCameraAndSkipsInactiveOnes) {
 TEST(SpriteResolverSwap, SwapsTheRenderersSpriteByCategoryAndLabelFromALibraryAbove) {
     Engine engine;
     auto asset = std::make_shared<SpriteLibraryAsset>();
-    SpritePtr sword11 = MakeSprite("sword11"), sword12 = MakeSprite("sword12"), body3 = MakeSprite("body3");
+    SpritePtr sword11 = MakeSprite("sword11"), sword12 = MakeSprite("sword12"),
+              body3 = MakeSprite("body3");
     asset->Add("swList", "11", sword11);
     asset->Add("swList", "12", sword12);
     asset->Add("body", "body_3", body3);
 
     GameObject* root = CreateGameObject("girl");
     root->AddComponent<SpriteLibrary>(asset);
-    GameObject* part = CreateGameObject("weapon", &CreateGameObject("arm", &root->transform())->transform());
+    GameObject* part =
+        CreateGameObject("weapon", &CreateGameObject("arm", &root->transform())->transform());
     auto* r = part->AddComponent<SpriteRenderer>();
     auto* resolver = part->AddComponent<SpriteResolver>(SpriteResolverDef{"swList", "11"});
     EXPECT_EQ(r->sprite, sword11);  // resolved when enabled
@@ -205,7 +211,8 @@ TEST(SpriteResolverSwap, ResolvesWhateverOrderATemplateAddsLibraryResolverAndRen
     asset->Add("body", "body_3", body3);
     GameObject* root = CreateGameObject("girl");
     GameObject* body = CreateGameObject("body", &root->transform());
-    body->AddComponent<SpriteResolver>(SpriteResolverDef{"body", "body_3"});  // no library, no renderer yet
+    body->AddComponent<SpriteResolver>(
+        SpriteResolverDef{"body", "body_3"});  // no library, no renderer yet
     auto* r = body->AddComponent<SpriteRenderer>();
     EXPECT_EQ(r->sprite, nullptr);
     root->AddComponent<SpriteLibrary>(asset);

@@ -139,8 +139,9 @@ TEST_F(EventFixture, DragAndDropBetweenTwoUIElementsDeliversBeginDragDropAndEnd)
     EXPECT_TRUE(EventSystem::Get().isDragging());
     Pointer(PointerEvent::Type::Move, {600, 210});
     Pointer(PointerEvent::Type::Up, {600, 210});
-    EXPECT_EQ(log, (std::vector<std::string>{"from.Down", "from.BeginDrag", "from.Drag", "from.Drag", "from.Up",
-                                             "to.Drop<from", "from.EndDrag"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"from.Down", "from.BeginDrag", "from.Drag", "from.Drag",
+                                        "from.Up", "to.Drop<from", "from.EndDrag"}));
     EXPECT_FALSE(EventSystem::Get().isDragging());
 }
 
@@ -158,8 +159,9 @@ TEST_F(EventFixture, AMoveWithinTheThresholdStillClicksButADragBackToTheStartDoe
     Pointer(PointerEvent::Type::Move, {240, 200});
     Pointer(PointerEvent::Type::Move, {200, 200});
     Pointer(PointerEvent::Type::Up, {200, 200});
-    EXPECT_EQ(log, (std::vector<std::string>{"slot.Down", "slot.BeginDrag", "slot.Drag", "slot.Drag", "slot.Up",
-                                             "slot.Drop<slot", "slot.EndDrag"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"slot.Down", "slot.BeginDrag", "slot.Drag", "slot.Drag",
+                                        "slot.Up", "slot.Drop<slot", "slot.EndDrag"}));
 }
 
 TEST_F(EventFixture, ADropBubblesToTheNearestParentWithAHandlerAndReleasingOverNothingOnlyEnds) {
@@ -175,14 +177,15 @@ TEST_F(EventFixture, ADropBubblesToTheNearestParentWithAHandlerAndReleasingOverN
     Pointer(PointerEvent::Type::Down, {200, 200});
     Pointer(PointerEvent::Type::Move, {600, 200});
     Pointer(PointerEvent::Type::Up, {600, 200});
-    EXPECT_EQ(log, (std::vector<std::string>{"from.Down", "from.BeginDrag", "from.Drag", "from.Up", "cell.Drop<from",
-                                             "from.EndDrag"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"from.Down", "from.BeginDrag", "from.Drag", "from.Up",
+                                             "cell.Drop<from", "from.EndDrag"}));
 
     log.clear();
     Pointer(PointerEvent::Type::Down, {200, 200});
     Pointer(PointerEvent::Type::Move, {1000, 600});
     Pointer(PointerEvent::Type::Up, {1000, 600});
-    EXPECT_EQ(log, (std::vector<std::string>{"from.Down", "from.BeginDrag", "from.Drag", "from.Up", "from.EndDrag"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"from.Down", "from.BeginDrag", "from.Drag", "from.Up",
+                                             "from.EndDrag"}));
 }
 
 TEST_F(EventFixture, DragAndDropReachWorldObjectsUnderThePointer) {
@@ -194,8 +197,9 @@ TEST_F(EventFixture, DragAndDropReachWorldObjectsUnderThePointer) {
     Pointer(PointerEvent::Type::Move, {600, 200});
     drag->GetComponent<BoxCollider2D>()->SetEnabled(false);  // as the lobby does while dragging
     Pointer(PointerEvent::Type::Up, {600, 200});
-    EXPECT_EQ(log, (std::vector<std::string>{"dragSlot.Down", "dragSlot.BeginDrag", "dragSlot.Drag", "dragSlot.Up",
-                                             "dropSlot.Drop<dragSlot", "dragSlot.EndDrag"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"dragSlot.Down", "dragSlot.BeginDrag", "dragSlot.Drag",
+                                             "dragSlot.Up", "dropSlot.Drop<dragSlot",
+                                             "dragSlot.EndDrag"}));
 }
 
 TEST_F(EventFixture, IsPointerOverUIAnswersForRaycastTargetsOnlyAndNeverForAKeyTap) {
@@ -210,9 +214,9 @@ TEST_F(EventFixture, IsPointerOverUIAnswersForRaycastTargetsOnlyAndNeverForAKeyT
         bool over;
     };
     const Case cases[] = {
-        {{300, 300}, false, true},    // on the image
-        {{900, 300}, false, false},   // a text is no target unless it opts in
-        {{640, 600}, false, false},   // nothing there
+        {{300, 300}, false, true},   // on the image
+        {{900, 300}, false, false},  // a text is no target unless it opts in
+        {{640, 600}, false, false},  // nothing there
     };
     for (const Case& c : cases) {
         Pointer(PointerEvent::Type::Down, c.at, c.fromKey);

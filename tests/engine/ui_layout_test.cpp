@@ -18,7 +18,8 @@ using namespace eng;
 
 namespace {
 
-GameObject* Element(const std::string& name, Transform* parent, const RectTransformDef& def, Vector2 pos = {}) {
+GameObject* Element(const std::string& name, Transform* parent, const RectTransformDef& def,
+                    Vector2 pos = {}) {
     GameObject* o = CreateGameObject(name, parent);
     o->AddComponent<RectTransform>(def);
     o->transform().localPosition = {pos.x, pos.y, 0};
@@ -42,9 +43,9 @@ TEST(UILayout, AnchorsPivotsAndPositionsPlaceRectanglesOnTheReferenceScreen) {
     GameObject* panel = Element("panel", &canvas->transform(),
                                 {.size = {-40, -40}, .anchorMin = {0, 0}, .anchorMax = {1, 1}});
     // A 100 x 50 badge in the panel's top-right corner, its pivot at its own top-right.
-    GameObject* badge = Element("badge", &panel->transform(),
-                                {.size = {100, 50}, .anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}},
-                                {-10, -10});
+    GameObject* badge = Element(
+        "badge", &panel->transform(),
+        {.size = {100, 50}, .anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}}, {-10, -10});
     // A centred 200 x 80 button moved 100 px down, and a child scaled by 2 around its pivot.
     GameObject* button = Element("button", &canvas->transform(), {.size = {200, 80}}, {0, -100});
     GameObject* icon = Element("icon", &button->transform(), {.size = {20, 20}});
@@ -59,13 +60,12 @@ TEST(UILayout, AnchorsPivotsAndPositionsPlaceRectanglesOnTheReferenceScreen) {
         Rect expected;
     };
     const Case cases[] = {
-        {panel, {20, 20, 1240, 680}},
-        {badge, {1260 - 10 - 100, 700 - 10 - 50, 100, 50}},
-        {button, {540, 220, 200, 80}},
-        {icon, {620, 240, 40, 40}},
+        {panel, {20, 20, 1240, 680}},  {badge, {1260 - 10 - 100, 700 - 10 - 50, 100, 50}},
+        {button, {540, 220, 200, 80}}, {icon, {620, 240, 40, 40}},
         {dot, {735, 355, 10, 10}},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.obj->GetComponent<RectTransform>()->CanvasRect(), c.expected) << c.obj->name;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.obj->GetComponent<RectTransform>()->CanvasRect(), c.expected) << c.obj->name;
     EXPECT_EQ(panel->GetComponent<RectTransform>()->size(), (Vector2{1240, 680}));
 }
 
@@ -85,9 +85,11 @@ TEST(UILayout, TheDrawListFollowsHierarchyOrderSoLaterSiblingsAreOnTop) {
     GameObject* empty = Element("empty-text", &canvas->transform(), {});
     empty->AddComponent<Text>();
 
-    EXPECT_EQ(DrawNames(UIWorld::Get().ScreenDrawList()), (std::vector<std::string>{"back", "label", "front"}));
+    EXPECT_EQ(DrawNames(UIWorld::Get().ScreenDrawList()),
+              (std::vector<std::string>{"back", "label", "front"}));
     back->transform().SetAsLastSibling();
-    EXPECT_EQ(DrawNames(UIWorld::Get().ScreenDrawList()), (std::vector<std::string>{"front", "back", "label"}));
+    EXPECT_EQ(DrawNames(UIWorld::Get().ScreenDrawList()),
+              (std::vector<std::string>{"front", "back", "label"}));
 }
 
 TEST(UILayout, ScreenCanvasesDrawInSortingOrder) {
@@ -98,7 +100,8 @@ TEST(UILayout, ScreenCanvasesDrawInSortingOrder) {
     GameObject* base = CreateGameObject("base");
     base->AddComponent<Canvas>();
     Element("base-image", &base->transform(), {})->AddComponent<UIImage>();
-    EXPECT_EQ(DrawNames(UIWorld::Get().ScreenDrawList()), (std::vector<std::string>{"base-image", "top-image"}));
+    EXPECT_EQ(DrawNames(UIWorld::Get().ScreenDrawList()),
+              (std::vector<std::string>{"base-image", "top-image"}));
 }
 
 TEST(UILayout, AFilledImageShowsItsFillFromTheOrigin) {
@@ -148,7 +151,8 @@ TEST(UILayout, AWorldSpaceCanvasPlacesItsElementsAtTheirWorldPositions) {
     Engine engine;
     GameObject* canvasObj = CreateGameObject("TextCanvas");
     canvasObj->transform().localScale = {0.05f, 0.05f, 1};
-    auto* canvas = canvasObj->AddComponent<Canvas>(CanvasDef{.renderMode = CanvasRenderMode::WorldSpace});
+    auto* canvas =
+        canvasObj->AddComponent<Canvas>(CanvasDef{.renderMode = CanvasRenderMode::WorldSpace});
     GameObject* label = Element("damage", &canvasObj->transform(), {.size = {100, 40}});
     auto* text = label->AddComponent<Text>(TextDef{.text = "1.5K", .fontSize = 40});
     label->transform().SetPosition({30, 8, 0});  // the monster's (x, y + 3)

@@ -30,7 +30,8 @@ struct Box {
     int minX = INT_MAX, minY = INT_MAX, maxX = -1, maxY = -1;
 };
 
-Box Difference(const Image& a, const Image& b, int x0 = 0, int y0 = 0, int x1 = INT_MAX, int y1 = INT_MAX) {
+Box Difference(const Image& a, const Image& b, int x0 = 0, int y0 = 0, int x1 = INT_MAX,
+               int y1 = INT_MAX) {
     Box d;
     for (int y = std::max(y0, 0); y < std::min(y1, a.height); ++y)
         for (int x = std::max(x0, 0); x < std::min(x1, a.width); ++x) {
@@ -79,7 +80,8 @@ protected:
         const std::filesystem::path png = std::filesystem::path(::testing::TempDir()) / pngName;
         EXPECT_TRUE(renderer->SaveScreenshot(png.string()));
         Image with = renderer->Capture();
-        std::vector<SpriteRenderer*> parts = Player().playerObj->GetComponentsInChildren<SpriteRenderer>();
+        std::vector<SpriteRenderer*> parts =
+            Player().playerObj->GetComponentsInChildren<SpriteRenderer>();
         for (SpriteRenderer* r : parts) r->SetEnabled(false);
         const Image without = renderer->Capture();
         for (SpriteRenderer* r : parts) r->SetEnabled(true);
@@ -93,8 +95,7 @@ TEST_F(GirlFrames, SheIsDrawnRisingThroughAPlatformAndThenStandingOnIt) {
     PlayerController& p = Player();
     GameObject* platform = platformPool->GetPooledObject();
     const float top = 12;
-    platform->transform().SetPosition(
-        {p.transform().position().x + 5 + 6, top - platformTop, 0});
+    platform->transform().SetPosition({p.transform().position().x + 5 + 6, top - platformTop, 0});
     platform->SetActive(true);
     host->Step();
 

@@ -9,9 +9,9 @@
 namespace eng {
 
 struct FontChoice {
-    std::string path;          ///< font file; empty when no font was found
-    int index = 0;             ///< face index within a collection (.ttc)
-    std::string family;        ///< for the log
+    std::string path;               ///< font file; empty when no font was found
+    int index = 0;                  ///< face index within a collection (.ttc)
+    std::string family;             ///< for the log
     bool coversAllScripts = false;  ///< every sample character of the request is present
     bool found() const { return !path.empty(); }
 };
@@ -20,8 +20,8 @@ struct FontChoice {
 struct FontRequest {
     std::vector<char32_t> samples{U'A', U'z'};  ///< characters the font must have
     std::vector<std::string> languages;         ///< fontconfig language tags to prefer ("ko", "ja")
-    std::string overrideVariable;               ///< environment variable naming a font file ("" none)
-    std::string hint;                           ///< said in the log when no font has every sample
+    std::string overrideVariable;  ///< environment variable naming a font file ("" none)
+    std::string hint;              ///< said in the log when no font has every sample
 };
 
 class FontLocator {

@@ -13,9 +13,9 @@ struct Letterbox {
     static constexpr float kReferenceHeight = 720;
 
     // --- placement in the window (window pixels) ---
-    float scale = 1;           ///< window pixels per reference pixel
-    float offsetX = 0;         ///< left edge of the picture
-    float offsetY = 0;         ///< top edge of the picture
+    float scale = 1;                  ///< window pixels per reference pixel
+    float offsetX = 0;                ///< left edge of the picture
+    float offsetY = 0;                ///< top edge of the picture
     float width = kReferenceWidth;    ///< picture width
     float height = kReferenceHeight;  ///< picture height
 
@@ -23,7 +23,8 @@ struct Letterbox {
     static Letterbox Fit(int windowW, int windowH);
 
     // --- conversions ---
-    /// Window pixel (y down) -> reference point (y up); points in the bars map outside 0..1280 x 0..720.
+    /// Window pixel (y down) -> reference point (y up); points in the bars map outside 0..1280 x
+    /// 0..720.
     Vector2 WindowToReference(Vector2 window) const;
     /// Reference point (y up) -> window pixel (y down).
     Vector2 ReferenceToWindow(Vector2 reference) const;
