@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "core/DestroySelf.h"
 #include "core/ObjectPooler.h"
 #include "economy/GoldManager.h"
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/ui/Text.h"
 #include "lobby/SoundM.h"
 #include "run/InputMgr.h"
 #include "stage/CoinControll.h"
@@ -16,11 +14,6 @@
 namespace rb::EnemyFeedback {
 
 using namespace eng;
-
-namespace {
-constexpr float kNumberLife = 0.6f;
-constexpr Color kCriticalColor{1, 0.47843137f, 0.35686275f, 1};
-}  // namespace
 
 std::string NumberText(const BigInt& value) {
     return GoldManager::GetGoldText(value);
@@ -42,28 +35,21 @@ float BarFill(const BigInt& hp, const BigInt& maxHp) {
     return std::clamp(fill, 0.0f, 1.0f);
 }
 
+// Damage numbers are DemageRecv labels (their colours, pop and timed removal are its own) on the
+// gold manager's world-space canvas.
 void ShowNumber(ObjectPooler* pool, Vector3 at, const std::string& text, bool cri) {
-    if (!pool) return;
-    GameObject* label = pool->GetPooledObject();
-    if (!label) return;
+    GameObject* label = pool ? pool->GetPooledObject() : nullptr;
+    auto* number = label ? label->GetComponent<DemageRecv>() : nullptr;
+    if (!number) return;
     GameObject* canvas = GoldManager::instance ? GoldManager::instance->TextCanvas.Get() : nullptr;
     label->transform().SetParent(canvas ? &canvas->transform() : nullptr, false);
     label->transform().SetPosition({at.x, at.y, 0});
     label->SetActive(true);
-    if (auto* number = label->GetComponent<DemageRecv>()) {
-        number->cri = cri;
-        number->gold = false;
-        number->SetText(text);
-        number->DestroyWaitSec();
-        number->CoinEffecCoButton();
-        return;
-    }
-    // A plain label (a template without DemageRecv): text, colour and timed removal.
-    if (auto* t = label->GetComponentInChildren<Text>()) {
-        t->text = text;
-        t->color = cri ? kCriticalColor : Color::White();
-    }
-    if (auto* self = label->GetComponent<DestroySelf>()) self->DestroyWaitSec(kNumberLife);
+    number->cri = cri;
+    number->gold = false;
+    number->SetText(text);
+    number->DestroyWaitSec();
+    number->CoinEffecCoButton();
 }
 
 void PlaySound(Sound sound) {
