@@ -261,14 +261,16 @@ TEST(ArtBook, InterfacePiecesAndEffectsExist) {
 
 TEST(ArtBook, PagesAreFewAndSpritesStayInsideThem) {
     const ArtBook& book = ArtBook::Get();
-    // texture memory: at most four and a half full pages (a last page is cut to its content)
+    // texture memory: at most four and three quarter full pages (pages are cut to their content;
+    // pictures drawn together share pages, which costs a little area, and a scene uploads only
+    // the pages it draws)
     double texels = 0;
     for (const auto& page : book.pages()) {
         EXPECT_LE(page->image.width, 2048);
         EXPECT_LE(page->image.height, 2048);
         texels += double(page->image.width) * page->image.height;
     }
-    EXPECT_LE(texels, 4.5 * 2048 * 2048);
+    EXPECT_LE(texels, 4.75 * 2048 * 2048);
     for (const char* cat : {"swList", "swIcon", "backdrop", "ground", "ui", "fx", "costume", "body",
                             "hair", "monster"})
         for (const std::string& label : book.library()->Labels(cat)) {
