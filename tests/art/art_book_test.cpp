@@ -283,6 +283,23 @@ TEST(ArtBook, PagesAreFewAndSpritesStayInsideThem) {
         }
 }
 
+// A drawing run keeps its pages packed and makes their pixels at upload: they come out exactly
+// as the pages of a build that keeps them.
+TEST(ArtBook, PackedPagesMakeTheSamePixelsAsKeptOnes) {
+    art::AtlasPacker::SetPagePixels(art::PagePixels::Packed);
+    auto packed = ArtBook::Build();
+    art::AtlasPacker::SetPagePixels(art::PagePixels::Full);
+    const ArtBook& full = ArtBook::Get();
+    ASSERT_EQ(packed->pages().size(), full.pages().size());
+    for (size_t p = 0; p < full.pages().size(); ++p) {
+        const eng::Texture& page = *packed->pages()[p];
+        EXPECT_TRUE(page.image.pixels.empty()) << page.name;
+        ASSERT_TRUE(page.source) << page.name;
+        EXPECT_EQ(HashImage(art::AtlasPacker::ReadPage(page)), HashImage(full.pages()[p]->image))
+            << page.name;
+    }
+}
+
 // A run that draws nothing builds the book without page pixels: every sprite keeps its place,
 // size and pivot, and no picture's pixels outlive the build (pages hold none either).
 TEST(ArtBook, WithoutPagePixelsTheLayoutIsTheSameAndNoPixelsAreHeld) {

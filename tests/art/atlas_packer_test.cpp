@@ -101,3 +101,33 @@ TEST(AtlasPacker, WithoutPagePixelsTheLayoutIsTheSameAndNoPixelsAreKept) {
 }
 
 }  // namespace
+
+// Pictures of one group share pages and never a page with another group; a big picture gets a
+// page of its own; packed pages make the same pixels as kept ones.
+TEST(AtlasPacker, GroupsKeepToTheirOwnPagesAndPackedPagesMatchKeptOnes) {
+    auto pack = [](art::PagePixels mode) {
+        art::AtlasPacker::SetPagePixels(mode);
+        art::AtlasPacker packer(art::AtlasPackerDef{.pageSize = 256, .ownPagePixels = 100 * 100});
+        for (int i = 0; i < 30; ++i)
+            packer.Add(fmt::format("p{}", i), Solid(10 + (i * 7) % 40, 8 + (i * 13) % 30, 9),
+                       i % 3 == 0 ? "a" : "b");
+        packer.Add("big", Solid(120, 100, 50), "a");
+        packer.Pack();
+        art::AtlasPacker::SetPagePixels(art::PagePixels::Full);
+        return packer;
+    };
+    const art::AtlasPacker kept = pack(art::PagePixels::Full);
+    const art::AtlasPacker packed = pack(art::PagePixels::Packed);
+    for (int i = 0; i < 30; ++i)
+        for (int j = 0; j < i; ++j)
+            if ((i % 3 == 0) != (j % 3 == 0))
+                EXPECT_NE(kept.sprite(i)->texture, kept.sprite(j)->texture) << i << " " << j;
+    for (int i = 0; i < 30; ++i) EXPECT_NE(kept.sprite(30)->texture, kept.sprite(i)->texture);
+    EXPECT_EQ(kept.sprite(30)->texture->image.width, 124) << "cut to the picture and its gutter";
+    ASSERT_EQ(kept.pages().size(), packed.pages().size());
+    for (size_t p = 0; p < kept.pages().size(); ++p) {
+        EXPECT_TRUE(packed.pages()[p]->image.pixels.empty());
+        EXPECT_TRUE(art::AtlasPacker::ReadPage(*packed.pages()[p]).pixels ==
+                    kept.pages()[p]->image.pixels);
+    }
+}

@@ -84,7 +84,7 @@ public:
     /// Textures made from a pixel source (Texture::source) that no frame drew for this many
     /// frames are dropped, and made again when drawn; they also go when a scene is unloaded.
     /// 0: kept until the scene changes.
-    uint64_t textureKeepFrames = 600;
+    uint64_t textureKeepFrames = 300;
 
     // --- the frame ---
     /// Draws and presents (window) or draws (offscreen, when drawing each frame).

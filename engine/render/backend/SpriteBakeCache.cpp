@@ -28,6 +28,7 @@ SpriteBakeCache::~SpriteBakeCache() {
 SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k,
                                   SDL_Texture* source) {
     if (auto it = entries_.find(k); it != entries_.end()) {
+        it->second.reused |= it->second.lastUsed != frame_;
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
@@ -101,10 +102,12 @@ void SpriteBakeCache::EvictUntil(uint64_t budget) {
 
 void SpriteBakeCache::EndFrame() {
     ++frame_;
-    if (frame_ % 30 != 0) return;
+    if (frame_ % 5 != 0) return;
     const uint64_t keep = static_cast<uint64_t>(std::max(1, options_.keepFrames));
+    const uint64_t once = static_cast<uint64_t>(std::max(1, options_.onceFrames));
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > keep) {
+        const uint64_t unused = frame_ - it->second.lastUsed;
+        if (unused > keep || (!it->second.reused && unused > once)) {
             pixels_ -= it->second.pixels;
             SDL_DestroyTexture(it->second.texture);
             it = entries_.erase(it);

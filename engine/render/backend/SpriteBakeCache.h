@@ -3,8 +3,9 @@
 // flipped takes SDL's slow general paths, several times the cost of a plain alpha blit. Sprites
 // keep their drawn size and tint from frame to frame, so each (sprite rectangle, drawn size, flip,
 // tint) is baked once into a texture of exactly the drawn size and then blitted plainly.
-// Entries unused for `keepFrames` frames are dropped, and the least recently used ones go when
-// the baked pixels exceed `maxPixels`. GPU renderers scale and tint for free and skip this.
+// Entries unused for `keepFrames` frames are dropped, those drawn only once (a fade, a growing
+// effect makes a new drawing every frame) after `onceFrames`, and the least recently used ones go
+// when the baked pixels exceed `maxPixels`. GPU renderers scale and tint for free and skip this.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -16,7 +17,8 @@ namespace eng {
 
 struct SpriteBakeOptions {
     int keepFrames = 120;                 ///< frames an unused bake survives
-    uint64_t maxPixels = 8u << 20;        ///< all bakes together (4 bytes each)
+    int onceFrames = 4;                   ///< frames a bake drawn only once survives
+    uint64_t maxPixels = 3u << 20;        ///< all bakes together (4 bytes each: 12 MB)
     int64_t maxBakePixels = 2048 * 2048;  ///< larger drawings are not baked
 };
 
@@ -59,6 +61,7 @@ private:
         SDL_Texture* texture = nullptr;
         uint64_t lastUsed = 0;
         uint64_t pixels = 0;
+        bool reused = false;  // drawn in more than one frame
     };
     void EvictUntil(uint64_t pixelBudget);
 
