@@ -8,6 +8,10 @@
 #include <atomic>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
@@ -283,6 +287,9 @@ void SdlRenderer::OnSceneUnloaded() {
     if (!renderer_) return;
     bakes_.Clear();
     DropRemakeableTextures(0);
+#if defined(__GLIBC__)
+    malloc_trim(0);  // what the old scene freed goes back before the new one draws
+#endif
 }
 
 // ---------------------------------------------------------------------------------------------

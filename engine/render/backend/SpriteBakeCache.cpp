@@ -41,6 +41,12 @@ SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k,
         format != SDL_PIXELFORMAT_ARGB8888)
         return nullptr;
     if (k.x < 0 || k.y < 0 || k.x + k.w > width || k.y + k.h > height) return nullptr;
+    const uint64_t px = static_cast<uint64_t>(area);
+    if (pixels_ + px > options_.maxPixels) {
+        EvictUntil(options_.maxPixels > px ? options_.maxPixels - px : 0);
+        // What is left is all drawn in this frame: beyond the budget, draw the slow way.
+        if (pixels_ + px > options_.maxPixels) return nullptr;
+    }
     // The software renderer's lock hands out the texture's own pixels (no copy, no upload).
     void* locked = nullptr;
     int pitch = 0;
@@ -76,9 +82,6 @@ SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k,
     SDL_UpdateTexture(t, nullptr, out.data(), k.drawW * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
 
-    const uint64_t px = static_cast<uint64_t>(area);
-    if (pixels_ + px > options_.maxPixels)
-        EvictUntil(options_.maxPixels > px ? options_.maxPixels - px : 0);
     entries_.emplace(k, Entry{t, frame_, px});
     pixels_ += px;
     ++bakes_;

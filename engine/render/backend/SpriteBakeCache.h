@@ -5,7 +5,8 @@
 // tint) is baked once into a texture of exactly the drawn size and then blitted plainly.
 // Entries unused for `keepFrames` frames are dropped, those drawn only once (a fade, a growing
 // effect makes a new drawing every frame) after `onceFrames`, and the least recently used ones go
-// when the baked pixels exceed `maxPixels`. GPU renderers scale and tint for free and skip this.
+// when the baked pixels would exceed `maxPixels`; a frame that needs more draws the rest the slow
+// way. GPU renderers scale and tint for free and skip this.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -41,8 +42,8 @@ public:
 
     /// The baked texture (blend mode set, no modulation needed), made on first use from the pixels
     /// of `source`, a streaming ARGB8888 texture of the software renderer (read in place, so the
-    /// picture needs no CPU copy of its own); null when the drawing is too large to bake or SDL
-    /// fails.
+    /// picture needs no CPU copy of its own); null when the drawing is too large to bake, the
+    /// budget is spent or SDL fails.
     SDL_Texture* Get(SDL_Renderer* renderer, const SpriteBake& bake, SDL_Texture* source);
     /// Ages entries; drops the stale ones.
     void EndFrame();
