@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/UIManager.h"
+#include "run/GroundSpawner.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "stage/EnemyController.h"
@@ -104,58 +105,6 @@ void RunBot::PlayRun(EnemyManager& stage, PlayerController& girl) {
     if (girl.playerDead || Time::timeScale() == 0) return;
     if (PressThunder(stage)) return;
     if (WantsJump(stage, girl) && now_ - lastTap_ >= def.tapInterval) Jump();
-}
-
-// Hazards first: a bomb or spike on her path makes her jump (again, if she is coming down onto
-// it); then items and coins above her that a jump reaches.
-bool RunBot::WantsJump(EnemyManager& stage, PlayerController& girl) const {
-    const Vector3 me = girl.transform().position();
-    const bool onGround = !girl.isjumping;
-    const bool canJump = girl.numJumps >= 100;
-    if (!canJump) return false;
-
-    for (EnemyController* e : stage.enemyList) {
-        if (!e || e->dead || !Shown(&e->gameObject())) continue;
-        const Vector3 at = e->transform().position();
-        const float dx = at.x - me.x;
-        if (dx < -1 || dx > def.lookAhead) continue;
-        // Time to contact at her run speed and, for a flyer, its own speed towards her.
-        const float closing =
-            std::max(girl.speed, 1.0f) + (e->flyUnit ? static_cast<float>(e->speed) : 0.0f);
-        const float seconds = std::max(dx, 0.0f) / closing;
-        const float above = at.y - me.y;  // height over her feet
-        if (e->mBossEventMon || e->spike) {
-            if (seconds > def.hazardLeadSeconds) continue;
-            if (onGround && above < 5) return true;                 // on her path: over it
-            if (!onGround && above > -3 && above < 2) return true;  // coming down onto it
-        } else if (e->bossMon) {
-            // The boss hovers or is knocked up out of her sword's reach: jump at it, and again
-            // in the air while it is still above her.
-            if (dx > -2 && dx < 12 && above > 2 && above < 18) return true;
-        } else if (e->IsItem()) {
-            if (onGround && above > 3 && above < 12 && seconds < def.itemLeadSeconds) return true;
-        }
-    }
-    return onGround && CoinAbove(girl);
-}
-
-bool RunBot::CoinAbove(const PlayerController& girl) const {
-    GoldManager* gold = GoldManager::instance;
-    if (!gold) return false;
-    const Vector3 me = girl.transform().position();
-    for (ObjectPooler* pool : {gold->coin01.Get(), gold->coin02.Get()}) {
-        if (!pool) continue;
-        for (const Ref<GameObject>& c : pool->pooledObjects) {
-            const GameObject* coin = c.Get();
-            if (!Shown(coin)) continue;
-            const Vector3 at = coin->transform().position();
-            const float dx = at.x - me.x, above = at.y - me.y;
-            if (dx > 0 && dx / std::max(girl.speed, 1.0f) < def.itemLeadSeconds && above > 4 &&
-                above < 11)
-                return true;
-        }
-    }
-    return false;
 }
 
 // Health first when she is low; otherwise more flying swords, then damage, then the rest.
@@ -255,6 +204,9 @@ void RunBot::WatchStage(EnemyManager& stage) {
         lastMonsters_.clear();
         girl_ = {};
         girlDead_ = false;
+        jumpAt_ = -1;
+        GroundSpawner* ground = FindObjectOfType<GroundSpawner>();
+        ground_ = ground ? ground->ref<GroundSpawner>() : Ref<GroundSpawner>();
     }
     if (!stage.clearOn) {
         playingMap_ = stage.mapLevel;
