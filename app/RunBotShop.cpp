@@ -151,7 +151,7 @@ bool RunBot::ShopForSwords(UIManager& ui) {
         PressWhenReady(ui.weaponShopButtno.Get());
         if (pointerHeld_ && shopAskedAt_ < 0) {
             shopAskedAt_ = now_;
-            spdlog::info("BOT: opens the shop for {} sword(s), {} gold, to wear grade {}",
+            spdlog::info("BOT: goes to the shop for {} sword(s), {} gold, to wear grade {}",
                          plan.swords, plan.cost.get_str(), plan.reaches + 1);
         }
         return true;
