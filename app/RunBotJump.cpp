@@ -30,16 +30,20 @@ using botparts::Shown;
 
 namespace {
 
-constexpr float kStep = 1.0f / 60;         // seconds per step of the forecast (a frame)
-constexpr float kHorizon = 1.6f;           // seconds looked ahead
-constexpr float kJumpChoices = 1.0f / 30;  // seconds between the jump moments compared
+// The forecast, seconds and world units.
+constexpr float kStep = 1.0f / 40;  // a step of the forecast
+constexpr float kHorizon = 2.4f;    // looked ahead: a double jump and its landing
+constexpr float kFarther = 10;      // hazards looked at beyond her run's reach in that time
 constexpr float kNever = std::numeric_limits<float>::infinity();
-constexpr float kMargin = 0.15f;
-constexpr float kSecondJumpMin = 0.2f;  // seconds after the first that a second jump is tried
-constexpr float kSecondJumpMax = 1.0f;
-constexpr float kPairChoices = 1.0f / 15;  // seconds between the pairs of jumps compared
-constexpr float kPadPullUp =
-    5;  // a pad moves a bomb this far up, world units  // world units kept between the boxes
+constexpr float kMargin = 0.15f;  // kept between the boxes
+// The jumps compared.
+constexpr float kJumpChoices = 1.0f / 30;  // between two moments of a single jump
+constexpr float kPairChoices = 1.0f / 15;  // between two moments of a pair of jumps
+constexpr float kSecondJumpMin = 0.2f;     // a second jump this long after the first at least
+constexpr float kSecondJumpMax = 1.0f;     // and at most
+constexpr float kReplan = 0.6f;  // on her feet this long before a later hazard, to jump again
+constexpr float kPutOff = 0.4f;  // a jump must put off a touch it cannot avoid this long
+constexpr float kPadPullUp = 5;  // a jump pad moves a bomb this far up
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w + kMargin && b.x < a.x + a.w + kMargin && a.y < b.y + b.h + kMargin &&
@@ -108,12 +112,16 @@ struct RunBot::Forecast {
     }
 
     // Seconds to her first touch of a hazard if she jumps at `first` and again at `second`
-    // seconds from now (kNever: no such jump), or kNever when nothing touches her.
-    float FirstTouch(float first, float second = kNever) const {
+    // seconds from now (kNever: no such jump), or kNever when nothing touches her; `landed`
+    // gets when she is on her feet again after the jumps (kNever: not within the forecast).
+    float FirstTouch(float first, float second = kNever, float* landed = nullptr) const {
         float y = box.y + feet, v = vy;  // her feet
         const float x0 = box.x + box.w / 2;
+        const float lastJump =
+            std::max(first < kNever ? first : 0.0f, second < kNever ? second : 0.0f);
         int jumps = jumpsLeft;
         bool firstDone = false, secondDone = false;
+        if (landed) *landed = kNever;
         for (float t = 0; t <= kHorizon; t += kStep) {
             const float x = x0 + run * t;
             bool jump = false;
@@ -133,9 +141,18 @@ struct RunBot::Forecast {
                 y = floor;
                 v = 0;
                 jumps = jumpsFull;
+                if (landed && *landed == kNever && t >= lastJump) *landed = t;
             }
         }
         return kNever;
+    }
+
+    // The jumps keep her clear of every hazard until she is back on her feet with time to jump
+    // again (what comes later is for the next forecast).
+    bool Clears(float first, float second = kNever) const {
+        float landed = kNever;
+        const float touch = FirstTouch(first, second, &landed);
+        return touch == kNever || touch > landed + kReplan;
     }
 };
 
@@ -179,7 +196,8 @@ bool RunBot::ReadForecast(EnemyManager& stage, PlayerController& girl, Forecast&
         if (!body || !body->enabled()) continue;
         Hazard h;
         h.box = body->bounds();
-        if (h.box.x > f.box.x + f.box.w + f.run * kHorizon || h.box.x + h.box.w < f.box.x - 1)
+        if (h.box.x > f.box.x + f.box.w + f.run * kHorizon + kFarther ||
+            h.box.x + h.box.w < f.box.x - 1)
             continue;
         if (e->flyUnit) {
             h.v = {e->attProtect ? 0.0f : -static_cast<float>(e->speed), 0};
@@ -210,7 +228,7 @@ bool RunBot::ReadForecast(EnemyManager& stage, PlayerController& girl, Forecast&
 bool RunBot::JumpWindow(const Forecast& f, float touch, float& from, float& to) const {
     from = to = -1;
     for (float at = 0; at < touch; at += kJumpChoices) {
-        const bool clear = f.FirstTouch(at) == kNever;
+        const bool clear = f.Clears(at);
         if (clear && from < 0) from = at;
         if (clear) to = at;
         if (!clear && from >= 0) break;
@@ -221,7 +239,7 @@ bool RunBot::JumpWindow(const Forecast& f, float touch, float& from, float& to) 
         bool clear = false;
         for (float again = at + kSecondJumpMin; again <= at + kSecondJumpMax && !clear;
              again += kPairChoices)
-            clear = f.FirstTouch(at, again) == kNever;
+            clear = f.Clears(at, again);
         if (clear && from < 0) from = at;
         if (clear) to = at;
         if (!clear && from >= 0) break;
@@ -240,10 +258,15 @@ bool RunBot::WantsJump(EnemyManager& stage, PlayerController& girl) {
         float from = 0, to = 0;
         const bool found = JumpWindow(f, touch, from, to);
         if (!found) {
-            // Nothing clears it: from the ground, jump now if that at least puts the touch off
-            // (a jump is kept in the air for what may come).
+            // Nothing clears it: the jump that puts the touch off longest, if that is now.
             jumpAt_ = -1;
-            return f.jumpsLeft == f.jumpsFull && f.FirstTouch(0) > touch + 0.2f;
+            float best = 0, latest = touch;
+            for (float at = 0; at < touch; at += kJumpChoices)
+                if (const float t = f.FirstTouch(at); t > latest + 0.01f) {
+                    latest = t;
+                    best = at;
+                }
+            return best == 0 && latest > touch + kPutOff;
         }
         if (from > 0) {
             jumpAt_ = now_ + (from + to) / 2;  // not yet: the window lies ahead
