@@ -109,14 +109,27 @@ void RunBot::PlayRun(EnemyManager& stage, PlayerController& girl) {
 
 // Health first when she is low; otherwise more flying swords, then damage, then the rest.
 void RunBot::ChoosePower(EnemyManager& stage, const PlayerController& girl) {
+    // Powers: 0 flying swords last longer, 1 five more flying swords, 2 flying swords hit
+    // harder, 3 her sword hits harder, 4 more health, 5 more experience, 6 more gold, 7 health
+    // back. Her sword first while it needs more than one blow (each blow that does not kill may
+    // hurt her); more health against the bombs; the flying swords only when theirs is a blow
+    // that counts; and gold, which buys the next sword.
     constexpr int kHeal = 7;
-    constexpr int kPreference[] = {1, 2, 3, 0, 4, 6, 5, 7};
+    constexpr int kPreference[2][2][8] = {
+        // her sword kills at one blow       needs more
+        {{4, 6, 3, 1, 2, 0, 5, 7}, {3, 4, 6, 1, 2, 0, 5, 7}},  // flying swords too weak
+        {{4, 1, 2, 6, 3, 0, 5, 7}, {3, 2, 4, 1, 6, 0, 5, 7}},  // flying swords that count
+    };
+    const bool weak = girl.maxWeapon.atk < stage.enemyHp;
+    const bool flying = std::any_of(girl.weaponList.begin(), girl.weaponList.end(), [&](auto& w) {
+        return w.slot != girl.maxWeapon.slot && w.atk * 2 >= stage.enemyHp;
+    });
+    const int* order = kPreference[flying][weak];
     const int offered[3] = {stage.skillSelect01, stage.skillSelect02, stage.skillSelect03};
     const bool low = girl.heartHp * 10 < girl.heartHpMax * 4;  // under 40 %
     auto rank = [&](int power) {
         if (low && power == kHeal) return -1;
-        const auto* at = std::find(std::begin(kPreference), std::end(kPreference), power);
-        return static_cast<int>(at - std::begin(kPreference));
+        return static_cast<int>(std::find(order, order + 8, power) - order);
     };
     int best = 0;
     for (int k = 1; k < 3; ++k)

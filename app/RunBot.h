@@ -7,7 +7,7 @@
 //
 // In a run: it jumps over bombs and spikes, jumps for items and coins above her, presses the
 // clear screen's next-stage button, picks a power at each level-up (health when she is low, else
-// flying swords and damage first) and strikes with the thunder button when it is ready and
+// by what her swords need) and strikes with the thunder button when it is ready and
 // monsters are there. In the lobby (RunBotLobby.cpp): it closes what blocks, follows the
 // tutorial's balloons, tends the swords (summons, merges, wears the strongest), buys swords in
 // the shop when the gold pays for a better grade (RunBotShop.cpp), and starts the furthest stage
