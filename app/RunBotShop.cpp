@@ -1,7 +1,8 @@
-// The run bot in the sword shop: between runs, when the gold pays for the swords that give her a
-// better grade, it opens the collection from the bottom menu, the shop from the collection's
-// shop button, scrolls the list to the row, presses its buy button (once per sword), and closes
-// the shop; the collection's tending then merges the swords and puts on the strongest.
+// The run bot in the sword shop: between runs, when the gold pays for a sword that gives her a
+// better grade, at once or merged with what it buys later (RunBotShop.h), it opens the collection
+// from the bottom menu, the shop from the collection's shop button, scrolls the list to the row,
+// presses its buy button (once per sword), and closes the shop; the collection's tending then
+// merges the swords and puts on the strongest.
 #include "app/RunBotShop.h"
 
 #include <spdlog/spdlog.h>
@@ -26,48 +27,46 @@ using botparts::Shown;
 
 namespace botparts {
 
-PurchasePlan PlanPurchase(const std::vector<int>& held, int limit, int swordCount,
-                          const BigInt& gold, const std::function<BigInt(int, int)>& price) {
-    PurchasePlan plan;
+PurchasePlan PlanPurchase(const std::vector<int>& held, int slots, int limit, int swordCount,
+                          const BigInt& gold, const std::function<BigInt(int)>& price) {
     limit = std::min(limit, swordCount - 1);
-    if (limit < 0) return plan;
+    if (limit < 0) return {};
     BigInt value = 0;  // in swords of grade 0
     for (int id : held)
         if (id >= 0 && id < swordCount) value += BigInt(1) << id;
-    const int top = value == 0 ? -1 : static_cast<int>(mpz_sizeinbase(value.get_mpz_t(), 2)) - 1;
-    if (top + 1 >= swordCount) return plan;
+    auto topOf = [](const BigInt& v) {
+        return v == 0 ? -1 : static_cast<int>(mpz_sizeinbase(v.get_mpz_t(), 2)) - 1;
+    };
+    auto swordsOf = [](const BigInt& v) { return static_cast<int>(mpz_popcount(v.get_mpz_t())); };
+    const int top = topOf(value);
+    if (top + 1 >= swordCount) return {};
 
     // A better grade on sale: the best one the gold pays for.
     if (limit > top) {
-        for (int id = limit; id > top; --id) {
-            const BigInt cost = price(id, 0);
-            if (cost > gold) continue;
-            return {.next = id, .swords = 1, .cost = cost, .reaches = id};
-        }
-        return plan;
+        for (int id = limit; id > top; --id)
+            if (const BigInt cost = price(id); cost <= gold)
+                return {.next = id, .cost = cost, .toward = id, .completes = true};
+        return {};
     }
-
-    // Otherwise the swords that make up the difference to the next power of two: one of each
-    // lower digit, and as many of the best grade on sale as the digits above it ask for.
-    const BigInt missing = (BigInt(1) << (top + 1)) - value;
-    const BigInt ofLimit = missing >> limit;
-    constexpr int kMostOfOneGrade = 64;  // beyond this the rising price is out of reach anyway
-    if (ofLimit > kMostOfOneGrade) return plan;
-    BigInt cost = 0;
-    int swords = 0;
-    for (int k = 0; k < ofLimit.get_si(); ++k, ++swords) {
-        cost += price(limit, k);
-        if (cost > gold) return plan;
+    // The cheapest sword that completes the next grade.
+    const BigInt next = BigInt(1) << (top + 1);
+    PurchasePlan best;
+    for (int id = 0; id <= limit; ++id) {
+        const BigInt cost = price(id);
+        if (value + (BigInt(1) << id) >= next && cost <= gold &&
+            (best.next < 0 || cost < best.cost))
+            best = {.next = id, .cost = cost, .toward = top + 1, .completes = true};
     }
-    int next = ofLimit > 0 ? limit : -1;
-    for (int id = limit - 1; id >= 0; --id) {
-        if (mpz_tstbit(missing.get_mpz_t(), static_cast<mp_bitcnt_t>(id)) == 0) continue;
-        cost += price(id, 0);
-        ++swords;
-        if (cost > gold) return plan;
-        if (next < 0) next = id;
+    if (best.next >= 0) return best;
+    // Else the most worth for the gold: price per sword of grade 0, the grid kept from filling.
+    for (int id = 0; id <= limit; ++id) {
+        const BigInt cost = price(id);
+        if (cost > gold || swordsOf(value + (BigInt(1) << id)) > slots) continue;
+        // cost / 2^id below best.cost / 2^best.next, without the division
+        if (best.next < 0 || (cost << best.next) <= (best.cost << id))
+            best = {.next = id, .cost = cost, .toward = top + 1, .completes = false};
     }
-    return {.next = next, .swords = swords, .cost = cost, .reaches = top + 1};
+    return best;
 }
 
 }  // namespace botparts
@@ -115,13 +114,13 @@ botparts::PurchasePlan RunBot::ShopPlan() const {
     const WeaponShopManager* shop = WeaponShopManager::instance;
     const GoldManager* gold = GoldManager::instance;
     if (!shop || !gold) return {};
-    auto price = [shop](int id, int k) {
-        const WeaponShopManager::WeaponList& e = shop->weaponList[static_cast<size_t>(id)];
-        return k == 0 ? e.gold : shop->loadingtWeaponCost(e.baseGold, e.level + k, false);
-    };
+    auto price = [shop](int id) { return shop->weaponList[static_cast<size_t>(id)].gold; };
     const int limit =
         std::min(shop->WeaponShopLimitNumSet(), static_cast<int>(shop->weaponList.size()) - 1);
-    return botparts::PlanPurchase(HeldSwords(*shop), limit,
+    // One place is kept for the summons.
+    const int slots =
+        static_cast<int>(std::count_if(shop->itemSlots.begin(), shop->itemSlots.end(), Usable)) - 1;
+    return botparts::PlanPurchase(HeldSwords(*shop), slots, limit,
                                   static_cast<int>(shop->weaponList.size()), gold->gold, price);
 }
 
@@ -151,8 +150,8 @@ bool RunBot::ShopForSwords(UIManager& ui) {
         PressWhenReady(ui.weaponShopButtno.Get());
         if (pointerHeld_ && shopAskedAt_ < 0) {
             shopAskedAt_ = now_;
-            spdlog::info("BOT: goes to the shop for {} sword(s), {} gold, to wear grade {}",
-                         plan.swords, plan.cost.get_str(), plan.reaches + 1);
+            spdlog::info("BOT: goes to the shop for sword {} ({} gold), towards grade {}",
+                         plan.next + 1, plan.cost.get_str(), plan.toward + 1);
         }
         return true;
     }

@@ -21,43 +21,43 @@ namespace {
 using botparts::PlanPurchase;
 using botparts::PurchasePlan;
 
-// Prices as the shop's formula gives them for swords never bought (rising per purchase).
-BigInt Price(int id, int k) {
-    const BigInt base = BigInt(1) << (id + 1);
-    BigInt x = base * 10;
-    for (int i = 0; i <= k; ++i) x += x / 5;
+// Prices as the shop's formula gives them for swords bought `bought[id]` times before.
+BigInt Price(int id, int bought) {
+    BigInt x = (BigInt(1) << (id + 1)) * 10;
+    for (int i = 0; i <= bought; ++i) x += x / 5;
     return x * 400 / 100;
 }
 
-TEST(RunBotShopPlan, BuysWhatLiftsTheStrongestMergeByOneGradeAndOnlyWhenTheGoldPaysForAll) {
+TEST(RunBotShopPlan, BuysABetterGradeOrTowardsTheNextOneForTheMostWorthItsGoldGets) {
     const struct Case {
         const char* what;
         std::vector<int> held;
-        int limit;
-        int gold;
-        int next, swords, reaches;
+        int slots, limit, gold;
+        std::vector<int> bought;  // purchases so far, by id
+        int next, toward;
+        bool completes;
     } cases[] = {
-        {"an empty grid: the first sword", {}, 0, 96, 0, 1, 0},
-        {"a pair of grade 0 makes grade 1, then two more the next", {1}, 0, 208, 0, 2, 2},
-        {"the gold short of the whole plan buys nothing", {1}, 0, 207, -1, 0, -1},
-        {"the missing digits: one of each, the best on sale first", {3, 0}, 2, 2000, 2, 3, 4},
-        {"more of the best on sale when the gap is wider than it", {4}, 2, 5000, 2, 4, 5},
-        {"a better grade on sale is bought outright, the best the gold pays",
-         {1},
-         4,
-         1000,
-         3,
-         1,
-         3},
-        {"the top grade merges no further", {57}, 52, 1 << 30, -1, 0, -1},
-        {"nothing on sale", {2}, -1, 1000, -1, 0, -1},
+        {"an empty grid: the first sword", {}, 11, 0, 96, {}, 0, 0, true},
+        {"a better grade on sale: the best the gold pays", {1}, 11, 4, 1000, {}, 3, 3, true},
+        {"a better grade the gold does not pay: nothing", {1}, 11, 2, 383, {}, -1, -1, false},
+        {"the cheapest sword that completes the grade", {2, 1}, 11, 2, 5000, {}, 1, 3, true},
+        {"worth for its price: the grade bought least", {4}, 11, 2, 5000, {0, 3, 3}, 0, 5, false},
+        {"at equal worth the higher grade, fewer places", {4}, 11, 2, 5000, {}, 2, 5, false},
+        {"only what the gold pays", {4}, 11, 2, 200, {}, 1, 5, false},
+        {"not when the merged grid would not fit", {5, 3, 1}, 3, 2, 5000, {}, 1, 6, false},
+        {"the top grade merges no further", {57}, 11, 52, 1 << 30, {}, -1, -1, false},
+        {"nothing on sale", {2}, 11, -1, 1000, {}, -1, -1, false},
     };
     for (const Case& c : cases) {
+        auto price = [&](int id) {
+            const size_t i = static_cast<size_t>(id);
+            return Price(id, i < c.bought.size() ? c.bought[i] : 0);
+        };
         const PurchasePlan plan =
-            PlanPurchase(c.held, c.limit, WeaponRules::kSwordCount, c.gold, Price);
+            PlanPurchase(c.held, c.slots, c.limit, WeaponRules::kSwordCount, c.gold, price);
         EXPECT_EQ(plan.next, c.next) << c.what;
-        EXPECT_EQ(plan.swords, c.swords) << c.what;
-        EXPECT_EQ(plan.reaches, c.reaches) << c.what;
+        EXPECT_EQ(plan.toward, c.toward) << c.what;
+        EXPECT_EQ(plan.completes, c.completes) << c.what;
         if (plan.next >= 0) EXPECT_LE(plan.cost, c.gold) << c.what;
     }
 }
@@ -103,19 +103,21 @@ protected:
 
 // Back from a run with gold: the bot opens the shop from the bottom menu, scrolls its list to
 // the sword when the row lies outside the window, presses buy, closes the shop, merges what it
-// bought into the next grade and wears that before it starts the stage. Without the gold for
-// the whole plan, or before the shop's gate opens, it keeps its gold and plays on.
+// bought into the next grade and wears that before it starts the stage. Short of that grade it
+// buys towards it what its gold pays for; before the shop's gate opens it plays on.
 TEST_F(RunBotShop, BetweenRunsTheBotBuysThroughTheShopScreenMergesAndWearsTheNewGrade) {
     const struct Case {
         const char* what;
         std::vector<int> held;
         int newWeaponId, stageMax, gold;
-        int spent, worn, boughtId;
+        int spent, worn;
+        std::vector<int> grid;    // the swords held at the end
+        std::vector<int> bought;  // once each, in the shop
     } cases[] = {
-        {"its row is in the window", {2}, 4, 3, 400, 384, 3, 2},
-        {"its row is scrolled to", {4}, 8, 3, 1600, 1536, 5, 4},
-        {"the gold falls short", {2}, 4, 3, 383, 0, 2, -1},
-        {"the shop is still locked", {0}, 0, 1, 500, 0, 0, -1},
+        {"its row is in the window", {2}, 4, 3, 400, 384, 3, {3}, {2}},
+        {"its row is scrolled to", {4}, 8, 3, 1600, 1536, 5, {5}, {4}},
+        {"towards the next grade", {2}, 4, 3, 383, 288, 2, {2, 1, 0}, {1, 0}},
+        {"the shop is still locked", {0}, 0, 1, 500, 0, 0, {0}, {}},
     };
     RunBot* bot = nullptr;
     for (const Case& c : cases) {
@@ -133,12 +135,11 @@ TEST_F(RunBotShop, BetweenRunsTheBotBuysThroughTheShopScreenMergesAndWearsTheNew
             60))
             << "the bot went on to the stage";
         EXPECT_EQ(store->GetBigInt(SaveKeys::Gold), c.gold - c.spent);
-        EXPECT_EQ(shopSeen, c.boughtId >= 0) << "the shop is opened only to buy";
+        EXPECT_EQ(shopSeen, !c.bought.empty()) << "the shop is opened only to buy";
         EXPECT_EQ(store->GetBigInt(SaveKeys::MaxWeaponNum), c.worn) << "the strongest is worn";
-        if (c.boughtId >= 0)
-            EXPECT_EQ(store->GetBigInt(SaveKeys::ItemLevel(c.boughtId)), 1)
-                << "bought once, in the shop";
-        EXPECT_EQ(SavedGrid(*store), std::vector<int>{c.worn}) << "merged into one sword";
+        for (int id : c.bought)
+            EXPECT_EQ(store->GetBigInt(SaveKeys::ItemLevel(id)), 1) << "bought in the shop: " << id;
+        EXPECT_EQ(SavedGrid(*store), c.grid) << "merged";
     }
 }
 
