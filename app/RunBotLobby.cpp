@@ -264,8 +264,8 @@ void RunBot::LogGrid(UIManager& ui, int stage) {
             fmt::format("{}{}{}", swords.empty() ? "" : " ", s->id + 1, s->equipWeapon ? "*" : "");
     }
     const GoldManager* gold = GoldManager::instance;
-    spdlog::info("BOT: starts {}-{} with swords [{}] (* worn), {} gold", ui.mapLevel + 1, stage,
-                 swords, gold ? gold->gold.get_str() : "?");
+    spdlog::info("BOT: starts {}-{} at {:.1f} s with swords [{}] (* worn), {} gold",
+                 ui.mapLevel + 1, stage, now_, swords, gold ? gold->gold.get_str() : "?");
 }
 
 // The furthest unlocked stage of the map on display, from the stage screen; the bottom menu's
