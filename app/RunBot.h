@@ -96,7 +96,14 @@ private:
     struct Forecast;
     bool ReadForecast(EnemyManager& stage, PlayerController& girl, Forecast& f);
     bool WantsJump(EnemyManager& stage, PlayerController& girl);
-    bool JumpWindow(const Forecast& f, float touch, float& from, float& to) const;
+    /// The moments (seconds from now) from which a jump, or a pair, clears the hazards ahead;
+    /// else the one that puts the first touch off longest.
+    struct JumpChoice {
+        float from = -1, to = -1;  ///< the first run of clearing moments; -1: none
+        float putOffAt = -1;       ///< the best moment when none clears
+        float putOffTouch = 0;     ///< the touch it leads to
+    };
+    bool JumpWindow(const Forecast& f, float touch, JumpChoice& choice) const;
     bool CoinAbove(const PlayerController& girl) const;
     void Jump();
     /// The level-up choice: presses the card of the power it prefers.

@@ -225,26 +225,37 @@ bool RunBot::ReadForecast(EnemyManager& stage, PlayerController& girl, Forecast&
 
 // The moments from now (seconds) from which a jump clears every hazard ahead: the first run of
 // them, with a second jump where one alone does not do. False when none does.
-bool RunBot::JumpWindow(const Forecast& f, float touch, float& from, float& to) const {
-    from = to = -1;
+bool RunBot::JumpWindow(const Forecast& f, float touch, JumpChoice& c) const {
+    c = {};
+    c.putOffTouch = touch;
+    // A plan is clear, or else remembered when it puts the first touch off longest.
+    auto weigh = [&](float at, float again) {
+        float landed = kNever;
+        const float t = f.FirstTouch(at, again, &landed);
+        if (t > c.putOffTouch + 0.01f) {
+            c.putOffTouch = t;
+            c.putOffAt = at;
+        }
+        return t == kNever || t > landed + kReplan;
+    };
     for (float at = 0; at < touch; at += kJumpChoices) {
-        const bool clear = f.Clears(at);
-        if (clear && from < 0) from = at;
-        if (clear) to = at;
-        if (!clear && from >= 0) break;
+        const bool clear = weigh(at, kNever);
+        if (clear && c.from < 0) c.from = at;
+        if (clear) c.to = at;
+        if (!clear && c.from >= 0) break;
     }
-    if (from >= 0 || f.jumpsLeft < 2) return from >= 0;
+    if (c.from >= 0 || f.jumpsLeft < 2) return c.from >= 0;
     // Too high to go under and too long to hop over: a jump, and another near its top.
     for (float at = 0; at < touch; at += kPairChoices) {
         bool clear = false;
         for (float again = at + kSecondJumpMin; again <= at + kSecondJumpMax && !clear;
              again += kPairChoices)
-            clear = f.Clears(at, again);
-        if (clear && from < 0) from = at;
-        if (clear) to = at;
-        if (!clear && from >= 0) break;
+            clear = weigh(at, again);
+        if (clear && c.from < 0) c.from = at;
+        if (clear) c.to = at;
+        if (!clear && c.from >= 0) break;
     }
-    return from >= 0;
+    return c.from >= 0;
 }
 
 // Hazards first: if one would touch her, a jump at the middle of the moments from which it can
@@ -255,18 +266,14 @@ bool RunBot::WantsJump(EnemyManager& stage, PlayerController& girl) {
     if (!ReadForecast(stage, girl, f) || f.jumpsLeft == 0) return false;
     const float touch = f.FirstTouch(kNever);
     if (touch < kNever) {
-        float from = 0, to = 0;
-        const bool found = JumpWindow(f, touch, from, to);
+        JumpChoice choice;
+        const bool found = JumpWindow(f, touch, choice);
+        const float from = choice.from, to = choice.to;
         if (!found) {
-            // Nothing clears it: the jump that puts the touch off longest, if that is now.
+            // Nothing clears everything: the jumps that put the first touch off longest (what
+            // comes after is for later forecasts), if they begin now.
             jumpAt_ = -1;
-            float best = 0, latest = touch;
-            for (float at = 0; at < touch; at += kJumpChoices)
-                if (const float t = f.FirstTouch(at); t > latest + 0.01f) {
-                    latest = t;
-                    best = at;
-                }
-            return best == 0 && latest > touch + kPutOff;
+            return choice.putOffAt < kJumpChoices / 2 && choice.putOffTouch > touch + kPutOff;
         }
         if (from > 0) {
             jumpAt_ = now_ + (from + to) / 2;  // not yet: the window lies ahead
