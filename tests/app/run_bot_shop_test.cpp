@@ -13,6 +13,7 @@
 #include "core/SaveKeys.h"
 #include "economy/GoldManager.h"
 #include "lobby/UIManager.h"
+#include "scenes/DrawnFixture.h"
 #include "scenes/SceneFixture.h"
 
 namespace rb {
@@ -62,7 +63,7 @@ TEST(RunBotShopPlan, BuysABetterGradeOrTowardsTheNextOneForTheMostWorthItsGoldGe
     }
 }
 
-class RunBotShop : public test::SceneFixture {
+class RunBotShop : public test::Drawn<test::SceneFixture> {
 protected:
     // A lobby after the tutorial with `held` in the first slots (the first one worn), no summon
     // point, and the given record, furthest stage and gold, on a save of its own.
@@ -126,10 +127,17 @@ TEST_F(RunBotShop, BetweenRunsTheBotBuysThroughTheShopScreenMergesAndWearsTheNew
         engine->LoadSceneNow("Lobby");
         if (!bot) bot = RunBot::Install();  // persistent: it follows into the next case
         bool shopSeen = false;
+        int frames = 0;
         ASSERT_TRUE(host->RunUntil(
             [&] {
-                if (UIManager* ui = UIManager::instance)
-                    shopSeen |= ui->WeaponShopScreen && ui->WeaponShopScreen->activeInHierarchy();
+                UIManager* ui = UIManager::instance;
+                const bool shop =
+                    ui && ui->WeaponShopScreen && ui->WeaponShopScreen->activeInHierarchy();
+                // A look at the shop as the bot uses it, half a second in.
+                if (shop && ++frames == 30)
+                    Preview(
+                        (std::string("bot_shop_") + std::to_string(&c - cases) + ".png").c_str());
+                shopSeen |= shop;
                 return engine->activeSceneName() == "Game";
             },
             60))
