@@ -18,25 +18,13 @@
 namespace rb {
 
 using namespace eng;
+using botparts::Descendant;
+using botparts::FreeSlot;
 using botparts::PressableButton;
 using botparts::Shown;
+using botparts::Usable;
 
 namespace {
-
-// The first descendant of `root` called `name`.
-GameObject* Descendant(GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    for (Transform* t : root->transform().children()) {
-        if (t->gameObject().name == name) return &t->gameObject();
-        if (GameObject* g = Descendant(&t->gameObject(), name)) return g;
-    }
-    return nullptr;
-}
-
-// A storage slot a finger can use: unlocked and on screen.
-bool Usable(const DragAndDrop* s) {
-    return s && !s->addSlot && Shown(&s->gameObject());
-}
 
 // The screen point at the centre of `obj`, when it is a UI element.
 bool CentreOf(GameObject& obj, Vector2& at) {
@@ -67,13 +55,6 @@ bool EqualPair(const WeaponShopManager& shop, DragAndDrop*& from, DragAndDrop*& 
         }
     }
     return from != nullptr;
-}
-
-// An unlocked empty slot, where a summoned sword would go.
-bool FreeSlot(const WeaponShopManager& shop) {
-    for (const DragAndDrop* s : shop.itemSlots)
-        if (Usable(s) && !s->holdsSword()) return true;
-    return false;
 }
 
 // The slot of the sword she wears, if any.

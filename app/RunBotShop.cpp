@@ -22,8 +22,12 @@
 namespace rb {
 
 using namespace eng;
+using botparts::Descendant;
+using botparts::FreeSlot;
 using botparts::PressableButton;
+using botparts::RectOf;
 using botparts::Shown;
+using botparts::Usable;
 
 namespace botparts {
 
@@ -73,38 +77,11 @@ PurchasePlan PlanPurchase(const std::vector<int>& held, int slots, int limit, in
 
 namespace {
 
-// The first descendant of `root` called `name`.
-GameObject* Named(GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    for (Transform* t : root->transform().children()) {
-        if (t->gameObject().name == name) return &t->gameObject();
-        if (GameObject* g = Named(&t->gameObject(), name)) return g;
-    }
-    return nullptr;
-}
-
-bool Usable(const DragAndDrop* s) {
-    return s && !s->addSlot && Shown(&s->gameObject());
-}
-
 std::vector<int> HeldSwords(const WeaponShopManager& shop) {
     std::vector<int> ids;
     for (const DragAndDrop* s : shop.itemSlots)
         if (Usable(s) && s->holdsSword()) ids.push_back(s->id);
     return ids;
-}
-
-bool HasFreeSlot(const WeaponShopManager& shop) {
-    return std::any_of(shop.itemSlots.begin(), shop.itemSlots.end(),
-                       [](const DragAndDrop* s) { return Usable(s) && !s->holdsSword(); });
-}
-
-// The canvas rectangle of a UI element.
-bool RectOf(GameObject* obj, Rect& r) {
-    auto* rect = obj ? obj->GetComponent<RectTransform>() : nullptr;
-    if (!rect) return false;
-    r = rect->CanvasRect();
-    return true;
 }
 
 }  // namespace
@@ -137,7 +114,7 @@ bool RunBot::ShopForSwords(UIManager& ui) {
     const bool open = Shown(screen);
     const bool inTime = now_ < tendUntil_;
     const botparts::PurchasePlan plan =
-        inTime && HasFreeSlot(*shop) ? ShopPlan() : botparts::PurchasePlan{};
+        inTime && FreeSlot(*shop) ? ShopPlan() : botparts::PurchasePlan{};
 
     if (!open) {
         // The gate keeps the shop shut before stage 2: asked once, then left for this visit.
@@ -146,7 +123,7 @@ bool RunBot::ShopForSwords(UIManager& ui) {
         if (!gesture_.empty() || now_ - lastGesture_ < def.buttonDelay) return true;
         if (!Shown(ui.WeaponSummonButton.Get())) return PressWhenReady(ui.mergeMenuButton.Get());
         if (Shown(ui.weaponMenuScreen.Get()))
-            return PressWhenReady(Named(ui.weaponMenuScreen.Get(), "close"));
+            return PressWhenReady(Descendant(ui.weaponMenuScreen.Get(), "close"));
         PressWhenReady(ui.weaponShopButtno.Get());
         if (pointerHeld_ && shopAskedAt_ < 0) {
             shopAskedAt_ = now_;
@@ -158,7 +135,7 @@ bool RunBot::ShopForSwords(UIManager& ui) {
     shopAskedAt_ = -1;
     if (!gesture_.empty() || now_ - lastGesture_ < def.buttonDelay) return true;
     auto close = [&] {
-        PressWhenReady(Named(screen, "closeButton"));
+        PressWhenReady(Descendant(screen, "closeButton"));
         return true;
     };
     if (plan.next < 0) return close();
@@ -182,7 +159,7 @@ bool RunBot::ShopForSwords(UIManager& ui) {
         last = static_cast<int>(i);
     }
     Rect window;
-    if (first < 0 || !RectOf(Named(screen, "window"), window)) return close();
+    if (first < 0 || !RectOf(Descendant(screen, "window"), window)) return close();
     const float step = shop->weaponslots.size() > 1 ? RowStep(*shop) : 0;
     const int rows = plan.next < first ? plan.next - first : plan.next - last;
     const float reach = window.h * 0.35f;
