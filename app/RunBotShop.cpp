@@ -24,7 +24,6 @@ namespace rb {
 using namespace eng;
 using botparts::Descendant;
 using botparts::FreeSlot;
-using botparts::PressableButton;
 using botparts::RectOf;
 using botparts::Shown;
 using botparts::Usable;
