@@ -87,7 +87,9 @@ private:
     bool TendCollection(UIManager& ui);
     /// The sword shop (RunBotShop.cpp): buys what makes her stronger, then closes it.
     bool ShopForSwords(UIManager& ui);
+    /// What the shop's prices and her gold let it buy next.
     botparts::PurchasePlan ShopPlan() const;
+    /// Canvas distance between two rows of the shop's list as shown.
     static float RowStep(const WeaponShopManager& shop);
     void StartFurthestStage(UIManager& ui);
     /// Logs the swords and gold she starts a run with.
@@ -144,8 +146,9 @@ private:
     std::deque<eng::PointerEvent> gesture_;
     double lastGesture_ = -1e9;
     // The lobby visit the swords were last tended in, and until when this one may.
-    eng::Ref<UIManager> tendVisit_, loggedVisit_;
+    eng::Ref<UIManager> tendVisit_;
     double tendUntil_ = 0;
+    eng::Ref<UIManager> loggedVisit_;  // the visit whose start of a run was logged
     // The lobby visit the shop was last considered in; its gate refused it; when it was asked.
     eng::Ref<UIManager> shopVisit_;
     bool shopRefused_ = false;
