@@ -35,13 +35,13 @@ constexpr float kStep = 1.0f / 40;  // a step of the forecast
 constexpr float kHorizon = 2.4f;    // looked ahead: a double jump and its landing
 constexpr float kFarther = 10;      // hazards looked at beyond her run's reach in that time
 constexpr float kNever = std::numeric_limits<float>::infinity();
-constexpr float kMargin = 0.15f;  // kept between the boxes
+constexpr float kMargin = 0.25f;  // kept between the boxes
 // The jumps compared.
 constexpr float kJumpChoices = 1.0f / 30;  // between two moments of a single jump
 constexpr float kPairChoices = 1.0f / 15;  // between two moments of a pair of jumps
 constexpr float kSecondJumpMin = 0.2f;     // a second jump this long after the first at least
 constexpr float kSecondJumpMax = 1.0f;     // and at most
-constexpr float kReplan = 0.6f;  // on her feet this long before a later hazard, to jump again
+constexpr float kReplan = 0.9f;  // on her feet this long before a later hazard, to jump again
 constexpr float kPutOff = 0.4f;  // a jump must put off a touch it cannot avoid this long
 constexpr float kPadPullUp = 5;  // a jump pad moves a bomb this far up
 
