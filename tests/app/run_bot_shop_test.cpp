@@ -59,7 +59,9 @@ TEST(RunBotShopPlan, BuysABetterGradeOrTowardsTheNextOneForTheMostWorthItsGoldGe
         EXPECT_EQ(plan.next, c.next) << c.what;
         EXPECT_EQ(plan.toward, c.toward) << c.what;
         EXPECT_EQ(plan.completes, c.completes) << c.what;
-        if (plan.next >= 0) EXPECT_LE(plan.cost, c.gold) << c.what;
+        if (plan.next >= 0) {
+            EXPECT_LE(plan.cost, c.gold) << c.what;
+        }
     }
 }
 

@@ -413,7 +413,9 @@ TEST_F(LobbyScreens, TheTutorialRestartsOrResumesByTheSavedStep) {
         EXPECT_EQ(m.tutoNum, c.step);
         EXPECT_EQ(m.tutoSummon, 0);
         EXPECT_EQ(Shown(m.curTutoObj), c.balloon);
-        if (c.balloon) EXPECT_EQ(m.guideText01->text, c.hint);
+        if (c.balloon) {
+            EXPECT_EQ(m.guideText01->text, c.hint);
+        }
     }
 }
 
