@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "art/AtlasPacker.h"
@@ -126,8 +127,23 @@ TEST(AtlasPacker, GroupsKeepToTheirOwnPagesAndPackedPagesMatchKeptOnes) {
     EXPECT_EQ(kept.sprite(30)->texture->image.width, 124) << "cut to the picture and its gutter";
     ASSERT_EQ(kept.pages().size(), packed.pages().size());
     for (size_t p = 0; p < kept.pages().size(); ++p) {
-        EXPECT_TRUE(packed.pages()[p]->image.pixels.empty());
-        EXPECT_TRUE(art::AtlasPacker::ReadPage(*packed.pages()[p]).pixels ==
-                    kept.pages()[p]->image.pixels);
+        const eng::Texture& page = *packed.pages()[p];
+        EXPECT_TRUE(page.image.pixels.empty());
+        const eng::Image whole = art::AtlasPacker::ReadPage(page);
+        EXPECT_TRUE(whole.pixels == kept.pages()[p]->image.pixels);
+        // A GPU upload asks for bands of rows: they match the whole page.
+        const int w = page.image.width, h = page.image.height;
+        std::vector<uint32_t> band(size_t(w) * 7);
+        for (int y = 0; y < h; y += 7) {
+            const int rows = std::min(7, h - y);
+            page.source->FillArgb(y, rows, band.data(), w * 4);
+            for (int r = 0; r < rows; ++r)
+                for (int x = 0; x < w; ++x) {
+                    const eng::Rgba8 c = whole.at(x, y + r);
+                    ASSERT_EQ(band[size_t(r) * size_t(w) + size_t(x)],
+                              uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b)
+                        << "page " << p << " at " << x << ", " << y + r;
+                }
+        }
     }
 }
