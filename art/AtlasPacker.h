@@ -8,7 +8,7 @@
 //   Full    pages keep their pixels (tests and previews read them);
 //   Packed  pages keep every picture run-length coded (PackedPicture) and make their pixels when a
 //           renderer uploads them, straight into the texture (Texture::source): a drawing run
-//           holds about a seventh of the pixels, and only the pages its scene draws are uploaded;
+//           holds about a sixth of the pixels, and only the pages its scene draws are uploaded;
 //   None    a run that draws nothing: pages keep their sizes and sprites their rectangles, no
 //           pixels at all.
 // Pictures' pixels are freed once placed, so packing needs little more than the pictures.

@@ -2,7 +2,7 @@
 // PackedPicture: a picture held compactly until a texture needs it. Each row is run-length coded
 // on its own (runs of one colour, plain stretches between them), so any band of rows decodes
 // without the rows above it. The painted art is flat colour over wide transparent margins, and
-// packs to about a seventh of its pixels.
+// packs to about a sixth of its pixels.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -12,8 +12,10 @@
 //   3. the screen-space canvases (UIWorld::ScreenDrawList): images with colour, alpha and fill,
 //      texts, buttons' tinted images, in sibling order.
 // Textures (engine/render/Sprite.h) are uploaded on first use and again when their `version`
-// changes; texts are rasterised once per distinct string (TextCache). A failed draw is logged and
-// the frame goes on.
+// changes; those made from a pixel source (atlas pages held packed) are filled straight from it,
+// dropped when the scene is unloaded or they go undrawn for a while, and made again when drawn.
+// Texts are rasterised once per distinct string (TextCache). A failed draw is logged and the frame
+// goes on.
 #include <cstdint>
 #include <memory>
 #include <string>
