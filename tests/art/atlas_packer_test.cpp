@@ -120,9 +120,11 @@ TEST(AtlasPacker, GroupsKeepToTheirOwnPagesAndPackedPagesMatchKeptOnes) {
     const art::AtlasPacker kept = pack(art::PagePixels::Full);
     const art::AtlasPacker packed = pack(art::PagePixels::Packed);
     for (int i = 0; i < 30; ++i)
-        for (int j = 0; j < i; ++j)
-            if ((i % 3 == 0) != (j % 3 == 0))
+        for (int j = 0; j < i; ++j) {
+            if ((i % 3 == 0) != (j % 3 == 0)) {
                 EXPECT_NE(kept.sprite(i)->texture, kept.sprite(j)->texture) << i << " " << j;
+            }
+        }
     for (int i = 0; i < 30; ++i) EXPECT_NE(kept.sprite(30)->texture, kept.sprite(i)->texture);
     EXPECT_EQ(kept.sprite(30)->texture->image.width, 124) << "cut to the picture and its gutter";
     ASSERT_EQ(kept.pages().size(), packed.pages().size());
