@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "backend_helpers.h"
 #include "engine/Engine.h"
 #include "engine/host/WindowHost.h"
+#include "engine/render/backend/GraphicsDevice.h"
 #include "engine/render/backend/SdlRenderer.h"
 
 using namespace eng;
@@ -192,4 +194,21 @@ TEST_F(WindowFixture, FramesRenderIntoTheWindowAndCanBeSaved) {
     std::filesystem::remove(path);
     host.Close();
     EXPECT_FALSE(r.isOpen()) << "the renderer goes with its window";
+}
+
+TEST(GraphicsDevice, IsFoundByItsDeviceNodes) {
+    namespace fs = std::filesystem;
+    const fs::path dev = fs::path(::testing::TempDir()) / "rb-fake-dev";
+    fs::remove_all(dev);
+    fs::create_directories(dev);
+    EXPECT_FALSE(HasGraphicsDevice(dev)) << "no device nodes: Mesa would rasterise on the CPU";
+    fs::create_directories(dev / "input");
+    EXPECT_FALSE(HasGraphicsDevice(dev));
+    fs::create_directories(dev / "dri");
+    EXPECT_TRUE(HasGraphicsDevice(dev)) << "a DRM node folder";
+    fs::remove_all(dev / "dri");
+    std::ofstream(dev / "nvidia0").put('x');
+    EXPECT_TRUE(HasGraphicsDevice(dev)) << "an NVIDIA node";
+    EXPECT_FALSE(HasGraphicsDevice(dev / "missing")) << "an unreadable folder finds nothing";
+    fs::remove_all(dev);
 }

@@ -17,6 +17,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/backend/GraphicsDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -98,13 +99,16 @@ bool SdlRenderer::AttachWindow(SDL_Window* window, const WindowRenderOptions& op
     // megabytes, a CPU rasteriser on machines without a GPU) to show a picture drawn on the CPU.
     auto plainSurface = [] { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); };
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const bool wantSoftware =
-        options.software || (driver && SDL_strcasecmp(driver, "software") == 0);
+    // With no graphics device an accelerated renderer would draw on the CPU all the same.
+    const bool noDevice = !options.software && !driver && !HasGraphicsDevice();
+    if (noDevice) spdlog::info("RENDER: no graphics device; the software renderer draws");
+    const bool software = options.software || noDevice;
+    const bool wantSoftware = software || (driver && SDL_strcasecmp(driver, "software") == 0);
     if (wantSoftware) plainSurface();
-    Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     renderer_ = SDL_CreateRenderer(window, -1, flags);
-    if (!renderer_ && !options.software) {
+    if (!renderer_ && !software) {
         spdlog::warn("RENDER: no accelerated renderer ({}); using the software renderer",
                      SDL_GetError());
         plainSurface();
