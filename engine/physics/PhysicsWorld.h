@@ -75,15 +75,19 @@ private:
     void AddBody(Rigidbody2D& rb);  ///< makes the Box2D body (first enable)
     /// Takes `item` out of `list` in O(1): the last entry moves into its slot (indices follow).
     template <class T>
-    static void SwapRemove(std::vector<T*>& list, T& item) {
+    static void SwapRemove(std::vector<T*>& list, T& item, int T::*index = &T::index_) {
         T* last = list.back();
-        list[static_cast<size_t>(item.index_)] = last;
-        last->index_ = item.index_;
+        list[static_cast<size_t>(item.*index)] = last;
+        last->*index = item.*index;
         list.pop_back();
-        item.index_ = -1;
+        item.*index = -1;
     }
     void RemoveBody(Rigidbody2D& rb);  ///< frees it (destroy)
+    /// Off: the Box2D body is destroyed (the component keeps its motion and its colliders); on:
+    /// made again where the transform is, with the fixtures of its colliders.
     void EnableBody(Rigidbody2D& rb, bool on);
+    void MakeBody(Rigidbody2D& rb);
+    void DropBody(Rigidbody2D& rb);
     void TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees);
     void AddCollider(Collider2D& c);     ///< enable: finds its body and makes the fixture
     void RemoveCollider(Collider2D& c);  ///< disable or destroy: frees fixture and own body
@@ -117,7 +121,8 @@ private:
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactHooks> hooks_;
-    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Rigidbody2D*> registered_;  // every Rigidbody2D in this world, enabled or not
+    std::vector<Rigidbody2D*> bodies_;      // the enabled ones: those with a Box2D body
     std::vector<Collider2D*> colliders_;
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject_;
     std::vector<PendingTrigger> pending_;
