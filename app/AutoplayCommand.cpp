@@ -1,11 +1,14 @@
 // `--autoplay [--report FILE]`: the run bot plays the game (headless, or in the window for
 // watching); at the end of a headless run the report of what it saw is written to FILE.
+// Headless, the game runs much faster than the wall clock, so the summon points' clock follows
+// the game time played instead: 1,800 s of autoplay refill the points as 1,800 s of play would.
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
 
 #include "app/CommandLine.h"
 #include "app/RunBot.h"
+#include "collection/SummonClock.h"
 #include "core/FileText.h"
 #include "core/SaveTransfer.h"
 
@@ -36,10 +39,12 @@ void AddAutoplay(CLI::App& app, RunOptions& o) {
         ->needs(autoplay)
         ->needs("--headless");
     autoplay->each([&o](const std::string&) {
+        // (--headless is declared first, so its flag is set when this runs.)
+        const bool headless = o.headless;
         // Shared by the start and the end of the run; the bot is made once the store is open.
         auto bot = std::make_shared<RunBot*>(nullptr);
         auto refused = std::make_shared<bool>(false);
-        o.atStart.push_back([bot, refused](eng::Engine& engine) {
+        o.atStart.push_back([bot, refused, headless](eng::Engine& engine) {
             // A report that could never be written is refused before the bot plays for nothing.
             if (!args.report.empty() && !ReportTarget(args.report)) {
                 *refused = true;
@@ -47,8 +52,15 @@ void AddAutoplay(CLI::App& app, RunOptions& o) {
                 return;
             }
             *bot = RunBot::Install();
+            if (headless) {
+                const int64_t start = SummonClock::Now();
+                SummonClock::SetOverride([start, &engine] {
+                    return start + static_cast<int64_t>(engine.time().realtime);
+                });
+            }
         });
         o.atEnd.push_back([bot, refused](eng::Engine&) {
+            SummonClock::SetOverride({});
             if (*refused) return 2;
             if (args.report.empty() || !*bot) return 0;
             const std::optional<std::string> target = ReportTarget(args.report);

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/UIManager.h"
+#include "run/GroundSpawner.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "stage/EnemyController.h"
@@ -106,68 +107,29 @@ void RunBot::PlayRun(EnemyManager& stage, PlayerController& girl) {
     if (WantsJump(stage, girl) && now_ - lastTap_ >= def.tapInterval) Jump();
 }
 
-// Hazards first: a bomb or spike on her path makes her jump (again, if she is coming down onto
-// it); then items and coins above her that a jump reaches.
-bool RunBot::WantsJump(EnemyManager& stage, PlayerController& girl) const {
-    const Vector3 me = girl.transform().position();
-    const bool onGround = !girl.isjumping;
-    const bool canJump = girl.numJumps >= 100;
-    if (!canJump) return false;
-
-    for (EnemyController* e : stage.enemyList) {
-        if (!e || e->dead || !Shown(&e->gameObject())) continue;
-        const Vector3 at = e->transform().position();
-        const float dx = at.x - me.x;
-        if (dx < -1 || dx > def.lookAhead) continue;
-        // Time to contact at her run speed and, for a flyer, its own speed towards her.
-        const float closing =
-            std::max(girl.speed, 1.0f) + (e->flyUnit ? static_cast<float>(e->speed) : 0.0f);
-        const float seconds = std::max(dx, 0.0f) / closing;
-        const float above = at.y - me.y;  // height over her feet
-        if (e->mBossEventMon || e->spike) {
-            if (seconds > def.hazardLeadSeconds) continue;
-            if (onGround && above < 5) return true;                 // on her path: over it
-            if (!onGround && above > -3 && above < 2) return true;  // coming down onto it
-        } else if (e->bossMon) {
-            // The boss hovers or is knocked up out of her sword's reach: jump at it, and again
-            // in the air while it is still above her.
-            if (dx > -2 && dx < 12 && above > 2 && above < 18) return true;
-        } else if (e->IsItem()) {
-            if (onGround && above > 3 && above < 12 && seconds < def.itemLeadSeconds) return true;
-        }
-    }
-    return onGround && CoinAbove(girl);
-}
-
-bool RunBot::CoinAbove(const PlayerController& girl) const {
-    GoldManager* gold = GoldManager::instance;
-    if (!gold) return false;
-    const Vector3 me = girl.transform().position();
-    for (ObjectPooler* pool : {gold->coin01.Get(), gold->coin02.Get()}) {
-        if (!pool) continue;
-        for (const Ref<GameObject>& c : pool->pooledObjects) {
-            const GameObject* coin = c.Get();
-            if (!Shown(coin)) continue;
-            const Vector3 at = coin->transform().position();
-            const float dx = at.x - me.x, above = at.y - me.y;
-            if (dx > 0 && dx / std::max(girl.speed, 1.0f) < def.itemLeadSeconds && above > 4 &&
-                above < 11)
-                return true;
-        }
-    }
-    return false;
-}
-
 // Health first when she is low; otherwise more flying swords, then damage, then the rest.
 void RunBot::ChoosePower(EnemyManager& stage, const PlayerController& girl) {
+    // Powers: 0 flying swords last longer, 1 five more flying swords, 2 flying swords hit
+    // harder, 3 her sword hits harder, 4 more health, 5 more experience, 6 more gold, 7 health
+    // back. Her sword first while it needs more than one blow (each blow that does not kill may
+    // hurt her); more health against the bombs; the flying swords only when theirs is a blow
+    // that counts; and gold, which buys the next sword.
     constexpr int kHeal = 7;
-    constexpr int kPreference[] = {1, 2, 3, 0, 4, 6, 5, 7};
+    constexpr int kPreference[2][2][8] = {
+        // her sword kills at one blow       needs more
+        {{4, 6, 3, 1, 2, 0, 5, 7}, {3, 4, 6, 1, 2, 0, 5, 7}},  // flying swords too weak
+        {{4, 1, 2, 6, 3, 0, 5, 7}, {3, 2, 4, 1, 6, 0, 5, 7}},  // flying swords that count
+    };
+    const bool weak = girl.maxWeapon.atk < stage.enemyHp;
+    const bool flying = std::any_of(girl.weaponList.begin(), girl.weaponList.end(), [&](auto& w) {
+        return w.slot != girl.maxWeapon.slot && w.atk * 2 >= stage.enemyHp;
+    });
+    const int* order = kPreference[flying][weak];
     const int offered[3] = {stage.skillSelect01, stage.skillSelect02, stage.skillSelect03};
     const bool low = girl.heartHp * 10 < girl.heartHpMax * 4;  // under 40 %
     auto rank = [&](int power) {
         if (low && power == kHeal) return -1;
-        const auto* at = std::find(std::begin(kPreference), std::end(kPreference), power);
-        return static_cast<int>(at - std::begin(kPreference));
+        return static_cast<int>(std::find(order, order + 8, power) - order);
     };
     int best = 0;
     for (int k = 1; k < 3; ++k)
@@ -255,6 +217,9 @@ void RunBot::WatchStage(EnemyManager& stage) {
         lastMonsters_.clear();
         girl_ = {};
         girlDead_ = false;
+        jumpAt_ = -1;
+        GroundSpawner* ground = FindObjectOfType<GroundSpawner>();
+        ground_ = ground ? ground->ref<GroundSpawner>() : Ref<GroundSpawner>();
     }
     if (!stage.clearOn) {
         playingMap_ = stage.mapLevel;

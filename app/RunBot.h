@@ -7,9 +7,11 @@
 //
 // In a run: it jumps over bombs and spikes, jumps for items and coins above her, presses the
 // clear screen's next-stage button, picks a power at each level-up (health when she is low, else
-// flying swords and damage first) and strikes with the thunder button when it is ready and
+// by what her swords need) and strikes with the thunder button when it is ready and
 // monsters are there. In the lobby (RunBotLobby.cpp): it closes what blocks, follows the
-// tutorial's balloons, and starts the furthest stage it can from the stage screen.
+// tutorial's balloons, tends the swords (summons, merges, wears the strongest), buys swords in
+// the shop when the gold pays for a better grade (RunBotShop.cpp), and starts the furthest stage
+// it can from the stage screen.
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -25,8 +27,14 @@ namespace rb {
 class EnemyController;
 class EnemyManager;
 class GoldManager;
+class GroundSpawner;
 class PlayerController;
 class UIManager;
+class WeaponShopManager;
+
+namespace botparts {
+struct PurchasePlan;
+}
 
 /// What the bot saw, for the run report.
 struct RunReport {
@@ -51,12 +59,11 @@ class RunBot : public eng::Component {
 public:
     /// How the bot plays: reaction limits in seconds, distances in world units.
     struct Def {
-        double tapInterval = 0.12;       ///< least time between two jump taps
-        double buttonDelay = 0.6;        ///< a button is pressed this long after it shows
-        float hazardLeadSeconds = 0.55;  ///< jump when a hazard on her path is this close in time
-        float itemLeadSeconds = 0.45;    ///< jump for an item or coin above her this early
-        float lookAhead = 20;            ///< nothing further ahead is considered
-        double tendSeconds = 20;         ///< longest time spent on the swords per lobby visit
+        double tapInterval = 0.12;     ///< least time between two jump taps
+        double buttonDelay = 0.6;      ///< a button is pressed this long after it shows
+        float itemLeadSeconds = 0.45;  ///< jump for an item or coin above her this early
+        float lookAhead = 20;          ///< nothing further ahead is considered
+        double tendSeconds = 40;  ///< longest time spent on the swords and the shop per lobby visit
     };
     Def def;
 
@@ -78,8 +85,27 @@ private:
     bool ClosePrompts(UIManager& ui);
     bool FollowTutorial(UIManager& ui);
     bool TendCollection(UIManager& ui);
+    /// The sword shop (RunBotShop.cpp): buys what makes her stronger, then closes it.
+    bool ShopForSwords(UIManager& ui);
+    /// What the shop's prices and her gold let it buy next.
+    botparts::PurchasePlan ShopPlan() const;
+    /// Canvas distance between two rows of the shop's list as shown.
+    static float RowStep(const WeaponShopManager& shop);
     void StartFurthestStage(UIManager& ui);
-    bool WantsJump(EnemyManager& stage, PlayerController& girl) const;
+    /// Logs the swords and gold she starts a run with.
+    void LogGrid(UIManager& ui, int stage);
+    /// The jumps (RunBotJump.cpp): over hazards at the right moment, for coins and items.
+    struct Forecast;
+    bool ReadForecast(EnemyManager& stage, PlayerController& girl, Forecast& f);
+    bool WantsJump(EnemyManager& stage, PlayerController& girl);
+    /// The moments (seconds from now) from which a jump, or a pair, clears the hazards ahead;
+    /// else the one that puts the first touch off longest.
+    struct JumpChoice {
+        float from = -1, to = -1;  ///< the first run of clearing moments; -1: none
+        float putOffAt = -1;       ///< the best moment when none clears
+        float putOffTouch = 0;     ///< the touch it leads to
+    };
+    bool JumpWindow(const Forecast& f, float touch, JumpChoice& choice) const;
     bool CoinAbove(const PlayerController& girl) const;
     void Jump();
     /// The level-up choice: presses the card of the power it prefers.
@@ -107,7 +133,8 @@ private:
     RunReport report_;
     std::chrono::steady_clock::time_point wallStart_;
     double lastTap_ = -1e9;
-    double now_ = 0;  // game seconds played
+    double jumpAt_ = -1;  // when the jump over the coming hazard is due, game seconds; -1: none
+    double now_ = 0;      // game seconds played
     // A button seen on screen, and since when.
     eng::Ref<eng::GameObject> waitingButton_;
     double waitingSince_ = 0;
@@ -121,6 +148,11 @@ private:
     // The lobby visit the swords were last tended in, and until when this one may.
     eng::Ref<UIManager> tendVisit_;
     double tendUntil_ = 0;
+    eng::Ref<UIManager> loggedVisit_;  // the visit whose start of a run was logged
+    // The lobby visit the shop was last considered in; its gate refused it; when it was asked.
+    eng::Ref<UIManager> shopVisit_;
+    bool shopRefused_ = false;
+    double shopAskedAt_ = -1;
     // Monsters on the stage last frame, to tell the ones that died.
     std::vector<eng::Ref<EnemyController>> lastMonsters_;
     eng::Ref<EnemyManager> stage_;
@@ -129,6 +161,7 @@ private:
     int playingMap_ = 0,
         playingStage_ = 1;  // the stage as it began (a clear moves the saved one on)
     eng::Ref<PlayerController> girl_;
+    eng::Ref<GroundSpawner> ground_;  // the run's ground and platforms
     bool girlDead_ = false;
     eng::Ref<GoldManager> gold_;
     BigInt lastGold_ = 0;

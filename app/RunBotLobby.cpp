@@ -3,36 +3,28 @@
 // balloons (summon twice, drag one sword onto its twin, touch it, equip it, start the battle;
 // later the shop and the artifacts), tends the swords between runs (summons, merges, wears the
 // strongest), and then starts the furthest unlocked stage.
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
 #include "app/RunBot.h"
 #include "app/RunBotParts.h"
 #include "collection/DragAndDrop.h"
 #include "collection/WeaponRules.h"
 #include "collection/WeaponShopManager.h"
+#include "economy/GoldManager.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/UIManager.h"
 
 namespace rb {
 
 using namespace eng;
+using botparts::Descendant;
+using botparts::FreeSlot;
 using botparts::PressableButton;
 using botparts::Shown;
+using botparts::Usable;
 
 namespace {
-
-// The first descendant of `root` called `name`.
-GameObject* Descendant(GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    for (Transform* t : root->transform().children()) {
-        if (t->gameObject().name == name) return &t->gameObject();
-        if (GameObject* g = Descendant(&t->gameObject(), name)) return g;
-    }
-    return nullptr;
-}
-
-// A storage slot a finger can use: unlocked and on screen.
-bool Usable(const DragAndDrop* s) {
-    return s && !s->addSlot && Shown(&s->gameObject());
-}
 
 // The screen point at the centre of `obj`, when it is a UI element.
 bool CentreOf(GameObject& obj, Vector2& at) {
@@ -63,13 +55,6 @@ bool EqualPair(const WeaponShopManager& shop, DragAndDrop*& from, DragAndDrop*& 
         }
     }
     return from != nullptr;
-}
-
-// An unlocked empty slot, where a summoned sword would go.
-bool FreeSlot(const WeaponShopManager& shop) {
-    for (const DragAndDrop* s : shop.itemSlots)
-        if (Usable(s) && !s->holdsSword()) return true;
-    return false;
 }
 
 // The slot of the sword she wears, if any.
@@ -132,7 +117,10 @@ void RunBot::PlayLobby() {
     if (Shown(ui.loading.Get())) return;  // the cover of the lobby's first moment
     if (ClosePrompts(ui)) return;
     if (Shown(ui.curTutoObj.Get()) && FollowTutorial(ui)) return;
+    // An open shop covers the grid: it is finished with before the swords are tended.
+    if (Shown(ui.WeaponShopScreen.Get()) && ShopForSwords(ui)) return;
     if (TendCollection(ui)) return;
+    if (ShopForSwords(ui)) return;
     StartFurthestStage(ui);
 }
 
@@ -245,10 +233,27 @@ bool RunBot::TendCollection(UIManager& ui) {
     return TouchWhenReady(&(unwear ? worn : best)->gameObject());
 }
 
+// What she goes into the run with: the swords of the grid, the worn one marked, and the gold.
+void RunBot::LogGrid(UIManager& ui, int stage) {
+    const WeaponShopManager* shop = WeaponShopManager::instance;
+    if (!shop || loggedVisit_.Get() == &ui) return;
+    loggedVisit_ = ui.ref<UIManager>();
+    std::string swords;
+    for (const DragAndDrop* s : shop->itemSlots) {
+        if (!Usable(s) || !s->holdsSword()) continue;
+        swords +=
+            fmt::format("{}{}{}", swords.empty() ? "" : " ", s->id + 1, s->equipWeapon ? "*" : "");
+    }
+    const GoldManager* gold = GoldManager::instance;
+    spdlog::info("BOT: starts {}-{} at {:.1f} s with swords [{}] (* worn), {} gold",
+                 ui.mapLevel + 1, stage, now_, swords, gold ? gold->gold.get_str() : "?");
+}
+
 // The furthest unlocked stage of the map on display, from the stage screen; the bottom menu's
 // battle button (or the home screen's start) opens that screen.
 void RunBot::StartFurthestStage(UIManager& ui) {
     GameObject* best = nullptr;
+    int bestStage = 0;
     for (size_t i = 0; i < ui.stageBarIcon.size(); ++i) {
         GameObject* lock = ui.stageBarIcon[i].Get();
         if (!lock || Shown(lock)) continue;  // locked (or gone)
@@ -256,10 +261,14 @@ void RunBot::StartFurthestStage(UIManager& ui) {
             lock->transform().parent() ? &lock->transform().parent()->gameObject() : nullptr;
         if (!stage) continue;
         for (Transform* child : stage->transform().children())
-            if (PressableButton(&child->gameObject())) best = &child->gameObject();
+            if (PressableButton(&child->gameObject())) {
+                best = &child->gameObject();
+                bestStage = static_cast<int>(i) + 1;
+            }
     }
     if (best) {
         PressWhenReady(best);
+        if (pointerHeld_) LogGrid(ui, bestStage);
         return;
     }
     if (PressWhenReady(ui.startMenuButton.Get())) return;

@@ -131,6 +131,10 @@ Popup MakePopup(GameObject* parent, const PopupDef& def) {
     return p;
 }
 
+namespace {
+constexpr float kIconRibbonWidth = 300;
+}  // namespace
+
 Screen MakeScreen(GameObject* parent, const ScreenDef& def) {
     Screen s;
     GameObject* holder = parent;
@@ -144,9 +148,11 @@ Screen MakeScreen(GameObject* parent, const ScreenDef& def) {
                                .rect = {.size = def.size},
                                .position = def.position});
     if (!def.modal) s.root = s.box;
+    // A ribbon that carries only an icon is short, so it stays clear of the top bar's counters.
+    const float ribbonWidth = def.title.empty() ? kIconRibbonWidth : 600;
     GameObject* ribbon = MakePanel(s.box, {.name = "banner",
                                            .sprite = "banner",
-                                           .rect = {.size = {600, 96}},
+                                           .rect = {.size = {ribbonWidth, 96}},
                                            .position = {0, def.size.y / 2 - 8},
                                            .blocksTouches = false});
     s.title = MakeLabel(ribbon, {.name = "title",

@@ -233,6 +233,43 @@ TEST(TextCache, BreaksLinesAtNewlinesSpacesAndBetweenCjkCharacters) {
     }
 }
 
+TEST_F(TextFixture, JapaneseLinesNeverOpenWithAClosingMarkNorCloseWithAnOpeningOne) {
+    TextCache cache;
+    ASSERT_TRUE(cache.Open(nullptr, TheFont()));
+    const std::string noStart[] = {"。", "、", "ー", "っ", "ょ", "」", "）", "！"};
+    const std::string noEnd[] = {"「", "（"};
+    const std::string texts[] = {
+        "爆弾型のモンスターは避けることをおすすめします。一度で倒せないとダメージを受けます。",
+        "「伝説の剣」を手に入れよう！ショップでゴールドを使って、剣（武器）を買えます。",
+        "ちょっと待って、ジャンプしてコインを集めよう。",
+    };
+    // Every wrap width of a line of six characters or more, so that the greedy cut lands before
+    // each mark at least once.
+    for (const std::string& text : texts)
+        for (int wrap = 170; wrap <= 440; wrap += 3) {
+            const auto lines = cache.BreakLines(text, 28, wrap);
+            std::string joined;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const std::string& line = lines[i];
+                SCOPED_TRACE(testing::Message() << "wrap " << wrap << ", line " << line);
+                ASSERT_FALSE(line.empty());
+                const auto opensWith = [&](const std::string& m) { return line.rfind(m, 0) == 0; };
+                const auto closesWith = [&](const std::string& m) {
+                    return line.size() >= m.size() &&
+                           line.compare(line.size() - m.size(), m.size(), m) == 0;
+                };
+                for (const std::string& mark : noStart) {
+                    EXPECT_FALSE(i > 0 && opensWith(mark));
+                }
+                for (const std::string& mark : noEnd) {
+                    EXPECT_FALSE(i + 1 < lines.size() && closesWith(mark));
+                }
+                joined += line;
+            }
+            EXPECT_EQ(joined, text) << "wrap " << wrap;
+        }
+}
+
 TEST_F(TextFixture, TextsAlignInTheirRectangle) {
     struct Case {
         TextAnchor anchor;

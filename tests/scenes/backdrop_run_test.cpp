@@ -145,10 +145,12 @@ TEST_F(BackdropRun, TilesAreLaidAheadAndRecycledSoEveryLayerSpansTheView) {
     for (const Ref<ObjectPooler>& pool : used.backgrounds)
         EXPECT_LE(pool->pooledObjects.size(), 8u);
     for (size_t b = 0; b < bg->bgDataList.size(); ++b)
-        if (static_cast<int>(b) != bg->bgNum)
-            for (const Ref<ObjectPooler>& pool : bg->bgDataList[b].backgrounds)
+        if (static_cast<int>(b) != bg->bgNum) {
+            for (const Ref<ObjectPooler>& pool : bg->bgDataList[b].backgrounds) {
                 EXPECT_TRUE(pool->pooledObjects.empty())
                     << "backdrop " << b << " is not shown but made tiles";
+            }
+        }
 }
 
 TEST_F(BackdropRun, AGirlFarPastTheNewestTileGetsTwoTilesThereWithinOneLay) {

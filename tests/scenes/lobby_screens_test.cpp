@@ -329,14 +329,21 @@ TEST_F(LobbyScreens, AFirstLaunchShowsTheTutorialOnTheMergeButtonAndHoldsTheStag
     ASSERT_TRUE(Shown(m.curTutoObj));
     EXPECT_EQ(m.guideText01->text, "Touch here.");
     // The balloon points at its target: its pointer (the pivot) touches the target's top, and the
-    // box above leaves the target uncovered.
-    auto expectBalloonOn = [&](GameObject* target, const char* what) {
+    // box above leaves the target uncovered; a balloon below touches the bottom and hangs under it.
+    auto expectBalloonOn = [&](GameObject* target, const char* what, bool below = false) {
         ASSERT_NE(target, nullptr) << what;
         auto* balloon = m.curTutoObj->GetComponent<RectTransform>();
         const Rect b = balloon->CanvasRect();
         const Vector2 pivot{b.x + b.w * balloon->pivot.x, b.y + b.h * balloon->pivot.y};
         const Rect t = target->GetComponent<RectTransform>()->CanvasRect();
         EXPECT_NEAR(pivot.x, t.x + t.w / 2, 1) << what;
+        if (below) {
+            EXPECT_LT(pivot.y, t.y + t.h / 2)
+                << what << ": the pointer is on the target's lower half";
+            EXPECT_GE(pivot.y, t.y) << what;
+            EXPECT_LE(b.y + b.h, t.y) << what << ": the box hangs below the target";
+            return;
+        }
         EXPECT_GT(pivot.y, t.y + t.h / 2) << what << ": the pointer is on the target's upper half";
         EXPECT_LE(pivot.y, t.y + t.h) << what;
         EXPECT_GE(b.y, t.y + t.h) << what << ": the box stands above the target";
@@ -368,7 +375,9 @@ TEST_F(LobbyScreens, AFirstLaunchShowsTheTutorialOnTheMergeButtonAndHoldsTheStag
 
     // Touched, equipped, then the battle button leads to the stage choice and its first stage.
     m.TutoComplete(5);
-    expectBalloonOn(m.wearGuideButtno.Get(), "the equip button");
+    // The equip button is at the foot of the sword's panel: the balloon points up at it, so the
+    // sword's picture and figures above stay in view.
+    expectBalloonOn(m.wearGuideButtno.Get(), "the equip button", true);
     m.TutoComplete(6);
     expectBalloonOn(m.gameGuideButtno.Get(), "the battle button");
     Tap(m.startMenuButton);
@@ -404,7 +413,9 @@ TEST_F(LobbyScreens, TheTutorialRestartsOrResumesByTheSavedStep) {
         EXPECT_EQ(m.tutoNum, c.step);
         EXPECT_EQ(m.tutoSummon, 0);
         EXPECT_EQ(Shown(m.curTutoObj), c.balloon);
-        if (c.balloon) EXPECT_EQ(m.guideText01->text, c.hint);
+        if (c.balloon) {
+            EXPECT_EQ(m.guideText01->text, c.hint);
+        }
     }
 }
 

@@ -33,9 +33,10 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         SummonClock::SetOverride([this] { return now; });
-        if (std::getenv("RB_PREVIEW_DIR"))
+        if (std::getenv("RB_PREVIEW_DIR")) {
             ASSERT_TRUE(engine->Module<SdlRenderer>().OpenOffscreen(
                 {.width = 1280, .height = 720, .drawEachFrame = false}));
+        }
     }
     /// With RB_PREVIEW_DIR set, a picture of the screen as it stands, to look at by eye.
     void Preview(const char* name) {

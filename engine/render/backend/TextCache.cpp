@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <span>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -42,6 +43,31 @@ int WidthOf(TTF_Font* font, const std::string& s) {
 
 void TrimSpaces(std::string_view& s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+}
+
+// Japanese line-breaking manners for a break between characters: closing marks, small kana and
+// the long-vowel mark never open a line, opening brackets never close one.
+constexpr std::string_view kNoLineStart[] = {
+    "、", "。", "，", "．", "・", "：", "；", "？", "！", "ー", "」", "』", "）",
+    "］", "｝", "〕", "〉", "》", "】", "…",  "‥",  "ぁ", "ぃ", "ぅ", "ぇ", "ぉ",
+    "っ", "ゃ", "ゅ", "ょ", "ゎ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ",
+    "ョ", "ヮ", "ヵ", "ヶ", "!",  "?",  ",",  ".",  ")",  "%"};
+constexpr std::string_view kNoLineEnd[] = {"「", "『", "（", "［", "｛",
+                                           "〔", "〈", "《", "【", "("};
+
+bool OneOf(std::string_view glyph, std::span<const std::string_view> set) {
+    return std::find(set.begin(), set.end(), glyph) != set.end();
+}
+
+// Moves a break between code points `k` - 1 and `k` back while it would break those manners,
+// keeping at least one code point on the line.
+size_t MindBreak(std::string_view s, const std::vector<size_t>& starts, size_t k) {
+    auto glyph = [&](size_t i) { return s.substr(starts[i], starts[i + 1] - starts[i]); };
+    for (size_t tries = 0; tries < 3 && k > 1 && k + 1 < starts.size(); ++tries) {
+        if (!OneOf(glyph(k), kNoLineStart) && !OneOf(glyph(k - 1), kNoLineEnd)) break;
+        --k;
+    }
+    return k;
 }
 
 }  // namespace
@@ -204,10 +230,13 @@ std::vector<std::string> TextCache::BreakLines(std::string_view text, int pixelS
                 size_t cut = starts[lo];
                 // Prefer the last space at or before the cut; otherwise break between characters.
                 size_t space = rest.substr(0, cut + 1).find_last_of(' ');
-                std::string_view line = rest.substr(0, cut);
+                std::string_view line;
                 if (space != std::string_view::npos && space > 0) {
                     line = rest.substr(0, space);
                     cut = space + 1;
+                } else {
+                    cut = starts[MindBreak(rest, starts, lo)];
+                    line = rest.substr(0, cut);
                 }
                 while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
                 lines.emplace_back(line);
