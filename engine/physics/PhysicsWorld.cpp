@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -653,7 +654,15 @@ void PhysicsWorld::Simulate(float dt) {
                 b->SetLinearVelocity(v);
             }
         }
-        world_->Step(h, kVelocityIterations, kPositionIterations);
+        if (stepTiming_) {
+            const auto start = std::chrono::steady_clock::now();
+            world_->Step(h, kVelocityIterations, kPositionIterations);
+            stepSeconds_ +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        } else {
+            world_->Step(h, kVelocityIterations, kPositionIterations);
+        }
+        ++box2dSteps_;
         for (Rigidbody2D* rb : bodies_) {
             if (!(rb->constraints_ & kFreezePosition) || rb->type_ == RigidbodyType2D::Static)
                 continue;

@@ -67,6 +67,11 @@ public:
     int bodyCount() const;             ///< Box2D bodies, the colliders' own static ones included
     int touchingContactCount() const;  ///< contacts whose shapes touch now
     int lastSubSteps() const { return lastSubSteps_; }
+    /// Measures the wall time spent inside Box2D's own step from now on (benchmarks: the share
+    /// of a frame that is the physics library's); off by default, it costs two clock reads a step.
+    void SetStepTiming(bool on) { stepTiming_ = on; }
+    double stepSeconds() const { return stepSeconds_; }  ///< seconds inside b2World::Step
+    int64_t box2dSteps() const { return box2dSteps_; }   ///< Box2D steps taken, sub-steps included
 
 private:
     // Operations of the components (friends), never of game code.
@@ -130,6 +135,9 @@ private:
     uint64_t matrixVersion_ = 1;
     uint64_t bodiesVersion_ = 1;  // counts bodies added and removed (carrier lookups)
     int lastSubSteps_ = 0;
+    bool stepTiming_ = false;
+    double stepSeconds_ = 0;
+    int64_t box2dSteps_ = 0;
 };
 
 }  // namespace eng
