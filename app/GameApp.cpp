@@ -35,8 +35,9 @@ void LoadFirstScene(eng::Engine& engine, const RunOptions& o) {
 
 int RunHeadless(eng::Engine& engine, const RunOptions& o, double seconds, const std::string& shot) {
     eng::AudioSystem::UseSilent();
-    // Nothing is drawn without a screenshot: the art keeps its sizes but no page pixels.
-    art::AtlasPacker::KeepPagePixels(!shot.empty());
+    // Nothing is drawn without a screenshot: the art keeps its sizes but no page pixels. A
+    // screenshot's pages are made from their packed pictures as it draws them.
+    art::AtlasPacker::SetPagePixels(shot.empty() ? art::PagePixels::None : art::PagePixels::Packed);
     if (!shot.empty()) {
         auto& renderer = engine.Module<eng::SdlRenderer>();
         if (!renderer.OpenOffscreen({.drawEachFrame = false})) {
@@ -116,6 +117,9 @@ int RunApp(const RunOptions& o) {
             code = RunHeadless(engine, o, o.seconds, o.screenshot);
         } else {
             eng::WindowHost window(engine);
+            // The window uploads only the pages its scene draws, each made from its packed
+            // pictures; no page is held whole on the CPU.
+            art::AtlasPacker::SetPagePixels(art::PagePixels::Packed);
             if (window.Open({.title = kGameTitle, .fullscreen = o.fullscreen})) {
                 LoadFirstScene(engine, o);
                 for (const auto& step : o.atStart) step(engine);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -43,31 +44,65 @@ struct Job {
     std::function<Picture()> paint;
     Picture result;
     bool neededLater = false;  // its pixels feed a later picture (a wardrobe picture, an icon)
+    std::string group;         // pictures drawn together share atlas pages (AtlasPacker)
+    std::shared_ptr<const PackedPicture> packed;  // the result packed, its pixels freed
 };
 
-// A run that keeps no page pixels needs only a picture's size and pivot: its pixels go as soon
-// as it is painted, so no more than a few pictures are alive at once.
+// Which pictures share pages: a scene uploads only the pages of what it draws, so pictures that
+// appear together go together (one map's backdrop and ground, one monster's frames, one effect
+// strip, the run's HUD, the lobby's screens).
+std::string GroupOf(const std::string& category, const std::string& label) {
+    if (category == "backdrop" || category == "ground")
+        return "map" + label.substr(0, label.find('_'));
+    // Interface pieces by kind (buttons, panels, icons, the HUD's pieces, ...).
+    if (category == "ui") return "ui/" + label.substr(0, label.find('_'));
+    // Swords six grades at a time: a player owns a few neighbouring grades.
+    if (category == "swList" || category == "swIcon")
+        return category + "/" + std::to_string((std::stoi(label) - 1) / 6);
+    if (category == "costume") return "costume/" + label;
+    if (category == "monster" || category == "fx") {
+        const size_t cut = label.rfind('_');
+        const bool numbered = cut != std::string::npos && cut + 1 < label.size() &&
+                              std::isdigit(static_cast<unsigned char>(label[cut + 1]));
+        if (numbered || label.ends_with("_hit") || label.ends_with("_pop"))
+            return category + "/" + label.substr(0, cut);
+    }
+    return category;
+}
+
+// A picture's pixels go as soon as it is painted, so no more than a few pictures are alive at
+// once: a run that keeps no page pixels needs only its size and pivot, a drawing run keeps it
+// packed.
 void DropPixels(Picture& picture) {
     std::vector<eng::Rgba8>().swap(picture.image.pixels);
 }
+void Settle(Job& job, int gutter) {
+    if (AtlasPacker::pagePixels() == PagePixels::Packed && !job.result.image.pixels.empty())
+        job.packed = std::make_shared<PackedPicture>(job.result.image, gutter);
+    if (AtlasPacker::pagePixels() != PagePixels::Full) DropPixels(job.result);
+}
 
-// Runs every job once; jobs write only their own result, so the outcome does not depend on the
-// threads' timing.
-void RunJobs(std::vector<Job>& jobs) {
-    const bool keepPixels = AtlasPacker::keepsPagePixels();
+// Runs `task(i)` once for every i < count on a few threads; tasks touch only their own job, so
+// the outcome does not depend on the threads' timing.
+void ParallelFor(size_t count, const std::function<void(size_t)>& task) {
     unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-    size_t threads = std::min<size_t>({size_t(hw), size_t(4), jobs.size()});
+    size_t threads = std::min<size_t>({size_t(hw), size_t(4), count});
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) {
-            jobs[i].result = jobs[i].paint();
-            if (!keepPixels && !jobs[i].neededLater) DropPixels(jobs[i].result);
-        }
+        for (size_t i = next++; i < count; i = next++) task(i);
     };
     std::vector<std::thread> pool;
     for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
     for (auto& t : pool) t.join();
+}
+
+// Paints every job; those that nothing composes later are settled at once.
+void RunJobs(std::vector<Job>& jobs, int gutter) {
+    ParallelFor(jobs.size(), [&](size_t i) {
+        jobs[i].result = jobs[i].paint();
+        if (!jobs[i].neededLater) Settle(jobs[i], gutter);
+    });
 }
 
 // Painting makes hundreds of canvases of a few hundred kilobytes to several megabytes, on a few
@@ -116,8 +151,11 @@ std::unique_ptr<ArtBook> ArtBook::Build() {
 
 void ArtBook::Paint() {
     std::vector<Job> jobs;
+    const AtlasPacker::Def atlas;
     auto add = [&](std::string category, std::string label, std::function<Picture()> paint) {
-        jobs.push_back({std::move(category), std::move(label), std::move(paint), {}, false});
+        std::string group = GroupOf(category, label);
+        jobs.push_back(
+            {std::move(category), std::move(label), std::move(paint), {}, false, std::move(group)});
     };
 
     // --- the girl: every look of a part on one shared canvas, so the pivot is shared ---
@@ -142,6 +180,7 @@ void ArtBook::Paint() {
                 return sketch->Rasterize(kGirlPixelsPerUnit, joint, frame, margin);
             });
             jobs.back().neededLater = true;  // composed into the wardrobe pictures
+            jobs.back().group = "girl" + looks[k].suffix;
         }
 
     // --- swords ---
@@ -177,7 +216,7 @@ void ArtBook::Paint() {
     for (ArtPiece& e : EffectPieces()) add("fx", e.label, std::move(e.paint));
     for (ArtPiece& m : MonsterPieces()) add("monster", m.label, std::move(m.paint));
 
-    RunJobs(jobs);
+    RunJobs(jobs, atlas.gutter);
 
     // --- pivots of the rig and the wardrobe pictures (composed from the painted parts) ---
     for (size_t i = 0; i < 14; ++i) rig_.SetPivot(kGirlParts[i], jobs[girlFirst + i].result.pivot);
@@ -198,7 +237,8 @@ void ArtBook::Paint() {
                                 return ComposeGirl(*rig, pics, def);
                             },
                             {},
-                            false});
+                            false,
+                            "costume/" + label});
     }
     // Sword icons: the painted swords turned 45 degrees. They share one scale, floored so that the
     // first swords still fill most of a slot while the long late ones reach the corners.
@@ -217,18 +257,21 @@ void ArtBook::Paint() {
                                                    kSwordPixelsPerUnit);
                             },
                             {},
-                            false});
+                            false,
+                            GroupOf("swIcon", std::to_string(id + 1))});
     }
-    RunJobs(wardrobe);
-    if (!AtlasPacker::keepsPagePixels())
-        for (Job& j : jobs) DropPixels(j.result);
+    RunJobs(wardrobe, atlas.gutter);
+    ParallelFor(jobs.size(), [&](size_t i) {
+        if (jobs[i].neededLater) Settle(jobs[i], atlas.gutter);
+    });
     for (Job& j : wardrobe) jobs.push_back(std::move(j));
 
     // --- one atlas for everything ---
-    AtlasPacker packer;
+    AtlasPacker packer(atlas);
     std::vector<int> slots;
     for (Job& j : jobs)
-        slots.push_back(packer.Add(j.category + "/" + j.label, std::move(j.result)));
+        slots.push_back(packer.Add(j.category + "/" + j.label, std::move(j.result),
+                                   std::move(j.packed), std::move(j.group)));
     packer.Pack();
     for (size_t i = 0; i < jobs.size(); ++i)
         library_->Add(jobs[i].category, jobs[i].label, packer.sprite(slots[i]));

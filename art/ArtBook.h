@@ -95,6 +95,9 @@ public:
     float platformWidth() const { return platformWidth_; }
 
     // --- pixels ---
+    /// The atlas pages; what they hold follows AtlasPacker::pagePixels() at the build (pixels,
+    /// packed pictures or sizes only: AtlasPacker::ReadPage gives the pixels of either of the
+    /// first two).
     const std::vector<std::shared_ptr<eng::Texture>>& pages() const { return pages_; }
     /// Wall-clock time the build took, seconds.
     double buildSeconds() const { return buildSeconds_; }

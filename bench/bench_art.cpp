@@ -1,9 +1,11 @@
 // Start-up cost of the procedural art: the whole art book, and its heaviest kinds of picture.
 // BM_ArtBookBuild paints on up to four threads; its one-core figure is the same benchmark run on
 // one core: `taskset -c 0 build/bench_art --benchmark_filter=ArtBookBuild` (wall time).
+// BM_ArtBookBuildPacked is the build of a window run (pictures packed as painted).
 #include <benchmark/benchmark.h>
 
 #include "art/ArtBook.h"
+#include "art/AtlasPacker.h"
 #include "art/BackdropArt.h"
 #include "art/CostumeLook.h"
 #include "art/GirlPainter.h"
@@ -19,6 +21,17 @@ void BM_ArtBookBuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ArtBookBuild)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same as a window builds it: every picture packed as it is painted, no page pixels made.
+void BM_ArtBookBuildPacked(benchmark::State& state) {
+    art::AtlasPacker::SetPagePixels(art::PagePixels::Packed);
+    for (auto _ : state) {
+        auto book = art::ArtBook::Build();
+        benchmark::DoNotOptimize(book->pages().size());
+    }
+    art::AtlasPacker::SetPagePixels(art::PagePixels::Full);
+}
+BENCHMARK(BM_ArtBookBuildPacked)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // One sword, sketched and painted at the hand sprite's density (single thread).
 void BM_PaintSword(benchmark::State& state) {

@@ -149,6 +149,7 @@ Routine PlayerController::PlayerDeadWaitCo() {
     }
     if (GameObject* fig = playerObj.Get()) fig->SetActive(false);
     if (GameObject* eff = deadEff.Get()) eff->SetActive(true);
+    if (EnemyManager* stage = EnemyManager::instance) stage->TutorialHintsOff();
     InputMgr* input = InputMgr::instance;
     if (input)
         if (GameObject* failed = input->failedScreen.Get()) failed->SetActive(true);

@@ -194,6 +194,8 @@ public:
     void NextStageSet();
     /// Every monster on the stage leaves at once.
     void AllEnemyListDead();
+    /// Her death: the first stage's hints go, and do not come back over the failure screen.
+    void TutorialHintsOff();
 
     // --- power choice (PowerChoice.cpp) ---
     /// Offers powers: `screen` true for a level-up (three choices, the run paused through the
@@ -259,6 +261,7 @@ private:
     void TakePower(int32_t power);
     bool LevelUpOpen() const;
     eng::RoutineHandle skillItemCo_;
+    eng::RoutineHandle tapGuideCo_;
     float PlayerX() const;
     bool duplicate_ = false;
     bool bossWatcherOn_ = false;

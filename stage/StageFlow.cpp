@@ -122,7 +122,7 @@ void EnemyManager::StartSequence() {
     starPer = infiniteMode ? def.infiniteStarPer : 34;
 
     StageLimitBarUI();
-    if (!infiniteMode) StartRoutine(TapGuideCo());
+    if (!infiniteMode) tapGuideCo_ = StartRoutine(TapGuideCo());
     StartRoutine(StageLimitCount());
     StartRoutine(StageTextCo());
     StartRoutine(ItemSponCo());
@@ -231,6 +231,12 @@ Routine EnemyManager::TapGuideCo() {
     co_await WaitForSeconds(5.0);
     Show(enemyBoomScreen, false);
     stopSponEnemy = false;
+}
+
+void EnemyManager::TutorialHintsOff() {
+    StopRoutine(tapGuideCo_);
+    for (const Ref<GameObject>* hint : {&tapToJump, &doubleJump, &enemyBoomScreen})
+        Show(*hint, false);
 }
 
 // =============================================================================================

@@ -1,7 +1,8 @@
 #pragma once
 // A sprite is a rectangle of a texture (usually an atlas page) with a pivot and a scale from
-// pixels to world units. Textures keep their pixels on the CPU; the renderer uploads them lazily
-// and keeps its own handle in `gpu`.
+// pixels to world units. Textures keep their pixels on the CPU, or make them on demand from a
+// compact source; the renderer uploads them lazily and keeps its own handle in `gpu`.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,9 +11,23 @@
 
 namespace eng {
 
+/// Pixels made on demand, for a texture that keeps no CPU copy of its own (an atlas page held
+/// compressed). The renderer fills its texture from it at upload, and may drop the texture while
+/// nothing draws it and fill it again later.
+class TexturePixelSource {
+public:
+    virtual ~TexturePixelSource() = default;
+    /// Writes rows [y, y + rows) of the picture as ARGB8888 words (0xAARRGGBB) into `out`, row
+    /// after row, `pitchBytes` apart. Pixels that nothing covers are transparent black.
+    virtual void FillArgb(int y, int rows, uint32_t* out, int pitchBytes) const = 0;
+    /// Bytes the source holds.
+    virtual size_t bytes() const = 0;
+};
+
 struct Texture {
     std::string name;
-    Image image;
+    Image image;  ///< size always; pixels unless `source` makes them (or they were released)
+    std::shared_ptr<const TexturePixelSource> source;  ///< makes the pixels when `image` has none
     uint64_t version = 1;       ///< bump after changing `image`: the renderer re-uploads
     std::shared_ptr<void> gpu;  ///< renderer-owned handle (SDL_Texture), may be empty
     uint64_t gpuVersion = 0;

@@ -227,11 +227,13 @@ GameObject* MakeEffect(Transform* parent, const EffectDef& def) {
     return fx;
 }
 
+// A line of the info box: wide and small enough that the longest tip stays on one line in every
+// language (a wrapped one would run into its neighbours), yet clear of the pause button.
 GameObject* MakeInfoLine(Transform* parent) {
     GameObject* line = CreateGameObject("infoLine", parent);
-    line->AddComponent<RectTransform>(RectTransformDef{.size = {900, 44}});
+    line->AddComponent<RectTransform>(RectTransformDef{.size = {1120, 44}});
     line->AddComponent<DestroySelf>();
-    auto* t = line->AddComponent<Text>(TextDef{.fontSize = 30});
+    auto* t = line->AddComponent<Text>(TextDef{.fontSize = 27});
     t->outlineColor = Color::Rgb(42, 29, 51);
     t->outlineWidth = 3;
     t->raycastTarget = false;

@@ -261,14 +261,16 @@ TEST(ArtBook, InterfacePiecesAndEffectsExist) {
 
 TEST(ArtBook, PagesAreFewAndSpritesStayInsideThem) {
     const ArtBook& book = ArtBook::Get();
-    // texture memory: at most four and a half full pages (a last page is cut to its content)
+    // texture memory: at most four and three quarter full pages (pages are cut to their content;
+    // pictures drawn together share pages, which costs a little area, and a scene uploads only
+    // the pages it draws)
     double texels = 0;
     for (const auto& page : book.pages()) {
         EXPECT_LE(page->image.width, 2048);
         EXPECT_LE(page->image.height, 2048);
         texels += double(page->image.width) * page->image.height;
     }
-    EXPECT_LE(texels, 4.5 * 2048 * 2048);
+    EXPECT_LE(texels, 4.75 * 2048 * 2048);
     for (const char* cat : {"swList", "swIcon", "backdrop", "ground", "ui", "fx", "costume", "body",
                             "hair", "monster"})
         for (const std::string& label : book.library()->Labels(cat)) {
@@ -279,6 +281,23 @@ TEST(ArtBook, PagesAreFewAndSpritesStayInsideThem) {
             EXPECT_LE(s->x + s->w, s->texture->image.width) << cat << "/" << label;
             EXPECT_LE(s->y + s->h, s->texture->image.height) << cat << "/" << label;
         }
+}
+
+// A drawing run keeps its pages packed and makes their pixels at upload: they come out exactly
+// as the pages of a build that keeps them.
+TEST(ArtBook, PackedPagesMakeTheSamePixelsAsKeptOnes) {
+    art::AtlasPacker::SetPagePixels(art::PagePixels::Packed);
+    auto packed = ArtBook::Build();
+    art::AtlasPacker::SetPagePixels(art::PagePixels::Full);
+    const ArtBook& full = ArtBook::Get();
+    ASSERT_EQ(packed->pages().size(), full.pages().size());
+    for (size_t p = 0; p < full.pages().size(); ++p) {
+        const eng::Texture& page = *packed->pages()[p];
+        EXPECT_TRUE(page.image.pixels.empty()) << page.name;
+        ASSERT_TRUE(page.source) << page.name;
+        EXPECT_EQ(HashImage(art::AtlasPacker::ReadPage(page)), HashImage(full.pages()[p]->image))
+            << page.name;
+    }
 }
 
 // A run that draws nothing builds the book without page pixels: every sprite keeps its place,

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "art/AtlasPacker.h"
@@ -101,3 +102,50 @@ TEST(AtlasPacker, WithoutPagePixelsTheLayoutIsTheSameAndNoPixelsAreKept) {
 }
 
 }  // namespace
+
+// Pictures of one group share pages and never a page with another group; a big picture gets a
+// page of its own; packed pages make the same pixels as kept ones.
+TEST(AtlasPacker, GroupsKeepToTheirOwnPagesAndPackedPagesMatchKeptOnes) {
+    auto pack = [](art::PagePixels mode) {
+        art::AtlasPacker::SetPagePixels(mode);
+        art::AtlasPacker packer(art::AtlasPackerDef{.pageSize = 256, .ownPagePixels = 100 * 100});
+        for (int i = 0; i < 30; ++i)
+            packer.Add(fmt::format("p{}", i), Solid(10 + (i * 7) % 40, 8 + (i * 13) % 30, 9),
+                       i % 3 == 0 ? "a" : "b");
+        packer.Add("big", Solid(120, 100, 50), "a");
+        packer.Pack();
+        art::AtlasPacker::SetPagePixels(art::PagePixels::Full);
+        return packer;
+    };
+    const art::AtlasPacker kept = pack(art::PagePixels::Full);
+    const art::AtlasPacker packed = pack(art::PagePixels::Packed);
+    for (int i = 0; i < 30; ++i)
+        for (int j = 0; j < i; ++j) {
+            if ((i % 3 == 0) != (j % 3 == 0)) {
+                EXPECT_NE(kept.sprite(i)->texture, kept.sprite(j)->texture) << i << " " << j;
+            }
+        }
+    for (int i = 0; i < 30; ++i) EXPECT_NE(kept.sprite(30)->texture, kept.sprite(i)->texture);
+    EXPECT_EQ(kept.sprite(30)->texture->image.width, 124) << "cut to the picture and its gutter";
+    ASSERT_EQ(kept.pages().size(), packed.pages().size());
+    for (size_t p = 0; p < kept.pages().size(); ++p) {
+        const eng::Texture& page = *packed.pages()[p];
+        EXPECT_TRUE(page.image.pixels.empty());
+        const eng::Image whole = art::AtlasPacker::ReadPage(page);
+        EXPECT_TRUE(whole.pixels == kept.pages()[p]->image.pixels);
+        // A GPU upload asks for bands of rows: they match the whole page.
+        const int w = page.image.width, h = page.image.height;
+        std::vector<uint32_t> band(size_t(w) * 7);
+        for (int y = 0; y < h; y += 7) {
+            const int rows = std::min(7, h - y);
+            page.source->FillArgb(y, rows, band.data(), w * 4);
+            for (int r = 0; r < rows; ++r)
+                for (int x = 0; x < w; ++x) {
+                    const eng::Rgba8 c = whole.at(x, y + r);
+                    ASSERT_EQ(band[size_t(r) * size_t(w) + size_t(x)],
+                              uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b)
+                        << "page " << p << " at " << x << ", " << y + r;
+                }
+        }
+    }
+}

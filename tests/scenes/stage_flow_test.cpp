@@ -10,6 +10,7 @@
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
 #include "engine/ui/Text.h"
+#include "run/InputMgr.h"
 #include "scenes/SceneFixture.h"
 #include "scenes/game/StageParts.h"
 #include "stage/EnemyController.h"
@@ -87,6 +88,19 @@ TEST_F(StageScene, AFreshSaveRunsTheTutorialWithTwoBombsThenTheWavesBegin) {
     EXPECT_FALSE(Shown(m.enemyBoomScreen));
     RunFor(1.5);
     EXPECT_GT(ordinary(), 0) << "the waves have begun";
+}
+
+TEST_F(StageScene, ADeathDuringTheTutorialTakesItsHintsAwayForGood) {
+    EnemyManager& m = StartStage({});
+    RunFor(1.0);
+    ASSERT_TRUE(Shown(m.tapToJump));
+    Player().StartRoutine(Player().PlayerDeadWaitCo());
+    host->Step();
+    EXPECT_TRUE(Shown(InputMgr::instance->failedScreen));
+    EXPECT_FALSE(Shown(m.tapToJump)) << "the hint leaves the failure screen";
+    RunFor(3.0);  // the hint's own time would run to 5 s; the lobby comes 4 s after the death
+    EXPECT_FALSE(Shown(m.tapToJump));
+    EXPECT_FALSE(Shown(m.doubleJump));
 }
 
 TEST_F(StageScene, APositionSavedOutOfRangePlaysAsStageOneOfMapZero) {

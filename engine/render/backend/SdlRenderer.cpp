@@ -8,6 +8,10 @@
 #include <atomic>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
@@ -36,6 +40,8 @@ struct GpuTexture {
     uint64_t serial =
         0;  // changes with every upload: baked copies made from older pixels are stale
     int width = 0, height = 0;
+    bool remakeable = false;  // filled from a pixel source, so it can be dropped and made again
+    uint64_t lastDrawn = 0;   // the renderer's frame count when it was last asked for
     ~GpuTexture() {
         if (texture) SDL_DestroyTexture(texture);
     }
@@ -167,10 +173,13 @@ SDL_Texture* SdlRenderer::TextureFor(Texture& texture, uint64_t* serial) {
     const bool ours = g && g->generation == generation_ && g->texture;
     if (ours && texture.gpuVersion == texture.version) {
         if (serial) *serial = g->serial;
+        g->lastDrawn = frame_;
         return g->texture;
     }
     const Image& img = texture.image;
-    if (img.empty() || img.pixels.size() != size_t(img.width) * size_t(img.height)) return nullptr;
+    const bool fromSource = img.pixels.empty() && texture.source;
+    if (img.empty() || (!fromSource && img.pixels.size() != size_t(img.width) * size_t(img.height)))
+        return nullptr;
 
     if (!ours || g->width != img.width || g->height != img.height) {
         // The software renderer's textures stream: sprite bakes read their pixels in place, so
@@ -197,29 +206,90 @@ SDL_Texture* SdlRenderer::TextureFor(Texture& texture, uint64_t* serial) {
         if (uploaded_.size() % 256 == 0)
             std::erase_if(uploaded_, [](const std::weak_ptr<void>& w) { return w.expired(); });
     }
-    // Image rows hold R, G, B, A bytes: SDL's RGBA32 in memory order. Converted a band of rows at
-    // a time, so a big page needs no second full copy on the way.
-    constexpr int kBandRows = 64;
-    const int pitch = img.width * 4;
-    std::vector<Uint32> band(size_t(img.width) * size_t(std::min(kBandRows, img.height)));
-    for (int y = 0; y < img.height; y += kBandRows) {
-        const int rows = std::min(kBandRows, img.height - y);
-        const SDL_Rect area{0, y, img.width, rows};
-        if (SDL_ConvertPixels(img.width, rows, SDL_PIXELFORMAT_RGBA32,
-                              &img.pixels[size_t(y) * size_t(img.width)], pitch,
-                              SDL_PIXELFORMAT_ARGB8888, band.data(), pitch) != 0 ||
-            SDL_UpdateTexture(g->texture, &area, band.data(), pitch) != 0) {
-            Fail("uploading a texture");
-            return nullptr;
-        }
+    if (!FillTexture(texture, g->texture)) {
+        Fail("uploading a texture");
+        return nullptr;
     }
+    g->remakeable = fromSource;
     texture.gpuVersion = texture.version;
     // Nothing reads the CPU pixels again: bakes read the texture itself.
     if (texture.releaseAfterUpload) std::vector<Rgba8>().swap(texture.image.pixels);
     g->serial = ++g_uploadSerial;
+    g->lastDrawn = frame_;
     if (serial) *serial = g->serial;
     ++stats_.uploads;
     return g->texture;
+}
+
+bool SdlRenderer::FillTexture(const Texture& texture, SDL_Texture* target) {
+    const Image& img = texture.image;
+    const int pitch = img.width * 4;
+    if (img.pixels.empty() && software_) {
+        // The software renderer's streaming texture is a plain surface: the source writes
+        // straight into it, so the page never exists twice.
+        void* pixels = nullptr;
+        int lockedPitch = 0;
+        if (SDL_LockTexture(target, nullptr, &pixels, &lockedPitch) != 0) return false;
+        texture.source->FillArgb(0, img.height, static_cast<uint32_t*>(pixels), lockedPitch);
+        SDL_UnlockTexture(target);
+        return true;
+    }
+    // A band of rows at a time, so a big page needs no second full copy on the way. Image rows
+    // hold R, G, B, A bytes: SDL's RGBA32 in memory order.
+    constexpr int kBandRows = 64;
+    std::vector<Uint32> band(size_t(img.width) * size_t(std::min(kBandRows, img.height)));
+    for (int y = 0; y < img.height; y += kBandRows) {
+        const int rows = std::min(kBandRows, img.height - y);
+        const SDL_Rect area{0, y, img.width, rows};
+        if (img.pixels.empty()) {
+            texture.source->FillArgb(y, rows, band.data(), pitch);
+        } else if (SDL_ConvertPixels(img.width, rows, SDL_PIXELFORMAT_RGBA32,
+                                     &img.pixels[size_t(y) * size_t(img.width)], pitch,
+                                     SDL_PIXELFORMAT_ARGB8888, band.data(), pitch) != 0) {
+            return false;
+        }
+        if (SDL_UpdateTexture(target, &area, band.data(), pitch) != 0) return false;
+    }
+    return true;
+}
+
+void SdlRenderer::DropRemakeableTextures(uint64_t unusedFrames) {
+    bool dropped = false;
+    for (auto& weak : uploaded_)
+        if (auto handle = weak.lock()) {
+            auto* g = static_cast<GpuTexture*>(handle.get());
+            if (g->texture && g->remakeable && frame_ - g->lastDrawn >= unusedFrames) {
+                SDL_DestroyTexture(g->texture);
+                g->texture = nullptr;
+                dropped = true;
+            }
+        }
+    if (dropped)
+        std::erase_if(uploaded_, [](const std::weak_ptr<void>& w) {
+            auto handle = w.lock();
+            return !handle || !static_cast<GpuTexture*>(handle.get())->texture;
+        });
+}
+
+size_t SdlRenderer::textureBytes() const {
+    size_t bytes = 0;
+    for (const auto& weak : uploaded_)
+        if (auto handle = weak.lock()) {
+            const auto* g = static_cast<const GpuTexture*>(handle.get());
+            if (g->texture) bytes += size_t(g->width) * size_t(g->height) * 4;
+        }
+    return bytes;
+}
+
+void SdlRenderer::OnSceneUnloaded() {
+    // The next scene draws other pictures: pages that can be made again go now, and come back
+    // as the new scene first draws them (bakes of the old uploads are stale then).
+    if (!renderer_) return;
+    bakes_.Clear();
+    DropRemakeableTextures(0);
+#if defined(__GLIBC__)
+    malloc_trim(0);  // what the old scene freed goes back before the new one draws
+#endif
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -256,6 +326,8 @@ void SdlRenderer::OnRender() {
     }
     texts_.EndFrame();
     bakes_.EndFrame();
+    // Pages left undrawn for a while (a closed screen's pictures) are dropped until drawn again.
+    if (++frame_ % 60 == 0 && textureKeepFrames > 0) DropRemakeableTextures(textureKeepFrames);
 }
 
 void SdlRenderer::DrawFrame() {

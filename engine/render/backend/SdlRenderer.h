@@ -12,8 +12,10 @@
 //   3. the screen-space canvases (UIWorld::ScreenDrawList): images with colour, alpha and fill,
 //      texts, buttons' tinted images, in sibling order.
 // Textures (engine/render/Sprite.h) are uploaded on first use and again when their `version`
-// changes; texts are rasterised once per distinct string (TextCache). A failed draw is logged and
-// the frame goes on.
+// changes; those made from a pixel source (atlas pages held packed) are filled straight from it,
+// dropped when the scene is unloaded or they go undrawn for a while, and made again when drawn.
+// Texts are rasterised once per distinct string (TextCache). A failed draw is logged and the frame
+// goes on.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -81,10 +83,16 @@ public:
     /// Software renderer only: draw scaled, tinted or flipped sprites from baked copies
     /// (SpriteBakeCache). Off: SDL scales and tints at every draw (slower, same picture).
     bool bakeSprites = true;
+    /// Textures made from a pixel source (Texture::source) that no frame drew for this many
+    /// frames are dropped, and made again when drawn; they also go when a scene is unloaded.
+    /// 0: kept until the scene changes.
+    uint64_t textureKeepFrames = 300;
 
     // --- the frame ---
     /// Draws and presents (window) or draws (offscreen, when drawing each frame).
     void OnRender() override;
+    /// Drops the textures that can be made again (see textureKeepFrames) and every bake.
+    void OnSceneUnloaded() override;
     /// Draws the current state of the scene into the target, without presenting.
     void DrawFrame();
     /// Draws the current state and reads the whole output back (bars included), top row first.
@@ -108,6 +116,8 @@ public:
     TextCache& texts() { return texts_; }
     const SpriteBakeCache& bakes() const { return bakes_; }
     const RenderStats& stats() const { return stats_; }
+    /// Pixel bytes of the textures this target holds now (4 per texel; bakes and texts apart).
+    size_t textureBytes() const;
 
 private:
     // Canvas or world units -> output pixels: out.x = ox + sx * x, out.y = oy - sy * y.
@@ -121,6 +131,10 @@ private:
     ViewMap WorldMap(const Camera& camera) const;
     /// The uploaded texture (and its upload's serial number), uploading when needed.
     SDL_Texture* TextureFor(Texture& texture, uint64_t* serial = nullptr);
+    /// Writes the texture's pixels (its image or its source) into `target`; false on failure.
+    bool FillTexture(const Texture& texture, SDL_Texture* target);
+    /// Drops the source-made textures that no frame drew for `unusedFrames` frames.
+    void DropRemakeableTextures(uint64_t unusedFrames);
     /// Draws a rectangle of a texture at `dst` rotated by `angle` degrees clockwise about its
     /// centre, with flips and a tint; baked first on the software renderer.
     void Blit(Texture& texture, const SDL_Rect& src, float dstX, float dstY, float dstW, float dstH,
@@ -139,6 +153,7 @@ private:
     bool software_ = false;
     bool drawEachFrame_ = true;
     uint64_t generation_ = 0;  // identifies this target in uploaded textures
+    uint64_t frame_ = 0;       // frames rendered, for the age of source-made textures
     int outputW_ = 0, outputH_ = 0;
     Letterbox letterbox_;
     float clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0,

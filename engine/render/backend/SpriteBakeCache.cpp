@@ -28,6 +28,7 @@ SpriteBakeCache::~SpriteBakeCache() {
 SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k,
                                   SDL_Texture* source) {
     if (auto it = entries_.find(k); it != entries_.end()) {
+        it->second.reused |= it->second.lastUsed != frame_;
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
@@ -40,6 +41,12 @@ SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k,
         format != SDL_PIXELFORMAT_ARGB8888)
         return nullptr;
     if (k.x < 0 || k.y < 0 || k.x + k.w > width || k.y + k.h > height) return nullptr;
+    const uint64_t px = static_cast<uint64_t>(area);
+    if (pixels_ + px > options_.maxPixels) {
+        EvictUntil(options_.maxPixels > px ? options_.maxPixels - px : 0);
+        // What is left is all drawn in this frame: beyond the budget, draw the slow way.
+        if (pixels_ + px > options_.maxPixels) return nullptr;
+    }
     // The software renderer's lock hands out the texture's own pixels (no copy, no upload).
     void* locked = nullptr;
     int pitch = 0;
@@ -75,9 +82,6 @@ SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k,
     SDL_UpdateTexture(t, nullptr, out.data(), k.drawW * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
 
-    const uint64_t px = static_cast<uint64_t>(area);
-    if (pixels_ + px > options_.maxPixels)
-        EvictUntil(options_.maxPixels > px ? options_.maxPixels - px : 0);
     entries_.emplace(k, Entry{t, frame_, px});
     pixels_ += px;
     ++bakes_;
@@ -101,10 +105,12 @@ void SpriteBakeCache::EvictUntil(uint64_t budget) {
 
 void SpriteBakeCache::EndFrame() {
     ++frame_;
-    if (frame_ % 30 != 0) return;
+    if (frame_ % 5 != 0) return;
     const uint64_t keep = static_cast<uint64_t>(std::max(1, options_.keepFrames));
+    const uint64_t once = static_cast<uint64_t>(std::max(1, options_.onceFrames));
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > keep) {
+        const uint64_t unused = frame_ - it->second.lastUsed;
+        if (unused > keep || (!it->second.reused && unused > once)) {
             pixels_ -= it->second.pixels;
             SDL_DestroyTexture(it->second.texture);
             it = entries_.erase(it);

@@ -3,8 +3,10 @@
 // flipped takes SDL's slow general paths, several times the cost of a plain alpha blit. Sprites
 // keep their drawn size and tint from frame to frame, so each (sprite rectangle, drawn size, flip,
 // tint) is baked once into a texture of exactly the drawn size and then blitted plainly.
-// Entries unused for `keepFrames` frames are dropped, and the least recently used ones go when
-// the baked pixels exceed `maxPixels`. GPU renderers scale and tint for free and skip this.
+// Entries unused for `keepFrames` frames are dropped, those drawn only once (a fade, a growing
+// effect makes a new drawing every frame) after `onceFrames`, and the least recently used ones go
+// when the baked pixels would exceed `maxPixels`; a frame that needs more draws the rest the slow
+// way. GPU renderers scale and tint for free and skip this.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -16,7 +18,8 @@ namespace eng {
 
 struct SpriteBakeOptions {
     int keepFrames = 120;                 ///< frames an unused bake survives
-    uint64_t maxPixels = 8u << 20;        ///< all bakes together (4 bytes each)
+    int onceFrames = 4;                   ///< frames a bake drawn only once survives
+    uint64_t maxPixels = 3u << 20;        ///< all bakes together (4 bytes each: 12 MB)
     int64_t maxBakePixels = 2048 * 2048;  ///< larger drawings are not baked
 };
 
@@ -39,8 +42,8 @@ public:
 
     /// The baked texture (blend mode set, no modulation needed), made on first use from the pixels
     /// of `source`, a streaming ARGB8888 texture of the software renderer (read in place, so the
-    /// picture needs no CPU copy of its own); null when the drawing is too large to bake or SDL
-    /// fails.
+    /// picture needs no CPU copy of its own); null when the drawing is too large to bake, the
+    /// budget is spent or SDL fails.
     SDL_Texture* Get(SDL_Renderer* renderer, const SpriteBake& bake, SDL_Texture* source);
     /// Ages entries; drops the stale ones.
     void EndFrame();
@@ -59,6 +62,7 @@ private:
         SDL_Texture* texture = nullptr;
         uint64_t lastUsed = 0;
         uint64_t pixels = 0;
+        bool reused = false;  // drawn in more than one frame
     };
     void EvictUntil(uint64_t pixelBudget);
 

@@ -115,7 +115,7 @@ bool TextCache::Open(SDL_Renderer* renderer, const FontChoice& font) {
 void TextCache::Close() {
     for (auto& [key, e] : entries_) DropEntry(e);
     entries_.clear();
-    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [id, f] : fonts_) TTF_CloseFont(f.font);
     fonts_.clear();
     UnloadFontFile();
     renderer_ = nullptr;
@@ -178,7 +178,19 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
     outline = std::clamp(outline, 0, 64);
     // One font object per variant: changing style or outline on a font flushes its glyph cache.
     const int id = (pixelSize << 8) | (outline << 1) | (bold ? 1 : 0);
-    if (auto it = fonts_.find(id); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(id); it != fonts_.end()) {
+        it->second.lastUsed = ++fontUses_;
+        return it->second.font;
+    }
+    // The least recently used goes; callers hold at most two fonts at once (a fill and its
+    // outline), always the two most recent.
+    if (fonts_.size() >= std::max<size_t>(2, options_.maxFonts)) {
+        auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](auto& a, auto& b) {
+            return a.second.lastUsed < b.second.lastUsed;
+        });
+        TTF_CloseFont(oldest->second.font);
+        fonts_.erase(oldest);
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_, static_cast<int>(fontSize_));
     TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, choice_.index) : nullptr;
     if (!f) {
@@ -187,7 +199,7 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
     }
     if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     if (outline > 0) TTF_SetFontOutline(f, outline);
-    fonts_.emplace(id, f);
+    fonts_.emplace(id, OpenFont{f, ++fontUses_});
     return f;
 }
 

@@ -49,6 +49,9 @@ struct TextLayout {
 struct TextCacheOptions {
     int keepFrames = 300;      ///< frames an unused entry survives
     size_t maxEntries = 1500;  ///< beyond this the least recently used entries go at once
+    /// Font objects open at once (one per size, boldness and outline; each holds its own copy of
+    /// the face's tables, over half a megabyte for a CJK font): the least recently used closes.
+    size_t maxFonts = 8;
 };
 
 class TextCache {
@@ -119,7 +122,12 @@ private:
     size_t fontSize_ = 0;
     void* fontMap_ = nullptr;
     std::vector<unsigned char> fontCopy_;
-    std::unordered_map<int, TTF_Font*> fonts_;  // by size, boldness and outline
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        uint64_t lastUsed = 0;  // fontUses_ at the last request
+    };
+    std::unordered_map<int, OpenFont> fonts_;  // by size, boldness and outline
+    uint64_t fontUses_ = 0;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     Key lookup_{};  // reused for every look-up, so a hit allocates nothing
     uint64_t frame_ = 0;
