@@ -98,23 +98,43 @@ void Engine::Register(Component* c) {
 void Engine::MarkLive(Component& c) {
     if (c.live_) return;
     c.live_ = true;
-    auto at =
-        std::lower_bound(live_.begin(), live_.end(), c.order_,
-                         [](const Component* a, uint64_t order) { return a->order_ < order; });
-    live_.insert(at, &c);
+    if (c.hooks_ & Component::kHookFixedUpdate) InsertInOrder(liveFixedUpdate_, c);
+    if (c.hooks_ & Component::kHookUpdate) InsertInOrder(liveUpdate_, c);
+    if (c.hooks_ & Component::kHookLateUpdate) InsertInOrder(liveLateUpdate_, c);
+    if (!c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        pendingStarts_.push_back(&c);
+    }
 }
 
 void Engine::MarkNotLive(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
-    auto at =
-        std::lower_bound(live_.begin(), live_.end(), c.order_,
-                         [](const Component* a, uint64_t order) { return a->order_ < order; });
-    if (at != live_.end() && *at == &c) live_.erase(at);
+    if (c.hooks_ & Component::kHookFixedUpdate) EraseInOrder(liveFixedUpdate_, c);
+    if (c.hooks_ & Component::kHookUpdate) EraseInOrder(liveUpdate_, c);
+    if (c.hooks_ & Component::kHookLateUpdate) EraseInOrder(liveLateUpdate_, c);
+    if (c.startQueued_) {
+        c.startQueued_ = false;
+        std::erase(pendingStarts_, &c);
+    }
 }
 
-const std::vector<Component*>& Engine::PassList() {
-    pass_.assign(live_.begin(), live_.end());
+void Engine::InsertInOrder(std::vector<Component*>& list, Component& c) {
+    list.insert(
+        std::lower_bound(list.begin(), list.end(), c.order_,
+                         [](const Component* a, uint64_t order) { return a->order_ < order; }),
+        &c);
+}
+
+void Engine::EraseInOrder(std::vector<Component*>& list, Component& c) {
+    auto at =
+        std::lower_bound(list.begin(), list.end(), c.order_,
+                         [](const Component* a, uint64_t order) { return a->order_ < order; });
+    if (at != list.end() && *at == &c) list.erase(at);
+}
+
+const std::vector<Component*>& Engine::PassList(const std::vector<Component*>& list) {
+    pass_.assign(list.begin(), list.end());
     return pass_;
 }
 
@@ -326,14 +346,22 @@ void Engine::AwakeNewScene() {
 // The frame
 
 void Engine::RunPendingStarts() {
-    // Only live components can be waiting for their Start. Starts may switch others on: those
-    // wait for the next pass (the first Update's pass runs one).
-    for (Component* c : PassList()) {
+    // Only live components can be waiting for their Start; they start in the order they were
+    // added. Starts may switch others on: those queue up for the next pass (the first Update's
+    // pass runs one). A class without a Start of its own is only marked started.
+    if (pendingStarts_.empty()) return;
+    startPass_.swap(pendingStarts_);
+    for (Component* c : startPass_) c->startQueued_ = false;
+    std::sort(startPass_.begin(), startPass_.end(),
+              [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    // Entries stay readable for the whole pass: destroys take effect at the end of the frame.
+    for (Component* c : startPass_) {
         if (!c->alive_ || c->started_ || !c->awoken_) continue;
         if (!c->isActiveAndEnabled() || c->gameObject().pendingDestroy_) continue;
         c->started_ = true;
-        Call(*c, "Start", [&] { c->Start(); });
+        if (c->hooks_ & Component::kHookStart) Call(*c, "Start", [&] { c->Start(); });
     }
+    startPass_.clear();
 }
 
 void Engine::Frame(double realSeconds) {
@@ -369,7 +397,7 @@ void Engine::Frame(double realSeconds) {
         t.inFixedStep = true;
         for (size_t mi = 0; mi < moduleOrder_.size(); ++mi)
             moduleOrder_[mi]->OnBeforeFixedStep(t.fixedDeltaTime);
-        for (Component* c : PassList())
+        for (Component* c : PassList(liveFixedUpdate_))
             if (c->alive_ && c->started_ && c->isActiveAndEnabled())
                 Call(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
         for (size_t mi = 0; mi < moduleOrder_.size(); ++mi)
@@ -382,14 +410,14 @@ void Engine::Frame(double realSeconds) {
 
     RunPendingStarts();
     {
-        for (Component* c : PassList())
+        for (Component* c : PassList(liveUpdate_))
             if (c->alive_ && c->started_ && c->isActiveAndEnabled())
                 Call(*c, "Update", [&] { c->Update(); });
     }
     routines_.ResumeDue(t.time, t.realtime, t.frameCount);
     for (size_t mi = 0; mi < moduleOrder_.size(); ++mi) moduleOrder_[mi]->OnAnimate();
     {
-        for (Component* c : PassList())
+        for (Component* c : PassList(liveLateUpdate_))
             if (c->alive_ && c->started_ && c->isActiveAndEnabled())
                 Call(*c, "LateUpdate", [&] { c->LateUpdate(); });
     }

@@ -122,9 +122,10 @@ public:
 
     // --- internal: used by GameObject and Component ---
     void Register(Component* c);
-    // The live list: components whose OnEnable was delivered and OnDisable not yet (active and
-    // enabled), in the order they were added. The frame's passes walk it instead of every
-    // component, so inactive pooled objects cost nothing per frame.
+    // The live lists: components whose OnEnable was delivered and OnDisable not yet (active and
+    // enabled), in the order they were added, one list per per-frame hook their class declares,
+    // and the live ones still waiting for their Start. The frame's passes walk these instead of
+    // every component, so inactive pooled objects and components without the hook cost nothing.
     void MarkLive(Component& c);
     void MarkNotLive(Component& c);
     void Activate(Component& c);    // Awake (once) and OnEnable as rules allow
@@ -152,12 +153,19 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;  // scene roots in sibling order
     std::vector<Component*> components_;
-    std::vector<Component*> live_;  // see MarkLive; sorted by Component::order_
-    std::vector<Component*> pass_;  // the live list as a pass began (reused, no allocation)
+    // See MarkLive; each sorted by Component::order_.
+    std::vector<Component*> liveFixedUpdate_;
+    std::vector<Component*> liveUpdate_;
+    std::vector<Component*> liveLateUpdate_;
+    std::vector<Component*> pendingStarts_;  // unsorted; Component::startQueued_ marks members
+    std::vector<Component*> startPass_;      // the pending Starts as a pass began
+    std::vector<Component*> pass_;           // a list as a pass began (reused, no allocation)
     uint64_t nextOrder_ = 0;
-    /// Copies the live list into pass_ for one pass: components switched on or off by the pass
-    /// itself do not shift its walk (each is checked again before its hook).
-    const std::vector<Component*>& PassList();
+    /// Copies `list` into pass_ for one pass: components switched on or off by the pass itself
+    /// do not shift its walk (each is checked again before its hook).
+    const std::vector<Component*>& PassList(const std::vector<Component*>& list);
+    static void InsertInOrder(std::vector<Component*>& list, Component& c);
+    static void EraseInOrder(std::vector<Component*>& list, Component& c);
     std::vector<GameObject*> destroyQueue_;
     std::map<std::string, SceneBuilder> builders_;
     std::string activeScene_;

@@ -66,6 +66,7 @@ void CoinControll::ThrowCoin() {
     Vector3 p = transform().position();
     p.z = 0;
     transform().SetPosition(p);
+    held_ = false;
     if (myRig) {
         myRig->SetGravityScale(gravity);
         myRig->SetPosition({p.x, p.y});
@@ -103,6 +104,7 @@ Routine CoinControll::CoinMoveCo() {
     int k = EconomyLinks::StarRunning() ? kStarHeadStart : 0;
     while (k < kPullUntil) {
         co_await WaitForSeconds(kTickSeconds);
+        HoldBelowLine();
         if (myRig && k > kPullFrom && EconomyLinks::MagnetRunning()) {
             if (const std::optional<Vector2> girl = EconomyLinks::PlayerPoint()) {
                 const Vector2 target{girl->x, girl->y + kPullAbove};
@@ -114,6 +116,15 @@ Routine CoinControll::CoinMoveCo() {
         ++k;
     }
     StartRoutine(CoinLostCo());
+}
+
+void CoinControll::HoldBelowLine() {
+    if (!myRig) return;
+    const bool below = transform().position().y < lostBelowY;
+    if (below == held_) return;
+    held_ = below;
+    myRig->SetGravityScale(below ? 0 : gravity);
+    if (below) myRig->SetVelocity({0, 0});
 }
 
 Routine CoinControll::CoinLostCo() {

@@ -73,7 +73,8 @@ public:
     eng::Routine CoinWaitCo();
     /// Every tick (0.01 s, at most one a frame) up to 570 ticks: past tick 70 and while the
     /// magnet runs, the coin moves towards the girl by at most tick x the frame's seconds; then
-    /// the lost-coin watch.
+    /// the lost-coin watch. Below `lostBelowY` meanwhile, out of sight, the coin waits for a
+    /// pull instead of falling on.
     eng::Routine CoinMoveCo();
     /// Every 0.25 s: a coin below `lostBelowY` is put away (runs once the pull is over).
     eng::Routine CoinLostCo();
@@ -81,6 +82,10 @@ public:
 private:
     void ApplyKindColour();
     void Collect();
+    /// Stops a coin below the removal line (gravity off, at rest), and lets it fall again once a
+    /// pull lifts it: a body falling faster and faster would make every physics step split.
+    void HoldBelowLine();
+    bool held_ = false;  // stopped below the removal line
 };
 
 }  // namespace rb

@@ -4,6 +4,7 @@
 // the component to be enabled). The whole order is written in engine/Engine.h.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -61,6 +62,20 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // --- per-frame hooks a class overrides (the engine's passes skip the others) ---
+    enum Hooks : uint8_t {
+        kHookStart = 1u << 0,
+        kHookFixedUpdate = 1u << 1,
+        kHookUpdate = 1u << 2,
+        kHookLateUpdate = 1u << 3,
+        kHookAll = 0x0F,
+    };
+    /// The hooks that T (or a class between T and Component) declares; a hook that cannot be
+    /// told (not accessible from here) counts as declared.
+    template <class T>
+    static constexpr uint8_t HooksOf();
+    uint8_t hooks() const { return hooks_; }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -74,7 +89,33 @@ private:
     bool live_ = false;           // in the engine's live list (Engine::MarkLive)
     uint64_t order_ = 0;          // when it was added: the engine's hook order
     int routineCount_ = 0;        // routines of this component not yet finished (scheduler's)
+    uint8_t hooks_ = kHookAll;    // set by GameObject::AddComponent from the class
+    bool startQueued_ = false;    // in the engine's list of pending Starts
     mutable std::string typeName_;
 };
+
+namespace detail {
+// True when T's member `hook` is still Component's own (T declares no override of it).
+#define ENG_INHERITS_HOOK(hook)                                             \
+    template <class T>                                                      \
+    constexpr bool Inherits##hook = requires {                              \
+        requires std::is_same_v<decltype(&T::hook), void (Component::*)()>; \
+    };
+ENG_INHERITS_HOOK(Start)
+ENG_INHERITS_HOOK(FixedUpdate)
+ENG_INHERITS_HOOK(Update)
+ENG_INHERITS_HOOK(LateUpdate)
+#undef ENG_INHERITS_HOOK
+}  // namespace detail
+
+template <class T>
+constexpr uint8_t Component::HooksOf() {
+    uint8_t m = 0;
+    if (!detail::InheritsStart<T>) m |= kHookStart;
+    if (!detail::InheritsFixedUpdate<T>) m |= kHookFixedUpdate;
+    if (!detail::InheritsUpdate<T>) m |= kHookUpdate;
+    if (!detail::InheritsLateUpdate<T>) m |= kHookLateUpdate;
+    return m;
+}
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -152,10 +153,11 @@ PhysicsWorld::PhysicsWorld()
 PhysicsWorld::~PhysicsWorld() {
     // Components that outlive the module (the engine is going away) let go of their handles; the
     // Box2D world frees every body and fixture with itself.
-    for (Rigidbody2D* rb : bodies_) {
+    for (Rigidbody2D* rb : registered_) {
         rb->body_ = nullptr;
         rb->world_ = nullptr;
         rb->index_ = -1;
+        rb->registeredIndex_ = -1;
         rb->attached_.clear();
     }
     for (Collider2D* c : colliders_) {
@@ -229,41 +231,56 @@ void PhysicsWorld::RecordSync(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
-    assert(!world_->IsLocked() && !rb.body_);
-    const Transform& t = rb.transform();
-    b2BodyDef def;
-    def.position = ToB2(t.position().xy());
-    def.angle = t.rotation() * kDegToRad;
-    rb.body_ = world_->CreateBody(&def);
+    assert(!world_->IsLocked() && !rb.world_);
     rb.world_ = this;
-    rb.index_ = static_cast<int>(bodies_.size());
-    bodies_.push_back(&rb);
+    rb.registeredIndex_ = static_cast<int>(registered_.size());
+    registered_.push_back(&rb);
     ++bodiesVersion_;
     if (!bodyByObject_.emplace(&rb.gameObject(), &rb).second)
         spdlog::warn("PHYSICS: '{}' has a second Rigidbody2D; its colliders stay on the first",
                      rb.gameObject().name);
-    rb.ApplyTypeToBody();
-    RecordSync(rb);
+    MakeBody(rb);
     // Colliders already in the world below this object move onto the new body.
     for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>())
         if (c->index_ >= 0 && c->attachRb_ != FindBodyFor(c->gameObject()))
             Attach(*c, FindBodyFor(c->gameObject()));
 }
 
-void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
-    assert(!world_->IsLocked());
+void PhysicsWorld::MakeBody(Rigidbody2D& rb) {
+    assert(!rb.body_);
+    const Transform& t = rb.transform();
+    b2BodyDef def;
+    def.position = ToB2(t.position().xy());
+    def.angle = t.rotation() * kDegToRad;
+    rb.body_ = world_->CreateBody(&def);
+    rb.index_ = static_cast<int>(bodies_.size());
+    bodies_.push_back(&rb);
+    rb.ApplyTypeToBody();
+    RecordSync(rb);
+}
+
+void PhysicsWorld::DropBody(Rigidbody2D& rb) {
     if (!rb.body_) return;
-    // The fixtures of attached colliders go with the body; those colliders look for another.
-    std::vector<Collider2D*> orphans;
-    orphans.swap(rb.attached_);
-    for (Collider2D* c : orphans) {
-        c->fixture_ = nullptr;
-        c->attachRb_ = nullptr;
-    }
+    // What the next body of this component starts from: its motion (the pose comes from the
+    // transform). The fixtures of attached colliders go with the Box2D body.
+    rb.velocity_ = rb.velocity();
+    rb.angularVelocity_ = rb.angularVelocity();
+    for (Collider2D* c : rb.attached_) c->fixture_ = nullptr;
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
     SwapRemove(bodies_, rb);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
+    assert(!world_->IsLocked());
+    if (!rb.world_) return;
+    DropBody(rb);
+    // Attached colliders look for another carrier.
+    std::vector<Collider2D*> orphans;
+    orphans.swap(rb.attached_);
+    for (Collider2D* c : orphans) c->attachRb_ = nullptr;
     ++bodiesVersion_;
+    SwapRemove(registered_, rb, &Rigidbody2D::registeredIndex_);
     rb.world_ = nullptr;
     auto it = bodyByObject_.find(&rb.gameObject());
     if (it != bodyByObject_.end() && it->second == &rb) bodyByObject_.erase(it);
@@ -273,17 +290,19 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
 
 void PhysicsWorld::EnableBody(Rigidbody2D& rb, bool on) {
     assert(!world_->IsLocked());
-    if (!rb.body_ || rb.body_->IsEnabled() == on) return;
-    if (on) {
-        // A pooled object may have been moved while inactive: place the body before its proxies
-        // come back.
-        SyncBodyFromTransform(rb);
-        rb.body_->SetEnabled(true);
-        if (rb.body_->GetType() != b2_staticBody) rb.body_->SetAwake(true);
-        for (b2Fixture* f = rb.body_->GetFixtureList(); f; f = f->GetNext()) WakeAround(*f);
-    } else {
-        rb.body_->SetEnabled(false);
+    if (!rb.world_ || (rb.body_ != nullptr) == on) return;
+    if (!on) {
+        // A disabled body leaves Box2D's world (pooled objects would otherwise make every step
+        // walk them); the component keeps its settings and its colliders.
+        DropBody(rb);
+        return;
     }
+    // A pooled object may have been moved while inactive: the body is made where it is now.
+    MakeBody(rb);
+    for (Collider2D* c : rb.attached_)
+        if (!c->fixture_) CreateFixture(*c);
+    if (rb.body_->GetType() != b2_staticBody) rb.body_->SetAwake(true);
+    for (b2Fixture* f = rb.body_->GetFixtureList(); f; f = f->GetNext()) WakeAround(*f);
 }
 
 void PhysicsWorld::TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees) {
@@ -297,6 +316,7 @@ void PhysicsWorld::TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees) {
 }
 
 void PhysicsWorld::SyncBodyFromTransform(Rigidbody2D& rb) {
+    if (!rb.body_) return;  // disabled: made where the transform is when enabled
     const Transform& t = rb.transform();
     const Vector3 p = t.position();
     const float r = t.rotation();
@@ -560,9 +580,8 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
 
 void PhysicsWorld::SyncFromScene() {
     assert(!world_->IsLocked());
-    // A disabled body is placed when it is enabled again (EnableBody).
-    for (Rigidbody2D* rb : bodies_)
-        if (rb->body_->IsEnabled()) SyncBodyFromTransform(*rb);
+    // A disabled body has left the list; it is placed when it is made again (EnableBody).
+    for (Rigidbody2D* rb : bodies_) SyncBodyFromTransform(*rb);
     for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
 }
 
@@ -591,7 +610,6 @@ void PhysicsWorld::Simulate(float dt) {
     float maxTravel = 0;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
-        if (!b->IsEnabled()) continue;
         if (rb->type_ == RigidbodyType2D::Static) {
             if (rb->hasMoveTarget_) {
                 rb->hasMoveTarget_ = false;
@@ -623,7 +641,7 @@ void PhysicsWorld::Simulate(float dt) {
     for (int s = 0; s < steps; ++s) {
         for (Rigidbody2D* rb : bodies_) {
             b2Body* b = rb->body_;
-            if (!b->IsEnabled() || rb->type_ == RigidbodyType2D::Static) continue;
+            if (rb->type_ == RigidbodyType2D::Static) continue;
             if (rb->type_ == RigidbodyType2D::Kinematic) {
                 b->SetLinearVelocity(ToB2(rb->moving_ ? rb->moveVelocity_ : rb->velocity_));
                 if (!(rb->constraints_ & kFreezeRotation))
@@ -636,12 +654,19 @@ void PhysicsWorld::Simulate(float dt) {
                 b->SetLinearVelocity(v);
             }
         }
-        world_->Step(h, kVelocityIterations, kPositionIterations);
+        if (stepTiming_) {
+            const auto start = std::chrono::steady_clock::now();
+            world_->Step(h, kVelocityIterations, kPositionIterations);
+            stepSeconds_ +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        } else {
+            world_->Step(h, kVelocityIterations, kPositionIterations);
+        }
+        ++box2dSteps_;
         for (Rigidbody2D* rb : bodies_) {
             if (!(rb->constraints_ & kFreezePosition) || rb->type_ == RigidbodyType2D::Static)
                 continue;
             b2Body* b = rb->body_;
-            if (!b->IsEnabled()) continue;
             b2Vec2 p = b->GetPosition();
             b2Vec2 v = b->GetLinearVelocity();
             if (rb->constraints_ & kFreezePositionX) p.x = rb->frozenPos_.x, v.x = 0;
@@ -655,7 +680,7 @@ void PhysicsWorld::Simulate(float dt) {
     // After the step: MovePosition leaves the velocity as it was; kinematic bodies land exactly.
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
-        if (!b->IsEnabled() || rb->type_ == RigidbodyType2D::Static) continue;
+        if (rb->type_ == RigidbodyType2D::Static) continue;
         if (rb->type_ == RigidbodyType2D::Kinematic) {
             if (rb->moving_ && (FromB2(b->GetPosition()) - rb->moveTarget_).Length() > kMoveSnap &&
                 !(rb->constraints_ & kFreezePosition))
@@ -672,7 +697,7 @@ void PhysicsWorld::Simulate(float dt) {
 void PhysicsWorld::WriteBack() {
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
-        if (!b->IsEnabled() || rb->type_ == RigidbodyType2D::Static) continue;
+        if (rb->type_ == RigidbodyType2D::Static) continue;
         const b2Vec2 p = b->GetPosition();
         const float a = b->GetAngle();
         const bool moved = p.x != rb->syncedBodyPos_.x || p.y != rb->syncedBodyPos_.y;

@@ -67,6 +67,11 @@ public:
     int bodyCount() const;             ///< Box2D bodies, the colliders' own static ones included
     int touchingContactCount() const;  ///< contacts whose shapes touch now
     int lastSubSteps() const { return lastSubSteps_; }
+    /// Measures the wall time spent inside Box2D's own step from now on (benchmarks: the share
+    /// of a frame that is the physics library's); off by default, it costs two clock reads a step.
+    void SetStepTiming(bool on) { stepTiming_ = on; }
+    double stepSeconds() const { return stepSeconds_; }  ///< seconds inside b2World::Step
+    int64_t box2dSteps() const { return box2dSteps_; }   ///< Box2D steps taken, sub-steps included
 
 private:
     // Operations of the components (friends), never of game code.
@@ -75,15 +80,19 @@ private:
     void AddBody(Rigidbody2D& rb);  ///< makes the Box2D body (first enable)
     /// Takes `item` out of `list` in O(1): the last entry moves into its slot (indices follow).
     template <class T>
-    static void SwapRemove(std::vector<T*>& list, T& item) {
+    static void SwapRemove(std::vector<T*>& list, T& item, int T::*index = &T::index_) {
         T* last = list.back();
-        list[static_cast<size_t>(item.index_)] = last;
-        last->index_ = item.index_;
+        list[static_cast<size_t>(item.*index)] = last;
+        last->*index = item.*index;
         list.pop_back();
-        item.index_ = -1;
+        item.*index = -1;
     }
     void RemoveBody(Rigidbody2D& rb);  ///< frees it (destroy)
+    /// Off: the Box2D body is destroyed (the component keeps its motion and its colliders); on:
+    /// made again where the transform is, with the fixtures of its colliders.
     void EnableBody(Rigidbody2D& rb, bool on);
+    void MakeBody(Rigidbody2D& rb);
+    void DropBody(Rigidbody2D& rb);
     void TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees);
     void AddCollider(Collider2D& c);     ///< enable: finds its body and makes the fixture
     void RemoveCollider(Collider2D& c);  ///< disable or destroy: frees fixture and own body
@@ -117,7 +126,8 @@ private:
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactHooks> hooks_;
-    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Rigidbody2D*> registered_;  // every Rigidbody2D in this world, enabled or not
+    std::vector<Rigidbody2D*> bodies_;      // the enabled ones: those with a Box2D body
     std::vector<Collider2D*> colliders_;
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject_;
     std::vector<PendingTrigger> pending_;
@@ -125,6 +135,9 @@ private:
     uint64_t matrixVersion_ = 1;
     uint64_t bodiesVersion_ = 1;  // counts bodies added and removed (carrier lookups)
     int lastSubSteps_ = 0;
+    bool stepTiming_ = false;
+    double stepSeconds_ = 0;
+    int64_t box2dSteps_ = 0;
 };
 
 }  // namespace eng

@@ -38,7 +38,7 @@ Rigidbody2D::~Rigidbody2D() {
 
 void Rigidbody2D::OnEnable() {
     PhysicsWorld& w = gameObject().engine().Module<PhysicsWorld>();
-    if (!body_)
+    if (!world_)
         w.AddBody(*this);
     else
         w.EnableBody(*this, true);
@@ -180,7 +180,7 @@ Vector2 Rigidbody2D::position() const {
 void Rigidbody2D::SetPosition(Vector2 world) {
     Transform& t = transform();
     t.SetPosition({world.x, world.y, t.position().z});
-    if (world_) world_->TeleportBody(*this, world, rotation());
+    if (body_) world_->TeleportBody(*this, world, rotation());
 }
 
 float Rigidbody2D::rotation() const {
@@ -191,7 +191,7 @@ float Rigidbody2D::rotation() const {
 
 void Rigidbody2D::SetRotation(float worldDegrees) {
     transform().SetRotation(worldDegrees);
-    if (world_) world_->TeleportBody(*this, position(), worldDegrees);
+    if (body_) world_->TeleportBody(*this, position(), worldDegrees);
 }
 
 void Rigidbody2D::MovePosition(Vector2 world) {

@@ -14,6 +14,10 @@
 //              non-dynamic bodies, so it behaves as kinematic while every sensor pair is reported.
 //   Static     does not move by simulation; follows its transform when game code moves it.
 //
+// A disabled body (its component or its object switched off) leaves Box2D's world, so the
+// bodies of pooled objects cost the step nothing; enabled again, it is made where its transform
+// is, with the velocity it had or was given meanwhile, and its colliders' shapes.
+//
 // Units: positions in world units, velocities in world units per second, angles in degrees,
 // angular velocity in degrees per second, mass in mass units (default 1, independent of size;
 // triggers weigh nothing).
@@ -120,9 +124,10 @@ private:
     unsigned constraints_ = kConstraintsNone;
     float mass_ = 1;
 
-    b2Body* body_ = nullptr;
+    b2Body* body_ = nullptr;  // null while disabled: the body leaves Box2D's world
     PhysicsWorld* world_ = nullptr;
-    int index_ = -1;  // slot in the world's body list
+    int index_ = -1;            // slot in the world's list of enabled bodies
+    int registeredIndex_ = -1;  // slot in the world's list of every body
     std::vector<Collider2D*> attached_;
 
     // Poses at the last sync, to tell game-code moves from simulation moves.

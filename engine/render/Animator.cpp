@@ -52,11 +52,6 @@ const T& Step(const std::vector<Keyframe<T>>& keys, float t) {
     return chosen->value;
 }
 
-Graphic* ColorTarget(GameObject& obj, SpriteRenderer*& renderer) {
-    renderer = obj.GetComponent<SpriteRenderer>();
-    return renderer ? nullptr : obj.GetComponent<Graphic>();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -75,6 +70,8 @@ void Animator::AddState(const AnimatorStateDef& def) {
         *it = std::move(st);
     else
         states_.push_back(std::move(st));
+    stateCount_ = 0;  // CurrentState looks again
+    boundClip_ = nullptr;
     if (defaultState_.empty()) defaultState_ = states_.front().name;
     if (current_.empty()) {
         Enter(defaultState_, 0);
@@ -102,6 +99,16 @@ const Animator::State* Animator::FindState(const std::string& name) const {
     for (const State& s : states_)
         if (s.name == name) return &s;
     return nullptr;
+}
+
+const Animator::State* Animator::CurrentState() {
+    // current_ changes only in Enter, which counts the entries.
+    if (stateGeneration_ != generation_ || stateCount_ != states_.size()) {
+        state_ = FindState(current_);
+        stateGeneration_ = generation_;
+        stateCount_ = states_.size();
+    }
+    return state_;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -164,7 +171,7 @@ void Animator::Advance(float seconds) {
         Enter(defaultState_, 0);
         needsReset_ = false;
     }
-    const State* st = FindState(current_);
+    const State* st = CurrentState();
     if (!st || !st->clip || !(seconds > 0)) {
         ApplyPose();
         return;
@@ -296,36 +303,64 @@ GameObject* Animator::ResolvePath(const std::string& path) {
     return &t->gameObject();
 }
 
+GameObject* Animator::Bind(const AnimationTrack& track, Binding& b) {
+    GameObject* target = ResolvePath(track.path);
+    b = Binding{};
+    if (!target) return nullptr;
+    b.target = target->ref();
+    b.renderer = target->GetComponent<SpriteRenderer>();
+    if (!b.renderer) {
+        b.image = target->GetComponent<UIImage>();
+        b.graphic = target->GetComponent<Graphic>();
+    }
+    b.componentCount = target->components().size();
+    return target;
+}
+
 void Animator::Sample(const AnimationClip& clip, float t) {
-    for (const AnimationTrack& track : clip.tracks) {
-        GameObject* target = ResolvePath(track.path);
-        if (!target) continue;
+    // The bindings hold while the clip and the hierarchy stay (a re-parent anywhere may move a
+    // path's object); a target destroyed or given a component is bound again on its own.
+    if (boundClip_ != &clip || boundHierarchy_ != Transform::hierarchyVersion()) {
+        boundClip_ = &clip;
+        boundHierarchy_ = Transform::hierarchyVersion();
+        bindings_.assign(clip.tracks.size(), Binding{});
+        for (size_t i = 0; i < clip.tracks.size(); ++i) Bind(clip.tracks[i], bindings_[i]);
+    }
+    for (size_t i = 0; i < clip.tracks.size() && i < bindings_.size(); ++i) {
+        const AnimationTrack& track = clip.tracks[i];
+        Binding& b = bindings_[i];
+        GameObject* target = b.target.Get();
+        if (!target || target->components().size() != b.componentCount) {
+            target = Bind(track, b);
+            if (!target) continue;
+        }
         Transform& tr = target->transform();
         if (!track.position.empty()) tr.localPosition = Interpolate(track.position, t);
         if (!track.scale.empty()) tr.localScale = Interpolate(track.scale, t);
         if (!track.rotation.empty()) tr.localRotation = Interpolate(track.rotation, t);
         if (!track.sprite.empty()) {
             const SpritePtr& s = Step(track.sprite, t);
-            if (auto* r = target->GetComponent<SpriteRenderer>())
-                r->sprite = s;
-            else if (auto* img = target->GetComponent<UIImage>())
-                img->sprite = s;
+            if (b.renderer) {
+                if (b.renderer->sprite != s) b.renderer->sprite = s;
+            } else if (b.image) {
+                if (b.image->sprite != s) b.image->sprite = s;
+            }
         }
         if (!track.color.empty() || !track.alpha.empty()) {
-            SpriteRenderer* r = nullptr;
-            Graphic* g = ColorTarget(*target, r);
-            Color* c = r ? &r->color : g ? &g->color : nullptr;
+            Color* c = b.renderer ? &b.renderer->color : b.graphic ? &b.graphic->color : nullptr;
             if (c) {
                 if (!track.color.empty()) *c = Interpolate(track.color, t);
                 if (!track.alpha.empty()) c->a = Interpolate(track.alpha, t);
             }
         }
+        // A hook of this switch may change the hierarchy: later tracks check their bindings.
         if (!track.active.empty()) target->SetActive(Step(track.active, t));
+        if (boundClip_ != &clip) return;  // a hook played another clip on this animator
     }
 }
 
 void Animator::ApplyPose() {
-    const State* st = FindState(current_);
+    const State* st = CurrentState();
     if (st && st->clip) Sample(*st->clip, time_);
 }
 

@@ -34,6 +34,9 @@
 namespace eng {
 
 class GameObject;
+class Graphic;
+class SpriteRenderer;
+class UIImage;
 
 struct AnimatorStateDef {
     std::string name;  ///< empty: the clip's name
@@ -108,7 +111,18 @@ private:
         std::weak_ptr<const char> owner;
         bool hasOwner = false;
     };
+    // What a track of the bound clip writes to, found once: resolving paths and components each
+    // frame cost more than applying the pose.
+    struct Binding {
+        Ref<GameObject> target;  // empty: the path named nothing (looked up again each sample)
+        SpriteRenderer* renderer = nullptr;
+        UIImage* image = nullptr;
+        Graphic* graphic = nullptr;  // colour target when there is no SpriteRenderer
+        size_t componentCount = 0;   // the target's, when bound: a component added rebinds
+    };
     const State* FindState(const std::string& name) const;
+    const State* CurrentState();  ///< the state named current_, found again only when it changed
+    GameObject* Bind(const AnimationTrack& track, Binding& b);
     void Enter(const std::string& name, float time);
     /// Fires the events in (from, to], or [from, to] with includeFrom; false when a handler
     /// switched the state (the rest of the advance is dropped).
@@ -128,6 +142,12 @@ private:
     std::map<std::string, Handler> handlers_;
     std::map<std::string, bool> missingLogged_;
     std::map<std::string, Ref<GameObject>> pathCache_;
+    const State* state_ = nullptr;  // CurrentState's answer at stateGeneration_
+    uint64_t stateGeneration_ = 0;  // generation_ when state_ was found
+    size_t stateCount_ = 0;         // states_.size() then (AddState may move the states)
+    const AnimationClip* boundClip_ = nullptr;
+    uint64_t boundHierarchy_ = 0;    // Transform::hierarchyVersion() when the bindings were made
+    std::vector<Binding> bindings_;  // one per track of boundClip_
 };
 
 }  // namespace eng

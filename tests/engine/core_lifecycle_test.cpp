@@ -308,6 +308,69 @@ TEST_F(LogFixture, ObjectsMadeInsideHooksGoThroughTheWholeLifecycle) {
     }
 }
 
+TEST_F(LogFixture, HooksAreFoundThroughIntermediateClassesAndPrivateOverrides) {
+    // The passes walk only the components whose class declares the hook; a class must not lose a
+    // hook that it inherits from a base of its own or declares in a private section.
+    struct Ticker : Component {
+        void Update() override { g_log->push_back("tick"); }
+    };
+    struct InheritsTicker : Ticker {};
+    class PrivateLate : public Component {
+        void LateUpdate() override { g_log->push_back("late"); }
+    };
+    struct NoHooks : Component {
+        void OnEnable() override { g_log->push_back("enabled"); }
+    };
+    EXPECT_EQ(Component::HooksOf<InheritsTicker>(), Component::kHookUpdate);
+    EXPECT_EQ(Component::HooksOf<NoHooks>(), 0);
+    EXPECT_NE(Component::HooksOf<PrivateLate>() & Component::kHookLateUpdate, 0);
+    GameObject* obj = CreateGameObject("obj");
+    obj->AddComponent<InheritsTicker>();
+    obj->AddComponent<NoHooks>();
+    obj->AddComponent<PrivateLate>();
+    host.Step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"enabled", "tick", "late", "tick", "late"}));
+}
+
+TEST_F(LogFixture, PendingStartsRunOnceInAddOrderWhateverTheSwitchingBeforeThem) {
+    // b is switched off and on again before the first frame, c is made and destroyed in the same
+    // Update (it is never started, and the engine keeps no pointer to it), and a's Start switches
+    // on d, which starts in the next pass of the same frame, before the Updates.
+    struct Starter : Recorder {
+        Recorder* wake = nullptr;
+        using Recorder::Recorder;
+        void Start() override {
+            Recorder::Start();
+            if (wake) wake->SetEnabled(true);
+        }
+    };
+    struct Doomed : Component {
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            GameObject* c = CreateGameObject("c");
+            c->AddComponent<Recorder>("c");
+            Destroy(c);
+        }
+    };
+    GameObject* obj = CreateGameObject("obj");
+    Recorder* d = obj->AddComponent<Recorder>("d");
+    d->SetEnabled(false);
+    obj->AddComponent<Starter>("a")->wake = d;
+    Recorder* b = obj->AddComponent<Recorder>("b");
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    obj->AddComponent<Doomed>();
+    host.Step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "d.Awake",    "d.OnEnable", "d.OnDisable", "a.Awake",     "a.OnEnable",
+                       "b.Awake",    "b.OnEnable", "b.OnDisable", "b.OnEnable",  "a.Start",
+                       "d.OnEnable", "b.Start",    "d.Start",     "d.Update",    "a.Update",
+                       "b.Update",   "c.Awake",    "c.OnEnable",  "c.OnDisable", "c.OnDestroy",
+                       "d.Update",   "a.Update",   "b.Update"}));
+}
+
 TEST_F(LogFixture, ReparentingUnderAnInactiveParentDisablesAndEndsRoutines) {
     struct Waiter : Component {
         Routine Forever() {

@@ -210,3 +210,46 @@ TEST_F(PhysicsBodies, ChangingTheBodyTypeKeepsTheMotion) {
     EXPECT_EQ(Body(box).position(), at);
     EXPECT_EQ(Body(box).velocity(), (Vector2{0, 0}));
 }
+
+TEST_F(PhysicsBodies, ADisabledBodyLeavesTheWorldAndComesBackWithItsMotionAndColliders) {
+    // Pooled objects sit switched off most of the time; their bodies must cost the step nothing
+    // and come back as they were: the motion kept or set meanwhile, the colliders colliding.
+    enum class How { DeactivateObject, DisableBodyOnly };
+    PhysicsWorld& world = engine.Module<PhysicsWorld>();
+    float y = 0;  // each case on a ground of its own
+    for (How how : {How::DeactivateObject, How::DisableBodyOnly}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        Ground(y);
+        GameObject* box = CreateGameObject("box");
+        box->transform().SetPosition({0, y + 8, 0});
+        auto* rb = box->AddComponent<Rigidbody2D>(
+            Rigidbody2D::Def{.velocity = {2, 0}, .constraints = kFreezeRotation});
+        GameObject* feet = CreateGameObject("feet", &box->transform());
+        feet->transform().localPosition = {0, -1, 0};
+        feet->AddComponent<BoxCollider2D>();
+        const int bodies = world.bodyCount();
+        Steps(5);
+        const Vector2 flying = rb->velocity();
+        if (how == How::DeactivateObject)
+            box->SetActive(false);
+        else
+            rb->SetEnabled(false);
+        EXPECT_EQ(world.bodyCount(), bodies - 1);
+        EXPECT_EQ(rb->velocity(), flying);
+        Steps(20);
+        EXPECT_EQ(rb->velocity(), flying) << "nothing moves it while it is off";
+        rb->SetPosition({10, y + 8});
+        rb->SetVelocity({-3, 0});
+        if (how == How::DeactivateObject)
+            box->SetActive(true);
+        else
+            rb->SetEnabled(true);
+        EXPECT_EQ(world.bodyCount(), bodies);
+        Steps(1);
+        EXPECT_NEAR(box->transform().position().x, 10 - 3 * 0.02f, 1e-4f);
+        Steps(150);
+        EXPECT_NEAR(feet->transform().position().y, y + 1.0f, 0.02f) << "the child's box lands";
+        EXPECT_LT(box->transform().position().x, 10 - 3 * 0.5f);
+        y += 50;
+    }
+}

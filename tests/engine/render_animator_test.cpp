@@ -112,6 +112,33 @@ TEST_F(AnimatorFixture, AppliesSpriteAndPositionKeysToTheChildByPath) {
     EXPECT_FLOAT_EQ(arm->transform().localPosition.x, 0.0f);
 }
 
+TEST_F(AnimatorFixture, KeysFollowTheirPathWhenTheObjectsThereChange) {
+    // The animator finds a track's object and renderer once; it must notice when the arm is
+    // destroyed and made again, moved away (the path then names another object), or appears with
+    // its renderer only later.
+    animator->AddClip(RunClip());
+    Frames(1);
+    ASSERT_EQ(armRenderer->sprite, frameA);
+    GameObject* body = &arm->transform().parent()->gameObject();
+
+    Destroy(arm);
+    Frames(1);
+    GameObject* late = CreateGameObject("Arm2_R", &body->transform());
+    Frames(1);  // nothing to draw on yet: it takes only the position
+    EXPECT_FLOAT_EQ(late->transform().localPosition.x, 1.5f);
+    auto* lateRenderer = late->AddComponent<SpriteRenderer>();
+    Frames(1);  // t = 0.5
+    EXPECT_EQ(lateRenderer->sprite, frameB) << "a renderer added later is found";
+
+    GameObject* elsewhere = CreateGameObject("elsewhere");
+    late->transform().SetParent(&elsewhere->transform(), false);
+    GameObject* second = CreateGameObject("Arm2_R", &body->transform());
+    auto* secondRenderer = second->AddComponent<SpriteRenderer>();
+    Frames(4);  // t = 1.0: wraps to frame A
+    EXPECT_EQ(secondRenderer->sprite, frameA) << "the object now at the path takes the keys";
+    EXPECT_EQ(lateRenderer->sprite, frameB) << "the one moved away keeps its last pose";
+}
+
 TEST_F(AnimatorFixture, PlayOfTheCurrentStateDoesNotRestartUnlessANormalizedTimeIsGiven) {
     animator->AddClip(RunClip());
     Frames(3);

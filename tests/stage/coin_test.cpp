@@ -261,9 +261,21 @@ TEST_F(CoinSceneTest, ACoinFallenOutOfTheWorldIsPutAwayOnceNoPullCanBringItBack)
     host->RunSeconds(5);
     EXPECT_LT(thrown->transform().position().y, thrown->lostBelowY);
     EXPECT_TRUE(thrown->gameObject().activeSelf()) << "its pull window is still open";
+    EXPECT_GT(thrown->transform().position().y, thrown->lostBelowY - 5)
+        << "out of sight it waits below the line instead of falling on";
+    EXPECT_EQ(thrown->myRig->velocity(), (Vector2{0, 0}));
     ASSERT_TRUE(host->RunUntil([&] { return !thrown->gameObject().activeSelf(); }, 8))
         << "put away once its pull is over, before its expiry";
     EXPECT_EQ(gold->gold, 20) << "nothing collected";
+
+    // Waiting below the line, a coin still comes back when the magnet starts.
+    CoinControll* late = PlaceCoin(gold->coin02.Get(), behind, true);
+    late->ThrowCoin();
+    host->RunSeconds(3);
+    ASSERT_LT(late->transform().position().y, late->lostBelowY);
+    InputMgr::instance->magnetEvent = true;
+    ASSERT_TRUE(host->RunUntil([&] { return !late->gameObject().activeSelf(); }, 3));
+    EXPECT_EQ(gold->gold, 22) << "pulled in and collected";
 }
 
 TEST_F(CoinSceneTest, ABonusCoinGroupComesBackWholeFromItsPool) {
