@@ -106,6 +106,9 @@ private:
         float putOffTouch = 0;     ///< the touch it leads to
     };
     bool JumpWindow(const Forecast& f, float touch, JumpChoice& choice) const;
+    /// JumpWindow's answer, made again only when it is older than a forecast step or the hazards
+    /// have changed (the search is the bot's dearest work, and hazards move little in 1/40 s).
+    bool PlannedJump(const Forecast& f, float touch, JumpChoice& choice);
     bool CoinAbove(const PlayerController& girl) const;
     void Jump();
     /// The level-up choice: presses the card of the power it prefers.
@@ -134,7 +137,14 @@ private:
     std::chrono::steady_clock::time_point wallStart_;
     double lastTap_ = -1e9;
     double jumpAt_ = -1;  // when the jump over the coming hazard is due, game seconds; -1: none
-    double now_ = 0;      // game seconds played
+    struct JumpPlan {
+        double madeAt = -1;  // game seconds; -1: none
+        float touch = 0;     // the first touch it was made for, seconds from then
+        size_t hazards = 0;
+        bool found = false;
+        JumpChoice choice;
+    } plan_;
+    double now_ = 0;  // game seconds played
     // A button seen on screen, and since when.
     eng::Ref<eng::GameObject> waitingButton_;
     double waitingSince_ = 0;

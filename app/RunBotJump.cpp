@@ -41,9 +41,10 @@ constexpr float kJumpChoices = 1.0f / 30;  // between two moments of a single ju
 constexpr float kPairChoices = 1.0f / 15;  // between two moments of a pair of jumps
 constexpr float kSecondJumpMin = 0.2f;     // a second jump this long after the first at least
 constexpr float kSecondJumpMax = 1.0f;     // and at most
-constexpr float kReplan = 0.9f;  // on her feet this long before a later hazard, to jump again
-constexpr float kPutOff = 0.4f;  // a jump must put off a touch it cannot avoid this long
-constexpr float kPadPullUp = 5;  // a jump pad moves a bomb this far up
+constexpr float kReplan = 0.9f;      // on her feet this long before a later hazard, to jump again
+constexpr float kPutOff = 0.4f;      // a jump must put off a touch it cannot avoid this long
+constexpr float kPadPullUp = 5;      // a jump pad moves a bomb this far up
+constexpr float kReplanAge = kStep;  // a jump plan is made again at least this often
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w + kMargin && b.x < a.x + a.w + kMargin && a.y < b.y + b.h + kMargin &&
@@ -258,6 +259,33 @@ bool RunBot::JumpWindow(const Forecast& f, float touch, JumpChoice& c) const {
     return c.from >= 0;
 }
 
+bool RunBot::PlannedJump(const Forecast& f, float touch, JumpChoice& c) {
+    const float age = static_cast<float>(now_ - plan_.madeAt);
+    const bool fresh = plan_.madeAt >= 0 && age < kReplanAge && plan_.hazards == f.hazards.size() &&
+                       std::fabs(plan_.touch - age - touch) < kStep / 2;
+    // The moments it names lie ahead still (a window that has begun starts now).
+    const bool ahead = plan_.found ? plan_.choice.to >= age
+                                   : plan_.choice.putOffAt < 0 || plan_.choice.putOffAt >= age;
+    if (fresh && ahead) {
+        c = plan_.choice;
+        if (plan_.found) {
+            c.from = std::max(0.0f, c.from - age);
+            c.to -= age;
+        } else if (c.putOffAt >= 0) {
+            c.putOffAt -= age;
+        }
+        c.putOffTouch -= age;
+        return plan_.found;
+    }
+    plan_.found = JumpWindow(f, touch, c);
+    plan_ = {.madeAt = now_,
+             .touch = touch,
+             .hazards = f.hazards.size(),
+             .found = plan_.found,
+             .choice = c};
+    return plan_.found;
+}
+
 // Hazards first: if one would touch her, a jump at the middle of the moments from which it can
 // be cleared; then the boss, items and coins above her, for a jump that lands on nothing, and in
 // the air only while a jump is kept for what may come.
@@ -267,7 +295,7 @@ bool RunBot::WantsJump(EnemyManager& stage, PlayerController& girl) {
     const float touch = f.FirstTouch(kNever);
     if (touch < kNever) {
         JumpChoice choice;
-        const bool found = JumpWindow(f, touch, choice);
+        const bool found = PlannedJump(f, touch, choice);
         const float from = choice.from, to = choice.to;
         if (!found) {
             // Nothing clears everything: the jumps that put the first touch off longest (what
