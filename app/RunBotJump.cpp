@@ -277,13 +277,10 @@ bool RunBot::PlannedJump(const Forecast& f, float touch, JumpChoice& c) {
         c.putOffTouch -= age;
         return plan_.found;
     }
-    plan_.found = JumpWindow(f, touch, c);
-    plan_ = {.madeAt = now_,
-             .touch = touch,
-             .hazards = f.hazards.size(),
-             .found = plan_.found,
-             .choice = c};
-    return plan_.found;
+    const bool found = JumpWindow(f, touch, c);
+    plan_ = {
+        .madeAt = now_, .touch = touch, .hazards = f.hazards.size(), .found = found, .choice = c};
+    return found;
 }
 
 // Hazards first: if one would touch her, a jump at the middle of the moments from which it can

@@ -12,7 +12,6 @@
 #include "collection/WeaponRules.h"
 #include "collection/WeaponShopManager.h"
 #include "economy/GoldManager.h"
-#include "engine/ui/RectTransform.h"
 #include "lobby/UIManager.h"
 
 namespace rb {
@@ -28,9 +27,8 @@ namespace {
 
 // The screen point at the centre of `obj`, when it is a UI element.
 bool CentreOf(GameObject& obj, Vector2& at) {
-    auto* rect = obj.GetComponent<RectTransform>();
-    if (!rect) return false;
-    const Rect r = rect->CanvasRect();
+    Rect r;
+    if (!botparts::RectOf(&obj, r)) return false;
     at = {r.x + r.w / 2, r.y + r.h / 2};
     return true;
 }
