@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
-#include "app/RunBot.h"
+#include "bot/RunBot.h"
 #include "collection/SummonClock.h"
 #include "core/FileText.h"
 #include "core/SaveTransfer.h"

@@ -17,8 +17,8 @@
 #include "engine/platform/PrefsWriteError.h"
 #include "engine/render/backend/SdlRenderer.h"
 #include "engine/ui/NoticeBoard.h"
-#include "lobby/TranslationManager.h"
 #include "scenes/Scenes.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/CommandLine.h"
-#include "lobby/texts/TextCatalogue.h"
+#include "text/TextCatalogue.h"
 
 namespace rb {
 

@@ -10,8 +10,8 @@
 
 #include <chrono>
 
-#include "app/RunBot.h"
 #include "bench/BenchScene.h"
+#include "bot/RunBot.h"
 #include "engine/physics/PhysicsWorld.h"
 
 using namespace eng;

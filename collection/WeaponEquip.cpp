@@ -13,7 +13,7 @@
 #include "engine/render/SpriteResolver.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "lobby/TranslationManager.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 

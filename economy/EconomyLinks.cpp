@@ -6,13 +6,13 @@
 
 #include "collection/WeaponShopManager.h"
 #include "core/LoadinManager.h"
-#include "lobby/SoundM.h"
-#include "lobby/TranslationManager.h"
 #include "lobby/UIManager.h"
-#include "lobby/texts/TextCatalogue.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
+#include "sound/SoundM.h"
 #include "stage/EnemyManager.h"
+#include "text/TextCatalogue.h"
+#include "text/TranslationManager.h"
 
 namespace rb::EconomyLinks {
 

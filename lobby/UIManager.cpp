@@ -13,10 +13,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "lobby/SoundM.h"
-#include "lobby/TranslationManager.h"
 #include "lobby/UIManagerSupport.h"
+#include "sound/SoundM.h"
 #include "stage/BGController.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 

@@ -10,9 +10,9 @@
 #include "economy/GoldManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
-#include "lobby/TranslationManager.h"
 #include "lobby/UIManager.h"
 #include "lobby/UIManagerSupport.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 

@@ -1,7 +1,7 @@
 #include "run/RunTexts.h"
 
-#include "lobby/TranslationManager.h"
-#include "lobby/texts/TextCatalogue.h"
+#include "text/TextCatalogue.h"
+#include "text/TranslationManager.h"
 
 namespace rb::RunTexts {
 

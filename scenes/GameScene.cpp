@@ -17,7 +17,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "lobby/TranslationManager.h"
 #include "run/FollowTarget.h"
 #include "run/GroundSpawner.h"
 #include "run/InputMgr.h"
@@ -37,6 +36,7 @@
 #include "scenes/game/StageParts.h"
 #include "stage/EnemyManager.h"
 #include "stage/StageNumbers.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 

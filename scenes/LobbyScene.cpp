@@ -6,8 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "lobby/SoundM.h"
-#include "lobby/TranslationManager.h"
 #include "lobby/UIManager.h"
 #include "scenes/BackdropParts.h"
 #include "scenes/RunTemplates.h"
@@ -17,7 +15,9 @@
 #include "scenes/SoundParts.h"
 #include "scenes/lobby/CollectionWiring.h"
 #include "scenes/lobby/LobbyScreens.h"
+#include "sound/SoundM.h"
 #include "stage/BGController.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 

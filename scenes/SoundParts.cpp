@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
-#include "lobby/SoundM.h"
+#include "sound/SoundM.h"
 
 namespace rb::SoundParts {
 

@@ -6,11 +6,11 @@
 #include "core/WriteJson.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
-#include "lobby/TranslationManager.h"
 #include "scenes/RunTemplates.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
 #include "scenes/ui/LocalizedText.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 

@@ -9,12 +9,12 @@
 #include "core/SceneSingleton.h"
 #include "core/WriteJson.h"
 #include "engine/render/Camera.h"
-#include "lobby/TranslationManager.h"
 #include "lobby/UIManager.h"
-#include "lobby/texts/TextCatalogue.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "stage/EnemyManager.h"
+#include "text/TextCatalogue.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 

@@ -6,8 +6,8 @@
 #include "economy/GoldManager.h"
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "lobby/SoundM.h"
 #include "run/InputMgr.h"
+#include "sound/SoundM.h"
 #include "stage/CoinControll.h"
 #include "stage/DemageRecv.h"
 

@@ -6,15 +6,15 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "lobby/SoundM.h"
-#include "lobby/TranslationManager.h"
-#include "lobby/texts/TextCatalogue.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
+#include "sound/SoundM.h"
 #include "stage/Bullet.h"
 #include "stage/BulletManager.h"
 #include "stage/EnemyController.h"
 #include "stage/EnemyManager.h"
+#include "text/TextCatalogue.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 

@@ -3,9 +3,9 @@
 #include "economy/GoldManager.h"
 #include "engine/render/SpriteResolver.h"
 #include "engine/ui/Button.h"
-#include "lobby/SoundM.h"
-#include "lobby/TranslationManager.h"
 #include "lobby/UIManager.h"
+#include "sound/SoundM.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 

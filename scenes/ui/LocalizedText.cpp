@@ -3,8 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/ui/Text.h"
-#include "lobby/TranslationManager.h"
-#include "lobby/texts/TextCatalogue.h"
+#include "text/TextCatalogue.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 

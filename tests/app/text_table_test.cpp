@@ -8,7 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/TextTableCommand.h"
-#include "lobby/texts/TextCatalogue.h"
+#include "text/TextCatalogue.h"
 
 namespace rb::test {
 namespace {

@@ -9,12 +9,12 @@
 #include "core/WriteJson.h"
 #include "engine/platform/MemoryPrefs.h"
 #include "engine/platform/PrefsWriteError.h"
-#include "lobby/TranslationManager.h"
 #include "lobby/UIManager.h"
 #include "scenes/BackdropParts.h"
 #include "scenes/SceneFixture.h"
 #include "scenes/SceneParts.h"
 #include "stage/BGController.h"
+#include "text/TranslationManager.h"
 
 namespace rb::test {
 namespace {

@@ -9,11 +9,11 @@
 #include "core/WriteJson.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "lobby/TranslationManager.h"
 #include "lobby/UIManager.h"
-#include "lobby/texts/TextCatalogue.h"
 #include "scenes/ui/LocalizedText.h"
 #include "tests/scenes/SceneFixture.h"
+#include "text/TextCatalogue.h"
+#include "text/TranslationManager.h"
 
 namespace rb::test {
 namespace {

@@ -16,10 +16,10 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "lobby/SoundM.h"
 #include "lobby/TouchPlayer.h"
 #include "lobby/UIManager.h"
 #include "scenes/SceneFixture.h"
+#include "sound/SoundM.h"
 #include "stage/BGController.h"
 
 namespace rb::test {

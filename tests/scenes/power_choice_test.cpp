@@ -14,12 +14,12 @@
 #include "core/WriteJson.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "lobby/TranslationManager.h"
 #include "scenes/SceneFixture.h"
 #include "stage/Bullet.h"
 #include "stage/BulletManager.h"
 #include "stage/EnemyController.h"
 #include "stage/EnemyManager.h"
+#include "text/TranslationManager.h"
 
 namespace rb::test {
 namespace {

@@ -12,10 +12,10 @@
 
 #include "engine/ui/Text.h"
 #include "lobby/UIManager.h"
-#include "lobby/texts/TextCatalogue.h"
 #include "scenes/SceneParts.h"
 #include "tests/scenes/DrawnFixture.h"
 #include "tests/scenes/SceneFixture.h"
+#include "text/TextCatalogue.h"
 
 namespace rb::test {
 namespace {

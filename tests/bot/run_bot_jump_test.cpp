@@ -2,7 +2,7 @@
 // bomb placed on her way must pass her by, whatever its height.
 #include <gtest/gtest.h>
 
-#include "app/RunBot.h"
+#include "bot/RunBot.h"
 #include "core/ObjectPooler.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "scenes/SceneFixture.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "lobby/TranslationManager.h"
-#include "lobby/texts/TextCatalogue.h"
-#include "lobby/texts/TextTables.h"
+#include "text/TextCatalogue.h"
+#include "text/TextTables.h"
+#include "text/TranslationManager.h"
 
 namespace rb::texts {
 namespace {

@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "app/RunBot.h"
-#include "app/RunBotShop.h"
+#include "bot/RunBot.h"
+#include "bot/RunBotShop.h"
 #include "collection/SummonClock.h"
 #include "collection/WeaponRules.h"
 #include "collection/WeaponShopManager.h"

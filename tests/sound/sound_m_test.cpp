@@ -12,8 +12,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio_helpers.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "lobby/SoundM.h"
 #include "scenes/SceneFixture.h"
+#include "sound/SoundM.h"
 
 namespace rb::test {
 namespace {

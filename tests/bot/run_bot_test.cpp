@@ -9,7 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
-#include "app/RunBot.h"
+#include "bot/RunBot.h"
 #include "core/FileText.h"
 #include "core/ObjectPooler.h"
 #include "core/SaveKeys.h"

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
-#include "app/RunBot.h"
-#include "app/RunBotParts.h"
+#include "bot/RunBot.h"
+#include "bot/RunBotParts.h"
 #include "collection/DragAndDrop.h"
 #include "collection/WeaponRules.h"
 #include "collection/WeaponShopManager.h"

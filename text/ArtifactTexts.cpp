@@ -1,7 +1,7 @@
 // The artifacts: names, descriptions, what one level adds and its unit, by artifact id. The
 // artifact screen shows the description followed by " (" + per level x level + unit + ")".
 // Descriptions read: the effect, a comma, then the gain per level.
-#include "lobby/texts/TextTables.h"
+#include "text/TextTables.h"
 
 namespace rb::texts {
 

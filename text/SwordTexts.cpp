@@ -1,6 +1,6 @@
 // Sword names (weaponTitle), by sword id: grade order, weakest first. Ids 58 and 59 are unused.
 // The shop and merge rows show a name after the sword's number, so names stay short.
-#include "lobby/texts/TextTables.h"
+#include "text/TextTables.h"
 
 namespace rb::texts {
 

@@ -1,4 +1,4 @@
-#include "lobby/SoundM.h"
+#include "sound/SoundM.h"
 
 #include <spdlog/spdlog.h>
 

@@ -1,6 +1,6 @@
 // Texts of the run and of progress: the in-run powers, the quest goals, the map names and the
 // tutorial's hints. The Japanese power texts carry their own line breaks.
-#include "lobby/texts/TextTables.h"
+#include "text/TextTables.h"
 
 namespace rb::texts {
 

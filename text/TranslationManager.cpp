@@ -1,4 +1,4 @@
-#include "lobby/TranslationManager.h"
+#include "text/TranslationManager.h"
 
 #include <spdlog/spdlog.h>
 
@@ -11,8 +11,8 @@
 #include "core/SceneNames.h"
 #include "core/WriteJson.h"
 #include "engine/platform/Platform.h"
-#include "lobby/texts/TextCatalogue.h"
-#include "lobby/texts/TextTables.h"
+#include "text/TextCatalogue.h"
+#include "text/TextTables.h"
 
 namespace rb {
 

@@ -1,6 +1,6 @@
 // The fixed captions of the screens, by caption name, and the game's own lines (the title card,
 // the save notices) that sit outside the numbered tables.
-#include "lobby/texts/TextTables.h"
+#include "text/TextTables.h"
 
 namespace rb::texts {
 

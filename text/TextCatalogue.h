@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "lobby/texts/TextTables.h"
+#include "text/TextTables.h"
 
 namespace rb::texts {
 

@@ -1,5 +1,5 @@
 // The costume shop's names and descriptions, by costume id.
-#include "lobby/texts/TextTables.h"
+#include "text/TextTables.h"
 
 namespace rb::texts {
 

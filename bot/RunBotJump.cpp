@@ -10,8 +10,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/RunBot.h"
-#include "app/RunBotParts.h"
+#include "bot/RunBot.h"
+#include "bot/RunBotParts.h"
 #include "core/ObjectPooler.h"
 #include "economy/GoldManager.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -15,8 +15,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
-#include "lobby/TranslationManager.h"
 #include "scenes/ui/LocalizedText.h"
+#include "text/TranslationManager.h"
 
 namespace rb::test {
 namespace {

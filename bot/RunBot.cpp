@@ -1,4 +1,4 @@
-#include "app/RunBot.h"
+#include "bot/RunBot.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "app/RunBotParts.h"
+#include "bot/RunBotParts.h"
 #include "core/ObjectPooler.h"
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"

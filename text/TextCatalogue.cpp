@@ -1,4 +1,4 @@
-#include "lobby/texts/TextCatalogue.h"
+#include "text/TextCatalogue.h"
 
 #include <unordered_map>
 #include <vector>

@@ -3,14 +3,14 @@
 // from the bottom menu, the shop from the collection's shop button, scrolls the list to the row,
 // presses its buy button (once per sword), and closes the shop; the collection's tending then
 // merges the swords and puts on the strongest.
-#include "app/RunBotShop.h"
+#include "bot/RunBotShop.h"
 
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 
-#include "app/RunBot.h"
-#include "app/RunBotParts.h"
+#include "bot/RunBot.h"
+#include "bot/RunBotParts.h"
 #include "collection/DragAndDrop.h"
 #include "collection/WeaponData.h"
 #include "collection/WeaponShopManager.h"

@@ -1,6 +1,6 @@
 // Messages of the game (systemText): notices, refusals and rewards, by message number.
 // Entry 31 keeps its leading blank: it is appended to a number. 32..39 are unused.
-#include "lobby/texts/TextTables.h"
+#include "text/TextTables.h"
 
 namespace rb::texts {
 
