@@ -2,11 +2,16 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
+#include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
 #include "core/SceneSingleton.h"
 #include "core/WriteJson.h"
-#include "economy/EconomyLinks.h"
 #include "engine/ui/Text.h"
+#include "sound/SoundM.h"
+#include "text/TextCatalogue.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 
@@ -14,7 +19,38 @@ using namespace eng;
 
 GoldManager* GoldManager::instance = nullptr;
 
+namespace {
+std::string SystemText(int index) {
+    return TranslationManager::TextOf(texts::TableKey("systemText", index));
+}
+
+std::string WithValue(std::string_view text, std::string_view value) {
+    return TranslationManager::ReplacePlaceholder(text, value);
+}
+
+void PlayPayoutSound() {
+    if (SoundM* sound = SoundM::instance) sound->CoinSound01();
+}
+}  // namespace
+
 GoldManager::GoldManager() : getUnitText01{"", "K", "M", "B", "T"} {}
+
+BigInt GoldManager::ReferencePrice() {
+    const WeaponShopManager* shop = WeaponShopManager::instance;
+    if (!shop || shop->weaponList.empty()) return 0;
+    // The record only grows through merges; one beyond the catalogue (a hand-edited save) prices
+    // as the last sword.
+    const size_t last = shop->weaponList.size() - 1;
+    const size_t id = std::min(static_cast<size_t>(std::max(shop->newWeaponId, 0)), last);
+    return shop->weaponList[id].orgGold;
+}
+
+void GoldManager::ShowInfo(const std::string& text) const {
+    if (links.info)
+        links.info(text);
+    else
+        spdlog::info("GOLD: {}", text);
+}
 
 // =============================================================================================
 // Lifecycle
@@ -78,8 +114,7 @@ void GoldManager::AddSapphire(int32_t add) {
     sapphire = ToInt32(BigInt(sapphire) + add);
     DisplaySapphire();
     Save(SaveKeys::Sapphire, sapphire);
-    EconomyLinks::ShowInfo(EconomyLinks::WithValue(
-        EconomyLinks::SystemText(EconomyLinks::kReceivedGems), std::to_string(add)));
+    ShowInfo(WithValue(SystemText(kReceivedGems), std::to_string(add)));
 }
 
 void GoldManager::SubSapphire(int32_t sub) {
@@ -102,41 +137,38 @@ void GoldManager::DisplaySapphire() {
 // Rewards
 
 std::string GoldManager::CashADGoldTextSet() const {
-    return GetGoldText(EconomyLinks::ReferencePrice() * 3);
+    return GetGoldText(ReferencePrice() * 3);
 }
 
 void GoldManager::CashADGoldSet() {
-    const BigInt reward = EconomyLinks::ReferencePrice() * 3;
+    const BigInt reward = ReferencePrice() * 3;
     AddGold(reward);
-    EconomyLinks::ShowInfo(EconomyLinks::WithValue(
-        EconomyLinks::SystemText(EconomyLinks::kReceivedGold), GetGoldText(reward)));
+    ShowInfo(WithValue(SystemText(kReceivedGold), GetGoldText(reward)));
 }
 
 void GoldManager::SetAddGold() {
-    const BigInt price = EconomyLinks::ReferencePrice();
-    const int m = EconomyLinks::RouletteMultiplier();
+    const BigInt price = ReferencePrice();
+    const int m = (links.rouletteMultiplier ? links.rouletteMultiplier() : 1);
     addGold = price * 10;
     spinGold01 = addGold / 10;
     spinGold02 = spinGold01 * 2;
     spinGold01String = GetGoldText(spinGold01 * m);
     spinGold02String = GetGoldText(spinGold02 * m);
-    if (Text* t = addGoldText.Get())
-        t->text = GetGoldText(price * 10) + EconomyLinks::SystemText(EconomyLinks::kAddSuffix);
+    if (Text* t = addGoldText.Get()) t->text = GetGoldText(price * 10) + SystemText(kAddSuffix);
 }
 
 void GoldManager::AddGoldBonus() {
     EnsureLoaded();
     if (sapphire < kBonusGemCost) {
-        EconomyLinks::ShowInfo(EconomyLinks::SystemText(EconomyLinks::kNotEnoughGems));
+        ShowInfo(SystemText(kNotEnoughGems));
         return;
     }
-    const BigInt reward = EconomyLinks::ReferencePrice() * 10;
+    const BigInt reward = ReferencePrice() * 10;
     SubSapphire(kBonusGemCost);
     AddGold(reward);
-    EconomyLinks::PlayPayoutSound();
+    PlayPayoutSound();
     SetAddGold();
-    EconomyLinks::ShowInfo(EconomyLinks::WithValue(
-        EconomyLinks::SystemText(EconomyLinks::kReceivedGold), GetGoldText(reward)));
+    ShowInfo(WithValue(SystemText(kReceivedGold), GetGoldText(reward)));
 }
 
 std::string GoldManager::InfintieGoldSet(int level) {

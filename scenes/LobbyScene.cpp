@@ -110,6 +110,9 @@ void BuildLobbyScene() {
     GoldManager* gold = CreateGameObject("GoldManager")->AddComponent<GoldManager>();
     GameObject* managerObj = CreateGameObject("UIManager");
     UIManager& m = *managerObj->AddComponent<UIManager>();
+    gold->links.info = [ui = m.ref<UIManager>()](const std::string& text) {
+        if (UIManager* lobby = ui.Get()) lobby->InfoScreenTextSet(text);
+    };
 
     // Later siblings draw on top: the screens, then the menus, then popups and messages.
     GameObject* canvas = SceneParts::MakeScreenCanvas("LobbyCanvas");
