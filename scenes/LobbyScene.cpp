@@ -141,6 +141,9 @@ void BuildLobbyScene() {
 
     BGController* maps = backdrop.controller;
     maps->mapNameText = stage.mapName->ref<Text>();
+    maps->links.stageBarSet = [ui = m.ref<UIManager>()] {
+        if (UIManager* lobby = ui.Get()) lobby->StageBarSet();
+    };
     Ref<BGController> mapsRef = maps->ref<BGController>();
     stage.mapLeft.button->onClick.AddListener([mapsRef] {
         if (BGController* c = mapsRef.Get()) c->LobbyBgSet(0);

@@ -9,7 +9,6 @@
 #include "core/SceneSingleton.h"
 #include "core/WriteJson.h"
 #include "engine/render/Camera.h"
-#include "lobby/UIManager.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "stage/EnemyManager.h"
@@ -258,7 +257,7 @@ int BGController::RandomBackdrop() const {
 }
 
 void BGController::StageBarSet() {
-    if (UIManager::instance) UIManager::instance->StageBarSet();
+    if (links.stageBarSet) links.stageBarSet();
 }
 
 std::string BGController::MapName(bool random) const {
