@@ -15,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "run/PlayerController.h"
 #include "run/RunTexts.h"
-#include "stage/EnemyManager.h"
 
 namespace rb {
 
@@ -204,10 +203,7 @@ void InputMgr::ThunderSkill() {
     if (!skillOn) return;
     skillOn = false;
     Show(skillOnImg, true);
-    if (EnemyManager* stage = EnemyManager::instance)
-        stage->StartRoutine(stage->PowerSetco());
-    else
-        spdlog::warn("RUN: thunder pressed without a stage");
+    if (!links.thunder || !links.thunder()) spdlog::warn("RUN: thunder pressed without a stage");
     ThunderSkillSet();
 }
 
@@ -220,9 +216,7 @@ void InputMgr::PauseScreenOn() {
 }
 
 void InputMgr::PauseScreenOff() {
-    const EnemyManager* stage = EnemyManager::instance;
-    const GameObject* choice = stage ? stage->SelectLevelUpSkillScreen.Get() : nullptr;
-    if (!choice || !choice->activeSelf()) Time::SetTimeScale(1);
+    if (!links.powerChoiceOpen || !links.powerChoiceOpen()) Time::SetTimeScale(1);
     Show(pauseScreen, false);
 }
 

@@ -15,8 +15,6 @@
 #include "run/PlayerController.h"
 #include "run/PlayerRules.h"
 #include "run/RunTexts.h"
-#include "stage/EnemyController.h"
-#include "stage/EnemyManager.h"
 
 namespace rb {
 
@@ -116,8 +114,7 @@ void PlayerController::StarInvincibility() {
     invincibility = true;
     heartHp = heartHpMax;
     HeartHpBarUI();
-    if (EnemyManager* stage = EnemyManager::instance)
-        if (GameObject* flash = stage->oneWarningEffScreen.Get()) flash->SetActive(false);
+    if (links.warningFlashOff) links.warningFlashOff();
 }
 
 // =============================================================================================
@@ -126,20 +123,16 @@ void PlayerController::StarInvincibility() {
 Routine PlayerController::PlayerDeadWaitCo() {
     if (playerDead) co_return;
     playerDead = true;
-    EnemyManager* stage = EnemyManager::instance;
-    const bool infinite = stage && stage->infiniteMode;
+    const bool infinite = links.infiniteMode && links.infiniteMode();
 
     // The boss's remnant carries over only within the infinite challenge: saved from a normal run
     // it would cap every monster of the next infinite run at that number.
-    if (stage && infinite && WriteJson::instance)
-        if (GameObject* boss = stage->bossObj.Get())
-            if (auto* e = boss->GetComponent<EnemyController>())
-                WriteJson::instance->SetBigInt(SaveKeys::BossHpInf, e->hp > 0 ? e->hp : BigInt(0));
+    if (infinite && WriteJson::instance && links.bossHp)
+        if (const std::optional<BigInt> hp = links.bossHp())
+            WriteJson::instance->SetBigInt(SaveKeys::BossHpInf, *hp > 0 ? *hp : BigInt(0));
 
-    auto closeChoice = [stage] {
-        if (stage)
-            if (GameObject* choice = stage->SelectLevelUpSkillScreen.Get())
-                choice->SetActive(false);
+    auto closeChoice = [this] {
+        if (links.closePowerChoice) links.closePowerChoice();
         Time::SetTimeScale(1);
     };
     closeChoice();
@@ -149,7 +142,7 @@ Routine PlayerController::PlayerDeadWaitCo() {
     }
     if (GameObject* fig = playerObj.Get()) fig->SetActive(false);
     if (GameObject* eff = deadEff.Get()) eff->SetActive(true);
-    if (EnemyManager* stage = EnemyManager::instance) stage->TutorialHintsOff();
+    if (links.tutorialHintsOff) links.tutorialHintsOff();
     InputMgr* input = InputMgr::instance;
     if (input)
         if (GameObject* failed = input->failedScreen.Get()) failed->SetActive(true);

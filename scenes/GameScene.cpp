@@ -8,6 +8,7 @@
 #include "core/LoadinManager.h"
 #include "core/ObjectPooler.h"
 #include "core/SaveKeys.h"
+#include "core/Tags.h"
 #include "core/WriteJson.h"
 #include "economy/GoldManager.h"
 #include "engine/Engine.h"
@@ -33,6 +34,7 @@
 #include "scenes/game/ItemControls.h"
 #include "scenes/game/PowerChoiceScreen.h"
 #include "scenes/game/RunHud.h"
+#include "scenes/game/RunLinks.h"
 #include "scenes/game/StageParts.h"
 #include "stage/EnemyManager.h"
 #include "stage/StageNumbers.h"
@@ -133,7 +135,7 @@ struct Girl {
 Girl BuildGirl(const RunValues& v, GameObject* camera) {
     Girl g;
     g.root = CreateGameObject("Player");
-    g.root->tag = "Player";
+    g.root->tag = Tags::Player;
     g.root->layer = Layers::kPlayer;
     g.root->transform().localPosition = {v.start.x, v.start.y, 0};
     g.root->AddComponent<Rigidbody2D>(
@@ -238,9 +240,9 @@ void BuildGround(const RunValues& v, GameObject* girl) {
     spawner->platformYMin = v.platformTopMin;
     spawner->platformYMax = v.platformTopMax;
 
-    BuildStrip("groundLanding", PlayerController::kGroundTag, Layers::kLanding, v.landingSize,
+    BuildStrip("groundLanding", Tags::Ground, Layers::kLanding, v.landingSize,
                v.groundY - v.landingBelow + v.landingSize.y / 2, girl);
-    BuildStrip("deadzone", "deadzone", Layers::kDefault, v.deadzoneSize, v.deadzoneY, girl);
+    BuildStrip("deadzone", Tags::Deadzone, Layers::kDefault, v.deadzoneSize, v.deadzoneY, girl);
 }
 
 // The run's screen: the carrot gauge and the speed-up button.
@@ -300,6 +302,7 @@ void BuildGameScene() {
     BuildGround(v, girl.root);
     BuildRunScreen(*girl.player);
     game::ArmGirl(*girl.root, *girl.player, girl.rig, kGirlCombat);
+    game::WireRunLinks(*input, *girl.player);
     const game::RunHud hud = game::BuildRunHud(*stage.manager, *input, *girl.player);
     EconomyParts::BuildRunEconomy(hud.goldText);
     game::BuildItemControls(*input, *girl.player, girl.rig, kItemControls);

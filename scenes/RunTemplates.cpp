@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/ArtBook.h"
+#include "core/Tags.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/JumpPass.h"
@@ -51,7 +52,7 @@ GameObject* MakeGroundTile(Transform* parent, const GroundPieceDef& def) {
     const art::ArtBook& book = art::ArtBook::Get();
     const float width = book.groundTileWidth();
     GameObject* tile = CreateGameObject("groundTile", parent);
-    tile->tag = PlayerController::kGroundTag;
+    tile->tag = Tags::Ground;
     tile->layer = Layers::kGround;
     tile->AddComponent<BoxCollider2D>(
         BoxCollider2D::Def{.size = {width, def.tileDepth}, .offset = {0, -def.tileDepth / 2}});
@@ -73,7 +74,7 @@ GameObject* MakePlatform(Transform* parent, const GroundPieceDef& def) {
     const float top = def.platformThickness / 2;
 
     GameObject* platform = CreateGameObject("platform", parent);
-    platform->tag = PlayerController::kPlatformTag;
+    platform->tag = Tags::JumpGround;
     platform->layer = Layers::kGround;
     platform->AddComponent<BoxCollider2D>(
         BoxCollider2D::Def{.size = {width, def.platformThickness}});
@@ -84,10 +85,10 @@ GameObject* MakePlatform(Transform* parent, const GroundPieceDef& def) {
         AddArt(&platform->transform(), sprite, {-width / 2 + piece * static_cast<float>(i), top},
                1);
 
-    AddTrigger(&platform->transform(), "landing", PlayerController::kPlatformTag, {0, top},
+    AddTrigger(&platform->transform(), "landing", Tags::JumpGround, {0, top},
                {width, 2 * def.landingHalf});
     const float edgeBottom = top - def.fallingBelow, edgeTop = top + def.fallingAbove;
-    AddTrigger(&platform->transform(), "fallingEdge", PlayerController::kFallingTag,
+    AddTrigger(&platform->transform(), "fallingEdge", Tags::Falling,
                {width / 2 + def.fallingGap + def.fallingWidth / 2, (edgeBottom + edgeTop) / 2},
                {def.fallingWidth, edgeTop - edgeBottom});
     return platform;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/LoadinManager.h"
+#include "core/Tags.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -95,7 +96,7 @@ void Bullet::FixedUpdate() {
 }
 
 void Bullet::OnTriggerEnter2D(Collider2D& other) {
-    if (!other.CompareTag(EnemyController::kEnemyTag)) return;
+    if (!other.CompareTag(Tags::Enemy)) return;
     if (!gameObject().activeSelf()) return;  // already vanished earlier in this step
     auto* monster = other.gameObject().GetComponentInParent<EnemyController>();
     if (monster && monster->gameObject().activeInHierarchy()) {

@@ -7,6 +7,7 @@
 
 #include "core/LoadinManager.h"
 #include "core/ObjectPooler.h"
+#include "core/Tags.h"
 #include "economy/GoldManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -101,7 +102,7 @@ void CoinControll::Awake() {
 }
 
 void CoinControll::OnTriggerEnter2D(Collider2D& other) {
-    if (other.CompareTag(kItemHitboxTag)) Collect();
+    if (other.CompareTag(Tags::ItemHitbox)) Collect();
 }
 
 // =============================================================================================

@@ -29,8 +29,6 @@ namespace rb {
 
 class CoinControll : public eng::Component {
 public:
-    static constexpr char kItemHitboxTag[] = "itemHitbox";  ///< the girl's item box
-
     /// The per-cent bonuses a coin's value takes (artifacts and the worn costume).
     struct Bonuses {
         int32_t mon_Gold_Recv = 0;       ///< monster coins

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/ArtBook.h"
+#include "core/Tags.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteResolver.h"
@@ -41,7 +42,7 @@ void ArmGirl(GameObject& girl, PlayerController& player, const art::GirlRigObjec
 
     // The item box: items, bombs and coins.
     GameObject* items = CreateGameObject("itemHitbox", &girl.transform());
-    items->tag = ItemHitBox::kTag;
+    items->tag = Tags::ItemHitbox;
     items->layer = Layers::kItemBox;
     items->AddComponent<BoxCollider2D>(BoxCollider2D::Def{
         .size = values.itemBoxSize, .offset = values.itemBoxOffset, .isTrigger = true});

@@ -6,6 +6,7 @@
 #include "art/ArtBook.h"
 #include "art/MonsterArt.h"
 #include "core/DestroySelf.h"
+#include "core/Tags.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
@@ -63,13 +64,13 @@ SpritePtr LeftPivot(const SpritePtr& sprite) {
 const char* TagOf(MonsterRole role) {
     switch (role) {
         case MonsterRole::Item:
-            return EnemyController::kItemTag;
+            return Tags::Item;
         case MonsterRole::FlyingBomb:
         case MonsterRole::WalkingBomb:
         case MonsterRole::Spike:
-            return EnemyController::kBombTag;
+            return Tags::EnemyBoom;
         default:
-            return EnemyController::kEnemyTag;
+            return Tags::Enemy;
     }
 }
 
@@ -146,7 +147,7 @@ GameObject* MakeMonster(Transform* parent, const MonsterDef& def) {
 
 GameObject* MakeJumpPad(Transform* parent) {
     GameObject* pad = CreateGameObject("jumpPad", parent);
-    pad->tag = EnemyController::kJumpPadTag;
+    pad->tag = Tags::JumpGround;
     pad->layer = Layers::kJumpPad;
     pad->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = {6, 1.2f}, .isTrigger = true});
     GameObject* art = CreateGameObject("art", &pad->transform());
