@@ -13,7 +13,6 @@
 #include "engine/render/SpriteResolver.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "text/TranslationManager.h"
 
 namespace rb {
 
@@ -150,7 +149,7 @@ void WeaponShopManager::ResetGame() {
     StopAllRoutines();
     PlayerPrefs::DeleteAll();
     if (WriteJson::instance) WriteJson::instance->saveDatas = {};
-    if (links.info) links.info(TranslationManager::TextOf(kResetMessage));
+    if (links.info && links.caption) links.info(links.caption(kResetMessage));
     SceneManager::LoadScene(SceneNames::Start);
 }
 

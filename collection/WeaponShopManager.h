@@ -81,11 +81,12 @@ public:
     /// What the collection asks of the rest of the lobby. The lobby scene wires these to the
     /// screen manager, the texts, gold and sound; an unset link is skipped.
     struct Links {
-        std::function<void(const std::string&)> info;        ///< the info box
-        std::function<std::string(int)> systemText;          ///< system text i of the language
-        std::function<std::string(int)> swordName;           ///< translated name of sword i
-        std::function<std::string(const BigInt&)> goldText;  ///< the big-number display
-        std::function<BigInt()> gold;                        ///< the player's gold
+        std::function<void(const std::string&)> info;            ///< the info box
+        std::function<std::string(int)> systemText;              ///< system text i of the language
+        std::function<std::string(const std::string&)> caption;  ///< caption text by table key
+        std::function<std::string(int)> swordName;               ///< translated name of sword i
+        std::function<std::string(const BigInt&)> goldText;      ///< the big-number display
+        std::function<BigInt()> gold;                            ///< the player's gold
         std::function<void(const BigInt&)> addGold, subGold;
         std::function<void(int)> addSapphire;  ///< grants gems (and says so)
         std::function<void()> uiSound, coinSound;
