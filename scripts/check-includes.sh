@@ -7,8 +7,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # Floors, highest first; folders on one floor do not include each other.
 declare -A floor=(
-    [app]=9 [bot]=8 [scenes]=7 [lobby]=6 [rewards]=5 [stage]=4 [run]=3 [economy]=2
-    [collection]=1 [text]=0 [sound]=0 [core]=-1 [art]=-1 [engine]=-2
+    [app]=10 [bot]=9 [scenes]=8 [lobby]=7 [rewards]=6 [stage]=5 [run]=4 [economy]=3
+    [collection]=2 [text]=1 [sound]=1 [core]=0 [art]=0 [engine]=-1
 )
 
 bad=0
