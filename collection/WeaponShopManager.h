@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/WeaponRules.h"
 #include "core/BigInt.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
@@ -117,11 +118,11 @@ public:
     DragAndDrop* dragSlot = nullptr;  ///< slot being dragged
     DragAndDrop* dropSlot = nullptr;  ///< slot it was dropped on
     bool draging = false;
-    bool deleteItem = false;           ///< the current drag was dropped on the trash
-    eng::Vector2 vec{0, 6};            ///< rest position inside a cell (from def)
-    DragAndDrop* clickItem = nullptr;  ///< slot last tapped
-    int weaponSlotRecv = 9999;         ///< its number
-    int firstOpen = 0;                 ///< first-launch marker as read
+    bool deleteItem = false;                   ///< the current drag was dropped on the trash
+    eng::Vector2 vec{0, 6};                    ///< rest position inside a cell (from def)
+    DragAndDrop* clickItem = nullptr;          ///< slot last tapped
+    int weaponSlotRecv = WeaponRules::kEmpty;  ///< its number
+    int firstOpen = 0;                         ///< first-launch marker as read
 
     // --- summoning ---
     int summonPoint = 0;
@@ -152,9 +153,10 @@ public:
     eng::Text* newWeaponRewardText = nullptr;
 
     // --- equipping and the sword menu ---
-    int maxWeaponSlot = 9999;  ///< slot of the equipped sword, 9999: none
-    int maxWeaponNum = 9999;   ///< its id; without one, the strongest id once looked up
-    int weaponDataId = 0;      ///< sword shown in the menu
+    int maxWeaponSlot = WeaponRules::kEmpty;  ///< slot of the equipped sword, kEmpty: none
+    int maxWeaponNum =
+        WeaponRules::kEmpty;  ///< its id; without one, the strongest id once looked up
+    int weaponDataId = 0;     ///< sword shown in the menu
     eng::UIImage* weaponIconImg = nullptr;
     eng::Text* weaponNameText = nullptr;
     eng::Text* weaponAtkText = nullptr;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "collection/WeaponRules.h"
 #include "core/LoadinManager.h"
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
@@ -38,13 +39,13 @@ PlayerRules::SwordBonuses BonusesOf(const LoadinManager* lv) {
 void PlayerController::LoadingWeaponDem() {
     WriteJson* store = WriteJson::instance;
     std::vector<PlayerRules::SlotSword> slots;
-    int maxWeaponNum = PlayerRules::kNoSword;
+    int maxWeaponNum = WeaponRules::kEmpty;
     int32_t slotCount = 0;
     if (store) {
         slotCount = std::max(ToInt32(store->GetBigInt(SaveKeys::ItemSlotsLength)), 0);
         for (int32_t i = 0; i < slotCount; ++i) {
             const int32_t id = ToInt32(store->GetBigInt(SaveKeys::ItemSlot(i)));
-            if (id == PlayerRules::kNoSword) continue;
+            if (id == WeaponRules::kEmpty) continue;
             slots.push_back({id, store->GetBigInt(SaveKeys::WeaponAtk(id))});
         }
         maxWeaponNum = ToInt32(store->GetBigInt(SaveKeys::MaxWeaponNum));
