@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/ArtBook.h"
+#include "art/BackdropArt.h"
 #include "art/GirlRig.h"
 #include "art/GroundArt.h"
 #include "core/LoadinManager.h"
@@ -71,7 +72,7 @@ struct RunValues {
     float cameraSlack = 8;
 
     // The ground.
-    float groundY = 3;
+    float groundY = art::kGroundSurface;
     // A knocked-back walker flies up to about 130 units ahead before it lands: the ground is laid
     // far enough for it to come down on.
     float groundAhead = 170;
