@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/LoadinManager.h"
 #include "core/Tags.h"
@@ -39,7 +38,7 @@ int32_t DurabilityLevel() {
     return LoadinManager::instance ? LoadinManager::instance->f_Durability_Recv : 0;
 }
 float Radians(int degrees) {
-    return static_cast<float>(degrees) * std::numbers::pi_v<float> / 180.0f;
+    return static_cast<float>(degrees) * eng::kPi / 180.0f;
 }
 }  // namespace
 
@@ -181,8 +180,7 @@ void Bullet::TurnToDestination() {
     const Vector2 d = enemytran - Here();
     const float len = d.Length();
     if (len < kTurnEpsilon) return;
-    transform().localRotation =
-        std::atan2(d.y / len, d.x / len) * 180.0f / std::numbers::pi_v<float>;
+    transform().localRotation = std::atan2(d.y / len, d.x / len) * 180.0f / eng::kPi;
 }
 
 void Bullet::Place(Vector2 at) {
