@@ -37,9 +37,6 @@ constexpr int kMagnetQuest = 1, kStarQuest = 2;
 constexpr int32_t kThunderCooldown = 60;  // seconds
 constexpr double kThunderTick = 1.0;
 
-void Show(const Ref<GameObject>& obj, bool shown) {
-    if (GameObject* o = obj.Get()) o->SetActive(shown);
-}
 }  // namespace
 
 // =============================================================================================
@@ -51,15 +48,15 @@ void InputMgr::Awake() {
 
 void InputMgr::Start() {
     if (duplicate_) return;
-    Show(loading, true);
+    SetShown(loading, true);
     if (WriteJson* store = WriteJson::instance) {
         magnetEventcountQuest = ToInt32(store->GetBigInt(SaveKeys::QuestPoint(kMagnetQuest)));
         starEventcountQuest = ToInt32(store->GetBigInt(SaveKeys::QuestPoint(kStarQuest)));
     }
     // Hidden until the costume grants it (whichever of the two starts first).
-    if (!thunderCo_) Show(skillIcon, false);
-    Show(magnetTimer, false);
-    Show(starTimer, false);
+    if (!thunderCo_) SetShown(skillIcon, false);
+    SetShown(magnetTimer, false);
+    SetShown(starTimer, false);
 }
 
 void InputMgr::Update() {
@@ -99,7 +96,7 @@ void InputMgr::MagnetEventSet() {
     const int32_t bonus = LoadinManager::instance ? LoadinManager::instance->magnet_Item_Recv : 0;
     // A magnet taken while one runs refills the time left; the running countdown goes on.
     magnetEventcount = kMagnetSteps + bonus;
-    Show(magnetTimer, true);
+    SetShown(magnetTimer, true);
     if (!magnetCountdown_) StartRoutine(MagnetEventCo());
 }
 
@@ -111,7 +108,7 @@ Routine InputMgr::MagnetEventCo() {
     }
     magnetEvent = false;
     magnetCountdown_ = false;
-    Show(magnetTimer, false);
+    SetShown(magnetTimer, false);
 }
 
 // =============================================================================================
@@ -123,7 +120,7 @@ void InputMgr::StarEventSet() {
     starEvent = true;
     PlayerController* girl = player.Get();
     if (girl) {
-        Show(girl->starEff, true);
+        SetShown(girl->starEff, true);
         girl->StarInvincibility();
         girl->Dash();
         clothColours_.clear();
@@ -131,7 +128,7 @@ void InputMgr::StarEventSet() {
     }
     magnetEvent = true;  // the star also attracts coins
     SaveQuest(kStarQuest, ++starEventcountQuest);
-    Show(starTimer, true);
+    SetShown(starTimer, true);
     const int32_t bonus =
         LoadinManager::instance ? LoadinManager::instance->invincibility_Item_Recv : 0;
     starEventcount = kStarSteps + bonus;
@@ -159,8 +156,8 @@ Routine InputMgr::StarEventCo() {
 void InputMgr::EndStar() {
     magnetEvent = false;
     starEvent = false;
-    Show(starTimer, false);
-    Show(magnetTimer, false);  // the magnet's pull ends with the star
+    SetShown(starTimer, false);
+    SetShown(magnetTimer, false);  // the magnet's pull ends with the star
     PlayerController* girl = player.Get();
     if (!girl) return;
     // The costume gets back the colours it had before the flashing.
@@ -168,7 +165,7 @@ void InputMgr::EndStar() {
         if (SpriteRenderer* r = girl->clothItems[i])
             r->color = i < clothColours_.size() ? clothColours_[i] : Color::White();
     girl->invincibility = false;
-    Show(girl->starEff, false);
+    SetShown(girl->starEff, false);
     girl->DashEnd();
 }
 
@@ -181,8 +178,8 @@ void InputMgr::ThunderSkillSet() {
 }
 
 Routine InputMgr::ThunderSkillCo() {
-    Show(skillIcon, true);
-    Show(skillOnImg, true);
+    SetShown(skillIcon, true);
+    SetShown(skillOnImg, true);
     skillcount = kThunderCooldown;
     if (Text* t = skillCountText.Get()) t->text = std::to_string(skillcount);
     for (;;) {
@@ -196,13 +193,13 @@ Routine InputMgr::ThunderSkillCo() {
         if (t) t->text = std::to_string(skillcount);
     }
     skillOn = true;
-    Show(skillOnImg, false);
+    SetShown(skillOnImg, false);
 }
 
 void InputMgr::ThunderSkill() {
     if (!skillOn) return;
     skillOn = false;
-    Show(skillOnImg, true);
+    SetShown(skillOnImg, true);
     if (!links.thunder || !links.thunder()) spdlog::warn("RUN: thunder pressed without a stage");
     ThunderSkillSet();
 }
@@ -212,12 +209,12 @@ void InputMgr::ThunderSkill() {
 
 void InputMgr::PauseScreenOn() {
     Time::SetTimeScale(0);
-    Show(pauseScreen, true);
+    SetShown(pauseScreen, true);
 }
 
 void InputMgr::PauseScreenOff() {
     if (!links.powerChoiceOpen || !links.powerChoiceOpen()) Time::SetTimeScale(1);
-    Show(pauseScreen, false);
+    SetShown(pauseScreen, false);
 }
 
 bool InputMgr::paused() const {

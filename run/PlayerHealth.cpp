@@ -6,6 +6,7 @@
 
 #include "core/LoadinManager.h"
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/SceneNames.h"
 #include "core/WriteJson.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -51,8 +52,7 @@ void PlayerController::StartHealth() {
 }
 
 void PlayerController::DressAndCostume() {
-    const int32_t s =
-        WriteJson::instance ? ToInt32(WriteJson::instance->GetBigInt(SaveKeys::ClothId)) : 0;
+    const int32_t s = Saved::Int(SaveKeys::ClothId);
     const std::string suffix = s == 0 ? std::string() : "_" + std::to_string(s - 2);
     for (size_t i = 0; i < kClothParts.size(); ++i)
         if (SpriteResolver* part = sprReCloth[i])

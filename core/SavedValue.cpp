@@ -1,0 +1,19 @@
+#include "core/SavedValue.h"
+
+#include "core/WriteJson.h"
+
+namespace rb::Saved {
+
+BigInt Big(std::string_view key) {
+    return WriteJson::instance ? WriteJson::instance->GetBigInt(key) : BigInt(0);
+}
+
+int32_t Int(std::string_view key) {
+    return ToInt32(Big(key));
+}
+
+void Set(std::string_view key, const BigInt& value) {
+    if (WriteJson::instance) WriteJson::instance->SetBigInt(key, value);
+}
+
+}  // namespace rb::Saved
