@@ -15,7 +15,7 @@
 //
 // The operations are split by concern: WeaponShopManager.cpp (start-up, catalogue, shop list),
 // WeaponSlots.cpp (loading, drag and drop), WeaponSummon.cpp (summoning, points, offline credit),
-// WeaponMerge.cpp (merging, records, merge button), WeaponEquip.cpp (equip, remove, buy, reset).
+// WeaponMerge.cpp (merging, records, merge button), WeaponMenu.cpp (equip, remove, buy, reset).
 #include <functional>
 #include <string>
 #include <vector>
@@ -227,7 +227,7 @@ public:
     void RandomMergeButton();      ///< the merge button: one pair by the fixed search
     void RandomMergeButtonSet();   ///< unlocks the merge button
 
-    // --- equipping, removing, buying (WeaponEquip.cpp) ---
+    // --- equipping, removing, buying (WeaponMenu.cpp) ---
     void WeaponMenuScreen(int id);    ///< opens the sword menu for the tapped slot
     void EquipWeapon();               ///< the menu's equip / unequip button
     void WeaponSpriteSet();           ///< marks and shows the equipped (or strongest) sword
