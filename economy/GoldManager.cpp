@@ -10,7 +10,6 @@
 #include "core/WriteJson.h"
 #include "engine/ui/Text.h"
 #include "sound/SoundM.h"
-#include "text/TextCatalogue.h"
 #include "text/TranslationManager.h"
 
 namespace rb {
@@ -20,14 +19,6 @@ using namespace eng;
 GoldManager* GoldManager::instance = nullptr;
 
 namespace {
-std::string SystemText(int index) {
-    return TranslationManager::TextOf(texts::TableKey("systemText", index));
-}
-
-std::string WithValue(std::string_view text, std::string_view value) {
-    return TranslationManager::ReplacePlaceholder(text, value);
-}
-
 void PlayPayoutSound() {
     if (SoundM* sound = SoundM::instance) sound->CoinSound01();
 }
@@ -114,7 +105,8 @@ void GoldManager::AddSapphire(int32_t add) {
     sapphire = ToInt32(BigInt(sapphire) + add);
     DisplaySapphire();
     Save(SaveKeys::Sapphire, sapphire);
-    ShowInfo(WithValue(SystemText(kReceivedGems), std::to_string(add)));
+    ShowInfo(TranslationManager::ReplacePlaceholder(TranslationManager::SystemText(kReceivedGems),
+                                                    std::to_string(add)));
 }
 
 void GoldManager::SubSapphire(int32_t sub) {
@@ -143,7 +135,8 @@ std::string GoldManager::CashADGoldTextSet() const {
 void GoldManager::CashADGoldSet() {
     const BigInt reward = ReferencePrice() * 3;
     AddGold(reward);
-    ShowInfo(WithValue(SystemText(kReceivedGold), GetGoldText(reward)));
+    ShowInfo(TranslationManager::ReplacePlaceholder(TranslationManager::SystemText(kReceivedGold),
+                                                    GetGoldText(reward)));
 }
 
 void GoldManager::SetAddGold() {
@@ -154,13 +147,14 @@ void GoldManager::SetAddGold() {
     spinGold02 = spinGold01 * 2;
     spinGold01String = GetGoldText(spinGold01 * m);
     spinGold02String = GetGoldText(spinGold02 * m);
-    if (Text* t = addGoldText.Get()) t->text = GetGoldText(price * 10) + SystemText(kAddSuffix);
+    if (Text* t = addGoldText.Get())
+        t->text = GetGoldText(price * 10) + TranslationManager::SystemText(kAddSuffix);
 }
 
 void GoldManager::AddGoldBonus() {
     EnsureLoaded();
     if (sapphire < kBonusGemCost) {
-        ShowInfo(SystemText(kNotEnoughGems));
+        ShowInfo(TranslationManager::SystemText(kNotEnoughGems));
         return;
     }
     const BigInt reward = ReferencePrice() * 10;
@@ -168,7 +162,8 @@ void GoldManager::AddGoldBonus() {
     AddGold(reward);
     PlayPayoutSound();
     SetAddGold();
-    ShowInfo(WithValue(SystemText(kReceivedGold), GetGoldText(reward)));
+    ShowInfo(TranslationManager::ReplacePlaceholder(TranslationManager::SystemText(kReceivedGold),
+                                                    GetGoldText(reward)));
 }
 
 std::string GoldManager::InfintieGoldSet(int level) {

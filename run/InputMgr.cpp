@@ -14,7 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "run/PlayerController.h"
-#include "run/RunTexts.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 
@@ -116,7 +116,7 @@ Routine InputMgr::MagnetEventCo() {
 
 void InputMgr::StarEventSet() {
     if (starEvent) return;
-    DialogueInfoScreenSet(RunTexts::System(kStarText));
+    DialogueInfoScreenSet(TranslationManager::SystemText(kStarText));
     starEvent = true;
     PlayerController* girl = player.Get();
     if (girl) {

@@ -15,7 +15,7 @@
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "run/PlayerRules.h"
-#include "run/RunTexts.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 
@@ -148,7 +148,7 @@ Routine PlayerController::PlayerDeadWaitCo() {
         if (GameObject* failed = input->failedScreen.Get()) failed->SetActive(true);
     if (!infinite && input)
         input->DialogueInfoScreenSet(
-            RunTexts::System(Random::Range(0, 2) == 1 ? kTipOneBlow : kTipBombs));
+            TranslationManager::SystemText(Random::Range(0, 2) == 1 ? kTipOneBlow : kTipBombs));
 
     co_await WaitForSeconds(kDeathFirstWait);
     closeChoice();

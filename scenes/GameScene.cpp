@@ -8,6 +8,7 @@
 #include "art/GroundArt.h"
 #include "core/LoadinManager.h"
 #include "core/ObjectPooler.h"
+#include "core/PhysicsLayers.h"
 #include "core/SaveKeys.h"
 #include "core/Tags.h"
 #include "core/WriteJson.h"
@@ -24,12 +25,11 @@
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "scenes/BackdropParts.h"
-#include "scenes/EconomyParts.h"
 #include "scenes/RunTemplates.h"
-#include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
 #include "scenes/SoundParts.h"
+#include "scenes/game/EconomyParts.h"
 #include "scenes/game/FlyingSwordParts.h"
 #include "scenes/game/GirlParts.h"
 #include "scenes/game/ItemControls.h"
@@ -137,7 +137,7 @@ Girl BuildGirl(const RunValues& v, GameObject* camera) {
     Girl g;
     g.root = CreateGameObject("Player");
     g.root->tag = Tags::Player;
-    g.root->layer = Layers::kPlayer;
+    g.root->layer = PhysicsLayers::kPlayer;
     g.root->transform().localPosition = {v.start.x, v.start.y, 0};
     g.root->AddComponent<Rigidbody2D>(
         Rigidbody2D::Def{.gravityScale = v.gravityScale, .constraints = kFreezeRotation});
@@ -152,7 +152,7 @@ Girl BuildGirl(const RunValues& v, GameObject* camera) {
 
     // The trigger at her feet: the only thing that meets the landing surfaces.
     GameObject* feet = CreateGameObject("feet", &g.root->transform());
-    feet->layer = Layers::kPlayerFeet;
+    feet->layer = PhysicsLayers::kPlayerFeet;
     feet->AddComponent<BoxCollider2D>(
         BoxCollider2D::Def{.size = v.feetSize, .offset = {0, v.feetOffset}, .isTrigger = true});
 
@@ -241,9 +241,10 @@ void BuildGround(const RunValues& v, GameObject* girl) {
     spawner->platformYMin = v.platformTopMin;
     spawner->platformYMax = v.platformTopMax;
 
-    BuildStrip("groundLanding", Tags::Ground, Layers::kLanding, v.landingSize,
+    BuildStrip("groundLanding", Tags::Ground, PhysicsLayers::kLanding, v.landingSize,
                v.groundY - v.landingBelow + v.landingSize.y / 2, girl);
-    BuildStrip("deadzone", Tags::Deadzone, Layers::kDefault, v.deadzoneSize, v.deadzoneY, girl);
+    BuildStrip("deadzone", Tags::Deadzone, PhysicsLayers::kDefault, v.deadzoneSize, v.deadzoneY,
+               girl);
 }
 
 // The run's screen: the carrot gauge and the speed-up button.
@@ -282,7 +283,7 @@ void BuildRunScreen(PlayerController& player) {
 
 void BuildGameScene() {
     const RunValues& v = kRun;
-    Layers::ConfigureCollisionMatrix();
+    PhysicsLayers::ConfigureCollisionMatrix();
     SortingLayers::RegisterSortingLayers();
 
     // The texts first (the run's captions and messages), then the managers: the artifact levels

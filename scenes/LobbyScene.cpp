@@ -2,6 +2,7 @@
 
 #include "art/sound/SoundBook.h"
 #include "core/ObjectPooler.h"
+#include "core/PhysicsLayers.h"
 #include "economy/GoldManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -9,7 +10,6 @@
 #include "lobby/UIManager.h"
 #include "scenes/BackdropParts.h"
 #include "scenes/RunTemplates.h"
-#include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
 #include "scenes/SoundParts.h"
@@ -99,7 +99,7 @@ void BuildLobbyScene() {
     // The texts first: every screen reads the tables as it starts.
     auto* texts = CreateGameObject("TranslationManager")->AddComponent<TranslationManager>();
     texts->lobby = true;
-    Layers::ConfigureCollisionMatrix();
+    PhysicsLayers::ConfigureCollisionMatrix();
     SortingLayers::RegisterSortingLayers();
 
     // The backdrop of the chosen map, with its ground; the map arrows step through the maps.

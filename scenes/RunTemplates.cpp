@@ -3,12 +3,12 @@
 #include <string>
 
 #include "art/ArtBook.h"
+#include "core/PhysicsLayers.h"
 #include "core/Tags.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/JumpPass.h"
 #include "run/PlayerController.h"
-#include "scenes/SceneLayers.h"
 #include "scenes/SortingLayers.h"
 
 namespace rb {
@@ -32,7 +32,7 @@ GameObject* AddTrigger(Transform* parent, const char* name, const char* tag, Vec
                        Vector2 size) {
     GameObject* obj = CreateGameObject(name, parent);
     obj->tag = tag;
-    obj->layer = Layers::kLanding;
+    obj->layer = PhysicsLayers::kLanding;
     obj->transform().localPosition = {centre.x, centre.y, 0};
     obj->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = size, .isTrigger = true});
     return obj;
@@ -53,7 +53,7 @@ GameObject* MakeGroundTile(Transform* parent, const GroundPieceDef& def) {
     const float width = book.groundTileWidth();
     GameObject* tile = CreateGameObject("groundTile", parent);
     tile->tag = Tags::Ground;
-    tile->layer = Layers::kGround;
+    tile->layer = PhysicsLayers::kGround;
     tile->AddComponent<BoxCollider2D>(
         BoxCollider2D::Def{.size = {width, def.tileDepth}, .offset = {0, -def.tileDepth / 2}});
     AddArt(&tile->transform(), book.Sprite("ground", std::to_string(def.map)), {-width / 2, 0}, 0);
@@ -75,7 +75,7 @@ GameObject* MakePlatform(Transform* parent, const GroundPieceDef& def) {
 
     GameObject* platform = CreateGameObject("platform", parent);
     platform->tag = Tags::JumpGround;
-    platform->layer = Layers::kGround;
+    platform->layer = PhysicsLayers::kGround;
     platform->AddComponent<BoxCollider2D>(
         BoxCollider2D::Def{.size = {width, def.platformThickness}});
     platform->AddComponent<JumpPass>();

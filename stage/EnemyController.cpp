@@ -6,6 +6,7 @@
 #include "core/EffectObjPool.h"
 #include "core/LoadinManager.h"
 #include "core/ObjectPooler.h"
+#include "core/PhysicsLayers.h"
 #include "core/Tags.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -63,7 +64,7 @@ void EnemyController::OnDisable() {
 }
 
 void EnemyController::ResetObj() {
-    if (mBossEventMon) gameObject().layer = kBombLayer;
+    if (mBossEventMon) gameObject().layer = PhysicsLayers::kBomb;
     dead = false;
     // A boss sorts behind the crowd; a copy used as a boss before gets its own order back.
     if (auto* group = GetComponent<SortingGroup>()) {

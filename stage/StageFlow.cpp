@@ -15,10 +15,10 @@
 #include "engine/ui/UIImage.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
-#include "run/RunTexts.h"
 #include "stage/EnemyController.h"
 #include "stage/EnemyManager.h"
 #include "stage/StageNumbers.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 
@@ -86,7 +86,7 @@ void EnemyManager::StartSequence() {
     bossHpInf = Saved::Big(SaveKeys::BossHpInf);
 
     enemyHp = EnemyHp(at);
-    SetText(stagelabel, RunTexts::Caption("stagePrefix") + std::to_string(stageLevel));
+    SetText(stagelabel, TranslationManager::TextOf("stagePrefix") + std::to_string(stageLevel));
     enemyDeadCountMax = kExpStart;
     EnemyDeadCountUI();
     enemyGold = EnemyGold(enemyHp);
@@ -149,8 +149,9 @@ void EnemyManager::StageEnemyCount() {
 }
 
 void EnemyManager::EnemyDeadCountUI() {
-    SetText(playerLvText, RunTexts::Caption("levelPrefix") + std::to_string(playerLv + 1));
-    SetText(enemyKillText, RunTexts::Caption("expPrefix") + std::to_string(enemyDeadCount) + "/" +
+    SetText(playerLvText, TranslationManager::TextOf("levelPrefix") + std::to_string(playerLv + 1));
+    SetText(enemyKillText, TranslationManager::TextOf("expPrefix") +
+                               std::to_string(enemyDeadCount) + "/" +
                                std::to_string(enemyDeadCountMax));
     const float f = enemyDeadCountMax > 0
                         ? static_cast<float>(enemyDeadCount) / static_cast<float>(enemyDeadCountMax)
@@ -274,7 +275,8 @@ Routine EnemyManager::StageClearCount() {
         co_await WaitForSeconds(1.0);
         Saved::Set(SaveKeys::StageClearCheck, 1);
         const std::string gems = std::to_string(clearGems);
-        ShowMessage(RunTexts::Fill(RunTexts::System(kGemsText), gems));
+        ShowMessage(TranslationManager::ReplacePlaceholder(
+            TranslationManager::SystemText(kGemsText), gems));
         Saved::Set(SaveKeys::Sapphire, BigInt(GemsInMemory()) + clearGems);
         WriteJson::Flush();  // the cleared stage and its gems survive a power loss
         if (Text* t = stageText01.Get()) t->gameObject().SetActive(true);
@@ -283,7 +285,7 @@ Routine EnemyManager::StageClearCount() {
             SetText(input->clearRw, gems);
         }
     } else {
-        ShowMessage(RunTexts::Caption("clearText"));
+        ShowMessage(TranslationManager::TextOf("clearText"));
     }
     co_await WaitForSeconds(2.0);
     SetShown(nextStageButton, true);
@@ -300,7 +302,7 @@ void EnemyManager::NextStageSet() {
     if (nextStageOn) return;  // one press is enough
     nextStageOn = true;
     SetShown(nextStageButton, false);
-    ShowMessage(RunTexts::System(kNextStageText));
+    ShowMessage(TranslationManager::SystemText(kNextStageText));
     if (!clearRwOn) {
         ++stageLevel;
         if (stageLevel > kLastStage) {

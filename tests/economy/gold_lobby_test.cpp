@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "lobby/UIManager.h"
 #include "scenes/SceneFixture.h"
-#include "text/TextCatalogue.h"
 #include "text/TranslationManager.h"
 
 namespace rb::test {
@@ -31,12 +30,6 @@ protected:
         EXPECT_NE(WeaponShopManager::instance, nullptr);
         return *GoldManager::instance;
     }
-    static std::string SystemText(int index) {
-        return TranslationManager::TextOf(texts::TableKey("systemText", index));
-    }
-    static std::string WithValue(std::string_view text, std::string_view value) {
-        return TranslationManager::ReplacePlaceholder(text, value);
-    }
     std::string InfoText() {
         UIManager* ui = UIManager::instance;
         return ui && ui->infoText ? ui->infoText->text : std::string();
@@ -56,15 +49,17 @@ TEST_F(GoldLobbyTest, TheGemOfferPaysTenReferencePricesAndSaysSoInTheInfoBox) {
     EXPECT_EQ(gold.label->text, GoldManager::GetGoldText(before + 10 * price));
     EXPECT_EQ(gold.sapphireText->text, "30");
     EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::Sapphire), "30");
-    EXPECT_EQ(InfoText(), WithValue(SystemText(GoldManager::kReceivedGold),
-                                    GoldManager::GetGoldText(10 * price)));
+    EXPECT_EQ(InfoText(), TranslationManager::ReplacePlaceholder(
+                              TranslationManager::SystemText(GoldManager::kReceivedGold),
+                              GoldManager::GetGoldText(10 * price)));
 
     gold.AddGoldBonus();  // 30 gems are not enough
     EXPECT_EQ(gold.sapphire, 30);
-    EXPECT_EQ(InfoText(), SystemText(GoldManager::kNotEnoughGems));
+    EXPECT_EQ(InfoText(), TranslationManager::SystemText(GoldManager::kNotEnoughGems));
 
     gold.AddSapphire(50);
-    EXPECT_EQ(InfoText(), WithValue(SystemText(GoldManager::kReceivedGems), "50"));
+    EXPECT_EQ(InfoText(), TranslationManager::ReplacePlaceholder(
+                              TranslationManager::SystemText(GoldManager::kReceivedGems), "50"));
     EXPECT_NE(InfoText().find("50"), std::string::npos);
 }
 
