@@ -1,4 +1,5 @@
 // PlayerController: health, the worn costume and death.
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -53,7 +54,7 @@ void PlayerController::StartHealth() {
 
 void PlayerController::DressAndCostume() {
     const int32_t s = Saved::Int(SaveKeys::ClothId);
-    const std::string suffix = s == 0 ? std::string() : "_" + std::to_string(s - 2);
+    const std::string suffix = s == 0 ? std::string() : fmt::format("_{}", s - 2);
     for (size_t i = 0; i < kClothParts.size(); ++i)
         if (SpriteResolver* part = sprReCloth[i])
             part->SetCategoryAndLabel(kClothParts[i], kClothParts[i] + suffix);

@@ -1,5 +1,6 @@
 #include "stage/CoinControll.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <cmath>
@@ -222,7 +223,7 @@ void CoinControll::Collect() {
         label->transform().SetPosition({p.x + kLabelOffset.x, p.y + kLabelOffset.y, 0});
         label->SetActive(true);
         text->gold = true;
-        text->SetText("+" + GoldManager::GetGoldText(bigInteger));
+        text->SetText(fmt::format("+{}", GoldManager::GetGoldText(bigInteger)));
         text->DestroyWaitSec();
         text->CoinEffecCoButton();
     }
