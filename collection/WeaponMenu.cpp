@@ -7,6 +7,7 @@
 #include "collection/WeaponRules.h"
 #include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/SceneNames.h"
 #include "core/WriteJson.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -55,8 +56,8 @@ void WeaponShopManager::EquipWeapon() {
         tapped->equipWeapon = false;
         maxWeaponNum = kEmpty;
         maxWeaponSlot = kEmpty;
-        Save(SaveKeys::MaxWeaponSlot, kEmpty);
-        Save(SaveKeys::MaxWeaponNum, kEmpty);
+        Saved::Set(SaveKeys::MaxWeaponSlot, kEmpty);
+        Saved::Set(SaveKeys::MaxWeaponNum, kEmpty);
         WeaponSpriteSet();
         if (weaponEquipText) weaponEquipText->text = SystemText(kTextEquip);
         Info(kTextAutoEquip);
@@ -71,8 +72,8 @@ void WeaponShopManager::EquipWeapon() {
         maxWeaponSlot = weaponSlotRecv;
         SetSlotTint(*tapped, true);
         tapped->equipWeapon = true;
-        Save(SaveKeys::MaxWeaponSlot, maxWeaponSlot);
-        Save(SaveKeys::MaxWeaponNum, maxWeaponNum);
+        Saved::Set(SaveKeys::MaxWeaponSlot, maxWeaponSlot);
+        Saved::Set(SaveKeys::MaxWeaponNum, maxWeaponNum);
         WeaponSpriteSet();
         if (weaponEquipText) weaponEquipText->text = SystemText(kTextUnequip);
     }
@@ -115,7 +116,7 @@ void WeaponShopManager::DeleteItemComplete() {
     }
     deleteItem = false;
     slot->Clear();
-    Save(SaveKeys::ItemSlot(slot->equipNum), kEmpty);
+    Saved::Set(SaveKeys::ItemSlot(slot->equipNum), kEmpty);
     WeaponSpriteSet();
     if (weaponMenuScreen) weaponMenuScreen->SetActive(false);
     if (checkScreen) checkScreen->SetActive(false);

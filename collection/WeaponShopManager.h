@@ -236,10 +236,6 @@ public:
     void WeaponShopBuyButton(int i);  ///< a shop row's buy button
     void ResetGame();                 ///< the hidden control: the 21st press erases the save
 
-    // --- saving ---
-    static BigInt Load(const std::string& key);
-    static void Save(const std::string& key, const BigInt& value);
-
 private:
     eng::Routine LoadingSlotItemCo();
     eng::Routine SummonWeaponCount();

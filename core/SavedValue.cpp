@@ -1,5 +1,7 @@
 #include "core/SavedValue.h"
 
+#include <spdlog/spdlog.h>
+
 #include "core/WriteJson.h"
 
 namespace rb::Saved {
@@ -13,7 +15,10 @@ int32_t Int(std::string_view key) {
 }
 
 void Set(std::string_view key, const BigInt& value) {
-    if (WriteJson::instance) WriteJson::instance->SetBigInt(key, value);
+    if (WriteJson::instance)
+        WriteJson::instance->SetBigInt(key, value);
+    else
+        spdlog::warn("SAVE: no save store; {} = {} is not saved", key, ToDecimalText(value));
 }
 
 }  // namespace rb::Saved

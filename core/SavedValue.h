@@ -13,7 +13,7 @@ namespace rb::Saved {
 BigInt Big(std::string_view key);
 /// The saved value of `key` as a 32-bit number (saturating); 0 without a store.
 int32_t Int(std::string_view key);
-/// Saves `value` under `key` at once; skipped without a store.
+/// Saves `value` under `key` at once; without a store it is logged and skipped.
 void Set(std::string_view key, const BigInt& value);
 
 }  // namespace rb::Saved

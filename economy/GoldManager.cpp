@@ -6,6 +6,7 @@
 
 #include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/SceneSingleton.h"
 #include "core/WriteJson.h"
 #include "engine/ui/Text.h"
@@ -74,13 +75,6 @@ void GoldManager::EnsureLoaded() {
     DisplaySapphire();
 }
 
-void GoldManager::Save(const char* key, const BigInt& value) {
-    if (WriteJson* store = WriteJson::instance)
-        store->SetBigInt(key, value);
-    else
-        spdlog::error("GOLD: no save store; {} = {} is not saved", key, ToDecimalText(value));
-}
-
 // =============================================================================================
 // Currencies
 
@@ -88,7 +82,7 @@ void GoldManager::AddGold(const BigInt& add) {
     EnsureLoaded();
     gold += add;
     DisplayGold();
-    Save(SaveKeys::Gold, gold);
+    Saved::Set(SaveKeys::Gold, gold);
 }
 
 void GoldManager::SubGold(const BigInt& add) {
@@ -96,7 +90,7 @@ void GoldManager::SubGold(const BigInt& add) {
     gold -= add;
     if (gold < 0) gold = 0;
     DisplayGold();
-    Save(SaveKeys::Gold, gold);
+    Saved::Set(SaveKeys::Gold, gold);
 }
 
 void GoldManager::AddSapphire(int32_t add) {
@@ -104,7 +98,7 @@ void GoldManager::AddSapphire(int32_t add) {
     // 32-bit gems saturate instead of wrapping, as the store's counters do.
     sapphire = ToInt32(BigInt(sapphire) + add);
     DisplaySapphire();
-    Save(SaveKeys::Sapphire, sapphire);
+    Saved::Set(SaveKeys::Sapphire, sapphire);
     ShowInfo(TranslationManager::ReplacePlaceholder(TranslationManager::SystemText(kReceivedGems),
                                                     std::to_string(add)));
 }
@@ -114,7 +108,7 @@ void GoldManager::SubSapphire(int32_t sub) {
     const BigInt left = BigInt(sapphire) - sub;
     sapphire = left < 0 ? 0 : ToInt32(left);
     DisplaySapphire();
-    Save(SaveKeys::Sapphire, sapphire);
+    Saved::Set(SaveKeys::Sapphire, sapphire);
 }
 
 void GoldManager::DisplayGold() {

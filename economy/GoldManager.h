@@ -127,7 +127,6 @@ public:
 private:
     void EnsureLoaded();
     void ShowInfo(const std::string& text) const;
-    void Save(const char* key, const BigInt& value);
     bool duplicate_ = false;
     bool loaded_ = false;
 };
