@@ -36,6 +36,12 @@ public:
     /// Replaces the back-end (tests install a recording one): every source stops playing.
     void SetBackend(std::unique_ptr<AudioBackend> backend);
 
+    // --- the mix ---
+    /// The level of a category (music, effects) in the mix, 0..1; kept when the back-end is
+    /// replaced. Scene data sets it.
+    void SetBusGain(AudioBus bus, float gain);
+    float busGain(AudioBus bus) const { return busGains_[static_cast<int>(bus)]; }
+
     // --- sources (AudioSource registers itself in Awake) ---
     void Register(AudioSource& source);
     void Unregister(AudioSource& source);  ///< also gives its voice back
@@ -48,6 +54,7 @@ public:
 private:
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioSource*> sources_;
+    float busGains_[kAudioBusCount] = {1, 1};
 };
 
 }  // namespace eng
