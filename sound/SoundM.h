@@ -53,7 +53,8 @@ public:
     bool attSoundCount01 = false;  ///< attSound01 was restarted while playing
 
     // --- lifecycle ---
-    void Awake() override;      ///< becomes instance unless a live one is published
+    void Awake()
+        override;  ///< becomes instance unless a live one is published; reads both settings
     void Start() override;      ///< applies both settings and starts the scene's music
     void OnDestroy() override;  ///< clears instance when it is this one
 
@@ -76,6 +77,7 @@ public:
     eng::AudioSource* PlayingMusic() const;
 
 private:
+    void ReadSettings(bool complain);  // the two settings from the store, soundMute with them
     void SetMusicMuted(bool muted);
     void StartSceneMusic();
     void PlayEffect(const eng::Ref<eng::AudioSource>& source);
