@@ -1,7 +1,8 @@
 #pragma once
 // AudioSystem: the engine module that owns the mixer back-end and keeps every awoken
 // AudioSource. At the end of each frame it retires plays whose clip has run out and passes volume
-// and mute changes to the back-end.
+// and mute changes to the back-end. It keeps the gains of the two mix categories (music,
+// effects) that the scenes set.
 //
 // Choice of back-end, when the module is made (the first AudioSource's Awake, or
 // Module<AudioSystem>() at start): the silent one when UseSilent() was called (headless runs),
