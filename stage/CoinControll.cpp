@@ -75,16 +75,6 @@ std::optional<Vector2> PlayerPoint() {
     return Vector2{p.x, p.y};
 }
 
-// The coin bonuses in force this run: artifact levels and the worn costume's gold bonus.
-CoinControll::Bonuses RunCoinBonuses() {
-    const LoadinManager* levels = LoadinManager::instance;
-    if (!levels) return {};
-    return {.mon_Gold_Recv = levels->mon_Gold_Recv,
-            .treasure_Gold_Recv = levels->treasure_Gold_Recv,
-            .bonus_Gold_Recv = levels->bonus_Gold_Recv,
-            .clothOptionGoldUp = levels->clothOptionGoldUp};
-}
-
 void PlayCoinSound() {
     if (SoundM* sound = SoundM::instance) sound->CoinSound();
 }
@@ -189,6 +179,15 @@ Routine CoinControll::CoinLostCo() {
 // =============================================================================================
 // Collection
 
+CoinControll::Bonuses CoinControll::RunBonuses() {
+    const LoadinManager* levels = LoadinManager::instance;
+    if (!levels) return {};
+    return {.mon_Gold_Recv = levels->mon_Gold_Recv,
+            .treasure_Gold_Recv = levels->treasure_Gold_Recv,
+            .bonus_Gold_Recv = levels->bonus_Gold_Recv,
+            .clothOptionGoldUp = levels->clothOptionGoldUp};
+}
+
 BigInt CoinControll::CoinValue(const BigInt& enemyGold, int32_t goldUp, bool monGold,
                                bool treasureGold, bool bonusGold, const Bonuses& bonuses) {
     BigInt v = enemyGold * (BigInt(goldUp) + 1);
@@ -202,7 +201,7 @@ void CoinControll::Collect() {
     // A coin touching the item box twice in one step (two contacts) counts once.
     if (!gameObject().activeSelf()) return;
     bigInteger = CoinValue(StageCoinValue(), GoldPowerCount(), monGold, treasureGold, bonusGold,
-                           RunCoinBonuses());
+                           RunBonuses());
     if (monGold || treasureGold || bonusGold) PlayCoinSound();
 
     GoldManager* gold = GoldManager::instance;
