@@ -1,7 +1,5 @@
 #include "collection/WeaponShopManager.h"
 
-#include <spdlog/spdlog.h>
-
 #include "collection/DragAndDrop.h"
 #include "collection/WeaponData.h"
 #include "collection/WeaponDatabase.h"
@@ -10,7 +8,6 @@
 #include "core/SaveKeys.h"
 #include "core/SavedValue.h"
 #include "core/SceneSingleton.h"
-#include "core/WriteJson.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"

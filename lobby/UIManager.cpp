@@ -1,7 +1,5 @@
 #include "lobby/UIManager.h"
 
-#include <spdlog/spdlog.h>
-
 #include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
 #include "core/SavedValue.h"

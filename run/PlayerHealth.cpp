@@ -1,6 +1,5 @@
 // PlayerController: health, the worn costume and death.
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <string>
