@@ -15,8 +15,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "run/FollowTarget.h"
 #include "run/GroundSpawner.h"
 #include "run/InputMgr.h"
@@ -34,6 +32,7 @@
 #include "scenes/game/PowerChoiceScreen.h"
 #include "scenes/game/RunHud.h"
 #include "scenes/game/StageParts.h"
+#include "scenes/ui/Widgets.h"
 #include "stage/EnemyManager.h"
 #include "stage/StageNumbers.h"
 #include "text/TranslationManager.h"
@@ -249,27 +248,30 @@ void BuildRunScreen(PlayerController& player) {
 
     // The gauge hangs from its tip; the bar empties towards the tip as the jumps are spent, the
     // leaves sit on its top while it is full. None of it catches a touch.
-    GameObject* gauge = SceneParts::MakeGroup(canvas, "carrotGauge", {0, 1}, kGaugeTip);
-    SceneParts::MakeSpriteImage(gauge, "carrotFrame", SceneParts::UiSprite("carrot_frame"),
-                                kGaugeScale, {0, 0});
-    GameObject* bar = SceneParts::MakeSpriteImage(
-        gauge, "carrotBar", SceneParts::UiSprite("carrot_bar"), kGaugeScale, {0, 0});
-    GameObject* top =
-        SceneParts::MakeSpriteImage(gauge, "carrotBarTop", SceneParts::UiSprite("carrot_top"),
-                                    kGaugeScale, {0, kCarrotLength * kGaugeScale});
+    GameObject* gauge =
+        ui::MakeGroup(canvas, {.name = "carrotGauge", .anchor = {0, 1}, .position = kGaugeTip});
+    ui::MakeImage(gauge,
+                  {.name = "carrotFrame", .sprite = "carrot_frame", .spriteScale = kGaugeScale});
+    GameObject* bar = ui::MakeImage(
+        gauge, {.name = "carrotBar", .sprite = "carrot_bar", .spriteScale = kGaugeScale});
+    GameObject* top = ui::MakeImage(gauge, {.name = "carrotBarTop",
+                                            .sprite = "carrot_top",
+                                            .position = {0, kCarrotLength * kGaugeScale},
+                                            .spriteScale = kGaugeScale});
     player.carrotBar = bar->ref();
     player.carrotBarTop = top->ref();
 
-    GameObject* speedUp = SceneParts::MakeImage(
-        canvas, "speedUpButton", SceneParts::UiSprite("button_round_orange"),
-        {.size = {112, 112}, .anchorMin = {1, 0}, .anchorMax = {1, 0}}, {-90, 90});
-    auto* button = speedUp->AddComponent<Button>();
-    button->onClick.AddListener([p = player.ref<PlayerController>()] {
-        if (PlayerController* girl = p.Get()) girl->SpeedUpButton();
-    });
-    GameObject* sign = SceneParts::MakeText(
-        speedUp, "sign", TextDef{.text = "\u00BB", .fontSize = 72}, {.size = {112, 112}}, {4, 6});
-    SceneParts::Outline(*sign);
+    ui::MakeButton(canvas, {.name = "speedUpButton",
+                            .sprite = "button_round_orange",
+                            .rect = {.size = {112, 112}, .anchorMin = {1, 0}, .anchorMax = {1, 0}},
+                            .position = {-90, 90},
+                            .text = "\u00BB",
+                            .fontSize = 72,
+                            .labelSize = {112, 112},
+                            .labelPosition = {4, 6},
+                            .onClick = [p = player.ref<PlayerController>()] {
+                                if (PlayerController* girl = p.Get()) girl->SpeedUpButton();
+                            }});
 }
 
 }  // namespace

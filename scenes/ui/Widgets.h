@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -37,7 +38,9 @@ struct LabelDef {
     float fontSize = kCaptionSize;  ///< pixels
     eng::Color color = eng::Color::White();
     eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter;
+    eng::FontStyle fontStyle = eng::FontStyle::Normal;
     bool outline = true;  ///< the house outline, so it reads over any backdrop
+    bool wrap = true;     ///< break long lines to the box's width; false: one line that may overrun
     bool active = true;
 };
 /// A text element (no touch target).
@@ -56,7 +59,35 @@ struct PanelDef {
 };
 /// An image that frames a group of widgets.
 eng::GameObject* MakePanel(eng::GameObject* parent, const PanelDef& def);
-/// A zero-size group at `position` (centre anchor), for widgets that move or show together.
+// --- images ---
+struct ImageDef {
+    const char* name = "image";
+    std::string sprite;  ///< "ui" sprite label; "" draws a plain rectangle of `color`
+    eng::SpritePtr art;  ///< a sprite of another art category, used instead of `sprite`
+    eng::RectTransformDef rect{.size = {100, 100}};
+    eng::Vector2 position;
+    eng::Color color = eng::Color::White();
+    /// > 0: drawn at the sprite's own pixel size x this, its pivot at `position` (so scaling the
+    /// element keeps that point in place); `rect.size` and `rect.pivot` are then unused.
+    float spriteScale = 0;
+    bool preserveAspect = false;  ///< fit the sprite inside the box, centred
+    bool stretch = false;         ///< cover the whole parent
+    bool blocksTouches = false;   ///< a picture lets the pointer through unless it is a hit area
+    bool active = true;
+};
+/// A picture (or a plain rectangle, or an invisible hit area of colour Clear).
+eng::GameObject* MakeImage(eng::GameObject* parent, const ImageDef& def);
+
+// --- groups ---
+struct GroupDef {
+    const char* name = "group";
+    eng::Vector2 anchor{0.5f, 0.5f};  ///< the point of the parent it hangs from, 0..1
+    eng::Vector2 position;            ///< from that anchor
+    bool active = true;
+};
+/// A zero-size group, for widgets that move or show together.
+eng::GameObject* MakeGroup(eng::GameObject* parent, const GroupDef& def);
+/// The same, anchored at the parent's centre.
 eng::GameObject* MakeGroup(eng::GameObject* parent, const char* name, eng::Vector2 position = {},
                            bool active = true);
 
@@ -69,6 +100,8 @@ struct ButtonDef {
     std::string label;              ///< text key of the caption; "" for none
     std::string text;               ///< caption shown as it stands; "" for none
     float fontSize = kCaptionSize;  ///< pixels
+    eng::Vector2 labelSize;         ///< the caption's box; zero: the button less 8 pixels a side
+    eng::Vector2 labelPosition;     ///< the caption's centre from the button's, pixels
     std::string icon;               ///< "ui" icon drawn on the button; "" for none
     eng::Vector2 iconPosition;      ///< the icon's centre from the button's, pixels
     float iconScale = 1;
