@@ -81,8 +81,8 @@ const AnimationClipPtr& GoldLabelClip() {
 
 GameObject* MakeLabel(Transform* parent, const char* name, const Def& def, Color colour) {
     GameObject* obj = CreateGameObject(name, parent);
-    obj->AddComponent<RectTransform>(RectTransformDef{.size = def.labelSize});
-    auto* text = obj->AddComponent<Text>(TextDef{.fontSize = def.labelFontSize, .color = colour});
+    obj->AddComponent<RectTransform>(RectTransform::Def{.size = def.labelSize});
+    auto* text = obj->AddComponent<Text>(Text::Def{.fontSize = def.labelFontSize, .color = colour});
     text->fontStyle = FontStyle::Bold;
     text->wrap = false;
     text->raycastTarget = false;
@@ -178,8 +178,8 @@ RunEconomy BuildRunEconomy(Text* goldLabel, const Def& def) {
         "coinText", [def](Transform* p) { return MakeGoldLabel(p, def); }, def.coinTextPool);
 
     out.textCanvas = CreateGameObject("TextCanvas");
-    out.textCanvas->AddComponent<Canvas>(CanvasDef{.renderMode = CanvasRenderMode::WorldSpace,
-                                                   .sortingLayer = SortingLayers::kEffects});
+    out.textCanvas->AddComponent<Canvas>(Canvas::Def{.renderMode = CanvasRenderMode::WorldSpace,
+                                                     .sortingLayer = SortingLayers::kEffects});
     out.gold->TextCanvas = out.textCanvas->ref();
 
     if (goldLabel) {

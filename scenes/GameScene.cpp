@@ -118,7 +118,8 @@ constexpr int kMap = 0;  // the ground and backdrop art until the stage flow pic
 GameObject* BuildCamera(const RunValues& v, Color sky) {
     GameObject* cam = CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
-    cam->AddComponent<Camera>(CameraDef{.orthographicSize = v.cameraSize, .backgroundColor = sky});
+    cam->AddComponent<Camera>(
+        Camera::Def{.orthographicSize = v.cameraSize, .backgroundColor = sky});
     cam->transform().localPosition = Vector3{v.start.x, v.groundY, 0} + v.cameraTarget;
     return cam;
 }

@@ -19,7 +19,7 @@ SpritePtr UiSprite(const std::string& label) {
 
 GameObject* MakeScreenCanvas(const char* name, int sortingOrder) {
     GameObject* obj = CreateGameObject(name);
-    obj->AddComponent<Canvas>(CanvasDef{.sortingOrder = sortingOrder});
+    obj->AddComponent<Canvas>(Canvas::Def{.sortingOrder = sortingOrder});
     return obj;
 }
 
@@ -36,7 +36,7 @@ GameObject* BuildStillView(int map) {
     const Backdrop backdrop = BackdropOf(map);
     GameObject* cam = CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
-    cam->AddComponent<Camera>(CameraDef{.backgroundColor = backdrop.sky});
+    cam->AddComponent<Camera>(Camera::Def{.backgroundColor = backdrop.sky});
     cam->transform().localPosition = StillView::camera;
     AttachBackdrop(cam, backdrop, StillView::camera.y);
     LayGroundRow(StillView::camera.x - 40, StillView::camera.x + 40, StillView::groundY,

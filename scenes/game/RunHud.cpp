@@ -109,8 +109,8 @@ GameObject* Hint(GameObject* canvas, const char* name, const char* caption, Vect
 
 GameObject* MakeSwordIcon(Transform* parent) {
     GameObject* icon = CreateGameObject("swordIcon", parent);
-    icon->AddComponent<RectTransform>(RectTransformDef{.size = {kSwordIcon, kSwordIcon}});
-    auto* img = icon->AddComponent<UIImage>(UIImageDef{.raycastTarget = false});
+    icon->AddComponent<RectTransform>(RectTransform::Def{.size = {kSwordIcon, kSwordIcon}});
+    auto* img = icon->AddComponent<UIImage>(UIImage::Def{.raycastTarget = false});
     img->color = {1, 1, 1, 100 / 255.0f};  // dimmed until the sword flies
     img->preserveAspect = true;
     icon->AddComponent<SpriteResolver>();

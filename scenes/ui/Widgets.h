@@ -31,7 +31,7 @@ inline constexpr float kCaptionSize = 34;                            ///< pixels
 // --- labels ---
 struct LabelDef {
     const char* name = "label";
-    eng::RectTransformDef rect{.size = {400, 60}};
+    eng::RectTransform::Def rect{.size = {400, 60}};
     eng::Vector2 position;
     std::string label;              ///< text key; shown in the player's language
     std::string text;               ///< shown as it stands (when there is no key)
@@ -50,7 +50,7 @@ eng::Text* MakeLabel(eng::GameObject* parent, const LabelDef& def);
 struct PanelDef {
     const char* name = "panel";
     std::string sprite = "panel";  ///< "" draws a plain rectangle of `color`
-    eng::RectTransformDef rect{.size = {900, 560}};
+    eng::RectTransform::Def rect{.size = {900, 560}};
     eng::Vector2 position;
     eng::Color color = eng::Color::White();
     bool stretch = false;       ///< cover the whole parent (overlays, screen roots)
@@ -64,7 +64,7 @@ struct ImageDef {
     const char* name = "image";
     std::string sprite;  ///< "ui" sprite label; "" draws a plain rectangle of `color`
     eng::SpritePtr art;  ///< a sprite of another art category, used instead of `sprite`
-    eng::RectTransformDef rect{.size = {100, 100}};
+    eng::RectTransform::Def rect{.size = {100, 100}};
     eng::Vector2 position;
     eng::Color color = eng::Color::White();
     /// > 0: drawn at the sprite's own pixel size x this, its pivot at `position` (so scaling the
@@ -95,7 +95,7 @@ eng::GameObject* MakeGroup(eng::GameObject* parent, const char* name, eng::Vecto
 struct ButtonDef {
     const char* name = "button";
     std::string sprite = "button_green";  ///< "" makes an invisible touch area
-    eng::RectTransformDef rect{.size = {280, 96}};
+    eng::RectTransform::Def rect{.size = {280, 96}};
     eng::Vector2 position;
     std::string label;              ///< text key of the caption; "" for none
     std::string text;               ///< caption shown as it stands; "" for none
