@@ -47,11 +47,13 @@ namespace {
 // Scene values of a run
 
 struct RunValues {
+    // The ground's top, world units.
+    float groundY = 3;
+
     // The girl. An ordinary jump rises about 10 units (30^2 / (2 x 4.5 x 9.81)); the super jump
     // (3 x 30) reaches the bonus coins at height 95. A gauge of 200 is a jump and a double jump.
-    float speed = 13;      // world units per second
-    float jumpForce = 30;  // world units per second
-    int maxJumps = 200;
+    // Speed and jump force in world units per second.
+    PlayerController::Def girl{.speed = 13, .jumpForce = 30, .maxJumps = 200};
     float gravityScale = 4.5f;
     Vector2 start{0, 3.3f};  // her feet, just above the ground
     Vector2 bodySize{1.4f, 5.0f};
@@ -65,19 +67,23 @@ struct RunValues {
     // view by 2, a super jump carries it along.
     float cameraSize = 18;
     Vector3 cameraTarget{22, 11, -10};
-    float cameraSlack = 8;
+    FollowTarget::Def cameraPoint{.offset = {cameraTarget.x, cameraTarget.y},
+                                  .followY = true,
+                                  .groundY = groundY,
+                                  .verticalSlack = 8};
 
-    // The ground.
-    float groundY = 3;
-    // A knocked-back walker flies up to about 130 units ahead before it lands: the ground is laid
-    // far enough for it to come down on.
-    float groundAhead = 170;
-    float groundBehind = 24;
+    // The ground. A knocked-back walker flies up to about 130 units ahead before it lands: the
+    // ground is laid far enough for it to come down on. The art gives the pieces' sizes.
+    GroundSpawner::Def ground{.surfaceY = groundY,
+                              .ahead = 170,
+                              .behind = 24,
+                              .firstPlatform = 45,
+                              .platformGapMin = 14,
+                              .platformGapMax = 40,
+                              .platformYMin = 11,
+                              .platformYMax = 13};
     int groundTilePool = 14;
     int platformPool = 4;
-    float firstPlatform = 45;
-    float platformGapMin = 14, platformGapMax = 40;
-    float platformTopMin = 11, platformTopMax = 13;
     // The landing surface over the ground travels with her; it reaches 1.5 units above the
     // ground so that a fast fall still meets it a step before her feet touch down.
     Vector2 landingSize{30, 2.0f};
@@ -141,10 +147,7 @@ Girl BuildGirl(const RunValues& v, GameObject* camera) {
     g.root->AddComponent<BoxCollider2D>(
         BoxCollider2D::Def{.size = v.bodySize, .offset = {0, v.bodySize.y / 2}});
 
-    PlayerController* p = g.root->AddComponent<PlayerController>();
-    p->speed = v.speed;
-    p->jumpForce = v.jumpForce;
-    p->maxJumps = v.maxJumps;
+    PlayerController* p = g.root->AddComponent<PlayerController>(v.girl);
     g.player = p;
 
     // The trigger at her feet: the only thing that meets the landing surfaces.
@@ -155,26 +158,19 @@ Girl BuildGirl(const RunValues& v, GameObject* camera) {
 
     GameObject* shadow = CreateGameObject("shadow", &g.root->transform());
     shadow->transform().localPosition = {0, v.shadowY, 0};
-    auto* shadowArt = shadow->AddComponent<SpriteRenderer>();
-    shadowArt->sprite = art::ArtBook::Get().Sprite("fx", "shadow");
-    shadowArt->sortingLayer = SortingLayers::kShadow;
+    shadow->AddComponent<SpriteRenderer>(
+        SpriteRenderer::Def{.sprite = art::ArtBook::Get().Sprite("fx", "shadow"),
+                            .sortingLayer = SortingLayers::kShadow});
 
-    art::GirlRigDef look;
-    look.name = "PlayerObj";
-    look.sortingLayer = SortingLayers::kCharacters;
-    art::GirlRigObjects rig = art::BuildGirlRig(&g.root->transform(), look);
+    art::GirlRigObjects rig = art::BuildGirlRig(
+        &g.root->transform(), {.name = "PlayerObj", .sortingLayer = SortingLayers::kCharacters});
     g.rig = rig;
 
     GameObject* dir = CreateGameObject("dirPoint", &g.root->transform());
     dir->transform().localPosition = {v.dirPoint.x, v.dirPoint.y, 0};
     GameObject* follow = CreateGameObject("cameraTarget");
     follow->transform().localPosition = Vector3{v.start.x, v.groundY, 0} + v.cameraTarget;
-    auto* track = follow->AddComponent<FollowTarget>();
-    track->target = g.root->ref();
-    track->offset = {v.cameraTarget.x, v.cameraTarget.y};
-    track->followY = true;
-    track->groundY = v.groundY;
-    track->verticalSlack = v.cameraSlack;
+    follow->AddComponent<FollowTarget>(v.cameraPoint)->target = g.root->ref();
 
     p->dirPoint = dir->ref();
     p->cameraTarget = follow->ref();
@@ -222,21 +218,14 @@ void BuildGround(const RunValues& v, GameObject* girl) {
     platformPool->pooledAmount = v.platformPool;
 
     GameObject* ground = CreateGameObject("ground");
-    auto* spawner = ground->AddComponent<GroundSpawner>();
+    GroundSpawner::Def layout = v.ground;
+    layout.tileWidth = GroundTileWidth();
+    layout.platformLength = PlatformWidth(pieces);
+    layout.platformTop = pieces.platformThickness / 2;
+    auto* spawner = ground->AddComponent<GroundSpawner>(layout);
     spawner->runner = girl->ref();
     spawner->groundTiles = tilePool->ref<ObjectPooler>();
     spawner->platforms = platformPool->ref<ObjectPooler>();
-    spawner->surfaceY = v.groundY;
-    spawner->tileWidth = GroundTileWidth();
-    spawner->ahead = v.groundAhead;
-    spawner->behind = v.groundBehind;
-    spawner->platformLength = PlatformWidth(pieces);
-    spawner->platformTop = pieces.platformThickness / 2;
-    spawner->firstPlatform = v.firstPlatform;
-    spawner->platformGapMin = v.platformGapMin;
-    spawner->platformGapMax = v.platformGapMax;
-    spawner->platformYMin = v.platformTopMin;
-    spawner->platformYMax = v.platformTopMax;
 
     BuildStrip("groundLanding", PlayerController::kGroundTag, Layers::kLanding, v.landingSize,
                v.groundY - v.landingBelow + v.landingSize.y / 2, girl);
