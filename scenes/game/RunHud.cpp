@@ -1,8 +1,10 @@
 #include "scenes/game/RunHud.h"
 
 #include <memory>
+#include <utility>
 
 #include "art/ArtBook.h"
+#include "art/HudArt.h"
 #include "core/DestroySelf.h"
 #include "core/ObjectPooler.h"
 #include "engine/render/Animator.h"
@@ -38,10 +40,18 @@ constexpr BarLook kQuotaBarLook{"hud_quota_frame", {420, 56}, "hud_quota_fill", 
 constexpr BarLook kExpBarLook{"hud_exp_frame", {800, 30}, "hud_exp_fill", {776, 14}, 12};
 constexpr Vector2 kQuotaBar{0, -44};  // from the top centre
 constexpr Vector2 kExpBar{0, 30};     // from the bottom centre
-constexpr Vector2 kSwordBar{48, 84};  // from the lower-left corner (right of the speed button)
+constexpr Vector2 kSwordBar{48, 84};  // the first icon's centre, from the lower-left corner
 constexpr float kSwordIcon = 56;
-constexpr int kSwordsPerRow = 5;
-constexpr Vector2 kInfoBox{0, -150};  // from the top centre
+// The sword bar's strip runs along the ground under her feet, ten icons long; more icons close
+// up inside it.
+constexpr float kSwordPitch = kSwordIcon + 4;
+constexpr float kSwordStrip = 9 * kSwordPitch;  // from the first icon's centre to the last's
+constexpr Vector2 kInfoBox{0, -150};            // from the top centre
+constexpr float kMargin = 12;                   // between a text and what it sits beside or in
+constexpr float kCoin = 52, kCoinX = -70, kGoldWidth = 210;  // the gold counter, from its group
+// The stage banner's large text and, below it, where the tutorial hints sit (from the centre).
+constexpr Vector2 kBanner{0, 120}, kBannerBox{800, 160};
+constexpr Vector2 kHint{0, -40}, kHintBox{620, 150};
 constexpr int kInfoLines = 6;
 
 // A HUD text: one line, outlined (the kit's label with the HUD's defaults).
@@ -92,11 +102,11 @@ GameObject* WarningFlash(GameObject* canvas) {
 }
 
 // A tutorial balloon with its caption (a key of the text tables) and the pointing finger.
-GameObject* Hint(GameObject* canvas, const char* name, const char* caption, Vector2 at) {
+GameObject* Hint(GameObject* canvas, const char* name, const char* caption) {
     GameObject* balloon = ui::MakePanel(canvas, {.name = name,
                                                  .sprite = "panel_dark_small",
-                                                 .rect = {.size = {620, 150}},
-                                                 .position = at,
+                                                 .rect = {.size = kHintBox},
+                                                 .position = kHint,
                                                  .blocksTouches = false});
     ui::MakeLabel(balloon,
                   {.name = "text", .rect = {.size = {580, 130}}, .label = caption, .fontSize = 30});
@@ -166,10 +176,11 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     // The gold counter, top right: the gold manager's label.
     GameObject* gold =
         ui::MakeGroup(canvas, {.name = "gold", .anchor = {1, 1}, .position = {-190, -44}});
-    Picture(gold, "coin", "coin", {52, 52}, {-70, 0});
+    // The number starts a margin right of the coin.
+    Picture(gold, "coin", "coin", {kCoin, kCoin}, {kCoinX, 0});
     hud.goldText = Label(gold, {.name = "goldText",
-                                .rect = {.size = {220, 48}},
-                                .position = {50, 0},
+                                .rect = {.size = {kGoldWidth, 48}},
+                                .position = {kCoinX + kCoin / 2 + kMargin + kGoldWidth / 2, 0},
                                 .text = "0",
                                 .fontSize = 34,
                                 .alignment = TextAnchor::MiddleLeft});
@@ -178,34 +189,32 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     GameObject* bar =
         ui::MakeGroup(canvas, {.name = "swordIconPanel", .anchor = {0, 0}, .position = kSwordBar});
     bar->AddComponent<SpriteLibrary>(art::ArtBook::Get().library());
-    // Five to a row, so the bar stays left of the level label; more swords stack upwards.
-    auto* rows = bar->AddComponent<RowLayout>();
-    rows->spacing = kSwordIcon + 4;
-    rows->perRow = kSwordsPerRow;
+    auto* row = bar->AddComponent<RowLayout>();
+    row->spacing = kSwordPitch;
+    row->maxSpan = kSwordStrip;
     hud.swordBar = bar;
     player.swordIconPanel = bar->ref();
     player.swordIconTemplate = [](Transform* parent) { return MakeSwordIcon(parent); };
 
     // The stage banner, centre.
     Text* banner = Label(canvas, {.name = "stageText01",
-                                  .rect = {.size = {800, 160}},
-                                  .position = {0, 120},
+                                  .rect = {.size = kBannerBox},
+                                  .position = kBanner,
                                   .fontSize = 120,
                                   .fontStyle = FontStyle::Bold});
     GameObject* bannerObj = &banner->gameObject();
     stage.stageText01 = banner->ref<Text>();
-    stage.stageText02 = Label(bannerObj, {.name = "stageText02",
-                                          .rect = {.size = {600, 60}},
-                                          .position = {0, -100},
-                                          .fontSize = 40})
-                            ->ref<Text>();
-    Text* third = Label(bannerObj, {.name = "stageText03",
-                                    .rect = {.size = {600, 60}},
-                                    .position = {0, -100},
-                                    .fontSize = 40});
-    // the banner shows the position twice; the third copy waits hidden
-    third->gameObject().SetActive(false);
-    stage.stageText03 = third->ref<Text>();
+    // The stage manager writes the position into three texts; the banner shows it once, so the
+    // two copies wait hidden.
+    for (auto [name, ref] : {std::pair{"stageText02", &stage.stageText02},
+                             std::pair{"stageText03", &stage.stageText03}}) {
+        Text* copy = Label(bannerObj, {.name = name,
+                                       .rect = {.size = {600, 60}},
+                                       .position = {0, -100},
+                                       .fontSize = 40,
+                                       .active = false});
+        *ref = copy->ref<Text>();
+    }
     bannerObj->SetActive(false);
 
     // The info box, below the quota bar.
@@ -222,10 +231,10 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
         input.infoTextObj = pool;
     }
 
-    // Tutorial hints.
-    stage.tapToJump = Hint(canvas, "tapToJump", "guide01Text", {0, 60})->ref();
-    stage.doubleJump = Hint(canvas, "doubleJump", "guide02Text", {0, 60})->ref();
-    stage.enemyBoomScreen = Hint(canvas, "enemyBoomScreen", "guide03Text", {0, 60})->ref();
+    // Tutorial hints, below the stage banner (the first shows with it).
+    stage.tapToJump = Hint(canvas, "tapToJump", "guide01Text")->ref();
+    stage.doubleJump = Hint(canvas, "doubleJump", "guide02Text")->ref();
+    stage.enemyBoomScreen = Hint(canvas, "enemyBoomScreen", "guide03Text")->ref();
 
     // The clear panel and, apart from it, the next-stage button (a replayed stage shows the
     // button without the panel).
@@ -251,30 +260,39 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     input.clearScreen = clear->ref();
     hud.clearScreen = clear;
 
-    const ui::MadeButton next = ui::MakeButton(canvas, {.name = "nextStageButton",
-                                                        .sprite = "clear_next_button",
-                                                        .rect = {.size = {300, 104}},
-                                                        .position = {0, -230},
-                                                        .onClick = [m = stage.ref<EnemyManager>()] {
-                                                            if (EnemyManager* s = m.Get())
-                                                                s->NextStageSet();
-                                                        }});
+    // The caption takes the button left of its arrow, a margin inside both.
+    const float buttonLeft = -static_cast<float>(art::kNextButtonWidth) / 2;
+    const float arrowLeft = -buttonLeft - art::kNextArrowRight - art::kNextArrowWidth;
+    const float captionLeft = buttonLeft + kMargin + 6, captionRight = arrowLeft - kMargin;
+    const ui::MadeButton next =
+        ui::MakeButton(canvas, {.name = "nextStageButton",
+                                .sprite = "clear_next_button",
+                                .rect = {.size = {static_cast<float>(art::kNextButtonWidth), 104}},
+                                .position = {0, -230},
+                                .onClick = [m = stage.ref<EnemyManager>()] {
+                                    if (EnemyManager* s = m.Get()) s->NextStageSet();
+                                }});
     Label(next.obj, {.name = "nextStageText",
-                     .rect = {.size = {220, 80}},
-                     .position = {-24, 4},
+                     .rect = {.size = {captionRight - captionLeft, 80}},
+                     .position = {(captionLeft + captionRight) / 2, 4},
                      .label = "nextStageText",
                      .fontSize = 32});
     next.obj->SetActive(false);
     stage.nextStageButton = next.obj->ref();
     hud.nextStageButton = next.obj;
 
-    // The failure panel.
+    // The failure panel: the broken heart and, under it, the tip of the death.
     GameObject* failed = ui::MakePanel(canvas, {.name = "failedScreen",
                                                 .sprite = "panel_dark_small",
-                                                .rect = {.size = {560, 200}},
+                                                .rect = {.size = {760, 300}},
                                                 .position = {0, 40},
                                                 .blocksTouches = false});
-    Picture(failed, "heart", "fail_heart", {140, 140}, {0, 20});
+    Picture(failed, "heart", "fail_heart", {140, 140}, {0, 60});
+    input.failedTip = ui::MakeLabel(failed, {.name = "failedTip",
+                                             .rect = {.size = {700, 100}},
+                                             .position = {0, -82},
+                                             .fontSize = 30})
+                          ->ref<Text>();
     failed->SetActive(false);
     input.failedScreen = failed->ref();
     hud.failedScreen = failed;
