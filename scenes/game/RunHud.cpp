@@ -42,10 +42,10 @@ constexpr Vector2 kQuotaBar{0, -44};  // from the top centre
 constexpr Vector2 kExpBar{0, 30};     // from the bottom centre
 constexpr Vector2 kSwordBar{48, 84};  // the first icon's centre, from the lower-left corner
 constexpr float kSwordIcon = 56;
-// The sword bar's strip runs along the ground under her feet, ten icons long; more icons close
-// up inside it.
+// The sword bar's strip runs along the ground under her feet, seven icons long, left of where
+// the next-stage button comes up; more icons close up inside it.
 constexpr float kSwordPitch = kSwordIcon + 4;
-constexpr float kSwordStrip = 9 * kSwordPitch;  // from the first icon's centre to the last's
+constexpr float kSwordStrip = 6 * kSwordPitch;  // from the first icon's centre to the last's
 constexpr Vector2 kInfoBox{0, -150};            // from the top centre
 constexpr float kMargin = 12;                   // between a text and what it sits beside or in
 constexpr float kCoin = 52, kCoinX = -70, kGoldWidth = 210;  // the gold counter, from its group

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "art/HudArt.h"
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
 #include "engine/render/Image.h"
@@ -99,7 +100,7 @@ TEST_F(RunHudLayout, TheNextStageCaptionKeepsClearOfItsArrowInEveryLanguage) {
                   100)
             << "the caption is drawn";
         EXPECT_EQ(ChangedOutside(bare, drawn, label), 0) << "the caption runs out of its box";
-        const float arrowLeft = face.x + face.w - 26 - 64;
+        const float arrowLeft = face.x + face.w - art::kNextArrowRight - art::kNextArrowWidth;
         EXPECT_LE(label.x + label.w, arrowLeft);
         Keep("next-stage", l);
     }
@@ -151,10 +152,10 @@ TEST_F(RunHudLayout, TheSwordBarKeepsToItsStripAtEveryCount) {
     PlayerController& p = Player();
     GameObject* bar = p.swordIconPanel.Get();
     ASSERT_NE(bar, nullptr);
-    GameObject* expBar = EnemyManager::instance->expBar.Get();
-    ASSERT_NE(expBar, nullptr);
-    // The strip: along the ground under her feet, above the experience bar, on the left half.
-    const Rect strip{0, 40, 660, 100};
+    // The strip: along the ground under her feet, above the experience bar, left of the
+    // next-stage button.
+    const Rect strip{0, 40, RectOf(*EnemyManager::instance->nextStageButton.Get()).x, 100};
+    ASSERT_GT(strip.w, 7 * 56.f) << "room for seven icons at full size";
     std::vector<WeaponEquip> swords;
     for (int count = 1; count <= 35; ++count) {
         WeaponEquip sword{.weaponId = count % 12};
