@@ -1,6 +1,6 @@
 #pragma once
-// The lobby's widget kit: one widget, one statement, from a definition struct with defaults, so a
-// screen file says only what differs:
+// The game's one widget kit (the lobby's screens and the run's): one widget, one statement, from a
+// definition struct with defaults, so a screen file says only what differs:
 //   ui::MakeButton(panel, {.name = "okButton", .rect = {.size = {240, 88}}, .position = {0, -120},
 //                          .text = "OK", .onClick = [m] { m->CheckScreenOff(); }});
 // Positions are anchored positions on the 1280 x 720 reference screen (origin at the anchor, y
