@@ -71,13 +71,6 @@ GameObject* Bar(GameObject* parent, const char* name, const BarLook& look, GameO
     return frame;
 }
 
-// A picture that catches no touch.
-GameObject* Picture(GameObject* parent, const char* name, const char* sprite, Vector2 size,
-                    Vector2 at) {
-    return ui::MakeImage(parent,
-                         {.name = name, .sprite = sprite, .rect = {.size = size}, .position = at});
-}
-
 // The red flash of an explosion: shows, fades and hides itself.
 GameObject* WarningFlash(GameObject* canvas) {
     GameObject* flash = ui::MakeImage(canvas, {.name = "oneWarningEffScreen",
@@ -110,7 +103,10 @@ GameObject* Hint(GameObject* canvas, const char* name, const char* caption) {
                                                  .blocksTouches = false});
     ui::MakeLabel(balloon,
                   {.name = "text", .rect = {.size = {580, 130}}, .label = caption, .fontSize = 30});
-    Picture(balloon, "finger", "hint_finger", {72, 96}, {280, -90});
+    ui::MakeImage(balloon, {.name = "finger",
+                            .sprite = "hint_finger",
+                            .rect = {.size = {72, 96}},
+                            .position = {280, -90}});
     balloon->SetActive(false);
     return balloon;
 }
@@ -137,7 +133,10 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
         ui::MakeGroup(canvas, {.name = "stageLimit", .anchor = {0.5f, 1}, .position = kQuotaBar});
     GameObject* fill = nullptr;
     GameObject* quotaFrame = Bar(top, "stageLimitSecBar", kQuotaBarLook, &fill);
-    Picture(quotaFrame, "icon", "hud_quota_icon", {44, 44}, {-180, 0});
+    ui::MakeImage(quotaFrame, {.name = "icon",
+                               .sprite = "hud_quota_icon",
+                               .rect = {.size = {44, 44}},
+                               .position = {-180, 0}});
     stage.stageLimitSecBar = fill->ref();
     stage.stagelabel = Label(top, {.name = "stagelabel",
                                    .rect = {.size = {200, 40}},
@@ -177,7 +176,10 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     GameObject* gold =
         ui::MakeGroup(canvas, {.name = "gold", .anchor = {1, 1}, .position = {-190, -44}});
     // The number starts a margin right of the coin.
-    Picture(gold, "coin", "coin", {kCoin, kCoin}, {kCoinX, 0});
+    ui::MakeImage(gold, {.name = "coin",
+                         .sprite = "coin",
+                         .rect = {.size = {kCoin, kCoin}},
+                         .position = {kCoinX, 0}});
     hud.goldText = Label(gold, {.name = "goldText",
                                 .rect = {.size = {kGoldWidth, 48}},
                                 .position = {kCoinX + kCoin / 2 + kMargin + kGoldWidth / 2, 0},
@@ -242,14 +244,23 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
                                                .rect = {.size = {640, 400}},
                                                .position = {0, 20},
                                                .blocksTouches = false});
-    Picture(clear, "stars", "clear_stars", {420, 150}, {0, 190});
+    ui::MakeImage(clear, {.name = "stars",
+                          .sprite = "clear_stars",
+                          .rect = {.size = {420, 150}},
+                          .position = {0, 190}});
     Label(clear, {.name = "rwText",
                   .rect = {.size = {520, 70}},
                   .position = {0, 60},
                   .label = "rwText",
                   .fontSize = 48});
-    Picture(clear, "rewardFrame", "clear_reward_frame", {420, 96}, {0, -50});
-    Picture(clear, "gem", "gem", {60, 60}, {-158, -50});  // the first clear pays gems
+    ui::MakeImage(clear, {.name = "rewardFrame",
+                          .sprite = "clear_reward_frame",
+                          .rect = {.size = {420, 96}},
+                          .position = {0, -50}});
+    ui::MakeImage(clear, {.name = "gem",
+                          .sprite = "gem",
+                          .rect = {.size = {60, 60}},
+                          .position = {-158, -50}});  // the first clear pays gems
     input.clearRw = Label(clear, {.name = "clearRw",
                                   .rect = {.size = {220, 60}},
                                   .position = {20, -50},
@@ -287,7 +298,10 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
                                                 .rect = {.size = {760, 300}},
                                                 .position = {0, 40},
                                                 .blocksTouches = false});
-    Picture(failed, "heart", "fail_heart", {140, 140}, {0, 60});
+    ui::MakeImage(failed, {.name = "heart",
+                           .sprite = "fail_heart",
+                           .rect = {.size = {140, 140}},
+                           .position = {0, 60}});
     input.failedTip = ui::MakeLabel(failed, {.name = "failedTip",
                                              .rect = {.size = {700, 100}},
                                              .position = {0, -82},
