@@ -4,10 +4,10 @@
 // be launched in a super jump or a dash by item monsters, drags the camera along through
 // `cameraTarget`, and asks the stage for a wave of monsters every second.
 //
-// The scene sets the run values (`speed`, `jumpForce`, `maxJumps`) and the references below; the
-// girl's own body and animator are found when the run starts. Others reach her through
-// `InputMgr::instance->player`; she asks the stage above her (waves, flying swords, monsters,
-// the power choice) through `links`, which the game scene wires.
+// The scene hands her the run values (her Def: `speed`, `jumpForce`, `maxJumps`) and sets the
+// references below; the girl's own body and animator are found when the run starts. Others
+// reach her through `InputMgr::instance->player`; she asks the stage above her (waves, flying
+// swords, monsters, the power choice) through `links`, which the game scene wires.
 //
 // Air state: running (`isjumping` false, shadow shown, run animation) -> Jump() or a "falling"
 // edge -> in the air (shadow hidden) -> a landing trigger ("Ground", "jumpGround") met while not
@@ -48,6 +48,16 @@ public:
     static constexpr int kJumpCost = 100;                      ///< gauge per jump
     static constexpr char kAttackState[] = "player001_Att01";  ///< a strike
 
+    /// The scene's run values: the starting speed, the jump and the gauge.
+    struct Def {
+        float speed = 0;
+        float jumpForce = 30;
+        int maxJumps = 0;
+    };
+
+    PlayerController() = default;
+    explicit PlayerController(const Def& def);
+
     /// What the girl asks of the stage above her. The game scene wires these; an unset link
     /// gives the neutral answer of a scene without a stage (nothing happens, 0, false, empty).
     struct Links {
@@ -73,6 +83,7 @@ public:
         std::function<std::optional<BigInt>()> bossHp;
         std::function<void()> closePowerChoice;  ///< the level-up choice's screen hidden
         std::function<void()> tutorialHintsOff;  ///< the first stage's hints gone for good
+        std::function<void()> stageBannerOff;    ///< the stage's "x-y" banner hidden
     };
     Links links;
 

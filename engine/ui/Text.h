@@ -58,7 +58,4 @@ inline void SetText(const Ref<Text>& label, const std::string& text) {
     SetText(label.Get(), text);
 }
 
-/// The former spelling of Text::Def.
-using TextDef = Text::Def;
-
 }  // namespace eng

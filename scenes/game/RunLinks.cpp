@@ -1,6 +1,7 @@
 #include "scenes/game/RunLinks.h"
 
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/Text.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "stage/BulletManager.h"
@@ -55,6 +56,10 @@ void WireGirl(PlayerController::Links& l) {
     };
     l.tutorialHintsOff = [] {
         if (EnemyManager* stage = EnemyManager::instance) stage->TutorialHintsOff();
+    };
+    l.stageBannerOff = [] {
+        if (EnemyManager* stage = EnemyManager::instance)
+            if (Text* banner = stage->stageText01.Get()) banner->gameObject().SetActive(false);
     };
 }
 
