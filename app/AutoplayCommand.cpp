@@ -2,6 +2,8 @@
 // watching); at the end of a headless run the report of what it saw is written to FILE.
 // Headless, the game runs much faster than the wall clock, so the summon points' clock follows
 // the game time played instead: 1,800 s of autoplay refill the points as 1,800 s of play would.
+// It starts from the store's last stamp (a fixed moment for a fresh folder), never from the wall
+// clock: the first lobby's refill phase would otherwise depend on the second the run began.
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
@@ -9,6 +11,9 @@
 #include "app/CommandLine.h"
 #include "bot/RunBot.h"
 #include "collection/SummonClock.h"
+#include "collection/WeaponRules.h"
+#include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/FileText.h"
 #include "core/SaveTransfer.h"
 
@@ -53,10 +58,8 @@ void AddAutoplay(CLI::App& app, RunOptions& o) {
             }
             *bot = RunBot::Install();
             if (headless) {
-                const int64_t start = SummonClock::Now();
-                SummonClock::SetOverride([start, &engine] {
-                    return start + static_cast<int64_t>(engine.time().realtime);
-                });
+                SummonClock::FollowPlayTime(SummonClock::PlayTimeOrigin(
+                    WeaponRules::SecondsFromStore(Saved::Big(SaveKeys::TimeStampLocal))));
             }
         });
         o.atEnd.push_back([bot, refused](eng::Engine&) {

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/Engine.h"
+
 namespace rb {
 
 namespace {
@@ -20,6 +22,18 @@ int64_t SummonClock::Now() {
 
 void SummonClock::SetOverride(std::function<int64_t()> utcNow) {
     Override() = std::move(utcNow);
+}
+
+void SummonClock::FollowPlayTime(int64_t origin) {
+    SetOverride([origin] {
+        if (!eng::Engine::HasCurrent()) return origin;
+        return origin + static_cast<int64_t>(eng::Engine::Current().time().realtime);
+    });
+}
+
+int64_t SummonClock::PlayTimeOrigin(int64_t stored) {
+    constexpr int64_t kLatest = int64_t{1} << 40;  // far beyond any real clock
+    return stored > 0 && stored < kLatest ? stored : kFreshOrigin;
 }
 
 }  // namespace rb
