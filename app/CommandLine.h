@@ -39,6 +39,8 @@ struct RunOptions {
     // --- set by registered options and sub-commands ---
     /// A sub-command's work: when set it runs instead of the game, and its result is the exit code.
     std::function<int(const RunOptions&)> command;
+    /// Opens the save store instead of the data folder's (a replay plays on a store of its own).
+    std::function<void()> openStore;
     /// Extra steps of a game start, each run once the first scene is loaded.
     std::vector<std::function<void(eng::Engine&)>> atStart;
     /// Steps at the end of a game start, before the store closes; the first non-zero result

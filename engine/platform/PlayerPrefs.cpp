@@ -60,6 +60,10 @@ std::vector<PrefsTextEntry> PlayerPrefs::TextEntries() {
     return backend().TextEntries();
 }
 
+std::vector<std::pair<std::string, PrefsValue>> PlayerPrefs::Entries() {
+    return backend().Entries();
+}
+
 void PlayerPrefs::ReplaceTextEntries(std::span<const PrefsTextEntry> entries,
                                      std::span<const PrefsIntEntry> integers) {
     backend().ReplaceTextEntries(entries, integers);

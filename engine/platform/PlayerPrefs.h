@@ -42,6 +42,8 @@ public:
     // --- bulk: the save store's complete backup and its restore ---
     /// Every text entry, ordered by key.
     static std::vector<PrefsTextEntry> TextEntries();
+    /// Every entry of both kinds, ordered by key.
+    static std::vector<std::pair<std::string, PrefsValue>> Entries();
     /// In one transaction, every text entry is replaced by `entries` and each of `integers` is
     /// set; other integer entries stay. All or nothing (throws PrefsWriteError).
     static void ReplaceTextEntries(std::span<const PrefsTextEntry> entries,
