@@ -12,10 +12,10 @@
 #include "bot/RunBot.h"
 #include "collection/SummonClock.h"
 #include "collection/WeaponRules.h"
-#include "core/SaveKeys.h"
-#include "core/SavedValue.h"
 #include "core/FileText.h"
+#include "core/SaveKeys.h"
 #include "core/SaveTransfer.h"
+#include "core/SavedValue.h"
 
 namespace rb {
 namespace {

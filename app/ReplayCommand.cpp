@@ -49,8 +49,8 @@ void StoreFrom(const ReplayHeader& header) {
 void AddRecord(CLI::App& app, RunOptions& o) {
     static std::string given;
     given.clear();
-    auto* record = AddTextOption(app, "--record", given,
-                                 "Write a replay of this run to FILE (see --replay)");
+    auto* record =
+        AddTextOption(app, "--record", given, "Write a replay of this run to FILE (see --replay)");
     record->each([&o](const std::string& file) {
         auto recorder = std::make_shared<ReplayRecorder>();
         auto target = std::make_shared<std::string>();
@@ -67,9 +67,9 @@ void AddRecord(CLI::App& app, RunOptions& o) {
             header.entries = eng::PlayerPrefs::Entries();
             // Headless play runs ahead of the wall clock: it starts where the store left off.
             header.clockOrigin =
-                headless ? SummonClock::PlayTimeOrigin(WeaponRules::SecondsFromStore(
-                                 Saved::Big(SaveKeys::TimeStampLocal)))
-                           : SummonClock::Now();
+                headless ? SummonClock::PlayTimeOrigin(
+                               WeaponRules::SecondsFromStore(Saved::Big(SaveKeys::TimeStampLocal)))
+                         : SummonClock::Now();
             if (!path || !recorder->Start(engine, *path + ".part", header, IsBot, why)) {
                 std::cerr << "runblade: the replay cannot be recorded: " << why << "\n";
                 engine.quitRequested = true;

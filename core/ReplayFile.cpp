@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* kMagic = "runblade-replay 1";
 constexpr size_t kMaxFileBytes = size_t{256} << 20;  // days of frames
-constexpr size_t kMaxLineBytes = 3 * 65536 + 64;      // an escaped entry of the store's limit
+constexpr size_t kMaxLineBytes = 3 * 65536 + 64;     // an escaped entry of the store's limit
 constexpr size_t kMaxEntries = 100000;
 constexpr uint64_t kMaxFrames = uint64_t{60} * 60 * 60 * 24 * 4;  // four days at 60 fps
 constexpr size_t kMaxEvents = 50'000'000;
@@ -151,7 +151,8 @@ bool ReplayWriter::Open(const std::string& path, const ReplayHeader& header, std
         if (const auto* text = std::get_if<std::string>(&value))
             head += "entry s " + Escape(key) + " " + Escape(*text) + "\n";
         else
-            head += "entry i " + Escape(key) + " " + std::to_string(std::get<int32_t>(value)) + "\n";
+            head +=
+                "entry i " + Escape(key) + " " + std::to_string(std::get<int32_t>(value)) + "\n";
     }
     head += "frames\n";
     failed_ = std::fputs(head.c_str(), file_) < 0;
@@ -175,9 +176,9 @@ void ReplayWriter::Frame(double step, const std::vector<ReplayEvent>& events) {
         int n = 0;
         switch (e.kind) {
             case ReplayEvent::Kind::Pointer: {
-                const char type = e.pointer.type == eng::PointerEvent::Type::Down ? 'd'
+                const char type = e.pointer.type == eng::PointerEvent::Type::Down   ? 'd'
                                   : e.pointer.type == eng::PointerEvent::Type::Move ? 'm'
-                                                                                     : 'u';
+                                                                                    : 'u';
                 n = std::fprintf(file_, "e p %c %s %s %d\n", type,
                                  Hex(e.pointer.position.x).c_str(),
                                  Hex(e.pointer.position.y).c_str(), e.pointer.fromKey ? 1 : 0);
@@ -345,8 +346,7 @@ std::optional<Replay> ReadReplay(const std::string& path, const std::string& exp
             } else if (f[1] == "k" && f.size() == 4) {
                 e.kind = ReplayEvent::Kind::Key;
                 int key = 0;
-                if (!Whole(f[2], key) || key < 0 ||
-                    key > static_cast<int>(eng::Key::Other))
+                if (!Whole(f[2], key) || key < 0 || key > static_cast<int>(eng::Key::Other))
                     return bad("key");
                 e.key = static_cast<eng::Key>(key);
                 if (!Whole(f[3], flag)) return bad("key flag");

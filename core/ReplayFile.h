@@ -31,7 +31,7 @@ struct ReplayEvent {
 };
 
 struct ReplayHeader {
-    std::string version;          ///< the program that recorded it
+    std::string version;           ///< the program that recorded it
     std::optional<uint64_t> seed;  ///< the random generator's seed, if one was given
     int64_t clockOrigin = 0;       ///< the summon clock's origin (it follows play time)
     std::string scene;             ///< --scene of the recording, empty for the start-up
@@ -40,11 +40,11 @@ struct ReplayHeader {
 
 struct Replay {
     ReplayHeader header;
-    std::vector<double> steps;  ///< each frame's real time, seconds
+    std::vector<double> steps;                               ///< each frame's real time, seconds
     std::vector<std::pair<uint32_t, ReplayEvent>> events;    ///< (frame, event), frames ascending
     std::vector<std::pair<uint32_t, uint64_t>> checkpoints;  ///< (frames played, world hash)
-    uint64_t finalWorld = 0;  ///< world hash after the last frame
-    uint64_t finalStore = 0;  ///< store hash after the last frame
+    uint64_t finalWorld = 0;                                 ///< world hash after the last frame
+    uint64_t finalStore = 0;                                 ///< store hash after the last frame
 };
 
 /// A hash of every entry of the store (key, kind, value), for comparing two runs' saved values.

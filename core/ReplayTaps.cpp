@@ -10,8 +10,8 @@ namespace rb {
 // ---------------------------------------------------------------------------------------------
 // Recording
 
-bool ReplayRecorder::Start(eng::Engine& engine, const std::string& path,
-                           const ReplayHeader& header, ReplaySkip skip, std::string& why) {
+bool ReplayRecorder::Start(eng::Engine& engine, const std::string& path, const ReplayHeader& header,
+                           ReplaySkip skip, std::string& why) {
     if (!writer_.Open(path, header, why)) return false;
     skip_ = std::move(skip);
     engine.frameTap = this;
@@ -52,7 +52,8 @@ void ReplayRecorder::BeforeFrame(eng::Engine& engine, double& realSeconds) {
 
 void ReplayRecorder::AfterFrame(eng::Engine& engine) {
     ++frames_;
-    if (frames_ % kReplayCheckEvery == 0) writer_.Checkpoint(frames_, eng::WorldHash(engine, skip_));
+    if (frames_ % kReplayCheckEvery == 0)
+        writer_.Checkpoint(frames_, eng::WorldHash(engine, skip_));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -106,14 +107,14 @@ void ReplayPlayer::AfterFrame(eng::Engine& engine) {
     if (nextCheck_ < checks.size() && checks[nextCheck_].first == played_) {
         const uint64_t now = eng::WorldHash(engine, skip_);
         if (now != checks[nextCheck_].second && divergence_.empty())
-            divergence_ = fmt::format("the world differs from the recording after frame {}",
-                                      played_);
+            divergence_ =
+                fmt::format("the world differs from the recording after frame {}", played_);
         ++nextCheck_;
     }
     if (finished() && divergence_.empty()) {
         if (eng::WorldHash(engine, skip_) != replay_.finalWorld)
-            divergence_ = fmt::format("the world differs from the recording at the end (frame {})",
-                                      played_);
+            divergence_ =
+                fmt::format("the world differs from the recording at the end (frame {})", played_);
         else if (StoreHash(eng::PlayerPrefs::Entries()) != replay_.finalStore)
             divergence_ = "the saved values differ from the recording at the end";
     }
