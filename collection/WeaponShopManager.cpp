@@ -7,6 +7,7 @@
 #include "collection/WeaponDatabase.h"
 #include "collection/WeaponRules.h"
 #include "collection/Weapons.h"
+#include "core/ArtifactLevels.h"
 #include "core/SaveKeys.h"
 #include "core/SceneSingleton.h"
 #include "core/WriteJson.h"
@@ -215,7 +216,7 @@ void WeaponShopManager::Save(const std::string& key, const BigInt& value) {
 }
 
 int WeaponShopManager::artifactLevel(int artifact) const {
-    return std::max(0, ToInt32(Load(SaveKeys::SkillLevel(artifact))));
+    return ArtifactLevels::Clamp(artifact, Load(SaveKeys::SkillLevel(artifact)));
 }
 
 std::string WeaponShopManager::SystemText(int index) const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cassert>
 
+#include "core/ArtifactLevels.h"
 #include "core/BigInt.h"
 #include "core/SaveKeys.h"
 #include "core/SceneNames.h"
@@ -49,8 +50,9 @@ void LoadinManager::Start() {
         spdlog::error("BOOT: LoadinManager started without a save store; artifact levels stay 0");
         return;
     }
+    // A level outside the artifact's range (a damaged or edited save) plays as its nearest end.
     for (int n = 0; n < kArtifactCount; ++n)
-        ArtifactLevel(n) = ToInt32(store->GetBigInt(SaveKeys::SkillLevel(n)));
+        ArtifactLevel(n) = ArtifactLevels::Clamp(n, store->GetBigInt(SaveKeys::SkillLevel(n)));
 }
 
 void LoadinManager::OnDestroy() {

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "lobby/UIManagerSupport.h"
+#include "rewards/QuestManager.h"
 #include "sound/SoundM.h"
 #include "stage/BGController.h"
 #include "text/TranslationManager.h"
@@ -239,6 +240,7 @@ void UIManager::ExtraOnOpen(Screen s) {
             break;
         case Screen::Quest:
             PlayMenuAnimation(questNew);
+            if (QuestManager::instance) QuestManager::instance->PointLoading();
             break;
         case Screen::Cash:
         case Screen::Roullette:
