@@ -66,7 +66,6 @@ void QuestManager::Start() {
         List.push_back(e);
     }
     PointLoading();
-    QuestAlram();
 }
 
 std::string QuestManager::RowText(int i) const {
@@ -100,6 +99,9 @@ void QuestManager::PointLoading() {
         if (e.questPoint > cap) e.questPoint = static_cast<int32_t>(cap);
         DrawRow(i);
     }
+    // The buttons follow the counts just read, so a quest completed in a run can be claimed
+    // as soon as the list shows it complete.
+    QuestAlram();
 }
 
 void QuestManager::QuestAlram() {

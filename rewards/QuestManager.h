@@ -57,14 +57,14 @@ public:
 
     // --- lifecycle ---
     void Awake() override;  ///< publishes the instance (a second one removes itself)
-    void Start() override;  ///< entries and rows, then PointLoading and QuestAlram
+    void Start() override;  ///< entries and rows, then PointLoading
     void OnDestroy() override;
 
     // --- operations ---
     /// Quest `i`'s count + 1, saved; the buttons and the badge refreshed.
     void QuestPointSet(int i);
-    /// Every count read again from the save store (capped at ten goals) and the list redrawn;
-    /// the quest screen calls it when it opens.
+    /// Every count read again from the save store (capped at ten goals), the list redrawn and
+    /// the buttons and badge refreshed (QuestAlram); the quest screen calls it when it opens.
     void PointLoading();
     /// Claim buttons pressable exactly where the count has reached the goal; the badge shown
     /// when one has (never hidden here).
