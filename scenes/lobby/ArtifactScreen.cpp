@@ -93,7 +93,7 @@ ArtifactScreen BuildArtifactScreen(const ui::Screen& frame) {
     GameObject* well = ui::MakePanel(detail, {.name = "iconWell",
                                               .sprite = "slot",
                                               .rect = {.size = {112, 112}},
-                                              .position = {0, 160},
+                                              .position = {0, 168},
                                               .blocksTouches = false});
     GameObject* icon = ui::MakePanel(well, {.name = "skillTextIcon",
                                             .sprite = "",
@@ -102,14 +102,14 @@ ArtifactScreen BuildArtifactScreen(const ui::Screen& frame) {
     icon->GetComponent<UIImage>()->preserveAspect = true;
     m.skillTextIcon = icon->GetComponent<UIImage>()->ref<UIImage>();
     m.skillTitelText = ui::MakeLabel(detail, {.name = "skillTitelText",
-                                              .rect = {.size = {296, 64}},
-                                              .position = {0, 70},
+                                              .rect = {.size = {300, 76}},
+                                              .position = {0, 66},
                                               .fontSize = 26,
                                               .color = Color::Rgb(255, 226, 92)})
                            ->ref<Text>();
     m.skillScriptText = ui::MakeLabel(detail, {.name = "skillScriptText",
-                                               .rect = {.size = {288, 150}},
-                                               .position = {0, -40},
+                                               .rect = {.size = {288, 140}},
+                                               .position = {0, -44},
                                                .fontSize = 21,
                                                .alignment = TextAnchor::UpperCenter,
                                                .outline = false})
