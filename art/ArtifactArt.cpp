@@ -151,18 +151,16 @@ void Paint(UiCanvas& c, int n) {
             Sparkle(c, f, 0.3f, 0.32f, 0.1f, Hex(0xffd24a));
             break;
         }
-        case 9: {  // Earring of Fortune: a gold hook with a green drop
-            c.Draw(Shape::Ring(f(0, 0.22f), f[0.13f], f[0.05f])
-                       .Subtract(Shape::Box(f(-0.2f, 0.1f), f(0, 0.22f))),
-                   Body(Hex(0xf2c14e), 2));
-            c.Draw(Shape::Capsule(f(0.0f, 0.1f), f(0.0f, -0.04f), f[0.03f]),
+        case 9: {  // Earring of Fortune: a gold hoop with a large green drop
+            c.Draw(Shape::Ring(f(0, 0.26f), f[0.16f], f[0.06f]), Body(Hex(0xf2c14e), 2));
+            c.Draw(Shape::Capsule(f(0.0f, 0.1f), f(0.0f, -0.06f), f[0.04f]),
                    Body(Hex(0xf2c14e), 2));
             c.Draw(
-                Shape::Circle(f(0, -0.2f), f[0.16f])
-                    .SmoothUnion(Shape::Polygon({f(-0.1f, -0.12f), f(0.1f, -0.12f), f(0, 0.02f)}),
+                Shape::Circle(f(0, -0.2f), f[0.2f])
+                    .SmoothUnion(Shape::Polygon({f(-0.13f, -0.1f), f(0.13f, -0.1f), f(0, 0.06f)}),
                                  f[0.04f]),
                 Body(Hex(0x2ec27a)));
-            Sparkle(c, f, -0.05f, -0.16f, 0.06f, Hex(0xeafff0));
+            Sparkle(c, f, -0.07f, -0.15f, 0.07f, Hex(0xeafff0));
             break;
         }
         case 10: {  // Key of Fortune: a gold key, ring bow and two teeth
@@ -218,10 +216,13 @@ void Paint(UiCanvas& c, int n) {
             break;
         }
         case 16: {  // Feather of Angels: a white feather with a gold quill
-            Shape vane = Shape::Ellipse(f(0.02f, 0.04f), {f[0.21f], f[0.38f]});
-            c.Draw(Shape::Polygon({f(-0.3f, 0.3f), f(0.3f, 0.3f), f(0.3f, -0.3f), f(-0.3f, -0.3f)})
-                       .Intersect(vane),
-                   Body(Hex(0xfafaff)));
+            // The vane tapers to a point at the top; a notch on the left.
+            Shape vane =
+                Shape::Ellipse(f(0.02f, -0.02f), {f[0.2f], f[0.3f]})
+                    .SmoothUnion(Shape::Polygon({f(-0.16f, 0.1f), f(0.18f, 0.1f), f(0.04f, 0.42f)}),
+                                 f[0.06f])
+                    .Subtract(Shape::Circle(f(-0.24f, 0.02f), f[0.07f]));
+            c.Draw(vane, Body(Hex(0xfafaff)));
             c.Draw(Shape::Capsule(f(0.02f, 0.38f), f(0.0f, -0.42f), f[0.02f]),
                    Body(Hex(0xe8b43a), 1.5f));
             for (float y : {0.18f, 0.02f, -0.14f})
