@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "collection/DragAndDrop.h"
 #include "collection/WeaponData.h"
 #include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
@@ -115,6 +116,18 @@ TEST_F(Quests, TheLobbyRaisesItsCountsAndTheRunsShowWhenTheScreenOpens) {
     EXPECT_EQ(Saved(4), 20) << "a summon counts for quest 4 through the collection's link";
     EXPECT_TRUE(Pressable(4));
     EXPECT_TRUE(Badge());
+    // A purchase and a merge count for quests 6 and 5 through the same link.
+    WeaponShopManager& w = *WeaponShopManager::instance;
+    w.BuyWeapon(0, false);
+    EXPECT_EQ(Saved(6), 1);
+    w.BuyWeapon(0, false);
+    DragAndDrop* a = nullptr;
+    DragAndDrop* b = nullptr;
+    for (DragAndDrop* slot : w.itemSlots)
+        if (slot->holdsSword() && slot->id == 0) (a ? b : a) = slot;
+    ASSERT_TRUE(a && b);
+    w.MergeItems(*a, *b);
+    EXPECT_EQ(Saved(5), 1);
 
     // The run writes its counts to the store; the list shows them when the screen opens.
     WriteJson::instance->SetBigInt(SaveKeys::QuestPoint(3), 6);
