@@ -69,7 +69,7 @@ public:
         float lookAhead = 20;          ///< nothing further ahead is considered
         double tendSeconds = 40;  ///< longest time spent on the swords and the shop per lobby visit
         double rewardSeconds = 40;  ///< longest time spent on artifacts and quests per lobby visit
-        int lossesBeforeInfinite = 2;  ///< normal runs lost in a row on one stage before an
+        int lossesBeforeInfinite = 4;  ///< normal runs lost in a row on one stage before an
                                        ///< infinite run (when its gate and the gems allow)
     };
     Def def;

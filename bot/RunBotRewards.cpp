@@ -2,8 +2,9 @@
 // the swords: it claims every quest that is ready (scrolling the list to its row), enhances the
 // artifact that gives the most for its price while keeping the gold that a better sword on sale
 // needs, claims the infinite reward once the level is 5 or more, and enters the infinite
-// challenge (10 gems) after a normal run that ended in her death, so that the gold of its levels
-// buys what the stage she fell on asks for; the next visit tries that stage again.
+// challenge (10 gems) once she has lost a few runs in a row on one stage, so that the gold of its
+// levels buys what that stage asks for; the next visit tries the stage again. (Entered after
+// every loss, its long runs leave too little of the hour for the stage itself.)
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -82,7 +83,7 @@ bool RunBot::TendRewards(UIManager& ui) {
     if (rewardVisit_.Get() != &ui) {
         rewardVisit_ = ui.ref<UIManager>();
         rewardUntil_ = now_ + def.rewardSeconds;
-        // Stuck: the same normal stage lost twice in a row.
+        // Stuck: the same normal stage lost lossesBeforeInfinite times in a row.
         const bool died = report_.deaths > deathsSeen_;
         deathsSeen_ = report_.deaths;
         if (!lastRunInfinite_) {

@@ -69,9 +69,10 @@ TEST_F(RunBotRewards, BetweenRunsItClaimsQuestsEnhancesArtifactsAndClaimsTheInfi
     EXPECT_EQ(doc["artifacts"].size(), 20u);
 }
 
-TEST_F(RunBotRewards, AfterTwoLossesOnOneStageItEntersTheInfiniteChallengeWhenGemsAllow) {
+TEST_F(RunBotRewards, AfterLossesInARowOnOneStageItEntersTheInfiniteChallengeWhenGemsAllow) {
     OpenLobby(0, 1, 10);
-    for (int loss = 0; loss < 2; ++loss) {
+    ASSERT_GE(bot->def.lossesBeforeInfinite, 1);
+    for (int loss = 0; loss < bot->def.lossesBeforeInfinite; ++loss) {
         ASSERT_TRUE(host->RunUntil([this] { return engine->activeSceneName() == "Game"; }, 60));
         host->Step();
         ASSERT_NE(EnemyManager::instance, nullptr);
