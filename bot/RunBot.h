@@ -181,11 +181,12 @@ private:
     // The lobby visit the rewards were last tended in, until when, and what it decided.
     eng::Ref<UIManager> rewardVisit_;
     double rewardUntil_ = 0;
-    bool enterInfinite_ = false;    // this visit starts an infinite run instead of a stage
-    int deathsSeen_ = 0;            // deaths counted at the last lobby visit
-    int lostAt_ = -1;               // the normal stage of the last run, map x 100 + stage
-    int lossesInARow_ = 0;          // normal runs lost in a row on that stage
-    bool lastRunInfinite_ = false;  // the run before this visit was an infinite one
+    bool enterInfinite_ = false;      // this visit starts an infinite run instead of a stage
+    int deathsSeen_ = 0;              // deaths counted at the last lobby visit
+    int lostAt_ = -1;                 // the normal stage of the last run, map x 100 + stage
+    int lossesInARow_ = 0;            // normal runs lost in a row on that stage
+    bool savingForArtifact_ = false;  // the gold waits for an artifact level worth more
+    bool lastRunInfinite_ = false;    // the run before this visit was an infinite one
     // Monsters on the stage last frame, to tell the ones that died.
     std::vector<eng::Ref<EnemyController>> lastMonsters_;
     eng::Ref<EnemyManager> stage_;

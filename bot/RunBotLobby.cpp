@@ -121,7 +121,7 @@ void RunBot::PlayLobby() {
     // Artifacts before the shop when a level of one gives more for its gold than the shop's
     // next sword; the infinite challenge once the gold is spent.
     if (TendRewards(ui)) return;
-    if (ShopForSwords(ui)) return;
+    if (!savingForArtifact_ && ShopForSwords(ui)) return;
     if (PlayInfinite(ui)) return;
     StartFurthestStage(ui);
 }

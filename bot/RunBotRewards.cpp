@@ -141,10 +141,12 @@ bool RunBot::ClaimQuests(UIManager& ui) {
 }
 
 // The gold kept back: the price of the cheapest better grade on sale than the swords held can
-// make, which the shop buys as soon as the gold pays for it.
+// make, when the gold pays for it (the shop buys it next). A better sword the gold does not pay
+// for yet keeps nothing back: saving for it would leave every artifact level unbought for long.
 BigInt RunBot::SwordReserve() const {
     const WeaponShopManager* shop = WeaponShopManager::instance;
-    if (!shop || shop->weaponList.empty()) return 0;
+    const GoldManager* gold = GoldManager::instance;
+    if (!shop || !gold || shop->weaponList.empty()) return 0;
     BigInt value = 0;
     for (const DragAndDrop* s : shop->itemSlots)
         if (Usable(s) && s->holdsSword() && s->id >= 0 &&
@@ -158,12 +160,14 @@ BigInt RunBot::SwordReserve() const {
         const BigInt& price = shop->weaponList[static_cast<size_t>(id)].gold;
         if (reserve == 0 || price < reserve) reserve = price;
     }
-    return reserve;
+    return reserve <= gold->gold ? reserve : BigInt(0);
 }
 
-// The artifact level with the most worth for its gold, bought while the gold beyond the reserve
-// is more than its price.
+// The artifact level with the most worth for its gold, when it gives more for its gold than the
+// shop's next sword: bought while the gold beyond the reserve is more than its price, else saved
+// for (the shop waits, as its small purchases would spend the gold first).
 bool RunBot::EnhanceArtifacts(UIManager& ui) {
+    savingForArtifact_ = false;
     SkillMgr* m = SkillMgr::instance;
     const GoldManager* gold = GoldManager::instance;
     if (!m || !gold || m->List.empty() || !ui.GateOpen({.stage = 5, .map = 1})) return false;
@@ -185,7 +189,6 @@ bool RunBot::EnhanceArtifacts(UIManager& ui) {
         const SkillMgr::SkillList& e = m->List[n];
         if (e.level >= e.levelMax || e.notEnchant || (n > 0 && m->List[n - 1].level == 0)) continue;
         const BigInt cost = SkillMgr::BuyGoldSet(static_cast<int>(n), e.level);
-        if (spare <= cost) continue;
         const double worth = e.level == 0 ? std::max(kWorth[n], 1.0) : kWorth[n];
         const double score = worth / cost.get_d();
         if (score <= shopScore) continue;
@@ -196,6 +199,10 @@ bool RunBot::EnhanceArtifacts(UIManager& ui) {
         }
     }
     if (best < 0) return false;
+    if (spare <= bestCost) {
+        savingForArtifact_ = true;
+        return false;
+    }
     if (!Shown(ui.skillScreen.Get())) return PressWhenReady(ui.skillMenuButton.Get());
     if (m->curId != best) {
         SkillData* slot = m->List[static_cast<size_t>(best)].skillData;
