@@ -10,7 +10,8 @@
 // by what her swords need) and strikes with the thunder button when it is ready and
 // monsters are there. In the lobby (RunBotLobby.cpp): it closes what blocks, follows the
 // tutorial's balloons, tends the swords (summons, merges, wears the strongest), buys swords in
-// the shop when the gold pays for a better grade (RunBotShop.cpp), and starts the furthest stage
+// the shop when the gold pays for a better grade (RunBotShop.cpp), claims quests, enhances
+// artifacts and plays the infinite challenge (RunBotRewards.cpp), and starts the furthest stage
 // it can from the stage screen.
 #include <chrono>
 #include <cstdint>
