@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <ostream>
+#include <utility>
 
 #include "core/ArtifactLevels.h"
 #include "economy/GoldManager.h"
@@ -56,9 +57,12 @@ std::vector<Row> ArtifactRows(int first, int last) {
         for (int level = std::max(first, 0); level <= std::min(last, max); ++level) {
             const std::string cost =
                 level < max ? SkillMgr::BuyGoldSet(id, level).get_str() : std::string();
-            rows.push_back(
-                {std::to_string(id), std::string(names[k][0]), std::to_string(level), cost,
-                 "(" + SkillMgr::ShownEffect(perLevel[k], level, std::string(units[k][0])) + ")"});
+            // As the detail panel writes it after the description: "(3sec)".
+            std::string shown(1, '(');
+            shown += SkillMgr::ShownEffect(perLevel[k], level, std::string(units[k][0]));
+            shown += ')';
+            rows.push_back({std::to_string(id), std::string(names[k][0]), std::to_string(level),
+                            cost, std::move(shown)});
         }
     }
     return rows;

@@ -19,6 +19,7 @@
 #include "collection/WeaponShopManager.h"
 #include "core/ArtifactLevels.h"
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/WriteJson.h"
 #include "economy/GoldManager.h"
 #include "economy/SkillData.h"
@@ -71,7 +72,7 @@ void RunBot::WatchRewards() {
     } else if (report_.artifacts.empty() && WriteJson::instance) {
         for (int i = 0; i < ArtifactLevels::kCount; ++i)
             report_.artifacts.push_back(
-                ArtifactLevels::Clamp(i, WriteJson::instance->GetBigInt(SaveKeys::SkillLevel(i))));
+                ArtifactLevels::Clamp(i, Saved::Big(SaveKeys::SkillLevel(i))));
     }
 }
 

@@ -5,8 +5,8 @@
 
 #include "core/ArtifactLevels.h"
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/SceneSingleton.h"
-#include "core/WriteJson.h"
 #include "economy/GoldManager.h"
 #include "economy/SkillData.h"
 #include "economy/SkillDatabase.h"
@@ -28,10 +28,7 @@ void Show(GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
 }
 void Show(const Ref<GameObject>& o, bool shown) {
-    Show(o.Get(), shown);
-}
-void SetText(const Ref<Text>& t, const std::string& s) {
-    if (Text* text = t.Get()) text->text = s;
+    SetShown(o, shown);
 }
 template <class Array>
 std::string Entry(const Array& table, int i) {
@@ -63,8 +60,6 @@ void SkillMgr::Start() {
 
 void SkillMgr::BuildEntries() {
     const TranslationManager* t = TranslationManager::instance;
-    WriteJson* store = WriteJson::instance;
-    if (!store) spdlog::warn("LOBBY: no save store; every artifact reads level 0");
     List.clear();
     Skillslots.clear();
     const size_t count = database ? database->database.size() : 0;
@@ -98,7 +93,7 @@ void SkillMgr::BuildEntries() {
         }
         // A level outside 0..max (a damaged save) reads as the nearest end of the range.
         e.levelMax = ArtifactLevels::LevelMax(i);
-        e.level = store ? ArtifactLevels::Clamp(i, store->GetBigInt(SaveKeys::SkillLevel(i))) : 0;
+        e.level = ArtifactLevels::Clamp(i, Saved::Big(SaveKeys::SkillLevel(i)));
         if (links.applyLobbyArtifact &&
             (i == kArtifactDiscount || i == kArtifactSummonSec || i == kArtifactSummonMax))
             links.applyLobbyArtifact(i, e.level, false);
@@ -201,8 +196,7 @@ void SkillMgr::EnchantSkillUp() {
         if (gold->gold > cost) {
             gold->SubGold(cost);
             ++e.level;
-            if (WriteJson::instance)
-                WriteJson::instance->SetBigInt(SaveKeys::SkillLevel(c), e.level);
+            Saved::Set(SaveKeys::SkillLevel(c), e.level);
             ShowDetail(c);
             if (links.applyLobbyArtifact &&
                 (c == kArtifactDiscount || c == kArtifactSummonSec || c == kArtifactSummonMax))

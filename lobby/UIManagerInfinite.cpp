@@ -2,28 +2,23 @@
 // level and its accumulated reward; entering costs 10 gems and starts an infinite run; the
 // claim, from level 5 and after a confirmation, pays the reward and puts the level back to 1.
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/SceneNames.h"
-#include "core/WriteJson.h"
 #include "economy/GoldManager.h"
 #include "engine/ui/Text.h"
 #include "lobby/UIManager.h"
-#include "lobby/UIManagerSupport.h"
 #include "text/TranslationManager.h"
 
 namespace rb {
 
 using namespace eng;
 
-using namespace uimanager;
-
 void UIManager::InfiniteModeSetUp() {
-    infLevel = WriteJson::instance
-                   ? ToInt32(WriteJson::instance->GetBigInt(SaveKeys::InfiniteModeLevel))
-                   : 0;
+    infLevel = Saved::Int(SaveKeys::InfiniteModeLevel);
     if (infLevel <= 0) {
         // 0 is a first visit; a negative level can only be a damaged save: both start at 1.
         infLevel = 1;
-        Save(SaveKeys::InfiniteModeLevel, 1);
+        Saved::Set(SaveKeys::InfiniteModeLevel, 1);
     }
     if (Text* t = infiniteModeLevelText.Get())
         t->text = TranslationManager::ReplacePlaceholder(System(1), std::to_string(infLevel));
@@ -36,8 +31,8 @@ std::string UIManager::InfiniteGoldText(int level) {
 }
 
 void UIManager::InfiniteModeScreenOff() {
-    Show(infiniteModeScreen, false);
-    Show(infiniteModeRwScreen, false);
+    SetShown(infiniteModeScreen, false);
+    SetShown(infiniteModeRwScreen, false);
 }
 
 void UIManager::InfiniteMode() {
@@ -45,27 +40,27 @@ void UIManager::InfiniteMode() {
         InfoScreenTextSet(System(13));
         return;
     }
-    Show(infiniteModeScreen, false);
+    SetShown(infiniteModeScreen, false);
     if (GoldManager::instance) GoldManager::instance->SubSapphire(10);
-    Save(SaveKeys::InfiniteModeOn, 1);
+    Saved::Set(SaveKeys::InfiniteModeOn, 1);
     SceneManager::LoadScene(SceneNames::Game);
 }
 
 void UIManager::InfiniteModeRwScreen() {
     ScreenSound();
     if (infLevel >= 5)
-        Show(infiniteModeRwScreen, true);
+        SetShown(infiniteModeRwScreen, true);
     else
         InfoScreenTextSet(TranslationManager::ReplacePlaceholder(System(22), "5"));
 }
 
 void UIManager::InfiniteModeRWScreenOff() {
-    Show(infiniteModeRwScreen, false);
+    SetShown(infiniteModeRwScreen, false);
 }
 
 void UIManager::InfiniteModeReward() {
-    Show(infiniteModeScreen, false);
-    Show(infiniteModeRwScreen, false);
+    SetShown(infiniteModeScreen, false);
+    SetShown(infiniteModeRwScreen, false);
     StartRoutine(InfiniteRewardRoutine());
 }
 
@@ -73,7 +68,7 @@ Routine UIManager::InfiniteRewardRoutine() {
     InfoScreenTextSet(System(21));
     if (GoldManager* g = GoldManager::instance) g->AddGold(g->infintieGoldRW);
     infiniteModeRwString = InfiniteGoldText(infLevel);
-    Save(SaveKeys::InfiniteModeLevel, 1);
+    Saved::Set(SaveKeys::InfiniteModeLevel, 1);
     infLevel = 1;
     if (Text* t = infiniteModegoldText.Get()) t->text = InfiniteGoldText(1);
     if (Text* t = infiniteModeLevelText.Get())

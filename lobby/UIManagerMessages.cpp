@@ -4,22 +4,20 @@
 #include "core/DestroySelf.h"
 #include "core/ObjectPooler.h"
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 #include "lobby/UIManager.h"
-#include "lobby/UIManagerSupport.h"
 
 namespace rb {
 
 using namespace eng;
 
-using namespace uimanager;
-
 // =============================================================================================
 // info box
 
 void UIManager::InfoScreenTextSet(const std::string& t) {
-    Show(infoScreen, true);
+    SetShown(infoScreen, true);
     if (Text* text = infoText.Get()) text->text = t;
     if (infoing) second = true;
     StartRoutine(InfoRoutine());
@@ -33,7 +31,7 @@ Routine UIManager::InfoRoutine() {
         co_await WaitForSeconds(def.infoSeconds);
         second = false;
     }
-    Show(infoScreen, false);
+    SetShown(infoScreen, false);
     infoing = false;
 }
 
@@ -75,20 +73,20 @@ void UIManager::DialogueInfoScreenSet(const std::string& tex) {
 Routine UIManager::DialogueHide() {
     co_await WaitForSeconds(def.dialogueLife + 0.01f);
     GameObject* newest = currentdialoqueInfoTextObj.Get();
-    if (!newest || !newest->activeSelf()) Show(dialogueInfoScreen, false);
+    if (!newest || !newest->activeSelf()) SetShown(dialogueInfoScreen, false);
 }
 
 // =============================================================================================
 // review and exit
 
 void UIManager::ReveiwScreenOn() {
-    Show(reviewScreen, true);
-    Show(reviewButton, false);
+    SetShown(reviewScreen, true);
+    SetShown(reviewButton, false);
 }
 
 void UIManager::ReeviewScreenOff() {
-    Show(reviewButton, true);
-    Show(reviewScreen, false);
+    SetShown(reviewButton, true);
+    SetShown(reviewScreen, false);
 }
 
 void UIManager::ReviewGo() {
@@ -97,8 +95,8 @@ void UIManager::ReviewGo() {
     else if (!Platform::OpenURL(def.storeUrl))
         spdlog::warn("LOBBY: the store page did not open");
     reviewCount = 10;
-    Save(SaveKeys::ReviewCount, 10);
-    Show(reviewScreen, false);
+    Saved::Set(SaveKeys::ReviewCount, 10);
+    SetShown(reviewScreen, false);
 }
 
 void UIManager::ExitOn() {

@@ -1,15 +1,13 @@
 #include "rewards/QuestManager.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <limits>
 #include <string>
 
 #include "collection/WeaponData.h"
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/SceneSingleton.h"
-#include "core/WriteJson.h"
 #include "economy/GoldManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -30,10 +28,7 @@ void SetPressable(WeaponData* row, bool pressable) {
     if (row && row->thisButton) row->thisButton->interactable = pressable;
 }
 void SaveCount(int i, int32_t count) {
-    if (WriteJson::instance)
-        WriteJson::instance->SetBigInt(SaveKeys::QuestPoint(i), count);
-    else
-        spdlog::warn("LOBBY: no save store; quest {} count not saved", i);
+    Saved::Set(SaveKeys::QuestPoint(i), count);
 }
 }  // namespace
 
@@ -87,12 +82,11 @@ void QuestManager::DrawRow(int i) {
 }
 
 void QuestManager::PointLoading() {
-    WriteJson* store = WriteJson::instance;
     for (size_t k = 0; k < List.size(); ++k) {
         QuestList& e = List[k];
         const int i = static_cast<int>(k);
         // Saturating read; a count below 0 can only be a damaged save and reads as 0.
-        const int32_t saved = store ? ToInt32(store->GetBigInt(SaveKeys::QuestPoint(i))) : 0;
+        const int32_t saved = Saved::Int(SaveKeys::QuestPoint(i));
         e.questPoint = std::max(saved, 0);
         // The display cap: in memory only, the saved count stays as it is.
         const int64_t cap = static_cast<int64_t>(kShownGoals) * e.questPointMax;

@@ -12,7 +12,6 @@
 #include "core/LoadinManager.h"
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
-#include "economy/EconomyLinks.h"
 #include "run/InputMgr.h"
 #include "scenes/SceneFixture.h"
 #include "stage/Bullet.h"
@@ -44,7 +43,7 @@ const WeaponEquip& FlyingSword() {
     return Girl().weaponList.front();
 }
 long CoinOf(bool mon, bool treasure, bool bonus) {
-    return CoinControll::CoinValue(1000, 0, mon, treasure, bonus, EconomyLinks::RunCoinBonuses())
+    return CoinControll::CoinValue(1000, 0, mon, treasure, bonus, CoinControll::RunBonuses())
         .get_si();
 }
 
