@@ -93,6 +93,7 @@ bool RunBot::TendRewards(UIManager& ui) {
             lostAt_ = at;
         }
         enterInfinite_ = !lastRunInfinite_ && lossesInARow_ >= def.lossesBeforeInfinite;
+        if (enterInfinite_) lossesInARow_ = 0;  // the stage gets as many tries again
     }
     if (Shown(ui.WeaponShopScreen.Get())) return false;  // the shop's own visit goes first
     if (!gesture_.empty() || now_ - lastGesture_ < def.buttonDelay) return true;
