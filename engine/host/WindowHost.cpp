@@ -266,6 +266,17 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             if (e.motion.which == SDL_TOUCH_MOUSEID || owner_ == Owner::Finger) break;
             PointerAt(T::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+            Vector2 notches{e.wheel.preciseX, e.wheel.preciseY};
+#else
+            Vector2 notches{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)};
+#endif
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = notches * -1.0f;
+            engine_.input().QueueWheel(notches);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

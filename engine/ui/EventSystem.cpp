@@ -143,6 +143,17 @@ void EventSystem::OnInput() {
                 break;
         }
     }
+    const Vector2 wheel = Input::mouseScrollDelta();
+    if (wheel.x != 0 || wheel.y != 0) Scroll(wheel);
+}
+
+void EventSystem::Scroll(Vector2 notches) {
+    GameObject* hit = TrackPointer(Input::mousePosition());
+    data_.scrollDelta = notches;
+    RefreshData();
+    ExecuteHierarchy<IScrollHandler>(hit, "OnScroll",
+                                     [&](IScrollHandler& h) { h.OnScroll(data_); });
+    data_.scrollDelta = {};
 }
 
 void EventSystem::OnSceneUnloaded() {

@@ -7,6 +7,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -20,14 +21,32 @@ Color Multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-// Visits every active object of a canvas tree in draw order with its laid-out space.
+// Where the masks above an object let it show, output units.
+struct Clip {
+    bool on = false;
+    Rect rect;
+};
+
+bool HasMask(const GameObject& obj) {
+    for (auto& c : obj.components())
+        if (c->enabled() && dynamic_cast<const RectMask*>(c.get())) return true;
+    return false;
+}
+
+// Visits every active object of a canvas tree in draw order with its laid-out space and the clip
+// of the masks on it and above it.
 template <class F>
-void Walk(const GameObject& obj, const UISpace& space, F&& visit) {
-    visit(obj, space);
+void Walk(const GameObject& obj, const UISpace& space, Clip clip, F&& visit) {
+    if (HasMask(obj)) {
+        const Rect own = ToOutput(space, space.rect);
+        clip.rect = clip.on ? Intersect(clip.rect, own) : own;
+        clip.on = true;
+    }
+    visit(obj, space, clip);
     for (const Transform* child : obj.transform().children()) {
         const GameObject& c = child->gameObject();
         if (!c.activeSelf() || c.isPendingDestroy()) continue;
-        Walk(c, ChildSpace(space, c), visit);
+        Walk(c, ChildSpace(space, c), clip, visit);
     }
 }
 
@@ -55,8 +74,9 @@ bool WorldCanvasBefore(const Canvas* a, const Canvas* b) {
 // Topmost pointer target of one canvas under a point in its output units.
 GameObject* RaycastCanvas(const Canvas& canvas, Vector2 p) {
     GameObject* hit = nullptr;
-    Walk(canvas.gameObject(), CanvasRootSpace(canvas),
-         [&](const GameObject& obj, const UISpace& space) {
+    Walk(canvas.gameObject(), CanvasRootSpace(canvas), {},
+         [&](const GameObject& obj, const UISpace& space, const Clip& clip) {
+             if (clip.on && !clip.rect.Contains(p)) return;
              bool target = false;
              for (auto& c : obj.components()) {
                  if (!c->enabled()) continue;
@@ -71,6 +91,16 @@ GameObject* RaycastCanvas(const Canvas& canvas, Vector2 p) {
 }
 
 }  // namespace
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+Rect UIDrawItem::VisibleRect() const {
+    return clipped ? Intersect(rect, clip) : rect;
+}
 
 UIWorld& UIWorld::Get() {
     Engine& e = Engine::Current();
@@ -130,8 +160,9 @@ void UIWorld::AppendDrawList(const Canvas& canvas, std::vector<UIDrawItem>& out)
         return c;
     };
 
-    Walk(canvas.gameObject(), CanvasRootSpace(canvas),
-         [&](const GameObject& obj, const UISpace& space) {
+    Walk(canvas.gameObject(), CanvasRootSpace(canvas), {},
+         [&](const GameObject& obj, const UISpace& space, const Clip& clip) {
+             if (clip.on && (clip.rect.w <= 0 || clip.rect.h <= 0)) return;  // masked out whole
              const Rect rect = ToOutput(space, space.rect);
              const float scale = std::abs(space.scale.y);
              for (auto& c : obj.components()) {
@@ -145,8 +176,10 @@ void UIWorld::AppendDrawList(const Canvas& canvas, std::vector<UIDrawItem>& out)
                      item.spriteFraction = img->SpriteFraction();
                      item.color = tinted(*img);
                      item.scale = scale;
-                     if (item.color.a > 0 && item.rect.w > 0 && item.rect.h > 0)
-                         out.push_back(item);
+                     item.clipped = clip.on;
+                     item.clip = clip.rect;
+                     const Rect shown = item.VisibleRect();
+                     if (item.color.a > 0 && shown.w > 0 && shown.h > 0) out.push_back(item);
                  } else if (auto* txt = dynamic_cast<const Text*>(c.get())) {
                      UIDrawItem item;
                      item.kind = UIDrawItem::Kind::Text;
@@ -155,6 +188,8 @@ void UIWorld::AppendDrawList(const Canvas& canvas, std::vector<UIDrawItem>& out)
                      item.rect = rect;
                      item.color = tinted(*txt);
                      item.scale = scale;
+                     item.clipped = clip.on;
+                     item.clip = clip.rect;
                      if (item.color.a > 0 && !txt->text.empty()) out.push_back(item);
                  }
              }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/UIImage.h"
 #include "scenes/SceneParts.h"
 #include "scenes/ui/LocalizedText.h"
@@ -168,6 +169,24 @@ Screen MakeScreen(GameObject* parent, const ScreenDef& def) {
                                      .onClick = def.onClose});
     if (!def.active) s.root->SetActive(false);
     return s;
+}
+
+ScrollView MakeScrollView(GameObject* parent, const ScrollViewDef& def) {
+    ScrollView v;
+    v.window = MakePanel(parent, {.name = def.name,
+                                  .sprite = "",
+                                  .rect = def.rect,
+                                  .position = def.position,
+                                  .color = Color::Clear(),
+                                  .blocksTouches = def.catchesTouches});
+    if (def.clip) v.window->AddComponent<RectMask>();
+    v.content = MakeGroup(v.window, "content");
+    v.scroll = v.window->AddComponent<ScrollRect>(
+        ScrollRect::Def{.axis = def.axis, .step = def.step, .arrowKeys = def.arrowKeys});
+    v.scroll->content = v.content->ref();
+    v.scroll->length = def.length;
+    if (!def.active) v.window->SetActive(false);
+    return v;
 }
 
 void SetText(Text* label, const std::string& text) {

@@ -13,6 +13,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace eng {
@@ -144,6 +145,28 @@ struct Screen {
 };
 /// A framed screen with a title ribbon and a close button in its upper right corner.
 Screen MakeScreen(eng::GameObject* parent, const ScreenDef& def);
+
+// --- scroll views ---
+struct ScrollViewDef {
+    const char* name = "scrollView";
+    eng::RectTransformDef rect{.size = {780, 430}};  ///< the window
+    eng::Vector2 position;
+    eng::ScrollAxis axis = eng::ScrollAxis::Vertical;
+    float length = 0;            ///< pixels the content travels (its length minus the window's)
+    float step = 106;            ///< pixels a wheel notch or an arrow key moves: a row
+    bool arrowKeys = true;       ///< Up/Down (Left/Right on a horizontal one) scroll it
+    bool clip = true;            ///< the content is cut to the window
+    bool catchesTouches = true;  ///< the window takes drags that begin between its rows
+    bool active = true;
+};
+struct ScrollView {
+    eng::GameObject* window = nullptr;   ///< carries the mask and the scroll
+    eng::GameObject* content = nullptr;  ///< the rows' parent, at the window's centre at offset 0
+    eng::ScrollRect* scroll = nullptr;
+};
+/// A window whose content scrolls by drag, wheel and arrow keys, cut to the window: lists of rows
+/// (the shop, artifacts, quests) and bars that outgrow the screen.
+ScrollView MakeScrollView(eng::GameObject* parent, const ScrollViewDef& def);
 
 // --- helpers ---
 /// Sets a label's text (no-op on null), for rows refreshed by their screen.
