@@ -21,7 +21,7 @@ constexpr Vector2 kRewardFrame{120, 46};
 constexpr float kRewardY = -104;
 constexpr Vector2 kMapName{0, 236};
 constexpr float kArrowX = 330;
-constexpr Vector2 kInfiniteButton{420, -200};
+constexpr Vector2 kInfiniteButton{420, -166};  // clear of the bottom menu's buttons
 }  // namespace
 
 StageScreen BuildStageScreen(GameObject* canvas, UIManager& m) {

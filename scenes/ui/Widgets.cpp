@@ -1,6 +1,7 @@
 #include "scenes/ui/Widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask.h"
@@ -60,13 +61,22 @@ MadeButton MakeButton(GameObject* parent, const ButtonDef& def) {
     if (!def.icon.empty())
         b.icon = MakeIcon(b.obj, "icon", def.icon, def.iconPosition, def.iconScale);
     if (!def.text.empty() || !def.label.empty()) {
-        // The caption fills the button, a little inside its edges.
-        const Vector2 inner{std::max(def.rect.size.x - 16, 0.f), def.rect.size.y};
-        b.label = MakeLabel(b.obj, {.name = "label",
-                                    .rect = {.size = inner},
-                                    .label = def.label,
-                                    .text = def.text,
-                                    .fontSize = def.fontSize});
+        // The caption fills the button inside its edges, beside an icon that sits to one side.
+        float left = -def.rect.size.x / 2 + kTextMargin, right = def.rect.size.x / 2 - kTextMargin;
+        if (b.icon && std::abs(def.iconPosition.x) > 1) {
+            const float half = b.icon->GetComponent<RectTransform>()->sizeDelta.x / 2;
+            if (def.iconPosition.x < 0)
+                left = std::max(left, def.iconPosition.x + half + kTextMargin / 2);
+            else
+                right = std::min(right, def.iconPosition.x - half - kTextMargin / 2);
+        }
+        b.label = MakeLabel(
+            b.obj, {.name = "label",
+                    .rect = {.size = {std::max(right - left, 0.f), def.rect.size.y - kTextMargin}},
+                    .position = {(left + right) / 2, 0},
+                    .label = def.label,
+                    .text = def.text,
+                    .fontSize = def.fontSize});
     }
     if (!def.active) b.obj->SetActive(false);
     return b;
@@ -102,13 +112,18 @@ GameObject* MakeGrid(GameObject* parent, const GridDef& def,
     return root;
 }
 
+namespace {
+// The popup frame's border and the text's own margin inside it, pixels from the box's edge.
+constexpr float kPopupInset = 34 + kTextMargin;
+}  // namespace
+
 Popup MakePopup(GameObject* parent, const PopupDef& def) {
     Popup p;
     p.root = MakePanel(parent, {.name = def.name, .sprite = "", .color = kDim, .stretch = true});
     p.box = MakePanel(p.root, {.name = "box", .sprite = def.panel, .rect = {.size = def.size}});
     const float buttonsY = -def.size.y / 2 + 70;
     p.title = MakeLabel(p.box, {.name = "title",
-                                .rect = {.size = {def.size.x - 60, def.size.y - 150}},
+                                .rect = {.size = {def.size.x - 2 * kPopupInset, def.size.y - 150}},
                                 .position = {0, 40},
                                 .label = def.title,
                                 .fontSize = 32,

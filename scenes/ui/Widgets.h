@@ -27,6 +27,8 @@ namespace rb::ui {
 inline constexpr eng::Color kInk = eng::Color::Rgb(42, 29, 51);      ///< outlines, dark text
 inline constexpr eng::Color kDim = eng::Color::Rgb(12, 8, 20, 150);  ///< overlay behind popups
 inline constexpr float kCaptionSize = 34;                            ///< pixels
+/// Pixels a text keeps from the edges of the box it belongs to (a button, a popup's frame).
+inline constexpr float kTextMargin = 14;
 
 // --- labels ---
 struct LabelDef {
@@ -71,7 +73,8 @@ struct ButtonDef {
     std::string text;               ///< caption shown as it stands; "" for none
     float fontSize = kCaptionSize;  ///< pixels
     std::string icon;               ///< "ui" icon drawn on the button; "" for none
-    eng::Vector2 iconPosition;      ///< the icon's centre from the button's, pixels
+    eng::Vector2 iconPosition;      ///< the icon's centre from the button's; a caption keeps clear
+                                    ///< of an icon off the centre, pixels
     float iconScale = 1;
     std::function<void()> onClick;  ///< first action; callers may add more
     bool active = true;
