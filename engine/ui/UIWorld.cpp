@@ -151,13 +151,20 @@ void UIWorld::AppendDrawList(const Canvas& canvas, std::vector<UIDrawItem>& out)
     // Button tints first: a button may tint a graphic on another object.
     tints_.clear();
     ForEachButton(canvas.gameObject(), [&](const Button& b) {
-        if (const Graphic* g = b.targetGraphic()) tints_.push_back({g, b.CurrentTint()});
+        if (const Graphic* g = b.targetGraphic())
+            tints_.push_back({g, b.CurrentTint(), b.CurrentGlow()});
     });
     auto tinted = [&](const Graphic& g) {
         Color c = g.color;
         for (const Tint& t : tints_)
             if (t.graphic == &g) c = Multiply(c, t.tint);
         return c;
+    };
+    auto glowOf = [&](const Graphic& g) {
+        float glow = 0;
+        for (const Tint& t : tints_)
+            if (t.graphic == &g) glow = std::max(glow, t.glow);
+        return glow;
     };
 
     Walk(canvas.gameObject(), CanvasRootSpace(canvas), {},
@@ -175,6 +182,7 @@ void UIWorld::AppendDrawList(const Canvas& canvas, std::vector<UIDrawItem>& out)
                      item.rect = img->DrawnRect(rect);
                      item.spriteFraction = img->SpriteFraction();
                      item.color = tinted(*img);
+                     item.glow = glowOf(*img);
                      item.scale = scale;
                      item.clipped = clip.on;
                      item.clip = clip.rect;

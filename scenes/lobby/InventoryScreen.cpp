@@ -60,6 +60,17 @@ GameObject* MakeCell(GameObject* grid, int i, const InventoryScreenDef& def,
     Image(cell)->raycastTarget = false;
     Image(cell)->color = manager.def.plateRest;
 
+    // The equipped sword's mark, behind it: a gold frame and a check in the corner.
+    GameObject* mark =
+        SceneParts::MakeImage(cell, "equippedMark", SceneParts::UiSprite("slot_equipped"),
+                              {.size = {def.cell * 1.15f, def.cell * 1.15f}}, {0, 0});
+    Image(mark)->raycastTarget = false;
+    GameObject* check =
+        SceneParts::MakeImage(mark, "check", SceneParts::UiSprite("check"), {.size = {38, 38}},
+                              {def.cell * 0.36f, -def.cell * 0.36f});
+    Image(check)->raycastTarget = false;
+    mark->SetActive(false);
+
     GameObject* piece = SceneParts::MakeImage(cell, "piece", nullptr,
                                               {.size = {def.cell, def.cell}}, manager.def.vec);
     Image(piece)->color = Color::Clear();  // the hit area only
@@ -90,6 +101,7 @@ GameObject* MakeCell(GameObject* grid, int i, const InventoryScreenDef& def,
     slot->numText = number->GetComponent<Text>();
     slot->ani = animator;
     slot->boxCollider2D = Image(piece);
+    slot->equippedMark = mark;
     slot->addSlot = i >= def.lockedFrom;
     slotOut = slot;
     return cell;

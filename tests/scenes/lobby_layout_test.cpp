@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "collection/DragAndDrop.h"
 #include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
@@ -190,6 +191,42 @@ TEST_P(LobbyLayout, HomeButtonsKeepClearOfTheMenuAndCaptionsOfTheirIcons) {
         << "the caption runs into its bolt";
     ExpectInside(RectOf(caption->gameObject()), RectOf(*infinite), 6, "the caption");
     ExpectTextFits(*caption, "the infinite challenge");
+}
+
+TEST_P(LobbyLayout, BottomMenuHintsFitTheirPlatesAndTheEquippedSwordIsMarked) {
+    OpenLobbyAt(3);
+    UIManager& m = M();
+    for (const Ref<GameObject>* b : {&m.lobbyMenuButton, &m.mergeMenuButton, &m.skillMenuButton,
+                                     &m.questMenuButton, &m.cashMenuButton, &m.startMenuButton}) {
+        host->PointerMove({RectOf(*b).x + RectOf(*b).w / 2, RectOf(*b).y + RectOf(*b).h / 2});
+        host->Step();
+        GameObject* hint = Child(b->Get(), "hint");
+        ASSERT_TRUE(hint && hint->activeSelf()) << (*b)->name;
+        const Text* label = Child(hint, "label")->GetComponent<Text>();
+        ExpectInside(RectOf(label->gameObject()), RectOf(*hint), 8, (*b)->name.c_str());
+        ExpectTextFits(*label, (*b)->name.c_str());
+        ExpectInside(RectOf(*hint), {0, 0, 1280, 720}, 4, "the hint");
+    }
+    Shot("menu_hint.png");
+
+    m.WeaponMergeScreenOn();
+    host->RunSeconds(1);
+    WeaponShopManager& shop = *WeaponShopManager::instance;
+    shop.itemSlots[1]->InitWeapon(3);
+    shop.weaponSlotRecv = 1;
+    shop.clickItem = shop.itemSlots[1];
+    shop.EquipWeapon();
+    host->Step();
+    ASSERT_TRUE(shop.itemSlots[1]->equipWeapon);
+    EXPECT_TRUE(shop.itemSlots[1]->equippedMark->activeInHierarchy());
+    Shot("equipped.png");
+
+    m.OptionScreenOn();
+    host->Step();
+    const Rect music = RectOf(*Child(m.optionScreen.Get(), "musicButton"));
+    host->Tap({music.x + music.w / 2, music.y + music.h / 2});
+    host->Step();
+    Shot("music_off.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyLayout,

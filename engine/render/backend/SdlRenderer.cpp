@@ -550,6 +550,17 @@ void SdlRenderer::DrawUIImage(const UIDrawItem& item, const ViewMap& map) {
     if (src.w <= 0 || src.h <= 0) return;
     Blit(*sprite->texture, src, dst.x, dst.y, dst.w, dst.h, 0, SDL_FLIP_NONE, col,
          "drawing an image");
+    if (item.glow > 0) {
+        // A hovered button: the same picture once more, added, so it lights up in its shape.
+        if (SDL_Texture* tex = TextureFor(*sprite->texture)) {
+            const Uint8 g = Channel(std::min(item.glow, 1.f));
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+            SDL_SetTextureColorMod(tex, g, g, g);
+            SDL_SetTextureAlphaMod(tex, Channel(col.a));
+            if (SDL_RenderCopyF(renderer_, tex, &src, &dst) != 0) Fail("lighting an image");
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        }
+    }
     ++stats_.images;
 }
 
