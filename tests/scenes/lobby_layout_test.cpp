@@ -116,6 +116,25 @@ TEST_P(LobbyLayout, TheShopBalloonStandsOnScreenBesideItsButtonClearOfTheCounter
     ExpectTextFits(*m.guideText01.Get(), "the balloon's hint");
 }
 
+TEST_P(LobbyLayout, AFirstLaunchsBalloonEndsOnNoLoneFragment) {
+    OpenLobbyAt(1, 0);
+    UIManager& m = M();
+    ASSERT_EQ(m.tutoNum, 0);
+    const Text& hint = *m.guideText01.Get();
+    ASSERT_TRUE(hint.gameObject().activeInHierarchy());
+    Shot("balloon_first.png");
+    ExpectTextFits(hint, "the first hint");
+    const auto lines = renderer->texts().BreakLines(
+        hint.text, static_cast<int>(hint.fontSize), static_cast<int>(RectOf(hint.gameObject()).w));
+    ASSERT_FALSE(lines.empty());
+    if (lines.size() > 1) {
+        size_t glyphs = 0;  // code points of the last line
+        for (unsigned char c : lines.back()) glyphs += (c & 0xC0) != 0x80;
+        EXPECT_GT(glyphs, 2u) << "\"" << lines.back() << "\" stands alone";
+    }
+    ExpectInside(RectOf(*m.curTutoObj.Get()), {0, 0, 1280, 720}, 8, "the balloon");
+}
+
 TEST_P(LobbyLayout, TheInfoBannerHasABackingAMessageReadsOn) {
     OpenLobbyAt(1);
     UIManager& m = M();
