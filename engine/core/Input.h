@@ -14,7 +14,8 @@ enum class Key : int { Space, Up, Down, Left, Right, Escape, Enter, F11, Other }
 struct PointerEvent {
     enum class Type : uint8_t { Down, Move, Up } type;
     Vector2 position;
-    bool fromKey = false;  ///< a key tap (Space/Up): counts as a press over no UI
+    bool fromKey = false;    ///< a key tap (Space/Up): counts as a press over no UI
+    bool fromTouch = false;  ///< a finger: it hovers over nothing once lifted
 };
 
 class Input {

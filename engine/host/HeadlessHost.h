@@ -27,6 +27,8 @@ public:
     void PointerDown(Vector2 screen);  ///< takes effect in the next frame
     void PointerMove(Vector2 screen);
     void PointerUp(Vector2 screen);
+    /// A finger's tap (down in one frame, up in the next): it hovers over nothing after.
+    void Touch(Vector2 screen);
     /// A press and release: down in one frame, up in the next (two frames run).
     void Tap(Vector2 screen);
     /// Press at `from`, move in `steps` frames to `to`, release there.

@@ -198,8 +198,8 @@ Vector2 WindowHost::WindowToReference(Vector2 window) const {
     return Letterbox::Fit(w, h).WindowToReference(window);
 }
 
-void WindowHost::PointerAt(PointerEvent::Type type, Vector2 window) {
-    engine_.input().QueuePointer({type, WindowToReference(window)});
+void WindowHost::PointerAt(PointerEvent::Type type, Vector2 window, bool touch) {
+    engine_.input().QueuePointer({type, WindowToReference(window), false, touch});
 }
 
 void WindowHost::HandleEvent(const SDL_Event& e) {
@@ -289,10 +289,10 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
                 if (owner_ != Owner::None) break;
                 owner_ = Owner::Finger;
                 finger_ = e.tfinger.fingerId;
-                PointerAt(T::Down, at);
+                PointerAt(T::Down, at, true);
             } else if (owner_ == Owner::Finger && e.tfinger.fingerId == finger_) {
                 if (e.type == SDL_FINGERUP) owner_ = Owner::None;
-                PointerAt(e.type == SDL_FINGERUP ? T::Up : T::Move, at);
+                PointerAt(e.type == SDL_FINGERUP ? T::Up : T::Move, at, true);
             }
             break;
         }

@@ -140,6 +140,7 @@ void EventSystem::OnInput() {
                 break;
             case PointerEvent::Type::Up:
                 PointerUp(e.position);
+                if (e.fromTouch) UpdateHover(nullptr);  // a lifted finger is over nothing
                 break;
         }
     }

@@ -151,11 +151,12 @@ TEST_F(LobbyFeedback, AMouseOverAButtonLightsItAndNamesABottomMenuScreen) {
     EXPECT_FLOAT_EQ(GlowOf(*play), 0);
     EXPECT_FALSE(hint->activeSelf());
 
-    // A finger's tap lands and lifts: no hint stays behind.
+    // A finger's tap lands and lifts: neither light nor hint stays behind.
     GameObject* quests = m.questMenuButton.Get();
-    host->Tap(ScreenCentre(*quests));
+    host->Touch(ScreenCentre(*quests));
     host->Step();
     EXPECT_FALSE(Child(quests, "hint")->activeSelf());
+    EXPECT_FLOAT_EQ(GlowOf(*quests), 0);
 }
 
 }  // namespace

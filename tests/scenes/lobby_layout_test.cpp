@@ -124,8 +124,8 @@ TEST_P(LobbyLayout, AFirstLaunchsBalloonEndsOnNoLoneFragment) {
     ASSERT_TRUE(hint.gameObject().activeInHierarchy());
     Shot("balloon_first.png");
     ExpectTextFits(hint, "the first hint");
-    const auto lines = renderer->texts().BreakLines(
-        hint.text, static_cast<int>(hint.fontSize), static_cast<int>(RectOf(hint.gameObject()).w));
+    const auto lines = renderer->texts().BreakLines(hint.text, static_cast<int>(hint.fontSize),
+                                                    static_cast<int>(RectOf(hint.gameObject()).w));
     ASSERT_FALSE(lines.empty());
     if (lines.size() > 1) {
         size_t glyphs = 0;  // code points of the last line
