@@ -7,6 +7,11 @@
 
 namespace eng {
 
-class RectMask : public Component {};
+class RectMask : public Component {
+public:
+    // --- lifecycle: the UI world keeps the enabled masks, so a tree without any costs nothing ---
+    void OnEnable() override;
+    void OnDisable() override;
+};
 
 }  // namespace eng

@@ -27,17 +27,20 @@ struct Clip {
     Rect rect;
 };
 
-bool HasMask(const GameObject& obj) {
-    for (auto& c : obj.components())
-        if (c->enabled() && dynamic_cast<const RectMask*>(c.get())) return true;
+using MaskList = std::vector<const RectMask*>;
+
+bool HasMask(const GameObject& obj, const MaskList& masks) {
+    for (const RectMask* m : masks)
+        if (&m->gameObject() == &obj) return true;
     return false;
 }
 
 // Visits every active object of a canvas tree in draw order with its laid-out space and the clip
-// of the masks on it and above it.
+// of the masks (of `masks`) on it and above it.
 template <class F>
-void Walk(const GameObject& obj, const UISpace& space, Clip clip, F&& visit) {
-    if (HasMask(obj)) {
+void Walk(const GameObject& obj, const UISpace& space, Clip clip, const MaskList& masks,
+          F&& visit) {
+    if (!masks.empty() && HasMask(obj, masks)) {
         const Rect own = ToOutput(space, space.rect);
         clip.rect = clip.on ? Intersect(clip.rect, own) : own;
         clip.on = true;
@@ -46,7 +49,7 @@ void Walk(const GameObject& obj, const UISpace& space, Clip clip, F&& visit) {
     for (const Transform* child : obj.transform().children()) {
         const GameObject& c = child->gameObject();
         if (!c.activeSelf() || c.isPendingDestroy()) continue;
-        Walk(c, ChildSpace(space, c), clip, visit);
+        Walk(c, ChildSpace(space, c), clip, masks, visit);
     }
 }
 
@@ -72,9 +75,9 @@ bool WorldCanvasBefore(const Canvas* a, const Canvas* b) {
 }
 
 // Topmost pointer target of one canvas under a point in its output units.
-GameObject* RaycastCanvas(const Canvas& canvas, Vector2 p) {
+GameObject* RaycastCanvas(const Canvas& canvas, Vector2 p, const MaskList& masks) {
     GameObject* hit = nullptr;
-    Walk(canvas.gameObject(), CanvasRootSpace(canvas), {},
+    Walk(canvas.gameObject(), CanvasRootSpace(canvas), {}, masks,
          [&](const GameObject& obj, const UISpace& space, const Clip& clip) {
              if (clip.on && !clip.rect.Contains(p)) return;
              bool target = false;
@@ -167,7 +170,7 @@ void UIWorld::AppendDrawList(const Canvas& canvas, std::vector<UIDrawItem>& out)
         return glow;
     };
 
-    Walk(canvas.gameObject(), CanvasRootSpace(canvas), {},
+    Walk(canvas.gameObject(), CanvasRootSpace(canvas), {}, masks_,
          [&](const GameObject& obj, const UISpace& space, const Clip& clip) {
              if (clip.on && (clip.rect.w <= 0 || clip.rect.h <= 0)) return;  // masked out whole
              const Rect rect = ToOutput(space, space.rect);
@@ -218,13 +221,13 @@ void UIWorld::AppendScreenDrawList(std::vector<UIDrawItem>& out) const {
 UIHit UIWorld::Raycast(Vector2 screenPoint) const {
     const std::vector<Canvas*> screen = ScreenCanvases();
     for (auto it = screen.rbegin(); it != screen.rend(); ++it)
-        if (GameObject* hit = RaycastCanvas(**it, screenPoint)) return {hit, *it};
+        if (GameObject* hit = RaycastCanvas(**it, screenPoint, masks_)) return {hit, *it};
     const std::vector<Canvas*> world = WorldCanvases();
     if (!world.empty())
         if (const Camera* cam = Camera::main()) {
             const Vector2 wp = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}).xy();
             for (auto it = world.rbegin(); it != world.rend(); ++it)
-                if (GameObject* hit = RaycastCanvas(**it, wp)) return {hit, *it};
+                if (GameObject* hit = RaycastCanvas(**it, wp, masks_)) return {hit, *it};
         }
     return {};
 }
@@ -235,5 +238,13 @@ void UIWorld::Add(Canvas* c) {
 
 void UIWorld::Remove(Canvas* c) {
     std::erase(canvases_, c);
+}
+
+void UIWorld::AddMask(const RectMask* m) {
+    if (std::find(masks_.begin(), masks_.end(), m) == masks_.end()) masks_.push_back(m);
+}
+
+void UIWorld::RemoveMask(const RectMask* m) {
+    std::erase(masks_, m);
 }
 }  // namespace eng

@@ -12,6 +12,7 @@ namespace eng {
 class Canvas;
 class GameObject;
 class Graphic;
+class RectMask;
 class Text;
 class UIImage;
 
@@ -73,9 +74,11 @@ public:
     /// and texts with raycastTarget set and Buttons; under a RectMask only inside its rectangle.
     UIHit Raycast(Vector2 screenPoint) const;
 
-    // --- registration (Canvas's OnEnable/OnDisable) ---
+    // --- registration (Canvas's and RectMask's OnEnable/OnDisable) ---
     void Add(Canvas* c);
     void Remove(Canvas* c);
+    void AddMask(const RectMask* m);
+    void RemoveMask(const RectMask* m);
 
 private:
     struct Tint {
@@ -84,6 +87,7 @@ private:
         float glow;
     };
     std::vector<Canvas*> canvases_;
+    std::vector<const RectMask*> masks_;  // enabled masks, on active objects
     // Buffers of the draw lists, kept from frame to frame.
     mutable std::vector<Canvas*> screenScratch_;
     mutable std::vector<Tint> tints_;
