@@ -270,6 +270,25 @@ TEST(TextCache, ALastLineIsNotALoneFragmentWhenTheLinesCanComeOutEven) {
     EXPECT_EQ(kept[0], "Touch the merged sword");
 }
 
+TEST(TextCache, ANumberInJapaneseTextIsNeverCutAcrossLines) {
+    TextCache cache;
+    ASSERT_TRUE(cache.Open(nullptr, TheFont()));
+    const std::string text = "ランク4を達成すると50個の宝石がもらえます。ゴールド12345を獲得";
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (int wrap = 120; wrap <= 460; wrap += 2) {
+        const auto lines = cache.BreakLines(text, 28, wrap);
+        std::string joined;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            ASSERT_FALSE(lines[i].empty()) << "wrap " << wrap;
+            if (i + 1 < lines.size())
+                EXPECT_FALSE(digit(lines[i].back()) && digit(lines[i + 1].front()))
+                    << "wrap " << wrap << ": \"" << lines[i] << "\" / \"" << lines[i + 1] << "\"";
+            joined += lines[i];
+        }
+        EXPECT_EQ(joined, text) << "wrap " << wrap;
+    }
+}
+
 TEST_F(TextFixture, JapaneseLinesNeverOpenWithAClosingMarkNorCloseWithAnOpeningOne) {
     TextCache cache;
     ASSERT_TRUE(cache.Open(nullptr, TheFont()));

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -59,10 +60,20 @@ bool OneOf(std::string_view glyph, std::span<const std::string_view> set) {
     return std::find(set.begin(), set.end(), glyph) != set.end();
 }
 
-// Moves a break between code points `k` - 1 and `k` back while it would break those manners,
-// keeping at least one code point on the line.
+// A letter or digit of the Latin alphabet: a run of them (a number, a word) is not cut.
+bool IsWordChar(std::string_view glyph) {
+    return glyph.size() == 1 && std::isalnum(static_cast<unsigned char>(glyph[0]));
+}
+
+// Moves a break between code points `k` - 1 and `k` back while it would cut a number or a Latin
+// word (unless that fills the whole line) or break those manners, keeping at least one code point
+// on the line.
 size_t MindBreak(std::string_view s, const std::vector<size_t>& starts, size_t k) {
     auto glyph = [&](size_t i) { return s.substr(starts[i], starts[i + 1] - starts[i]); };
+    auto inWord = [&](size_t at) { return IsWordChar(glyph(at - 1)) && IsWordChar(glyph(at)); };
+    const size_t cut = k;
+    while (k > 1 && k + 1 < starts.size() && inWord(k)) --k;
+    if (k + 1 < starts.size() && inWord(k)) k = cut;  // one word longer than the line
     for (size_t tries = 0; tries < 3 && k > 1 && k + 1 < starts.size(); ++tries) {
         if (!OneOf(glyph(k), kNoLineStart) && !OneOf(glyph(k - 1), kNoLineEnd)) break;
         --k;
