@@ -31,9 +31,9 @@ public:
     ActionList onClick;        ///< actions run in order on a click
     bool interactable = true;  ///< off: no clicks, drawn with the disabled tint
     ButtonColors colors;
-    /// Share of white added over the target graphic while the pointer is over the button (a
-    /// mouse shows what can be pressed); 0 for none.
-    float hoverGlow = 0.22f;
+    /// Share of its own colour added to the target graphic while the pointer is over the button
+    /// (a mouse shows what can be pressed); 0 for none.
+    float hoverGlow = 0.3f;
     /// The graphic tinted by state; null: the UIImage on this object.
     void SetTargetGraphic(Graphic* g);
     Graphic* targetGraphic() const;

@@ -28,7 +28,7 @@ struct UIDrawItem {
     Rect spriteFraction{0, 0, 1, 1};  ///< Kind::Image: the part of the sprite shown (0..1)
     Color color;                      ///< final colour (a button's tint applied)
     float scale = 1;                  ///< canvas units -> output units (font size x scale)
-    float glow = 0;                   ///< Kind::Image: share of white added (a hovered button)
+    float glow = 0;                   ///< Kind::Image: share of its colour added (hovered button)
     bool clipped = false;             ///< under a RectMask: drawn only inside `clip`
     Rect clip;                        ///< the masks' common rectangle, same units as `rect`
 

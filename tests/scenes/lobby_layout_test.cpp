@@ -14,6 +14,8 @@
 #include "core/WriteJson.h"
 #include "engine/platform/FakePlatform.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/backend/FontLocator.h"
+#include "engine/render/backend/TextCache.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "lobby/UIManager.h"
@@ -74,19 +76,27 @@ protected:
         EXPECT_GE(inner.y, outer.y + margin) << what << ": bottom";
         EXPECT_LE(inner.y + inner.h, outer.y + outer.h - margin) << what << ": top";
     }
-    /// The lines a label is drawn in fit its rectangle's height.
+    /// The lines a label is drawn in fit its rectangle's height (laid out by a cache of the
+    /// renderer's font, so that nothing is drawn: a drawn frame uploads the shared art pages).
     void ExpectTextFits(const Text& text, const char* what) {
-        renderer->Capture();  // opens the font
         const Rect r = RectOf(text.gameObject());
-        const auto lines = renderer->texts().BreakLines(text.text, static_cast<int>(text.fontSize),
-                                                        static_cast<int>(r.w));
+        const auto lines =
+            Texts().BreakLines(text.text, static_cast<int>(text.fontSize), static_cast<int>(r.w));
         EXPECT_LE(static_cast<float>(lines.size()) * text.fontSize * text.lineSpacing, r.h + 1)
             << what << ": \"" << text.text << "\" takes " << lines.size() << " lines";
     }
-    void Shot(const char* name) {
-        renderer->Capture();
-        Preview((std::string(GetParam().tag) + "_" + name).c_str());
+    /// A screenshot when RB_PREVIEW_DIR asks for one.
+    void Shot(const char* name) { Preview((std::string(GetParam().tag) + "_" + name).c_str()); }
+    TextCache& Texts() {
+        if (!textsOpen_) textsOpen_ = texts_.Open(nullptr, FontLocator::Shared());
+        return texts_;
     }
+
+private:
+    TextCache texts_;
+    bool textsOpen_ = false;
+
+protected:
 };
 
 // The border of the game's framed boxes (panel, panel_small), pixels from their edge.
@@ -124,8 +134,8 @@ TEST_P(LobbyLayout, AFirstLaunchsBalloonEndsOnNoLoneFragment) {
     ASSERT_TRUE(hint.gameObject().activeInHierarchy());
     Shot("balloon_first.png");
     ExpectTextFits(hint, "the first hint");
-    const auto lines = renderer->texts().BreakLines(hint.text, static_cast<int>(hint.fontSize),
-                                                    static_cast<int>(RectOf(hint.gameObject()).w));
+    const auto lines = Texts().BreakLines(hint.text, static_cast<int>(hint.fontSize),
+                                          static_cast<int>(RectOf(hint.gameObject()).w));
     ASSERT_FALSE(lines.empty());
     if (lines.size() > 1) {
         size_t glyphs = 0;  // code points of the last line

@@ -217,7 +217,8 @@ SDL_Texture* SdlRenderer::TextureFor(Texture& texture, uint64_t* serial) {
     g->remakeable = fromSource;
     texture.gpuVersion = texture.version;
     // Nothing reads the CPU pixels again: bakes read the texture itself.
-    if (texture.releaseAfterUpload) std::vector<Rgba8>().swap(texture.image.pixels);
+    if (texture.releaseAfterUpload && releaseUploadedPixels)
+        std::vector<Rgba8>().swap(texture.image.pixels);
     g->serial = ++g_uploadSerial;
     g->lastDrawn = frame_;
     if (serial) *serial = g->serial;

@@ -87,6 +87,10 @@ public:
     /// frames are dropped, and made again when drawn; they also go when a scene is unloaded.
     /// 0: kept until the scene changes.
     uint64_t textureKeepFrames = 300;
+    /// Frees a texture's CPU pixels once uploaded when the texture asks for it
+    /// (Texture::releaseAfterUpload). Off where several renderers draw the same textures one
+    /// after another in a process (tests), which each need the pixels again.
+    bool releaseUploadedPixels = true;
 
     // --- the frame ---
     /// Draws and presents (window) or draws (offscreen, when drawing each frame).
