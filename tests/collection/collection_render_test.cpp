@@ -4,6 +4,7 @@
 #include "CollectionFixture.h"
 #include "collection/WeaponData.h"
 #include "collection/WeaponShopScroll.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIWorld.h"
@@ -107,8 +108,20 @@ TEST_F(CollectionRender, AShopRowHalfOutOfTheWindowIsDrawnCutToItAndTheWheelScro
     const eng::Rect seen = drawn->VisibleRect();
     EXPECT_NEAR(seen.h, drawn->rect.h / 2, 2) << "its lower half";
     EXPECT_FLOAT_EQ(seen.y + seen.h, w.y + w.h) << "up to the window's top";
-
     Preview("shop_half_row.png");
+
+    // Its buy button answers on the half inside the window only.
+    const WeaponData* data = row.GetComponent<WeaponData>();
+    ASSERT_NE(data, nullptr);
+    const eng::Rect buy = data->thisButton->GetComponent<eng::RectTransform>()->CanvasRect();
+    const float x = buy.x + buy.w / 2, top = w.y + w.h;
+    const size_t before = messages.size();
+    host->Tap({x, top + 20});  // the cut-off half
+    host->Step();
+    EXPECT_EQ(messages.size(), before) << "a press outside the window reached the row";
+    host->Tap({x, top - 20});  // the half in view
+    host->Step();
+    EXPECT_GT(messages.size(), before) << "the shown half of the button answers";
 }
 
 }  // namespace
