@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/SaveKeys.h"
-#include "core/WriteJson.h"
+#include "core/SavedValue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -142,7 +142,7 @@ void MoveOnto(GameObject& obj, GameObject& target, Side side) {
 }  // namespace
 
 void UIManager::TutoStart() {
-    tutoNum = WriteJson::instance ? ToInt32(WriteJson::instance->GetBigInt(SaveKeys::TutoNum)) : 0;
+    tutoNum = Saved::Int(SaveKeys::TutoNum);
     // A step outside the table (a damaged save) starts the tutorial again.
     if (tutoNum < 0 || tutoNum > kLastStep) tutoNum = 0;
     // The merge picture belongs to the first part only.
@@ -216,7 +216,7 @@ void UIManager::TutoComplete(int a) {
     }
     spdlog::info("LOBBY: tutorial step {}", tutoNum);
     if (GameObject* balloon = curTutoObj.Get()) balloon->SetActive(false);
-    if (WriteJson::instance) WriteJson::instance->SetBigInt(SaveKeys::TutoNum, FromInt64(tutoNum));
+    Saved::Set(SaveKeys::TutoNum, tutoNum);
     if (tutoNum != 11 && tutoNum != kLastStep) TutoSet();
 }
 

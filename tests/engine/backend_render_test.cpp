@@ -35,7 +35,7 @@ struct RenderFixture : ::testing::Test {
         obj->transform().localPosition = position;
         obj->transform().localRotation = rotation;
         obj->transform().localScale = scale;
-        return obj->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = std::move(sprite)});
+        return obj->AddComponent<SpriteRenderer>(SpriteRenderer::Def{.sprite = std::move(sprite)});
     }
 };
 
@@ -287,13 +287,13 @@ TEST_F(RenderFixture, ScreenCanvasImagesDrawOverTheWorldWithFillAndAlpha) {
     auto element = [&](Rect r) {
         GameObject* o = CreateGameObject("img", &canvasObj->transform());
         o
-            ->AddComponent<RectTransform>(RectTransformDef{
+            ->AddComponent<RectTransform>(RectTransform::Def{
                 .size = {r.w, r.h}, .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}})
             ->SetAnchoredPosition({r.x, r.y});
         return o;
     };
     auto* filled =
-        element({100, 100, 200, 100})->AddComponent<UIImage>(UIImageDef{.sprite = sprite});
+        element({100, 100, 200, 100})->AddComponent<UIImage>(UIImage::Def{.sprite = sprite});
     filled->type = ImageType::Filled;
     filled->fillAmount = 0.5f;
     auto* plain = element({400, 100, 100, 100})->AddComponent<UIImage>();
@@ -322,7 +322,7 @@ TEST_F(RenderFixture, AMaskCutsSpritesAndFillsToItsRectangleAndAHoveredButtonLig
     auto element = [&](GameObject* parent, Rect r) {
         GameObject* o = CreateGameObject("img", &parent->transform());
         o
-            ->AddComponent<RectTransform>(RectTransformDef{
+            ->AddComponent<RectTransform>(RectTransform::Def{
                 .size = {r.w, r.h}, .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}})
             ->SetAnchoredPosition({r.x, r.y});
         return o;
@@ -332,7 +332,7 @@ TEST_F(RenderFixture, AMaskCutsSpritesAndFillsToItsRectangleAndAHoveredButtonLig
     GameObject* window = element(canvasObj, {200, 200, 400, 200});
     window->AddComponent<RectMask>();
     element(window, {-100, -50, 300, 300})
-        ->AddComponent<UIImage>(UIImageDef{.sprite = WholeSprite(SolidTexture(8, 8, kRed))});
+        ->AddComponent<UIImage>(UIImage::Def{.sprite = WholeSprite(SolidTexture(8, 8, kRed))});
     element(window, {250, -50, 250, 300})->AddComponent<UIImage>()->color = Color::White();
 
     for (bool bake : {true, false}) {
@@ -352,7 +352,7 @@ TEST_F(RenderFixture, AMaskCutsSpritesAndFillsToItsRectangleAndAHoveredButtonLig
     // A button's picture under the pointer is lit: the same sprite added over itself.
     GameObject* b = element(canvasObj, {800, 200, 100, 100});
     b->AddComponent<UIImage>(
-        UIImageDef{.sprite = WholeSprite(SolidTexture(8, 8, {100, 60, 20, 255}))});
+        UIImage::Def{.sprite = WholeSprite(SolidTexture(8, 8, {100, 60, 20, 255}))});
     b->AddComponent<Button>();
     const Rgba8 before = At(renderer.Capture(), 850, 720 - 250);
     engine.input().QueuePointer({PointerEvent::Type::Move, {850, 250}});
@@ -455,7 +455,7 @@ TEST(SdlRendererTarget, OutlivingTexturesAreSafeAfterTheRendererGoes) {
         ASSERT_TRUE(r.OpenOffscreen());
         MakeCamera();
         CreateGameObject("s")->AddComponent<SpriteRenderer>(
-            SpriteRendererDef{.sprite = WholeSprite(tex, 4)});
+            SpriteRenderer::Def{.sprite = WholeSprite(tex, 4)});
         engine.Frame(1.0 / 60);
         EXPECT_NE(tex->gpu, nullptr);
     }
@@ -465,7 +465,7 @@ TEST(SdlRendererTarget, OutlivingTexturesAreSafeAfterTheRendererGoes) {
     ASSERT_TRUE(r.OpenOffscreen());
     MakeCamera();
     CreateGameObject("s")->AddComponent<SpriteRenderer>(
-        SpriteRendererDef{.sprite = WholeSprite(tex, 4)});
+        SpriteRenderer::Def{.sprite = WholeSprite(tex, 4)});
     const Image img = r.Capture();
     EXPECT_EQ(r.stats().uploads, 1);
     EXPECT_EQ(At(img, 640, 360), kRed);

@@ -35,16 +35,16 @@ struct ScrollFixture : ::testing::Test {
         GameObject* canvas = CreateGameObject("Canvas");
         canvas->AddComponent<Canvas>();
         window = CreateGameObject("window", &canvas->transform());
-        window->AddComponent<RectTransform>(RectTransformDef{.size = {400, 300}});
+        window->AddComponent<RectTransform>(RectTransform::Def{.size = {400, 300}});
         window->AddComponent<UIImage>()->color = Color::Clear();
         window->AddComponent<RectMask>();
         content = CreateGameObject("content", &window->transform());
-        content->AddComponent<RectTransform>(RectTransformDef{.size = {0, 0}});
+        content->AddComponent<RectTransform>(RectTransform::Def{.size = {0, 0}});
         scroll = window->AddComponent<ScrollRect>(ScrollRect::Def{.step = 100, .arrowKeys = true});
         scroll->content = content->ref();
         for (int i = 0; i < 8; ++i) {
             GameObject* row = CreateGameObject("row", &content->transform());
-            row->AddComponent<RectTransform>(RectTransformDef{.size = {360, 100}});
+            row->AddComponent<RectTransform>(RectTransform::Def{.size = {360, 100}});
             row->transform().localPosition = {0, 100 - 100.f * static_cast<float>(i), 0};
             row->AddComponent<UIImage>();
             row->AddComponent<Button>();
@@ -86,7 +86,7 @@ TEST_F(ScrollFixture, ARowHalfOutOfTheWindowIsDrawnCutToItAndHitOnlyInsideIt) {
     // Masks nest: a second mask on the content's row cuts to both.
     rows[1]->AddComponent<RectMask>();
     GameObject* wide = CreateGameObject("wide", &rows[1]->transform());
-    wide->AddComponent<RectTransform>(RectTransformDef{.size = {1000, 20}});
+    wide->AddComponent<RectTransform>(RectTransform::Def{.size = {1000, 20}});
     wide->AddComponent<UIImage>();
     const UIDrawItem* w = ItemOf(wide);
     ASSERT_NE(w, nullptr);
