@@ -49,10 +49,17 @@ constexpr std::array<double, ArtifactLevels::kCount> kWorth = {
 constexpr int kInfiniteEntry = 10;  // gems
 constexpr int kInfiniteClaimLevel = 5;
 
-// The row of the quest list that holds quest `i`, if it is on screen.
+// The row of the quest list that holds quest `i`, when it is wholly inside the list's window (a
+// row the window cuts may have its button outside it).
 bool RowShown(const QuestManager& q, int i) {
-    const WeaponData* row = q.List[static_cast<size_t>(i)].weaponData;
-    return row && Shown(&row->gameObject());
+    WeaponData* row = q.List[static_cast<size_t>(i)].weaponData;
+    if (!row || !Shown(&row->gameObject())) return false;
+    GameObject* panel = q.questpanel.Get();
+    GameObject* window =
+        panel && panel->transform().parent() ? &panel->transform().parent()->gameObject() : nullptr;
+    Rect r, w;
+    if (!RectOf(&row->gameObject(), r) || !RectOf(window, w)) return true;
+    return r.y >= w.y - 1 && r.y + r.h <= w.y + w.h + 1;
 }
 
 }  // namespace

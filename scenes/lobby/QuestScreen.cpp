@@ -1,7 +1,7 @@
 // The quest screen: one row per quest (made by the quest manager from the row template below
-// when it starts), scrolled in a window as the sword shop's list is. A row shows the quest's
-// mark, its name with count and goal, and the claim button with the gems it pays; the button is
-// pressable once the quest is complete.
+// when it starts), scrolled in a window cut to its rows, as the sword shop's list is. A row shows
+// the quest's mark, its name with count and goal, and the claim button with the gems it pays; the
+// button is pressable once the quest is complete.
 #include "collection/WeaponData.h"
 #include "collection/WeaponShopScroll.h"
 #include "engine/ui/Button.h"
@@ -62,16 +62,17 @@ QuestScreen BuildQuestScreen(const ui::Screen& frame) {
     QuestManager& m = *obj->AddComponent<QuestManager>();
     out.manager = &m;
 
-    // A clear window catches the drags between rows.
-    GameObject* window = ui::MakePanel(frame.box, {.name = "window",
-                                                   .sprite = "",
-                                                   .rect = {.size = kWindow},
-                                                   .position = kWindowAt,
-                                                   .color = Color::Clear()});
-    out.list = ui::MakeGroup(window, "questpanel");
-    auto* scroll = window->AddComponent<WeaponShopScroll>();
+    // The window catches the drags between rows and cuts the rows to itself.
+    const ui::ScrollView list = ui::MakeScrollView(
+        frame.box,
+        {.name = "window", .rect = {.size = kWindow}, .position = kWindowAt, .step = kRowStep});
+    out.list = list.content;
+    out.list->name = "questpanel";
+    auto* scroll = list.window->AddComponent<WeaponShopScroll>();
     scroll->strip = out.list;
+    scroll->scroll = list.scroll;
     scroll->rowStep = kRowStep;
+    scroll->rowHeight = kRow.y;
     scroll->windowHeight = kWindow.y;
     m.questslot = MakeRow;
     m.questpanel = out.list->ref();
