@@ -281,9 +281,10 @@ TEST(TextCache, ANumberInJapaneseTextIsNeverCutAcrossLines) {
         std::string joined;
         for (size_t i = 0; i < lines.size(); ++i) {
             ASSERT_FALSE(lines[i].empty()) << "wrap " << wrap;
-            if (i + 1 < lines.size())
+            if (i + 1 < lines.size()) {
                 EXPECT_FALSE(digit(lines[i].back()) && digit(lines[i + 1].front()))
                     << "wrap " << wrap << ": \"" << lines[i] << "\" / \"" << lines[i + 1] << "\"";
+            }
             joined += lines[i];
         }
         EXPECT_EQ(joined, text) << "wrap " << wrap;
