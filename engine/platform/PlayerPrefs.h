@@ -49,6 +49,10 @@ public:
     static void ReplaceTextEntries(std::span<const PrefsTextEntry> entries,
                                    std::span<const PrefsIntEntry> integers = {});
 
+    /// With `on`, every committed set is written to stderr once it is committed ("PREFS:
+    /// committed KEY = VALUE", flushed): what a test that kills the game checks the file against.
+    static void SetCommitLog(bool on);
+
     // --- durability ---
     /// Writes are committed at once and survive a killed game; Flush makes them survive a power
     /// loss too (a full checkpoint of the log into the file). For the moments that matter: a
