@@ -25,25 +25,39 @@ namespace fs = std::filesystem;
 
 using Values = std::map<std::string, std::string>;
 
-// Starts the game on `dir` and kills it after `ms`; the last value reported per key.
-Values RunAndKill(const fs::path& dir, int seed, int ms) {
-    const fs::path log = dir / "commits.log";
+// Runs the program with `args` (after --data-dir `dir`), its stderr to `log`; kills it after
+// `ms` unless it is negative (then waits for it). Returns the wait status.
+int Start(const fs::path& dir, const fs::path& log, std::vector<std::string> args, int ms) {
+    const std::string d = dir.string();
+    args.insert(args.begin(), {RUNBLADE_EXE, "--data-dir", d});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
-        const std::string d = dir.string(), s = std::to_string(seed);
         std::freopen(log.c_str(), "w", stderr);
         std::freopen("/dev/null", "w", stdout);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        execl(RUNBLADE_EXE, RUNBLADE_EXE, "--headless", "--autoplay", "--seconds", "100000",
-              "--seed", s.c_str(), "--data-dir", d.c_str(), "--log-commits",
-              static_cast<char*>(nullptr));
+        execv(RUNBLADE_EXE, argv.data());
         _exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    kill(pid, SIGKILL);
+    if (ms >= 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        kill(pid, SIGKILL);
+    }
     int status = 0;
     waitpid(pid, &status, 0);
+    return status;
+}
+
+// Starts the game on `dir` and kills it after `ms`; the last value reported per key.
+Values RunAndKill(const fs::path& dir, int seed, int ms) {
+    const fs::path log = dir / "commits.log";
+    const int status = Start(dir, log,
+                             {"--headless", "--autoplay", "--seconds", "100000", "--seed",
+                              std::to_string(seed), "--log-commits"},
+                             ms);
     EXPECT_TRUE(WIFSIGNALED(status)) << "the game ended before the kill: " << status;
     Values reported;
     std::ifstream in(log);
@@ -93,6 +107,16 @@ void KillLoop(int cycles) {
     long map = 0, stage = 0, sword = 0;
     for (int cycle = 0; cycle < cycles; ++cycle) {
         const int ms = std::uniform_int_distribution<int>(300, 2500)(rng);
+        if (cycle % 3 == 2) {
+            // A snapshot of the progress so far, its import killed part-way (or not at all):
+            // the next start, itself killed, restores it or finds the store as it was.
+            const fs::path snap = dir / "snapshot.json";
+            fs::remove(snap);
+            ASSERT_EQ(Start(dir, dir / "export.log", {"save", "export", snap.string()}, -1), 0);
+            const int importMs = std::uniform_int_distribution<int>(0, 60)(rng);
+            Start(dir, dir / "import.log", {"save", "import", snap.string()}, importMs);
+            ReadStore(dir);
+        }
         const Values reported = RunAndKill(dir, cycle, ms);
         const Values stored = ReadStore(dir);
         int missing = 0;
