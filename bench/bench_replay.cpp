@@ -10,6 +10,7 @@
 #include "bench/BenchScene.h"
 #include "bot/RunBot.h"
 #include "core/ReplayTaps.h"
+#include "engine/core/WorldHash.h"
 
 using namespace eng;
 
@@ -84,6 +85,29 @@ void BM_BotRecorded(benchmark::State& state) {
 void BM_ReplayPlayedBack(benchmark::State& state) {
     Report(state, Mode::Play);
 }
+// The recorder's own share, apart from the noise of whole runs: one world hash of the run in
+// full swing (taken every 600 frames), and one frame's record of step and input.
+void BM_WorldHashOfARun(benchmark::State& state) {
+    rb::bench::BenchScene scene("runblade-bench-replay", kSeed);
+    scene.Store();
+    scene.engine->LoadSceneNow("Game");
+    rb::RunBot::Install();
+    scene.host->Step(60 * 60);
+    for (auto _ : state) benchmark::DoNotOptimize(WorldHash(*scene.engine, IsBot));
+    state.counters["objects"] = static_cast<double>(scene.engine->objectCount());
+}
+BENCHMARK(BM_WorldHashOfARun)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordOneFrame(benchmark::State& state) {
+    rb::ReplayWriter writer;
+    std::string why;
+    writer.Open(ReplayPath(), {}, why);
+    std::vector<rb::ReplayEvent> none;
+    for (auto _ : state) writer.Frame(1.0 / 60, none);
+    writer.Finish(0, 0);
+}
+BENCHMARK(BM_RecordOneFrame);
+
 BENCHMARK(BM_BotPlain)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BotRecorded)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReplayPlayedBack)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -3,6 +3,7 @@
 #include <bit>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 
@@ -30,6 +31,18 @@ struct Fnv {
     }
 };
 
+// A component's kind by its type's name, hashed once per type (names are long, components many).
+uint64_t KindHash(const std::type_info& type) {
+    static std::unordered_map<const std::type_info*, uint64_t> cache;
+    auto [it, added] = cache.try_emplace(&type, 0);
+    if (added) {
+        Fnv f;
+        f.Text(type.name());
+        it->second = f.h;
+    }
+    return it->second;
+}
+
 void HashObject(Fnv& f, const GameObject& o, const std::function<bool(const GameObject&)>& skip) {
     if (skip && skip(o)) return;
     f.Text(o.name);
@@ -42,7 +55,7 @@ void HashObject(Fnv& f, const GameObject& o, const std::function<bool(const Game
     f.Float(t.localRotation);
     f.Number(o.components().size());
     for (const auto& c : o.components()) {
-        f.Text(typeid(*c).name());
+        f.Number(KindHash(typeid(*c)));
         f.Number(c->enabled() ? 1 : 0);
     }
     f.Number(t.children().size());
