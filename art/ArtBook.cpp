@@ -20,6 +20,7 @@
 #include "art/BackdropArt.h"
 #include "art/CostumeLook.h"
 #include "art/EffectArt.h"
+#include "art/FreeMemory.h"
 #include "art/GirlAnimations.h"
 #include "art/GirlCompositor.h"
 #include "art/GirlPainter.h"
@@ -121,12 +122,6 @@ bool KeepLargeBuffersMapped() {
 #endif
 }
 [[maybe_unused]] const bool g_largeBuffersMapped = KeepLargeBuffersMapped();
-
-void GiveBackFreeMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
 
 }  // namespace
 

@@ -30,10 +30,11 @@ void BuildStartScene() {
     WriteJson::CreatePersistent();
     // The texts next: the language is chosen (on the first launch) before anything shows a word.
     CreateGameObject("TranslationManager")->AddComponent<TranslationManager>();
-    SoundBook::Preload();  // the lobby and the run start their music without a pause
     SortingLayers::RegisterSortingLayers();
 
-    SceneParts::BuildStillView(kTitleMap);
+    SceneParts::BuildStillView(kTitleMap);  // paints the art
+    // After the art: the painting's canvases are gone before the music's mixes are made.
+    SoundBook::Preload();  // the lobby and the run start their music without a pause
 
     art::GirlRigDef look;
     look.name = "titleGirl";
