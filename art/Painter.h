@@ -105,8 +105,8 @@ public:
     // --- pixels ---
     /// Straight-alpha colour of a canvas pixel (a row of the band).
     eng::Color Get(int x, int y) const;
-    /// The canvas (a band: its rows) as RGBA8; fully transparent pixels next to visible ones take their neighbours'
-    /// colour, so linear filtering does not darken the edges.
+    /// The canvas (a band: its rows) as RGBA8; fully transparent pixels next to visible ones take
+    /// their neighbours' colour, so linear filtering does not darken the edges.
     eng::Image ToImage() const;
 
 private:

@@ -46,8 +46,8 @@ Picture Panel(int w, int h) {
         float m = 6;
         c.Draw(Box(m, m, c.w() - m, c.h() - m, 28), Ui(Hex(0x9a623c), 3.5f));
         c.Draw(Box(m + 14, m + 14, c.w() - m - 14, c.h() - m - 14, 18),
-               Style::Toon(Paint::Linear(Hex(0xfff6de), Hex(0xf6e2b8), {0, c.h()}, {0, 0}), 2.5f,
-                           4, 0));
+               Style::Toon(Paint::Linear(Hex(0xfff6de), Hex(0xf6e2b8), {0, c.h()}, {0, 0}), 2.5f, 4,
+                           0));
         Style inner = Style::Flat(Hex(0xe2c08a));
         c.Draw(Shape::Box({m + 26, m + 26}, {c.w() - m - 26, c.h() - m - 26}, 12)
                    .Subtract(Shape::Box({m + 29, m + 29}, {c.w() - m - 29, c.h() - m - 29}, 10)),

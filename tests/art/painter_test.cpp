@@ -169,8 +169,8 @@ TEST(Painter, APictureMadeBandByBandHasThePixelsOfOneWholeCanvas) {
     auto draw = [](art::ui::UiCanvas& c) {
         // Ends exactly on the first band edge: row 64 is transparent and bleeds from row 63.
         c.Draw(art::ui::Box(6, c.h() - 64, c.w() - 6, c.h() - 6, 28),
-               Style::Toon(art::Paint::Linear(kRed, Color{1, 1, 0.8f, 1}, {0, c.h()}, {0, 0}), 3,
-                           4, 2));
+               Style::Toon(art::Paint::Linear(kRed, Color{1, 1, 0.8f, 1}, {0, c.h()}, {0, 0}), 3, 4,
+                           2));
         c.Draw(Shape::Circle({60, c.h() - 128}, 30).Subtract(Shape::Circle({60, c.h() - 128}, 12)),
                Style::Inked(Color{0.1f, 0.8f, 0.3f, 1}, 2));
         c.Glow(Shape::Circle({150, 70}, 12), Color{1, 1, 1, 0.7f}, 20);
