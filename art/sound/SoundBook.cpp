@@ -85,6 +85,23 @@ void SoundBook::Preload() {
     art::GiveBackFreeMemory();  // the mixes' float buffers, freed on the other thread
 }
 
+void SoundBook::PreloadMeanwhile(std::function<void()> first) {
+    // The tables the thread reads are made here, before the future that waits for it at exit.
+    Recipes();
+    MusicNames();
+    EffectNames();
+    static std::mutex startMutex;
+    static std::future<void> preload;
+    std::lock_guard lock(startMutex);
+    if (preload.valid()) return;
+    preload = std::async(std::launch::async, [first = std::move(first)] {
+        if (first) first();
+        for (const std::string& n : MusicNames()) Get(n);
+        for (const std::string& n : EffectNames()) Get(n);
+        art::GiveBackFreeMemory();
+    });
+}
+
 const std::vector<std::string>& SoundBook::EffectNames() {
     using namespace SoundNames;
     static const std::vector<std::string> names = {AttSound,    AttSound01,    StepSound,
