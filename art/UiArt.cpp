@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "art/EffectArt.h"
@@ -16,7 +15,7 @@ using eng::Color;
 using eng::Vector2;
 using namespace ui;
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using eng::kPi;
 
 namespace ui {
 
