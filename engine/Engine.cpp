@@ -110,6 +110,13 @@ void Engine::MarkLive(Component& c) {
 void Engine::MarkNotLive(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
+    if (batchUnlink_) {
+        // A destroy batch sweeps the lists once at its end (SweepNotLive) instead of one erase
+        // per component, which made a scene unload quadratic.
+        sweepNeeded_ = true;
+        c.startQueued_ = false;
+        return;
+    }
     if (c.hooks_ & Component::kHookFixedUpdate) EraseInOrder(liveFixedUpdate_, c);
     if (c.hooks_ & Component::kHookUpdate) EraseInOrder(liveUpdate_, c);
     if (c.hooks_ & Component::kHookLateUpdate) EraseInOrder(liveLateUpdate_, c);
@@ -120,10 +127,24 @@ void Engine::MarkNotLive(Component& c) {
 }
 
 void Engine::InsertInOrder(std::vector<Component*>& list, Component& c) {
-    list.insert(
+    auto at =
         std::lower_bound(list.begin(), list.end(), c.order_,
-                         [](const Component* a, uint64_t order) { return a->order_ < order; }),
-        &c);
+                         [](const Component* a, uint64_t order) { return a->order_ < order; });
+    // Still there when it left during a destroy batch that has not swept yet.
+    if (at != list.end() && *at == &c) return;
+    list.insert(at, &c);
+}
+
+void Engine::SweepNotLive() {
+    if (!sweepNeeded_) return;
+    sweepNeeded_ = false;
+    const auto gone = [](const Component* c) { return !c->live_; };
+    std::erase_if(liveFixedUpdate_, gone);
+    std::erase_if(liveUpdate_, gone);
+    std::erase_if(liveLateUpdate_, gone);
+    // A component that left and came back within the batch may be queued twice: harmless, the
+    // start pass skips what has started.
+    std::erase_if(pendingStarts_, [](const Component* c) { return !c->live_ || !c->startQueued_; });
 }
 
 void Engine::EraseInOrder(std::vector<Component*>& list, Component& c) {
@@ -214,6 +235,19 @@ void Engine::RunDestroyHooks(const std::vector<GameObject*>& doomed, size_t from
 }
 
 void Engine::DestroyBatch(const std::vector<GameObject*>& batch) {
+    // Components leave the live lists in one sweep at the end, also when a hook throws past us.
+    struct Sweep {
+        Engine& e;
+        bool outer;
+        explicit Sweep(Engine& engine) : e(engine), outer(!engine.batchUnlink_) {
+            e.batchUnlink_ = true;
+        }
+        ~Sweep() {
+            if (!outer) return;
+            e.batchUnlink_ = false;
+            e.SweepNotLive();
+        }
+    } sweep{*this};
     // 1. Hooks of every object of the batch, one subtree after another.
     std::vector<GameObject*> doomed;
     for (GameObject* obj : batch) {

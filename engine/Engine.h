@@ -166,6 +166,10 @@ private:
     const std::vector<Component*>& PassList(const std::vector<Component*>& list);
     static void InsertInOrder(std::vector<Component*>& list, Component& c);
     static void EraseInOrder(std::vector<Component*>& list, Component& c);
+    /// Drops the components that left the live lists during a destroy batch (one pass each).
+    void SweepNotLive();
+    bool batchUnlink_ = false;  // inside a destroy batch: MarkNotLive leaves the sweep to its end
+    bool sweepNeeded_ = false;
     std::vector<GameObject*> destroyQueue_;
     std::map<std::string, SceneBuilder> builders_;
     std::string activeScene_;

@@ -29,6 +29,9 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     Entry& e = *entry;
     entries_.push_back(std::move(entry));
     ++owner.routineCount_;
+    e.nextOfOwner = owner.routines_;
+    if (owner.routines_) owner.routines_->prevOfOwner = &e;
+    owner.routines_ = &e;
     uint64_t id = e.id;
     Resume(e, currentFrame_);
     return RoutineHandle{Ended(id) ? 0 : id};
@@ -63,7 +66,16 @@ void RoutineScheduler::Finish(Entry& e) {
     if (e.handle) {
         e.handle.destroy();  // locals' destructors run here
         e.handle = nullptr;
-        if (!e.ownerAlive.expired()) --e.owner->routineCount_;
+        if (!e.ownerAlive.expired()) {
+            // A dead owner's list goes with it: nothing walks it any more.
+            --e.owner->routineCount_;
+            if (e.prevOfOwner)
+                e.prevOfOwner->nextOfOwner = e.nextOfOwner;
+            else
+                e.owner->routines_ = e.nextOfOwner;
+            if (e.nextOfOwner) e.nextOfOwner->prevOfOwner = e.prevOfOwner;
+        }
+        e.prevOfOwner = e.nextOfOwner = nullptr;
     }
     e.dead = true;
 }
@@ -87,15 +99,17 @@ void RoutineScheduler::Stop(RoutineHandle h) {
 
 void RoutineScheduler::StopAll(const Component& owner) {
     if (owner.routineCount_ == 0) return;  // the common case when a hierarchy is switched off
-    // Index loop: destroying a frame runs its locals' destructors, which may start routines.
-    for (size_t i = 0; i < entries_.size() && owner.routineCount_ > 0; ++i) {
-        Entry& e = *entries_[i];
-        if (e.owner == &owner && !e.dead) {
-            if (e.running)
-                e.dead = true;
-            else
-                Finish(e);
-        }
+    // Through the owner's own list. Destroying a frame runs its locals' destructors, which may
+    // start or stop routines: each round looks again from the list's head. A running routine
+    // (the one stopping its owner) stays listed, marked dead, until it suspends.
+    while (owner.routineCount_ > 0) {
+        Entry* e = owner.routines_;
+        while (e && e->dead) e = e->nextOfOwner;
+        if (!e) break;
+        if (e->running)
+            e->dead = true;
+        else
+            Finish(*e);
     }
 }
 

@@ -12,6 +12,22 @@
 
 namespace eng {
 
+namespace detail {
+/// One running routine, as the scheduler keeps it; also linked into its owner's list, so ending
+/// an owner's routines costs what it owns, not what runs in the whole scene.
+struct RoutineEntry {
+    uint64_t id;
+    Routine::Handle handle;
+    Component* owner;
+    std::weak_ptr<const char> ownerAlive;
+    uint64_t suspendedFrame;  // frame in which it last suspended
+    bool dead = false;
+    bool running = false;
+    RoutineEntry* prevOfOwner = nullptr;  // the owner's list (Component::routines_)
+    RoutineEntry* nextOfOwner = nullptr;
+};
+}  // namespace detail
+
 class RoutineScheduler {
 public:
     RoutineScheduler() = default;
@@ -42,15 +58,7 @@ public:
     std::function<void(const std::exception&)> onError;
 
 private:
-    struct Entry {
-        uint64_t id;
-        Routine::Handle handle;
-        Component* owner;
-        std::weak_ptr<const char> ownerAlive;
-        uint64_t suspendedFrame;  // frame in which it last suspended
-        bool dead = false;
-        bool running = false;
-    };
+    using Entry = detail::RoutineEntry;
     void Resume(Entry& e, uint64_t frame);
     void Finish(Entry& e);
     void Compact();
