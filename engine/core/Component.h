@@ -93,8 +93,8 @@ private:
     uint64_t order_ = 0;          // when it was added: the engine's hook order
     int routineCount_ = 0;        // routines of this component not yet finished (scheduler's)
     detail::RoutineEntry* routines_ = nullptr;  // the scheduler's list of them, newest first
-    uint8_t hooks_ = kHookAll;    // set by GameObject::AddComponent from the class
-    bool startQueued_ = false;    // in the engine's list of pending Starts
+    uint8_t hooks_ = kHookAll;                  // set by GameObject::AddComponent from the class
+    bool startQueued_ = false;                  // in the engine's list of pending Starts
     mutable std::string typeName_;
 };
 
