@@ -86,6 +86,9 @@ struct RunValues {
     // The deadzone below the ground, for whatever drops out of the world.
     Vector2 deadzoneSize{240, 2};
     float deadzoneY = -10;
+    // Both strips catch up with her once she is this far off their middle (world units), so
+    // they stand still between those moves; each reaches far beyond it on either side.
+    float stripSlack = 4;
 };
 
 constexpr RunValues kRun{};
@@ -186,7 +189,7 @@ Girl BuildGirl(const RunValues& v, GameObject* camera) {
 
 // A trigger strip that travels with the girl along x.
 GameObject* BuildStrip(const char* name, const char* tag, int layer, Vector2 size, float centreY,
-                       GameObject* girl) {
+                       float slack, GameObject* girl) {
     GameObject* strip = CreateGameObject(name);
     strip->tag = tag;
     strip->layer = layer;
@@ -194,6 +197,7 @@ GameObject* BuildStrip(const char* name, const char* tag, int layer, Vector2 siz
     strip->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = size, .isTrigger = true});
     auto* follow = strip->AddComponent<FollowTarget>();
     follow->target = girl->ref();
+    follow->slackX = slack;
     return strip;
 }
 
@@ -239,8 +243,9 @@ void BuildGround(const RunValues& v, GameObject* girl) {
     spawner->platformYMax = v.platformTopMax;
 
     BuildStrip("groundLanding", PlayerController::kGroundTag, Layers::kLanding, v.landingSize,
-               v.groundY - v.landingBelow + v.landingSize.y / 2, girl);
-    BuildStrip("deadzone", "deadzone", Layers::kDefault, v.deadzoneSize, v.deadzoneY, girl);
+               v.groundY - v.landingBelow + v.landingSize.y / 2, v.stripSlack, girl);
+    BuildStrip("deadzone", "deadzone", Layers::kDefault, v.deadzoneSize, v.deadzoneY,
+               v.stripSlack, girl);
 }
 
 // The run's screen: the carrot gauge and the speed-up button.

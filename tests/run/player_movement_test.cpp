@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/ObjectPooler.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
+#include "run/FollowTarget.h"
 #include "run/GroundSpawner.h"
 #include "run/JumpPass.h"
 #include "scenes/SceneFixture.h"
@@ -620,8 +622,14 @@ TEST_F(RunScene, GroundIsLaidAheadOfHerAndGivenBackBehind) {
         EXPECT_GE(top, 11.0f);
         EXPECT_LE(top, 13.0f);
     }
-    EXPECT_FLOAT_EQ(engine->Find("deadzone")->transform().position().x, x);
-    EXPECT_FLOAT_EQ(engine->Find("groundLanding")->transform().position().x, x);
+    // They catch up in moves of at least their slack, so they keep still in between.
+    for (const char* strip : {"deadzone", "groundLanding"}) {
+        GameObject* obj = engine->Find(strip);
+        ASSERT_NE(obj, nullptr) << strip;
+        const float slack = obj->GetComponent<FollowTarget>()->slackX;
+        EXPECT_GT(slack, 0) << strip;
+        EXPECT_LE(std::fabs(obj->transform().position().x - x), slack) << strip;
+    }
 }
 
 }  // namespace
