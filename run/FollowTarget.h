@@ -19,7 +19,7 @@ public:
     /// trigger strip keeps still between those moves, so the physics world does not place its
     /// shape anew every frame.
     float slackX = 0;
-    bool followY = false;              ///< follow the target's y (see below); else y stays put
+    bool followY = false;  ///< follow the target's y (see below); else y stays put
     /// With followY: y = offset.y + groundY + max(0, target's y - groundY - verticalSlack), so the
     /// target rises `verticalSlack` world units above `groundY` before the follower moves up.
     float groundY = 0;

@@ -244,8 +244,8 @@ void BuildGround(const RunValues& v, GameObject* girl) {
 
     BuildStrip("groundLanding", PlayerController::kGroundTag, Layers::kLanding, v.landingSize,
                v.groundY - v.landingBelow + v.landingSize.y / 2, v.stripSlack, girl);
-    BuildStrip("deadzone", "deadzone", Layers::kDefault, v.deadzoneSize, v.deadzoneY,
-               v.stripSlack, girl);
+    BuildStrip("deadzone", "deadzone", Layers::kDefault, v.deadzoneSize, v.deadzoneY, v.stripSlack,
+               girl);
 }
 
 // The run's screen: the carrot gauge and the speed-up button.
