@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -66,6 +67,9 @@ public:
         double tendSeconds = 40;  ///< longest time spent on the swords and the shop per lobby visit
     };
     Def def;
+
+    RunBot();
+    ~RunBot() override;
 
     /// The bot's figures so far.
     const RunReport& report() const { return report_; }
@@ -145,6 +149,7 @@ private:
         JumpChoice choice;
     } plan_;
     double now_ = 0;  // game seconds played
+    std::unique_ptr<Forecast> forecast_;  // refilled each frame (its lists keep their room)
     // A button seen on screen, and since when.
     eng::Ref<eng::GameObject> waitingButton_;
     double waitingSince_ = 0;
