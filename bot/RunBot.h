@@ -148,7 +148,7 @@ private:
         bool found = false;
         JumpChoice choice;
     } plan_;
-    double now_ = 0;  // game seconds played
+    double now_ = 0;                      // game seconds played
     std::unique_ptr<Forecast> forecast_;  // refilled each frame (its lists keep their room)
     // A button seen on screen, and since when.
     eng::Ref<eng::GameObject> waitingButton_;

@@ -109,8 +109,8 @@ struct RunBot::Forecast {
     // hazard boxes level with her box, and the platform tops under her feet, as Prepare found
     // them; a jump only asks which of those her height meets.
     struct Step {
-        float t = 0;  // seconds from now
-        float x = 0;  // the middle of her feet
+        float t = 0;                              // seconds from now
+        float x = 0;                              // the middle of her feet
         uint32_t hazardsFrom = 0, hazardsTo = 0;  // in stepHazards
         uint32_t topsFrom = 0, topsTo = 0;        // in stepTops
         // Without a jump, as the step begins: her feet's height, her speed, her jumps.
