@@ -138,11 +138,13 @@ struct RunBot::Forecast {
         return best;
     }
 
-    // Fills the steps from the hazards and platforms read.
+    // Fills the steps from the hazards and platforms read (none are needed without a hazard).
     void Prepare() {
         steps.clear();
         stepHazards.clear();
         stepTops.clear();
+        noJumpTouch = 0;
+        if (hazards.empty()) return;
         const float x0 = box.x + box.w / 2;
         for (float t = 0; t <= kHorizon; t += kStep) {
             Step s;
@@ -207,6 +209,8 @@ struct RunBot::Forecast {
         const float lastJump =
             std::max(first < kNever ? first : 0.0f, second < kNever ? second : 0.0f);
         if (landed) *landed = kNever;
+        // Nothing to touch; when she lands is asked only of a forecast with hazards.
+        if (hazards.empty()) return kNever;
         // Before the first jump she runs as without one.
         const float firstJump = std::min(first, second);
         size_t k = 0;

@@ -171,6 +171,7 @@ private:
     bool batchUnlink_ = false;  // inside a destroy batch: MarkNotLive leaves the sweep to its end
     bool sweepNeeded_ = false;
     std::vector<GameObject*> destroyQueue_;
+    std::vector<Transform*> activationKids_;  // GameObject::PropagateActivation's shared stack
     std::map<std::string, SceneBuilder> builders_;
     std::string activeScene_;
     std::string pendingScene_;

@@ -24,8 +24,14 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-    auto entry = std::make_unique<Entry>(
-        Entry{nextId_++, routine.Release(), &owner, owner.aliveToken(), currentFrame_});
+    std::unique_ptr<Entry> entry;
+    if (spare_.empty()) {
+        entry = std::make_unique<Entry>();
+    } else {
+        entry = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    *entry = Entry{nextId_++, routine.Release(), &owner, owner.aliveToken(), currentFrame_};
     Entry& e = *entry;
     entries_.push_back(std::move(entry));
     ++owner.routineCount_;
@@ -180,7 +186,18 @@ void RoutineScheduler::ResumeEndOfFrame(uint64_t frame) {
 }
 
 void RoutineScheduler::Compact() {
-    std::erase_if(entries_, [](const auto& e) { return e->dead; });
+    // Ended entries are kept for the next routines (a few hundred at most).
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (!entries_[i]->dead) {
+            if (kept != i) entries_[kept] = std::move(entries_[i]);
+            ++kept;
+        } else if (spare_.size() < kMaxSpare) {
+            entries_[i]->ownerAlive.reset();
+            spare_.push_back(std::move(entries_[i]));
+        }
+    }
+    entries_.resize(kept);
 }
 
 void RoutineScheduler::Clear() {
@@ -189,6 +206,43 @@ void RoutineScheduler::Clear() {
 }
 
 namespace detail {
+
+namespace {
+// Free frames by size class (multiples of kFrameGrain up to kFrameClasses of them), each list
+// linked through the frames themselves; the memory stays reachable from here until exit.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 16;
+struct FreeFrame {
+    FreeFrame* next;
+};
+thread_local FreeFrame* t_freeFrames[kFrameClasses] = {};
+
+std::size_t FrameClass(std::size_t bytes) {
+    return (bytes + kFrameGrain - 1) / kFrameGrain - 1;
+}
+}  // namespace
+
+void* AllocateRoutineFrame(std::size_t bytes) {
+    const std::size_t c = FrameClass(bytes);
+    if (c >= kFrameClasses) return ::operator new(bytes);
+    if (FreeFrame* f = t_freeFrames[c]) {
+        t_freeFrames[c] = f->next;
+        return f;
+    }
+    return ::operator new((c + 1) * kFrameGrain);
+}
+
+void FreeRoutineFrame(void* frame, std::size_t bytes) noexcept {
+    const std::size_t c = FrameClass(bytes);
+    if (c >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = t_freeFrames[c];
+    t_freeFrames[c] = f;
+}
+
 bool RoutineEnded(uint64_t id) {
     return id == 0 || !Engine::Current().routines().IsRunning(RoutineHandle{id});
 }

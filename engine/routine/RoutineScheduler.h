@@ -66,6 +66,8 @@ private:
     Entry* FindEntry(uint64_t id) const;
 
     std::vector<std::unique_ptr<Entry>> entries_;  // in the order started, so ids ascend
+    std::vector<std::unique_ptr<Entry>> spare_;    // ended entries, reused by Start
+    static constexpr size_t kMaxSpare = 256;
     uint64_t nextId_ = 1;
     int depth_ = 0;  // nesting of resumes; compaction waits until the outermost returns
     uint64_t currentFrame_ = 0;
