@@ -1,6 +1,7 @@
 #include "scenes/GameScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/ArtBook.h"
 #include "art/GirlRig.h"
@@ -208,8 +209,10 @@ GroundPieceDef WithMap(GroundPieceDef def, int map) {
 }
 
 void BuildGround(const RunValues& v, GameObject* girl) {
-    GroundPieceDef pieces{
-        .map = kMap, .tileDepth = art::kGroundTileDepth, .platformThickness = art::kPlatformHeight};
+    GroundPieceDef pieces{.map = kMap,
+                          .tileDepth = art::kGroundTileDepth,
+                          .tileBoxes = false,
+                          .platformThickness = art::kPlatformHeight};
 
     GameObject* tiles = CreateGameObject("groundTiles");
     auto* tilePool = tiles->AddComponent<ObjectPooler>();
@@ -241,6 +244,11 @@ void BuildGround(const RunValues& v, GameObject* girl) {
     spawner->platformGapMax = v.platformGapMax;
     spawner->platformYMin = v.platformTopMin;
     spawner->platformYMax = v.platformTopMax;
+    // The most tiles ever laid at once: the window from behind her to ahead of her, and one
+    // begun at each end.
+    const int rowTiles =
+        static_cast<int>(std::ceil((v.groundAhead + v.groundBehind) / GroundTileWidth())) + 1;
+    spawner->groundBody = MakeGroundBody(rowTiles, pieces)->ref();
 
     BuildStrip("groundLanding", PlayerController::kGroundTag, Layers::kLanding, v.landingSize,
                v.groundY - v.landingBelow + v.landingSize.y / 2, v.stripSlack, girl);
