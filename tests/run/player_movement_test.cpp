@@ -615,6 +615,16 @@ TEST_F(RunScene, GroundIsLaidAheadOfHerAndGivenBackBehind) {
         static_cast<size_t>((spawner->ahead + spawner->behind) / spawner->tileWidth) + 2;
     EXPECT_LE(spawner->groundTiles->pooledObjects.size(), window) << "tiles are reused";
 
+    // One solid box lies under the whole row, from its first tile on: she and the monsters
+    // stand on it.
+    GameObject* body = spawner->groundBody.Get();
+    ASSERT_NE(body, nullptr);
+    const Rect solid = body->GetComponent<BoxCollider2D>()->bounds();
+    EXPECT_FLOAT_EQ(solid.x, left);
+    EXPECT_GE(solid.x + solid.w, right);
+    EXPECT_NEAR(solid.y + solid.h, 3.0f, 1e-4f);
+    EXPECT_EQ(spawner->liveTiles.front()->GetComponent<BoxCollider2D>(), nullptr);
+
     // Platforms were scattered at the design heights, and the strips came along.
     EXPECT_FALSE(spawner->livePlatforms.empty());
     for (const auto& ref : spawner->livePlatforms) {
