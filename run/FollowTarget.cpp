@@ -7,6 +7,14 @@ namespace rb {
 
 using namespace eng;
 
+FollowTarget::FollowTarget(const Def& def)
+    : offset(def.offset),
+      followX(def.followX),
+      slackX(def.slackX),
+      followY(def.followY),
+      groundY(def.groundY),
+      verticalSlack(def.verticalSlack) {}
+
 void FollowTarget::Start() {
     Follow();
 }
