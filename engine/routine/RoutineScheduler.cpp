@@ -222,9 +222,23 @@ std::size_t FrameClass(std::size_t bytes) {
 }
 }  // namespace
 
+// Under AddressSanitizer every frame takes the heap, so that a frame used after its end is caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define ENG_ROUTINE_FRAMES_FROM_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENG_ROUTINE_FRAMES_FROM_HEAP 1
+#endif
+#endif
+#ifdef ENG_ROUTINE_FRAMES_FROM_HEAP
+constexpr bool kReuseFrames = false;
+#else
+constexpr bool kReuseFrames = true;
+#endif
+
 void* AllocateRoutineFrame(std::size_t bytes) {
     const std::size_t c = FrameClass(bytes);
-    if (c >= kFrameClasses) return ::operator new(bytes);
+    if (!kReuseFrames || c >= kFrameClasses) return ::operator new(bytes);
     if (FreeFrame* f = t_freeFrames[c]) {
         t_freeFrames[c] = f->next;
         return f;
@@ -234,7 +248,7 @@ void* AllocateRoutineFrame(std::size_t bytes) {
 
 void FreeRoutineFrame(void* frame, std::size_t bytes) noexcept {
     const std::size_t c = FrameClass(bytes);
-    if (c >= kFrameClasses) {
+    if (!kReuseFrames || c >= kFrameClasses) {
         ::operator delete(frame);
         return;
     }
