@@ -196,16 +196,20 @@ void Engine::RunDestroys() {
     // Destroying may queue more destroys (OnDestroy hooks); loop until quiet. Dead objects keep
     // their memory until Compact, so the raw pointers of the queue stay readable meanwhile.
     while (!destroyQueue_.empty()) {
-        std::vector<GameObject*> batch;
+        // The queue and the batch trade places, each keeping its room (nothing calls this from
+        // inside a batch: the hooks only queue).
+        std::vector<GameObject*>& batch = destroyBatch_;
         batch.swap(destroyQueue_);
         DestroyBatch(batch);
+        batch.clear();
     }
     if (compactNeeded_) Compact();
 }
 
 void Engine::CollectDoomed(GameObject* root, std::vector<GameObject*>& doomed) {
     // Depth-first in sibling order: a parent's hooks run before its children's.
-    std::vector<Transform*> stack{&root->transform_};
+    std::vector<Transform*>& stack = collectStack_;
+    stack.assign(1, &root->transform_);
     while (!stack.empty()) {
         GameObject& o = stack.back()->owner_;
         stack.pop_back();
@@ -249,7 +253,8 @@ void Engine::DestroyBatch(const std::vector<GameObject*>& batch) {
         }
     } sweep{*this};
     // 1. Hooks of every object of the batch, one subtree after another.
-    std::vector<GameObject*> doomed;
+    std::vector<GameObject*>& doomed = doomed_;
+    doomed.clear();
     for (GameObject* obj : batch) {
         if (obj->dying_ || !obj->alive_) continue;  // already gone with its parent
         const size_t first = doomed.size();
@@ -268,7 +273,8 @@ void Engine::DestroyBatch(const std::vector<GameObject*>& batch) {
     // 3. Unlink from the survivors: one pass over the roots and over each surviving parent's
     //    children, whatever the number of objects (a scene unload is one batch).
     bool rootsChanged = false;
-    std::vector<Transform*> parents;
+    std::vector<Transform*>& parents = parents_;
+    parents.clear();
     for (GameObject* o : doomed) {
         Transform* p = o->transform_.parent_;
         if (!p)

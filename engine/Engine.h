@@ -171,6 +171,11 @@ private:
     bool batchUnlink_ = false;  // inside a destroy batch: MarkNotLive leaves the sweep to its end
     bool sweepNeeded_ = false;
     std::vector<GameObject*> destroyQueue_;
+    // A destroy's working lists, kept so that a frame's destroys allocate nothing.
+    std::vector<GameObject*> destroyBatch_;
+    std::vector<GameObject*> doomed_;
+    std::vector<Transform*> parents_;
+    std::vector<Transform*> collectStack_;
     std::vector<Transform*> activationKids_;  // GameObject::PropagateActivation's shared stack
     std::map<std::string, SceneBuilder> builders_;
     std::string activeScene_;
