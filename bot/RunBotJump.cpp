@@ -14,6 +14,7 @@
 #include "bot/RunBot.h"
 #include "bot/RunBotParts.h"
 #include "core/ObjectPooler.h"
+#include "core/Tags.h"
 #include "economy/GoldManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -244,7 +245,7 @@ RunBot::~RunBot() = default;
 bool RunBot::ReadForecast(EnemyManager& stage, PlayerController& girl, Forecast& f) {
     BoxCollider2D* items = nullptr;
     for (Transform* child : girl.transform().children())
-        if (child->gameObject().CompareTag(ItemHitBox::kTag))
+        if (child->gameObject().CompareTag(Tags::ItemHitbox))
             items = child->gameObject().GetComponent<BoxCollider2D>();
     if (!items || !items->enabled()) return false;
     f.Clear();

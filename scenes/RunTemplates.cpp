@@ -4,11 +4,12 @@
 #include <string>
 
 #include "art/ArtBook.h"
+#include "core/PhysicsLayers.h"
+#include "core/Tags.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/JumpPass.h"
 #include "run/PlayerController.h"
-#include "scenes/SceneLayers.h"
 #include "scenes/SortingLayers.h"
 
 namespace rb {
@@ -32,7 +33,7 @@ GameObject* AddTrigger(Transform* parent, const char* name, const char* tag, Vec
                        Vector2 size) {
     GameObject* obj = CreateGameObject(name, parent);
     obj->tag = tag;
-    obj->layer = Layers::kLanding;
+    obj->layer = PhysicsLayers::kLanding;
     obj->transform().localPosition = {centre.x, centre.y, 0};
     obj->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = size, .isTrigger = true});
     return obj;
@@ -52,8 +53,8 @@ GameObject* MakeGroundTile(Transform* parent, const GroundPieceDef& def) {
     const art::ArtBook& book = art::ArtBook::Get();
     const float width = book.groundTileWidth();
     GameObject* tile = CreateGameObject("groundTile", parent);
-    tile->tag = PlayerController::kGroundTag;
-    tile->layer = Layers::kGround;
+    tile->tag = Tags::Ground;
+    tile->layer = PhysicsLayers::kGround;
     if (def.tileBoxes)
         tile->AddComponent<BoxCollider2D>(
             BoxCollider2D::Def{.size = {width, def.tileDepth}, .offset = {0, -def.tileDepth / 2}});
@@ -64,8 +65,8 @@ GameObject* MakeGroundTile(Transform* parent, const GroundPieceDef& def) {
 GameObject* MakeGroundBody(int tiles, const GroundPieceDef& def) {
     const float width = GroundTileWidth() * static_cast<float>(std::max(tiles, 1));
     GameObject* body = CreateGameObject("groundBody");
-    body->tag = PlayerController::kGroundTag;
-    body->layer = Layers::kGround;
+    body->tag = Tags::Ground;
+    body->layer = PhysicsLayers::kGround;
     body->AddComponent<BoxCollider2D>(BoxCollider2D::Def{
         .size = {width, def.tileDepth}, .offset = {width / 2, -def.tileDepth / 2}});
     return body;
@@ -85,8 +86,8 @@ GameObject* MakePlatform(Transform* parent, const GroundPieceDef& def) {
     const float top = def.platformThickness / 2;
 
     GameObject* platform = CreateGameObject("platform", parent);
-    platform->tag = PlayerController::kPlatformTag;
-    platform->layer = Layers::kGround;
+    platform->tag = Tags::JumpGround;
+    platform->layer = PhysicsLayers::kGround;
     platform->AddComponent<BoxCollider2D>(
         BoxCollider2D::Def{.size = {width, def.platformThickness}});
     platform->AddComponent<JumpPass>();
@@ -96,10 +97,10 @@ GameObject* MakePlatform(Transform* parent, const GroundPieceDef& def) {
         AddArt(&platform->transform(), sprite, {-width / 2 + piece * static_cast<float>(i), top},
                1);
 
-    AddTrigger(&platform->transform(), "landing", PlayerController::kPlatformTag, {0, top},
+    AddTrigger(&platform->transform(), "landing", Tags::JumpGround, {0, top},
                {width, 2 * def.landingHalf});
     const float edgeBottom = top - def.fallingBelow, edgeTop = top + def.fallingAbove;
-    AddTrigger(&platform->transform(), "fallingEdge", PlayerController::kFallingTag,
+    AddTrigger(&platform->transform(), "fallingEdge", Tags::Falling,
                {width / 2 + def.fallingGap + def.fallingWidth / 2, (edgeBottom + edgeTop) / 2},
                {def.fallingWidth, edgeTop - edgeBottom});
     return platform;
