@@ -10,6 +10,7 @@
 //   t <step>                     the time step of the frames that follow (hex float, exact)
 //   e p <d|m|u> <x> <y> <0|1>    a pointer event for the next frame (position, from a key)
 //   e k <key> <0|1>              a key for the next frame (down)
+//   e w <x> <y>                  the wheel's notches in the next frame
 //   e a <0|1>                    a focus change before the next frame (lost)
 //   f <count>                    that many frames; the events above belong to the first
 //   h <frames> <hash>            the world hash after that many frames (hex)
@@ -190,6 +191,10 @@ void ReplayWriter::Frame(double step, const std::vector<ReplayEvent>& events) {
             case ReplayEvent::Kind::Pause:
                 n = std::fprintf(file_, "e a %d\n", e.down ? 1 : 0);
                 break;
+            case ReplayEvent::Kind::Wheel:
+                n = std::fprintf(file_, "e w %s %s\n", Hex(e.pointer.position.x).c_str(),
+                                 Hex(e.pointer.position.y).c_str());
+                break;
         }
         if (n < 0) failed_ = true;
     }
@@ -351,6 +356,13 @@ std::optional<Replay> ReadReplay(const std::string& path, const std::string& exp
                 e.key = static_cast<eng::Key>(key);
                 if (!Whole(f[3], flag)) return bad("key flag");
                 e.down = flag == 1;
+            } else if (f[1] == "w" && f.size() == 4) {
+                e.kind = ReplayEvent::Kind::Wheel;
+                double x = 0, y = 0;
+                if (!Real(f[2], x) || !Real(f[3], y) || std::abs(x) > kMaxCoordinate ||
+                    std::abs(y) > kMaxCoordinate)
+                    return bad("wheel notches");
+                e.pointer.position = {static_cast<float>(x), static_cast<float>(y)};
             } else if (f[1] == "a" && f.size() == 3) {
                 e.kind = ReplayEvent::Kind::Pause;
                 if (!Whole(f[2], flag)) return bad("focus flag");

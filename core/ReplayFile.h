@@ -21,9 +21,10 @@ namespace rb {
 
 inline constexpr uint32_t kReplayCheckEvery = 600;  ///< frames between two world hashes
 
-/// One input event of a frame: a pointer event, a key going down or up, or a focus change.
+/// One input event of a frame: a pointer event, a key going down or up, the wheel's notches
+/// (in `pointer.position`), or a focus change.
 struct ReplayEvent {
-    enum class Kind : uint8_t { Pointer, Key, Pause } kind = Kind::Pointer;
+    enum class Kind : uint8_t { Pointer, Key, Pause, Wheel } kind = Kind::Pointer;
     eng::PointerEvent pointer{eng::PointerEvent::Type::Down, {}, false};
     eng::Key key = eng::Key::Space;
     bool down = false;  ///< Key: pressed; Pause: the game lost focus

@@ -46,6 +46,12 @@ void ReplayRecorder::BeforeFrame(eng::Engine& engine, double& realSeconds) {
         e.down = down;
         frameEvents_.push_back(e);
     }
+    if (const eng::Vector2 wheel = input.queuedWheel(); wheel.x != 0 || wheel.y != 0) {
+        ReplayEvent e;
+        e.kind = ReplayEvent::Kind::Wheel;
+        e.pointer.position = wheel;
+        frameEvents_.push_back(e);
+    }
     writer_.Frame(realSeconds, frameEvents_);
     frameEvents_.clear();
 }
@@ -79,6 +85,7 @@ void ReplayPlayer::BeforeFrame(eng::Engine& engine, double& realSeconds) {
     eng::Input& input = engine.input();
     input.queuedPointers().clear();
     input.queuedKeys().clear();
+    input.queuedWheel() = {};
     if (finished()) return;  // a window may draw a frame more before it closes
     realSeconds = replay_.steps[played_];
     const auto& events = replay_.events;
@@ -90,6 +97,9 @@ void ReplayPlayer::BeforeFrame(eng::Engine& engine, double& realSeconds) {
                 break;
             case ReplayEvent::Kind::Key:
                 input.QueueKey(e.key, e.down);
+                break;
+            case ReplayEvent::Kind::Wheel:
+                input.QueueWheel(e.pointer.position);
                 break;
             case ReplayEvent::Kind::Pause:
                 delivering_ = true;

@@ -128,7 +128,10 @@ std::string SmallReplay(const fs::path& file) {
     focus.kind = ReplayEvent::Kind::Pause;
     focus.down = true;
     w.Frame(1.0 / 60, {});
-    w.Frame(1.0 / 60, {tap, key});
+    ReplayEvent wheel;
+    wheel.kind = ReplayEvent::Kind::Wheel;
+    wheel.pointer.position = {0, -2.5f};
+    w.Frame(1.0 / 60, {tap, key, wheel});
     w.Frame(0.0171, {focus});
     w.Frame(0.0171, {});
     w.Checkpoint(4, 0xfeedbeef12345678ull);
@@ -149,12 +152,14 @@ TEST(ReplayFile, WhatIsWrittenIsReadBackExactly) {
     EXPECT_EQ(std::get<std::string>(r->header.entries[0].second), "12 %\n\x01\xc3\xa9");
     EXPECT_EQ(std::get<int32_t>(r->header.entries[1].second), -3);
     EXPECT_EQ(r->steps, (std::vector<double>{1.0 / 60, 1.0 / 60, 0.0171, 0.0171, 1.0 / 60}));
-    ASSERT_EQ(r->events.size(), 3u);
+    ASSERT_EQ(r->events.size(), 4u);
     EXPECT_EQ(r->events[0].first, 1u);
     EXPECT_EQ(r->events[0].second.pointer.position.x, 640.0f);
     EXPECT_EQ(r->events[1].second.key, eng::Key::Escape);
-    EXPECT_EQ(r->events[2].first, 2u);
-    EXPECT_EQ(r->events[2].second.kind, ReplayEvent::Kind::Pause);
+    EXPECT_EQ(r->events[2].second.kind, ReplayEvent::Kind::Wheel);
+    EXPECT_EQ(r->events[2].second.pointer.position.y, -2.5f);
+    EXPECT_EQ(r->events[3].first, 2u);
+    EXPECT_EQ(r->events[3].second.kind, ReplayEvent::Kind::Pause);
     EXPECT_EQ(r->checkpoints,
               (std::vector<std::pair<uint32_t, uint64_t>>{{4, 0xfeedbeef12345678ull}}));
     EXPECT_EQ(r->finalWorld, 0xabcu);
@@ -194,6 +199,7 @@ TEST(ReplayFile, ForeignOrDamagedReplaysAreRefused) {
         {replace("e k 5 1", "e k 5 2"), "a flag that is not 0 or 1"},
         {replace("e p d 1.4p+9", "e p d 1p+100"), "a pointer far off the screen"},
         {replace("e p d", "e p x"), "an unknown pointer event"},
+        {replace("e w 0p+0 -1.4p+1", "e w 0p+0 inf"), "endless wheel notches"},
         {replace("\"Gold", "\"Go%zzld"), "a bad escape"},
         {replace("entry i \"Stage", "entry i \"Aaa"), "entries out of order"},
         {replace("entry i \"Stage -3", "entry i \"Stage 99999999999"), "an integer too large"},
