@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <random>
 #include <sstream>
 
 #include "StoreFixture.h"
@@ -59,6 +61,65 @@ TEST_F(SaveTransferFixture, ExportImportAndStartRestoreEveryValue) {
     EXPECT_EQ(store->GetBigInt(SaveKeys::ItemSlot(3)), 12);
     EXPECT_EQ(store->GetBigInt(SaveKeys::TutoNum), 0);
     EXPECT_EQ(store->CloudSaveJsonDB() + "\n", exported);
+}
+
+// Snapshots as a player or another tool may write them: values as decimal text or as bare
+// integer literals of 1 to 200 digits, mixed at random. Whatever the mix, the store restored at
+// the next start holds exactly the snapshot's pairs, each under its own key.
+TEST_F(SaveTransferFixture, AnyMixOfTextAndLongIntegerLiteralsIsRestoredPairByPair) {
+    std::mt19937 random(20270101);
+    auto digits = [&](size_t n) {
+        std::string text(1, static_cast<char>('1' + random() % 9));
+        while (text.size() < n) text += static_cast<char>('0' + random() % 10);
+        return text;
+    };
+    // The case that went wrong: a 20-digit literal, then one of 41 or more.
+    const std::string reported =
+        R"({"keys":["Gold","sapphire","stageLevel"],"values":[18446744073709551616,)" +
+        std::string(45, '7') + ",5]}";
+    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> docs;
+    docs.push_back({reported,
+                    {{"Gold", "18446744073709551616"},
+                     {"sapphire", std::string(45, '7')},
+                     {"stageLevel", "5"}}});
+    for (int round = 0; round < 40; ++round) {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        std::string keys, values;
+        const int n = 1 + static_cast<int>(random() % 12);
+        for (int i = 0; i < n; ++i) {
+            // Lengths cluster around the reader's boundaries (19, 20, 40, 41 digits).
+            static const size_t kLengths[] = {1, 2, 19, 20, 21, 39, 40, 41, 42, 100, 200};
+            const size_t length =
+                random() % 2 ? kLengths[random() % std::size(kLengths)] : 1 + random() % 200;
+            std::string value = length == 1 && random() % 4 == 0 ? "0" : digits(length);
+            if (random() % 5 == 0 && value != "0") value = "-" + value;
+            const std::string key = "key" + std::to_string(round) + "_" + std::to_string(i);
+            if (i > 0) {
+                keys += ',';
+                values += ',';
+            }
+            keys += '"' + key + '"';
+            values += random() % 2 ? value : '"' + value + '"';
+            pairs.emplace_back(key, value);
+        }
+        docs.push_back({R"({"keys":[)" + keys + R"(],"values":[)" + values + "]}", pairs});
+    }
+    CloseGame();
+    for (const auto& [document, pairs] : docs) {
+        const std::string file = dir + "snapshot.json";
+        ASSERT_TRUE(WriteFileTextAtomic(file, document));
+        ASSERT_EQ(ImportSave(dir, file, {}, out, err), 0) << err.str() << document;
+        OpenGame();
+        CreateStore();
+        const auto restored = WriteJson::ReadSavedEntries();
+        std::map<std::string, std::string> got;
+        for (const auto& [key, value] : restored) got[key] = ToDecimalText(value);
+        ASSERT_EQ(got.size(), pairs.size()) << document;
+        for (const auto& [key, value] : pairs)
+            EXPECT_EQ(got[key], value) << key << " in " << document;
+        CloseGame();
+    }
+    OpenGame();
 }
 
 TEST_F(SaveTransferFixture, ShowListsEveryKeyAndValue) {
