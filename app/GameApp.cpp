@@ -3,11 +3,15 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/SaveCommands.h"
 #include "art/AtlasPacker.h"
 #include "core/GameIdentity.h"
+#include "core/OutputFile.h"
+#include "core/SaveTransfer.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/HeadlessHost.h"
@@ -50,11 +54,15 @@ int RunHeadless(eng::Engine& engine, const RunOptions& o, double seconds, const 
     host.RunUntil([&] { return engine.quitRequested; }, seconds);
     if (!shot.empty()) {
         auto* renderer = engine.FindModule<eng::SdlRenderer>();
-        if (!renderer || !renderer->isOpen() || !renderer->SaveScreenshot(shot)) {
-            std::cerr << "runblade: could not write the screenshot " << shot << "\n";
+        std::optional<std::string> png;
+        if (renderer && renderer->isOpen()) png = renderer->ScreenshotPng();
+        std::string why = "nothing was drawn";
+        if (!png || !WriteOutputFile(shot, *png, /*replace=*/true, why)) {
+            std::cerr << "runblade: could not write the screenshot " << EscapeForTerminal(shot)
+                      << ": " << EscapeForTerminal(why) << "\n";
             return 1;
         }
-        std::cout << "runblade: screenshot written to " << shot << "\n";
+        std::cout << "runblade: screenshot written to " << EscapeForTerminal(shot) << "\n";
     }
     return 0;
 }
@@ -89,10 +97,31 @@ int RunApp(const RunOptions& o) {
         spdlog::set_level(spdlog::level::warn);
         return o.command(o);
     }
-    if (!o.dataDir.empty() && !eng::Platform::SetDataFolder(o.dataDir)) {
-        std::cerr << "runblade: cannot use the data folder " << o.dataDir << "\n";
-        return 1;
+    if (!o.dataDir.empty()) {
+        std::error_code ec;
+        if (std::filesystem::exists(o.dataDir, ec) &&
+            !std::filesystem::is_directory(o.dataDir, ec)) {
+            std::cerr << "runblade: --data-dir " << EscapeForTerminal(o.dataDir)
+                      << " is not a folder\n";
+            return 2;
+        }
+        if (!eng::Platform::SetDataFolder(o.dataDir)) {
+            std::cerr << "runblade: cannot use the data folder " << EscapeForTerminal(o.dataDir)
+                      << "\n";
+            return 1;
+        }
     }
+    // Every file the run will write is checked before anything is played.
+    if (!o.screenshot.empty()) {
+        std::string why;
+        if (!OutputFileTarget(o.screenshot, /*replace=*/true, why)) {
+            std::cerr << "runblade: the screenshot cannot be written: " << EscapeForTerminal(why)
+                      << "\n";
+            return 2;
+        }
+    }
+    for (const auto& check : o.preflight)
+        if (!check()) return 2;
     const std::string prefsPath = eng::Platform::dataFolder() + eng::PlayerPrefs::kFileName;
     try {
         eng::PlayerPrefs::Open(prefsPath);
@@ -125,10 +154,16 @@ int RunApp(const RunOptions& o) {
                 for (const auto& step : o.atStart) step(engine);
                 window.Run();
             } else {
-                std::cerr << "runblade: no display; running 10 s headless and writing "
-                          << kFallbackScreenshot << " instead\n";
                 window.Close();
-                code = RunHeadless(engine, o, 10, kFallbackScreenshot);
+                std::string why;
+                const bool shotOk = OutputFileTarget(kFallbackScreenshot, true, why).has_value();
+                if (shotOk)
+                    std::cerr << "runblade: no display; running 10 s headless and writing "
+                              << kFallbackScreenshot << " instead\n";
+                else
+                    std::cerr << "runblade: no display; running 10 s headless (no screenshot: "
+                              << EscapeForTerminal(why) << ")\n";
+                code = RunHeadless(engine, o, 10, shotOk ? kFallbackScreenshot : "");
             }
         }
         for (const auto& step : o.atEnd)

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "core/FileText.h"
+#include "core/OutputFile.h"
 #include "core/SaveKeys.h"
 #include "core/Serialization.h"
 #include "core/WriteJson.h"
@@ -87,61 +88,6 @@ private:
     StoreSession() = default;
 };
 
-// The same file, seen through links and relative paths, or the same inode under another name.
-bool SameFile(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    if (fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec)) return true;
-    const fs::path ca = fs::weakly_canonical(a, ec);
-    if (ec) return false;
-    const fs::path cb = fs::weakly_canonical(b, ec);
-    return !ec && ca == cb;
-}
-
-// Where an export to `file` may write, or the reason it may not. A symbolic link leads to its
-// target, which is checked in its place.
-std::optional<std::string> ExportTarget(const std::string& file, bool force, std::string& why) {
-    std::error_code ec;
-    fs::path target = fs::absolute(file, ec);
-    if (ec) {
-        why = "cannot resolve " + file + ": " + ec.message();
-        return std::nullopt;
-    }
-    std::error_code linkError;
-    if (fs::is_symlink(fs::symlink_status(target, linkError))) {
-        target = fs::weakly_canonical(target, ec);
-        if (ec) {
-            why = "cannot follow the link " + file + ": " + ec.message();
-            return std::nullopt;
-        }
-    }
-    const std::string folder = eng::Platform::dataFolder();
-    for (const std::string& own :
-         {folder + eng::PlayerPrefs::kFileName, folder + eng::PlayerPrefs::kFileName + "-wal",
-          folder + eng::PlayerPrefs::kFileName + "-shm",
-          folder + eng::PlayerPrefs::kFileName + "-journal", StoreSession::SnapshotPath()}) {
-        if (SameFile(target, own)) {
-            why = file + " is one of the save store's own files; choose another file";
-            return std::nullopt;
-        }
-    }
-    const fs::file_status st = fs::status(target, ec);
-    if (fs::exists(st)) {
-        if (!fs::is_regular_file(st)) {
-            why = file + " exists and is not a regular file";
-            return std::nullopt;
-        }
-        if (access(target.c_str(), W_OK) != 0) {
-            why = file + " is read-only";
-            return std::nullopt;
-        }
-        if (!force) {
-            why = file + " already exists; add --force to replace it";
-            return std::nullopt;
-        }
-    }
-    return target.string();
-}
-
 // "a, b, c and 4 more"
 std::string NameSome(const std::vector<std::string>& keys) {
     std::string text;
@@ -158,16 +104,14 @@ int ExportSave(const std::string& dataDir, const std::string& file,
     auto session = StoreSession::Open(dataDir, /*forWriting=*/false, err);
     if (!session) return 1;
     std::string why;
-    const std::optional<std::string> target = ExportTarget(file, options.force, why);
-    if (!target) {
+    if (!OutputFileTarget(file, options.force, why)) {
         err << "save: nothing exported: " << why << "\n";
         return 1;
     }
     Snapshot record(WriteJson::ReadSavedEntries());
     const std::string document = record.ToJson();
-    std::string error;
-    if (!WriteFileTextAtomic(*target, document + "\n", &error)) {
-        err << "save: export failed: " << error << "\n";
+    if (!WriteOutputFile(file, document + "\n", options.force, why)) {
+        err << "save: export failed: " << why << "\n";
         return 1;
     }
     out << "Exported " << record.keys.size() << " saved values to " << file << "\n";
@@ -280,11 +224,6 @@ std::string EscapeForTerminal(const std::string& text) {
         ++i;
     }
     return out;
-}
-
-std::optional<std::string> OutputFileTarget(const std::string& file, bool replace,
-                                            std::string& why) {
-    return ExportTarget(file, replace, why);
 }
 
 }  // namespace rb

@@ -372,7 +372,7 @@ TEST_F(SaveTransferFixture, AnExportThatCannotBeWrittenLeavesNoFile) {
     CreateStore()->SetBigInt(SaveKeys::Gold, 7);
     CloseGame();
     EXPECT_EQ(ExportSave(dir, dir + "no-folder/backup.json", {}, out, err), 1);
-    EXPECT_NE(err.str().find("export failed"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("does not exist"), std::string::npos) << err.str();
     EXPECT_FALSE(fs::exists(dir + "no-folder"));
     for (const auto& entry : fs::directory_iterator(dir))
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
