@@ -160,6 +160,28 @@ int ImportSave(const std::string& dataDir, const std::string& file,
         err << ".\nNothing was imported; add --force to import it all the same.\n";
         return 1;
     }
+    // A value no play produces for a key the game knows (an edited snapshot) is refused by name;
+    // forced, it is taken at the nearer end of its range.
+    std::vector<std::string> outside;
+    for (const auto& [key, value] : snapshot->target.entries()) {
+        const std::optional<BigInt> clamped = WriteJson::ClampToRange(key, value);
+        if (!clamped) continue;
+        const SaveKeys::Range range = *SaveKeys::RangeOf(key);
+        outside.push_back(range.max == SaveKeys::kUnbounded
+                              ? fmt::format("{} = {} (at least {})", key,
+                                            WriteJson::ShortNumber(value), range.min)
+                              : fmt::format("{} = {} ({} to {})", key,
+                                            WriteJson::ShortNumber(value), range.min, range.max));
+        snapshot->target.Set(key, *clamped);
+    }
+    if (!outside.empty() && !options.force) {
+        err << "save: " << EscapeForTerminal(file)
+            << " holds values outside their range: " << NameSome(outside)
+            << ".\nNothing was imported; add --force to import them brought "
+            << "into range.\n";
+        return 1;
+    }
+    if (!outside.empty()) *text = snapshot->ToJson();
     try {
         WriteJson::PlaceSnapshot(StoreSession::SnapshotPath(), *text);
     } catch (const std::exception& e) {

@@ -154,14 +154,41 @@ BigInt WriteJson::GetBigInt(std::string_view key) {
         // starts in normal mode find it.
         if (const BigInt* value = saveDatas.Find(k)) {
             PlayerPrefs::SetString(key, ToDecimalText(*value));
-            return *value;
+            return InRange(key, *value);
         }
         PlayerPrefs::SetString(key, "0");
         return 0;
     }
-    BigInt value = ReadStoredText(key, PlayerPrefs::GetString(key, ""));
+    const std::string text = PlayerPrefs::GetString(key, "");
+    BigInt value = ReadStoredText(key, text);
     saveDatas.Set(k, value);
-    return value;
+    // An absent key reads 0 whatever its range: its readers know what that means.
+    return text.empty() ? value : InRange(key, value);
+}
+
+BigInt WriteJson::InRange(std::string_view key, const BigInt& value) {
+    const std::optional<BigInt> clamped = ClampToRange(key, value);
+    if (!clamped) return value;
+    if (clampLogged_.insert(std::string(key)).second)
+        spdlog::warn("SAVE: entry \"{}\" holds {}, outside its range; it reads as {}", key,
+                     ShortNumber(value), ToDecimalText(*clamped));
+    return *clamped;
+}
+
+std::optional<BigInt> WriteJson::ClampToRange(std::string_view key, const BigInt& value) {
+    const std::optional<SaveKeys::Range> range = SaveKeys::RangeOf(key);
+    if (!range) return std::nullopt;
+    if (value < FromInt64(range->min)) return FromInt64(range->min);
+    if (range->max != SaveKeys::kUnbounded && value > FromInt64(range->max))
+        return FromInt64(range->max);
+    return std::nullopt;
+}
+
+std::string WriteJson::ShortNumber(const BigInt& value) {
+    std::string text = ToDecimalText(value);
+    constexpr size_t kShown = 24;
+    if (text.size() <= kShown) return text;
+    return fmt::format("{}... ({} digits)", text.substr(0, kShown), text.size());
 }
 
 void WriteJson::SetBigInt(std::string_view key, const BigInt& value) {
@@ -178,9 +205,8 @@ BigInt WriteJson::ToBigInteger(std::string_view text) {
 BigInt WriteJson::ReadStoredText(std::string_view key, std::string_view text) {
     if (text.empty()) return 0;
     if (!IsDecimalText(text)) {
-        spdlog::warn(
-            "SAVE: entry \"{}\" holds \"{}\", which is not a decimal number; it reads as 0", key,
-            text);
+        spdlog::warn("SAVE: entry \"{}\" holds {}, which is not a decimal number; it reads as 0",
+                     key, detail::ShortQuote(text));
         return 0;
     }
     return ToBigInteger(text);

@@ -29,6 +29,8 @@
 // them survive a power loss too. The game flushes at the moments that matter: a cleared stage, a
 // purchase, a merge, an import, focus loss and quit.
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -62,12 +64,18 @@ public:
     void OnApplicationPause(bool paused) override;  ///< flushes when the window loses focus
 
     // --- values ---
-    /// The saved value of `key`, 0 when there is none. Normal mode: read from the preference
-    /// store and recorded in saveDatas. Restored mode: the snapshot's value (0 when it lacks the
-    /// key), written back as the key's text entry (throws PrefsWriteError when refused).
+    /// The saved value of `key`, 0 when there is none, brought into the key's range (logged once
+    /// per key; the stored value stays until the game saves over it). Normal mode: read from the
+    /// preference store and recorded in saveDatas. Restored mode: the snapshot's value (0 when it
+    /// lacks the key), written back as the key's text entry (throws PrefsWriteError when refused).
     BigInt GetBigInt(std::string_view key);
     /// Saves `value` under `key` at once, then records it (throws PrefsWriteError when refused).
     void SetBigInt(std::string_view key, const BigInt& value);
+    /// The nearer end of the key's range (SaveKeys::RangeOf) when `value` lies outside it;
+    /// nothing when it lies inside or the key has no range.
+    static std::optional<BigInt> ClampToRange(std::string_view key, const BigInt& value);
+    /// A number for a log line or message: its first digits and its length when it is long.
+    static std::string ShortNumber(const BigInt& value);
     /// Decimal reader: "" gives 0, "007" gives 7, "-12" gives -12; any other text gives 0.
     static BigInt ToBigInteger(std::string_view text);
 
@@ -105,6 +113,9 @@ private:
     bool RefuseSnapshot(const std::string& why);  // clears the flag and tells the player; false
     void LoadTextEntries();                       // creation step 6
     static BigInt ReadStoredText(std::string_view key, std::string_view text);
+    BigInt InRange(std::string_view key, const BigInt& value);  // logs the first clamp of a key
+
+    std::set<std::string> clampLogged_;
 };
 
 }  // namespace rb

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "collection/WeaponShopManager.h"
+#include "core/Saturating.h"
 #include "core/SaveKeys.h"
 #include "core/SceneNames.h"
 #include "core/SceneSingleton.h"
@@ -142,7 +143,7 @@ void UIManager::ReviewStart() {
     reviewCount01 = Read(SaveKeys::ReviewCount01);
     const int32_t clearCheck = Read(SaveKeys::StageClearCheck);
     if (reviewCount01 <= 99) {
-        Save(SaveKeys::ReviewCount01, ++reviewCount01);
+        Save(SaveKeys::ReviewCount01, SaturatingIncrement(reviewCount01));
     } else if (clearCheck == 1) {
         reviewCount01 = 0;
         Save(SaveKeys::ReviewCount01, 0);

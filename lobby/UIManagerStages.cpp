@@ -1,4 +1,5 @@
 // UIManager: the stage bar of the map on display and the start of a run.
+#include "core/Saturating.h"
 #include "core/SaveKeys.h"
 #include "core/SceneNames.h"
 #include "engine/ui/Text.h"
@@ -56,7 +57,7 @@ void UIManager::GameStart(int stage) {
 }
 
 void UIManager::MapUp() {
-    Save(SaveKeys::MapLevel, ++mapLevel);
+    Save(SaveKeys::MapLevel, SaturatingIncrement(mapLevel));
 }
 
 }  // namespace rb

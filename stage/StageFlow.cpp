@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Saturating.h"
 #include "core/SaveKeys.h"
 #include "core/SceneNames.h"
 #include "core/SceneSingleton.h"
@@ -138,11 +139,11 @@ void EnemyManager::EnemyDeadCount(int dead) {
     if (dead == 0) return;
     StageEnemyCount();
     if (infiniteMode) return;
-    ++enemyDeadCountQuest;
+    SaturatingIncrement(enemyDeadCountQuest);
     Save(SaveKeys::QuestPoint(kQuestKills), enemyDeadCountQuest);
     enemyDeadCount = std::min(enemyDeadCount + dead + expUp, enemyDeadCountMax);
     if (enemyDeadCount >= enemyDeadCountMax) {
-        ++playerLv;
+        SaturatingIncrement(playerLv);
         enemyDeadCount = 0;
         enemyDeadCountMax += kExpStep;
         if (!PlayerDead()) SelectSkillSet(true);
@@ -259,12 +260,12 @@ Routine EnemyManager::StageClearCount() {
     stopSponEnemy = true;
     if (PlayerController* girl = player.Get()) girl->invincibility = true;
     AllEnemyListDead();
-    ++clearCountQuest;
+    SaturatingIncrement(clearCountQuest);
     Save(SaveKeys::QuestPoint(kQuestClears), clearCountQuest);
 
     if (infiniteMode) {
         Save(SaveKeys::BossHpInf, 0);
-        ++infiniteModeLevel;
+        SaturatingIncrement(infiniteModeLevel);
         Save(SaveKeys::InfiniteModeLevel, infiniteModeLevel);
     } else if (mapLevel == ToInt32(Read(SaveKeys::MapLevel))) {
         if (stageLevel >= kLastStage) {

@@ -28,49 +28,49 @@ TEST_F(StoreFixture, AFreshGameHasNoArtifactLevelsAndPlainCostumeOptions) {
 }
 
 TEST_F(StoreFixture, EachArtifactLevelIsReadFromItsOwnKeyIntoTheFieldTheRunReads) {
-    // Artifact n at level 100 + n, so a field read from the wrong key, or two artifacts sharing
+    // Artifact n at level 60 + n, so a field read from the wrong key, or two artifacts sharing
     // one field, shows.
     WriteJson* store = CreateStore();
     for (int n = 0; n < LoadinManager::kArtifactCount; ++n)
-        store->SetBigInt(SaveKeys::SkillLevel(n), 100 + n);
+        store->SetBigInt(SaveKeys::SkillLevel(n), 60 + n);
     LoadinManager* mgr = StartManager(*engine);
     for (int n = 0; n < LoadinManager::kArtifactCount; ++n)
-        EXPECT_EQ(mgr->ArtifactLevel(n), 100 + n) << "artifact " << n;
+        EXPECT_EQ(mgr->ArtifactLevel(n), 60 + n) << "artifact " << n;
 
     // The artifact numbers of saved games: the equipped sword's...
-    EXPECT_EQ(mgr->e_AtkUp_Recv, 100);
-    EXPECT_EQ(mgr->e_CriPerUp_Recv, 101);
-    EXPECT_EQ(mgr->e_CriDemUp_Recv, 102);
-    EXPECT_EQ(mgr->e_SpeedUp_Recv, 103);
+    EXPECT_EQ(mgr->e_AtkUp_Recv, 60);
+    EXPECT_EQ(mgr->e_CriPerUp_Recv, 61);
+    EXPECT_EQ(mgr->e_CriDemUp_Recv, 62);
+    EXPECT_EQ(mgr->e_SpeedUp_Recv, 63);
     // ...the flying swords'...
-    EXPECT_EQ(mgr->f_AtkUp_Recv, 104);
-    EXPECT_EQ(mgr->f_CriPerUp_Recv, 105);
-    EXPECT_EQ(mgr->f_CriDemUp_Recv, 106);
-    EXPECT_EQ(mgr->f_Respon_Recv, 107);
-    EXPECT_EQ(mgr->f_Durability_Recv, 108);
+    EXPECT_EQ(mgr->f_AtkUp_Recv, 64);
+    EXPECT_EQ(mgr->f_CriPerUp_Recv, 65);
+    EXPECT_EQ(mgr->f_CriDemUp_Recv, 66);
+    EXPECT_EQ(mgr->f_Respon_Recv, 67);
+    EXPECT_EQ(mgr->f_Durability_Recv, 68);
     // ...gold...
-    EXPECT_EQ(mgr->mon_Gold_Recv, 109);
-    EXPECT_EQ(mgr->treasure_Gold_Recv, 110);
-    EXPECT_EQ(mgr->bonus_Gold_Recv, 111);
+    EXPECT_EQ(mgr->mon_Gold_Recv, 69);
+    EXPECT_EQ(mgr->treasure_Gold_Recv, 70);
+    EXPECT_EQ(mgr->bonus_Gold_Recv, 71);
     // ...the lobby's shop and summons...
-    EXPECT_EQ(mgr->saleWeaponShop_Recv, 112);
-    EXPECT_EQ(mgr->recoverSummon_Recv, 113);
-    EXPECT_EQ(mgr->energyMaxSummon_Recv, 114);
+    EXPECT_EQ(mgr->saleWeaponShop_Recv, 72);
+    EXPECT_EQ(mgr->recoverSummon_Recv, 73);
+    EXPECT_EQ(mgr->energyMaxSummon_Recv, 74);
     // ...and the girl's health and items.
-    EXPECT_EQ(mgr->hpMax_Recv, 115);
-    EXPECT_EQ(mgr->potion_Recv, 116);
-    EXPECT_EQ(mgr->magnet_Item_Recv, 117);
-    EXPECT_EQ(mgr->prophecy_Item_Recv, 118);
-    EXPECT_EQ(mgr->invincibility_Item_Recv, 119);
+    EXPECT_EQ(mgr->hpMax_Recv, 75);
+    EXPECT_EQ(mgr->potion_Recv, 76);
+    EXPECT_EQ(mgr->magnet_Item_Recv, 77);
+    EXPECT_EQ(mgr->prophecy_Item_Recv, 78);
+    EXPECT_EQ(mgr->invincibility_Item_Recv, 79);
 }
 
-TEST_F(StoreFixture, ArtifactLevelsBeyondTheIntegerRangeSaturate) {
+TEST_F(StoreFixture, ArtifactLevelsOutsideTheirRangeReadAsItsEnds) {
     WriteJson* store = CreateStore();
     store->SetBigInt(SaveKeys::SkillLevel(9), BigInt("100000000000000000000"));
     store->SetBigInt(SaveKeys::SkillLevel(10), BigInt("-100000000000000000000"));
     LoadinManager* mgr = StartManager(*engine);
-    EXPECT_EQ(mgr->mon_Gold_Recv, std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(mgr->treasure_Gold_Recv, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(mgr->mon_Gold_Recv, 99);
+    EXPECT_EQ(mgr->treasure_Gold_Recv, 0);
 }
 
 TEST_F(StoreFixture, ASecondLoadinManagerRemovesItselfAndTheFirstKeepsItsValues) {

@@ -122,6 +122,46 @@ TEST_F(SaveTransferFixture, AnyMixOfTextAndLongIntegerLiteralsIsRestoredPairByPa
     OpenGame();
 }
 
+// A snapshot with a value no play produces for a key the game knows is refused by name; forced,
+// it is taken with those values brought into their ranges.
+TEST_F(SaveTransferFixture, AnImportWithValuesOutOfRangeIsRefusedByNameOrTakenClampedWhenForced) {
+    CreateStore()->SetBigInt(SaveKeys::Gold, 7);
+    CloseGame();
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* clamped;
+    };
+    const Case cases[] = {
+        {SaveKeys::MapLevel, "2147483648", "999"},
+        {SaveKeys::StageLevel, "-5", "1"},
+        {SaveKeys::Gold, "", "0"},  // minus 500 nines
+        {"itemLevel0", "1000000", "999"},
+    };
+    const std::string negativeGold = "-" + std::string(500, '9');
+    for (const Case& c : cases) {
+        const std::string value = std::string(c.key) == SaveKeys::Gold ? negativeGold : c.value;
+        const std::string file = dir + "edited.json";
+        ASSERT_TRUE(WriteFileTextAtomic(file, R"({"keys":["sapphire",")" + std::string(c.key) +
+                                                  R"("],"values":["3",)" + value + "]}"));
+        err.str("");
+        EXPECT_EQ(ImportSave(dir, file, {}, out, err), 1) << c.key;
+        EXPECT_NE(err.str().find(std::string(c.key) + " = "), std::string::npos) << err.str();
+        EXPECT_LT(err.str().size(), 400u) << "a long value is cut short";
+        EXPECT_FALSE(fs::exists(SnapshotPath())) << c.key;
+
+        ASSERT_EQ(ImportSave(dir, file, {.force = true}, out, err), 0) << err.str();
+        OpenGame();
+        CreateStore();
+        const auto restored = WriteJson::ReadSavedEntries();
+        EXPECT_EQ(ToDecimalText(*restored.Find(c.key)), c.clamped) << c.key;
+        EXPECT_EQ(*restored.Find(SaveKeys::Sapphire), 3);
+        CloseGame();
+        fs::remove(SnapshotPath());
+    }
+    OpenGame();
+}
+
 TEST_F(SaveTransferFixture, ShowListsEveryKeyAndValue) {
     WriteJson* store = CreateStore();
     store->SetBigInt(SaveKeys::Gold, 1200);

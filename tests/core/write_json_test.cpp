@@ -75,7 +75,7 @@ TEST_F(StoreFixture, AbsentKeysReadZeroAndAreRecorded) {
 TEST_F(StoreFixture, LargeAndNegativeValuesSurviveARestart) {
     WriteJson* store = CreateStore();
     store->SetBigInt(SaveKeys::Gold, kForty);
-    store->SetBigInt(SaveKeys::BossHpInf, -kForty);
+    store->SetBigInt("aValueOfNoRange", -kForty);
     store->SetBigInt(SaveKeys::Sapphire, 0);
     EXPECT_EQ(store->GetBigInt(SaveKeys::Gold), kForty);
     EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::Gold), "1234567890123456789012345678901234567890");
@@ -83,7 +83,7 @@ TEST_F(StoreFixture, LargeAndNegativeValuesSurviveARestart) {
     Restart();
     store = CreateStore();
     EXPECT_EQ(store->GetBigInt(SaveKeys::Gold), kForty);
-    EXPECT_EQ(store->GetBigInt(SaveKeys::BossHpInf), -kForty);
+    EXPECT_EQ(store->GetBigInt("aValueOfNoRange"), -kForty);
     EXPECT_EQ(store->GetBigInt(SaveKeys::Sapphire), 0);
 }
 

@@ -111,13 +111,13 @@ TEST_F(StageScene, APositionSavedOutOfRangePlaysAsStageOneOfMapZero) {
     EXPECT_EQ(m.maxEnemyDead, 110);
 }
 
-TEST_F(StageScene, AStageSavedBeyondThirtyTwoBitsSaturatesAndStillPlays) {
+TEST_F(StageScene, AStageSavedBeyondThirtyTwoBitsPlaysAsTheLastStageOfItsMap) {
     WriteJson::CreatePersistent();
     WriteJson::instance->SetBigInt(SaveKeys::StageLevel, BigInt("100000000000000000000"));
     engine->LoadSceneNow("Game");
     host->Step();
     EnemyManager& m = *EnemyManager::instance;
-    EXPECT_EQ(m.stageLevel, INT32_MAX);
+    EXPECT_EQ(m.stageLevel, 10);
     EXPECT_GT(m.enemyHp, 0);
     EXPECT_GT(m.maxEnemyDead, 0) << "the quota must not wrap";
     host->RunSeconds(2);
