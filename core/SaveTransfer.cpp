@@ -127,6 +127,14 @@ int ImportSave(const std::string& dataDir, const std::string& file,
         err << "save: import failed: " << file << " is not a readable regular file\n";
         return 1;
     }
+    std::error_code sizeError;
+    if (const uintmax_t size = fs::file_size(file, sizeError);
+        !sizeError && size > WriteJson::kMaxSnapshotBytes) {
+        err << "save: import refused: " << EscapeForTerminal(file) << " holds " << size
+            << " bytes, more than a save snapshot's limit of " << WriteJson::kMaxSnapshotBytes
+            << "\n";
+        return 1;
+    }
     std::string error;
     std::optional<std::string> text = ReadFileText(file, &error);
     if (!text) {

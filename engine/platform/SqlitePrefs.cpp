@@ -429,8 +429,14 @@ SqlitePrefs::SqlitePrefs(const SqlitePrefsDef& def) : impl_(std::make_unique<Imp
     RequireRegularOrAbsent(def.path + "-wal");
     if (Exists(def.path) || Exists(def.path + "-wal")) {
         // Look before opening for writing: a failure other than damage is left to the real open,
-        // which reports it.
-        if (impl_->Inspect() == OpenStatus::Damaged) {
+        // which reports it. A store is never left empty (the schema is written at creation), so
+        // an empty file is a store whose bytes were lost, not a new game.
+        std::error_code sizeError;
+        const bool empty = fs::is_regular_file(def.path, sizeError) &&
+                           fs::file_size(def.path, sizeError) == 0 && !sizeError &&
+                           !Exists(def.path + "-wal");
+        if (empty) impl_->problem = "the file is empty";
+        if (empty || impl_->Inspect() == OpenStatus::Damaged) {
             if (def.readOnly)
                 throw std::runtime_error(
                     fmt::format("PREFS: cannot open '{}': {}", def.path, impl_->problem));
