@@ -12,6 +12,7 @@
 #include "core/GameIdentity.h"
 #include "core/OutputFile.h"
 #include "core/SaveTransfer.h"
+#include "core/WriteJson.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/HeadlessHost.h"
@@ -168,6 +169,9 @@ int RunApp(const RunOptions& o) {
         }
         for (const auto& step : o.atEnd)
             if (const int result = step(engine); result != 0 && code == 0) code = result;
+        // Values a full disk refused during play get their last try while the store lives.
+        if (WriteJson::instance && !WriteJson::Flush())
+            std::cerr << "runblade: some progress could not be saved (see the log above)\n";
     }
     // Quitting is one of the moments that must survive a power loss.
     try {

@@ -60,6 +60,11 @@ void WriteJson::Awake() {
 }
 
 void WriteJson::OnDestroy() {
+    // A value the disk refused earlier gets one more try before this store goes.
+    RetryPending();
+    if (!pending_.empty())
+        spdlog::error("SAVE: {} values could not be saved before the store closed",
+                      pending_.size());
     if (instance == this) instance = nullptr;
 }
 
