@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <random>
@@ -160,6 +161,30 @@ TEST_F(SaveTransferFixture, AnImportWithValuesOutOfRangeIsRefusedByNameOrTakenCl
         fs::remove(SnapshotPath());
     }
     OpenGame();
+}
+
+// Stores the commands must only read: an empty store file is damaged (only the game moves it
+// aside, with its notice), and a snapshot far larger than any save is refused by its size.
+TEST_F(SaveTransferFixture, AnEmptyStoreIsDamagedAndAHugeSnapshotIsRefusedUnread) {
+    CloseGame();
+    fs::remove(PrefsPath() + "-wal");
+    { std::ofstream(PrefsPath(), std::ios::trunc); }
+    EXPECT_EQ(ShowSave(dir, out, err), 1);
+    EXPECT_NE(err.str().find("empty"), std::string::npos) << err.str();
+    EXPECT_EQ(ExportSave(dir, ExportFile(), {}, out, err), 1);
+    EXPECT_EQ(fs::file_size(PrefsPath()), 0u) << "left as it was";
+
+    const std::string huge = dir + "huge.json";
+    { std::ofstream(huge) << R"({"keys":[],"values":[]})"; }
+    fs::resize_file(huge, WriteJson::kMaxSnapshotBytes + 1);  // sparse: nothing is written
+    err.str("");
+    EXPECT_EQ(ImportSave(dir, huge, {.force = true}, out, err), 1);
+    EXPECT_NE(err.str().find("limit"), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(SnapshotPath()));
+
+    OpenGame();
+    ASSERT_TRUE(eng::PlayerPrefs::lastRecovery().has_value()) << "the game keeps it aside";
+    EXPECT_EQ(fs::file_size(eng::PlayerPrefs::lastRecovery()->movedPath), 0u);
 }
 
 TEST_F(SaveTransferFixture, ShowListsEveryKeyAndValue) {
