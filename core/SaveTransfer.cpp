@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -87,6 +88,32 @@ public:
 private:
     StoreSession() = default;
 };
+
+// Keys in the order a reader expects: a number inside a key counts as a number ("itemSlot2"
+// before "itemSlot10").
+bool NaturalLess(std::string_view a, std::string_view b) {
+    size_t i = 0, j = 0;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    while (i < a.size() && j < b.size()) {
+        if (digit(a[i]) && digit(b[j])) {
+            size_t ei = i, ej = j;
+            while (ei < a.size() && digit(a[ei])) ++ei;
+            while (ej < b.size() && digit(b[ej])) ++ej;
+            std::string_view na = a.substr(i, ei - i), nb = b.substr(j, ej - j);
+            while (na.size() > 1 && na[0] == '0') na.remove_prefix(1);
+            while (nb.size() > 1 && nb[0] == '0') nb.remove_prefix(1);
+            if (na.size() != nb.size()) return na.size() < nb.size();
+            if (na != nb) return na < nb;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        if (a[i] != b[j]) return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
 
 // "a, b, c and 4 more"
 std::string NameSome(const std::vector<std::string>& keys) {
@@ -205,8 +232,12 @@ int ShowSave(const std::string& dataDir, std::ostream& out, std::ostream& err) {
     auto session = StoreSession::Open(dataDir, /*forWriting=*/false, err);
     if (!session) return 1;
     const auto saved = WriteJson::ReadSavedEntries();
-    for (const auto& [key, value] : saved)
-        out << EscapeForTerminal(key) << " = " << ToDecimalText(value) << "\n";
+    std::vector<const std::pair<std::string, BigInt>*> listed;
+    for (const auto& entry : saved.entries()) listed.push_back(&entry);
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const auto* a, const auto* b) { return NaturalLess(a->first, b->first); });
+    for (const auto* entry : listed)
+        out << EscapeForTerminal(entry->first) << " = " << ToDecimalText(entry->second) << "\n";
     if (saved.empty()) err << "save: no saved values in " << eng::Platform::dataFolder() << "\n";
     if (StoreSession::ImportWaiting())
         out << "An import waits: the next start of the game replaces these values with "

@@ -197,6 +197,16 @@ TEST_F(SaveTransferFixture, ShowListsEveryKeyAndValue) {
     EXPECT_NE(out.str().find("SkillLevel15 = 10\n"), std::string::npos) << out.str();
 }
 
+TEST_F(SaveTransferFixture, ShowListsKeysInNaturalOrder) {
+    WriteJson* store = CreateStore();
+    for (int slot : {10, 2, 1}) store->SetBigInt(SaveKeys::ItemSlot(slot), slot);
+    CloseGame();
+    ASSERT_EQ(ShowSave(dir, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("itemSlot1 = 1\nitemSlot2 = 2\nitemSlot10 = 10\n"), std::string::npos)
+        << out.str();
+    OpenGame();
+}
+
 TEST_F(SaveTransferFixture, ABadImportFileIsRefusedAndNothingIsStaged) {
     CreateStore()->SetBigInt(SaveKeys::Gold, 7);
     CloseGame();
