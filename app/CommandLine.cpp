@@ -12,6 +12,7 @@
 
 #include "app/FormatCommand.h"
 #include "core/SaveTransfer.h"
+#include "core/Serialization.h"
 
 namespace rb {
 
@@ -33,13 +34,6 @@ std::vector<Registered>& Entries() {
 bool AllDigits(std::string_view text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A value quoted for a message, cut short so that a pasted megabyte stays one line.
-std::string Quoted(std::string_view text) {
-    constexpr size_t kMax = 40;
-    if (text.size() <= kMax) return fmt::format("\"{}\"", text);
-    return fmt::format("\"{}...\" ({} characters)", text.substr(0, kMax), text.size());
 }
 
 // A parser's message made safe for the terminal: control characters escaped, and cut short, since
@@ -82,7 +76,8 @@ void AddGameOptions(CLI::App& app, RunOptions& o) {
         std::error_code ec;
         if (!o.dataDir.empty() && std::filesystem::exists(o.dataDir, ec) &&
             !std::filesystem::is_directory(o.dataDir, ec))
-            throw CLI::ValidationError("--data-dir", Quoted(o.dataDir) + " is not a folder");
+            throw CLI::ValidationError("--data-dir",
+                                       detail::ShortQuote(o.dataDir) + " is not a folder");
     });
 }
 
@@ -177,14 +172,14 @@ CLI::Option* AddUnsignedOption(CLI::App& app, const std::string& name, std::opti
     auto read = [name, &to, max](const std::string& text) {
         const std::optional<uint64_t> value = ReadPlainUnsigned(text);
         if (!value && AllDigits(text) && text[0] != '0')
-            throw CLI::ValidationError(
-                name, fmt::format("{} is above the largest value, {}", Quoted(text), max));
+            throw CLI::ValidationError(name, fmt::format("{} is above the largest value, {}",
+                                                         detail::ShortQuote(text), max));
         if (!value)
             throw CLI::ValidationError(
-                name, Quoted(text) + " is not a whole number in plain decimal digits");
+                name, detail::ShortQuote(text) + " is not a whole number in plain decimal digits");
         if (*value > max)
-            throw CLI::ValidationError(
-                name, fmt::format("{} is above the largest value, {}", Quoted(text), max));
+            throw CLI::ValidationError(name, fmt::format("{} is above the largest value, {}",
+                                                         detail::ShortQuote(text), max));
         to = *value;
     };
     return app.add_option_function<std::string>(name, read, help)->type_name("UINT");
@@ -201,13 +196,14 @@ CLI::Option* AddDecimalOption(CLI::App& app, const std::string& name, double& to
             (dot == std::string::npos || AllDigits(std::string_view(text).substr(dot + 1)));
         if (!value && plainForm)
             throw CLI::ValidationError(name, fmt::format("{} is out of range (above {} up to {})",
-                                                         Quoted(text), min, max));
+                                                         detail::ShortQuote(text), min, max));
         if (!value)
             throw CLI::ValidationError(
-                name, Quoted(text) + " is not a number in plain decimal (like 10 or 2.5)");
+                name,
+                detail::ShortQuote(text) + " is not a number in plain decimal (like 10 or 2.5)");
         if (*value <= min || *value > max)
             throw CLI::ValidationError(name, fmt::format("{} is out of range (above {} up to {})",
-                                                         Quoted(text), min, max));
+                                                         detail::ShortQuote(text), min, max));
         to = *value;
     };
     return app.add_option_function<std::string>(name, read, help)->type_name("NUMBER");

@@ -35,7 +35,7 @@ std::optional<int> SavedRecord(const std::string& dataDir) {
     const std::string path = eng::Platform::dataFolder() + eng::PlayerPrefs::kFileName;
     if (!std::filesystem::is_regular_file(path, ec)) return 0;
     try {
-        eng::PlayerPrefs::Open(eng::SqlitePrefsDef{.path = path, .readOnly = true});
+        eng::PlayerPrefs::Open(eng::SqlitePrefs::Def{.path = path, .readOnly = true});
     } catch (const eng::PrefsInUseError&) {
         std::cerr << "table: the game is running with the data folder "
                   << EscapeForTerminal(eng::Platform::dataFolder())
