@@ -76,11 +76,22 @@ constexpr NamedText kOwn[] = {
     {"stagePrefix", {"STAGE ", "STAGE ", "STAGE "}},
     {"levelPrefix", {"LV ", "LV ", "LV "}},
     {"expPrefix", {"EXP ", "EXP ", "EXP "}},
-    {"artifactLevelPrefix", {"Lv ", "Lv ", "Lv "}},  // an artifact slot's level
-    {"artifactNamePrefix", {"lv ", "lv ", "lv "}},   // before the level in an artifact's name
+    {"artifactLevelPrefix", {"Lv ", "Lv ", "Lv "}},        // an artifact slot's level
+    {"artifactNamePrefix", {"lv ", "lv ", "lv "}},         // before the level in an artifact's name
+    {"artifactEnhanceText", {"Enhance", "강화", "強化"}},  // the artifact screen's button
     {"clearText", {"CLEAR!!", "CLEAR!!", "CLEAR!!"}},
     {"missText", {"MISS", "MISS", "MISS"}},
     {"resetGameText", {"Reset Game", "게임 초기화", "ゲームリセット"}},
+    // What the bottom menu's buttons open, shown while the mouse rests on one.
+    {"menuHintHome", {"Home", "홈", "ホーム"}},
+    {"menuHintSwords", {"Swords", "검", "剣"}},
+    {"menuHintArtifacts", {"Artifacts", "유물", "アーティファクト"}},
+    {"menuHintQuests", {"Quests", "퀘스트", "クエスト"}},
+    {"menuHintShop", {"Shop", "상점", "ショップ"}},
+    {"menuHintStages", {"Stages", "스테이지", "ステージ"}},
+    {"mergeLocked",
+     {"The merge button is locked.", "합성 버튼이 잠겨 있습니다.",
+      "合成ボタンはロックされています。"}},
     {"saveDamaged",
      {"The save file was damaged and has been kept as {###}; a new one was started.",
       "저장 파일이 손상되어 {###}(으)로 보관했습니다. 새 저장 파일로 시작합니다.",
