@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "collection/WeaponRules.h"
 #include "core/SaveKeys.h"
+#include "core/SaveTransfer.h"
 #include "core/WriteJson.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -23,21 +25,30 @@ namespace {
 constexpr int kPriceLevels = 4;  // price0 .. price3
 constexpr int kNoDiscount = 0;
 
-// The saved record of the data folder, read without creating a store; 0 when there is none.
-int SavedRecord(const std::string& dataDir) {
+// The saved record of the data folder, read without creating or changing anything: 0 when there
+// is no saved game; nothing (with the reason printed) when the store cannot be read (the game
+// holds it, or it is damaged: only the game moves a damaged store aside, and tells the player).
+std::optional<int> SavedRecord(const std::string& dataDir) {
     std::error_code ec;
     if (!dataDir.empty() && !std::filesystem::is_directory(dataDir, ec)) return 0;
     if (!dataDir.empty() && !eng::Platform::SetDataFolder(dataDir)) return 0;
     const std::string path = eng::Platform::dataFolder() + eng::PlayerPrefs::kFileName;
     if (!std::filesystem::is_regular_file(path, ec)) return 0;
     try {
-        eng::PlayerPrefs::Open(path);
+        eng::PlayerPrefs::Open(eng::SqlitePrefs::Def{.path = path, .readOnly = true});
+    } catch (const eng::PrefsInUseError&) {
+        std::cerr << "table: the game is running with the data folder "
+                  << EscapeForTerminal(eng::Platform::dataFolder())
+                  << ", so its record cannot be read; close it, or give --record N\n";
+        return std::nullopt;
     } catch (const std::exception& e) {
-        std::cerr << "table: " << e.what() << "\n";
-        return 0;
+        std::cerr << "table: cannot read the saved record (" << EscapeForTerminal(e.what())
+                  << "); give --record N\n";
+        return std::nullopt;
     }
-    const int record =
-        ToInt32(WriteJson::ToBigInteger(eng::PlayerPrefs::GetString(SaveKeys::NewWeaponId)));
+    const int record = std::clamp(
+        ToInt32(WriteJson::ToBigInteger(eng::PlayerPrefs::GetString(SaveKeys::NewWeaponId))), 0,
+        WeaponRules::kSwordCount - 1);
     eng::PlayerPrefs::Close();
     return record;
 }
@@ -59,9 +70,11 @@ void AddSwordTable(CLI::App& app, RunOptions& o) {
     swords->fallthrough();
     swords->callback([&o] {
         o.command = [](const RunOptions& r) {
-            const int record =
-                args.record ? static_cast<int>(*args.record) : SavedRecord(r.dataDir);
-            PrintSwordTable(record, args.csv, std::cout);
+            const std::optional<int> record =
+                args.record ? std::optional<int>(static_cast<int>(*args.record))
+                            : SavedRecord(r.dataDir);
+            if (!record) return 1;
+            PrintSwordTable(*record, args.csv, std::cout);
             return 0;
         };
     });

@@ -1,6 +1,7 @@
 #include "lobby/UIManager.h"
 
 #include "collection/WeaponShopManager.h"
+#include "core/Saturating.h"
 #include "core/SaveKeys.h"
 #include "core/SavedValue.h"
 #include "core/SceneNames.h"
@@ -138,7 +139,7 @@ void UIManager::ReviewStart() {
     reviewCount01 = Saved::Int(SaveKeys::ReviewCount01);
     const int32_t clearCheck = Saved::Int(SaveKeys::StageClearCheck);
     if (reviewCount01 <= 99) {
-        Saved::Set(SaveKeys::ReviewCount01, ++reviewCount01);
+        Saved::Set(SaveKeys::ReviewCount01, SaturatingIncrement(reviewCount01));
     } else if (clearCheck == 1) {
         reviewCount01 = 0;
         Saved::Set(SaveKeys::ReviewCount01, 0);

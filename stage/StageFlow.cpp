@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Saturating.h"
 #include "core/SaveKeys.h"
 #include "core/SavedValue.h"
 #include "core/SceneNames.h"
@@ -124,11 +125,11 @@ void EnemyManager::EnemyDeadCount(int dead) {
     if (dead == 0) return;
     StageEnemyCount();
     if (infiniteMode) return;
-    ++enemyDeadCountQuest;
+    SaturatingIncrement(enemyDeadCountQuest);
     Saved::Set(SaveKeys::QuestPoint(kQuestKills), enemyDeadCountQuest);
     enemyDeadCount = std::min(enemyDeadCount + dead + expUp, enemyDeadCountMax);
     if (enemyDeadCount >= enemyDeadCountMax) {
-        ++playerLv;
+        SaturatingIncrement(playerLv);
         enemyDeadCount = 0;
         enemyDeadCountMax += kExpStep;
         if (!PlayerDead()) SelectSkillSet(true);
@@ -246,12 +247,12 @@ Routine EnemyManager::StageClearCount() {
     stopSponEnemy = true;
     if (PlayerController* girl = player.Get()) girl->invincibility = true;
     AllEnemyListDead();
-    ++clearCountQuest;
+    SaturatingIncrement(clearCountQuest);
     Saved::Set(SaveKeys::QuestPoint(kQuestClears), clearCountQuest);
 
     if (infiniteMode) {
         Saved::Set(SaveKeys::BossHpInf, 0);
-        ++infiniteModeLevel;
+        SaturatingIncrement(infiniteModeLevel);
         Saved::Set(SaveKeys::InfiniteModeLevel, infiniteModeLevel);
     } else if (mapLevel == Saved::Int(SaveKeys::MapLevel)) {
         if (stageLevel >= kLastStage) {
