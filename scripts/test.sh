@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the release build, then the engine tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up, builds and runs every test: the release build's tests one process each (ctest), then
+# each test binary whole and shuffled (no state may outlive a test), then the engine tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer. RB_TEST_SEED fixes the shuffled order.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/setup.sh"
@@ -9,6 +10,7 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 
 bash "$here/scripts/build.sh" release
 (cd "$here/build" && ctest --output-on-failure -j "$jobs")
+bash "$here/scripts/test-whole.sh" "$here/build" ${RB_TEST_SEED:+"$RB_TEST_SEED"}
 
 bash "$here/scripts/build.sh" asan test_engine
 # The window tests load and unload the display driver's libraries, whose own allocations show up
