@@ -23,6 +23,7 @@
 #include "stage/BulletManager.h"
 #include "stage/EnemyController.h"
 #include "stage/EnemyManager.h"
+#include "tests/scenes/ControlledDraws.h"
 
 namespace rb::test {
 namespace {
@@ -164,6 +165,36 @@ TEST_F(FightScene, OnlyHerOwnBlowKnocksBackAndAProtectedMonsterTakesNoDamage) {
     host->RunSeconds(0.6);
     EXPECT_FALSE(e.attProtect);
     EXPECT_FALSE(e.boxColl->isTrigger());
+}
+
+// Her blow that does not kill: the knock-back's draw has 17 outcomes, and 13 of them hurt her, by
+// map + 1, or (one outcome) by map + 1 + stage.
+TEST_F(FightScene, ABlowThatDoesNotKillHurtsHerInThirteenOfTheSeventeenOutcomes) {
+    EnemyManager& m = StartFight({{SaveKeys::CurrentBgNum, 2}});  // map 2, stage 2
+    ASSERT_EQ(m.mapLevel, 2);
+    ControlledDraws draws;
+    int hurting = 0;
+    for (int a = 0; a < 17; ++a) {
+        SCOPED_TRACE(a);
+        EnemyController& e = PlaceWalker(m, 1000);
+        draws.Answer(0, 17, a);
+        Player().heartHp = 500;
+        e.SetEnemyAttack(5, 0, true);
+        const int lost = 500 - Player().heartHp;
+        EXPECT_EQ(lost, a == 0 ? 2 + 1 + 2 : a >= 5 ? 2 + 1 : 0);
+        hurting += lost > 0;
+        e.Dead();
+    }
+    EXPECT_EQ(hurting, 13);
+    EXPECT_EQ(draws.Count(0, 18), 0) << "a knock-back drew from 18 outcomes";
+
+    // An invincible girl is not hurt, and the draw is not even made.
+    Player().invincibility = true;
+    Player().heartHp = 500;
+    draws.Clear();
+    PlaceWalker(m, 1000).SetEnemyAttack(5, 0, true);
+    EXPECT_EQ(Player().heartHp, 500);
+    EXPECT_EQ(draws.Count(0, 17), 0);
 }
 
 TEST_F(FightScene, APotionAtHerItemBoxHealsAHundredUpToTheMaximum) {
