@@ -101,6 +101,24 @@ TEST_F(FightScene, SheCarriesTheOwnedSwordsTheStrongestInHandAndWearsHerCostume)
     EXPECT_EQ(BulletManager::instance->bulletListCount, 3);
 }
 
+TEST_F(FightScene, WithNoSwordHerHandIsEmptyAndSheHitsForTwo) {
+    EnemyManager& m = StartFight({{SaveKeys::ItemSlotsLength, 2},
+                                  {SaveKeys::ItemSlot(0), 9999},
+                                  {SaveKeys::ItemSlot(1), 9999},
+                                  {SaveKeys::MaxWeaponNum, 9999}});
+    PlayerController& p = Player();
+    EXPECT_TRUE(p.weaponList.empty());
+    EXPECT_EQ(p.maxWeapon.atk, 2);
+    EXPECT_EQ(p.maxWeapon.criPerAtk, 0);
+    ASSERT_NE(p.sprReSword, nullptr);
+    EXPECT_FALSE(p.sprReSword->gameObject().activeInHierarchy()) << "sword 1 in an empty hand";
+    EXPECT_TRUE(BulletManager::instance->Flying().empty());
+    // The power that strengthens the sword in hand lights no glow on a sword she does not hold.
+    m.playerWeaponDem = 1;
+    p.PlayerWeaponDemSet();
+    EXPECT_FALSE(p.swPlayerSpr->gameObject().activeInHierarchy());
+}
+
 TEST_F(FightScene, TheBerserkerCostumeCostsHealthAndDoublesTheSwordAtEachPowerPick) {
     EnemyManager& m = StartFight({{SaveKeys::ClothId, 6 + 2}, {SaveKeys::SkillLevel(15), 10}});
     PlayerController& p = Player();
