@@ -11,12 +11,14 @@ dir="${1:-$here/build}"
 seed="${2:-$(( $(date +%s) % 99991 + 1 ))}"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
-# One binary per folder of tests/ that holds sources, as CMakeLists.txt makes them (a binary left
-# in the build folder by a folder since removed is not run).
+# The binaries ctest knows (its tests are named "<folder>:<suite>.<test>", one binary per folder).
+mapfile -t folders < <(cd "$dir" && ctest -N | sed -n 's/^ *Test *#[0-9]*: *\([a-z0-9_]*\):.*/\1/p' | sort -u)
+if ((${#folders[@]} == 0)); then
+  echo "test-whole: ctest lists no tests in $dir (build it first)" >&2
+  exit 2
+fi
 binaries=()
-for folder in "$here"/tests/*/; do
-  name="$(basename "$folder")"
-  [ -n "$(find "$folder" -name '*.cpp' -print -quit)" ] || continue
+for name in "${folders[@]}"; do
   if [ ! -x "$dir/test_$name" ]; then
     echo "test-whole: $dir/test_$name is missing (build it first)" >&2
     exit 2
