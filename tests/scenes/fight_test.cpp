@@ -18,6 +18,7 @@
 #include "engine/render/SpriteResolver.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "run/HitBox.h"
 #include "scenes/SceneFixture.h"
 #include "stage/Bullet.h"
 #include "stage/BulletManager.h"
@@ -163,6 +164,56 @@ TEST_F(FightScene, ATougherMonsterIsKnockedBackProtectedAndStruckAgain) {
     ASSERT_TRUE(host->RunUntil([&] { return e.hp < 998; }, 15.0))
         << "she catches up and strikes again";
     EXPECT_TRUE(e.gameObject().activeSelf());
+}
+
+// Her sword's touch draws a then b over 0..129: critical when a is below the sword's critical
+// value, a second strike `delaySec` later when b is below the double-attack level. The second
+// strike meets the monster still protected by the first one's knock-back: no damage, but it is
+// thrown back again and may hurt her again.
+TEST_F(FightScene, HerSwordStrikesCriticallyAndTwiceByItsTwoDraws) {
+    EnemyManager& m = StartFight();
+    PlayerController& p = Player();
+    auto* hitBox = p.hitBox->GetComponent<HitBox>();
+    ASSERT_NE(hitBox, nullptr);
+    ControlledDraws draws;
+    draws.Answer(0, 17, 5);  // every knock-back costs her 1 (map 0)
+    struct Case {
+        int criPer, doubleLevel, a, b;
+        bool critical, twice;
+    };
+    const Case cases[] = {
+        {10, 20, 9, 129, true, false},   {10, 20, 10, 129, false, false},
+        {10, 20, 129, 19, false, true},  {10, 20, 0, 19, true, true},
+        {10, 20, 129, 20, false, false}, {0, 0, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("a " + std::to_string(c.a) + ", b " + std::to_string(c.b));
+        p.maxWeapon.atk = 64;
+        p.maxWeapon.criDemAtk = 96;
+        p.maxWeapon.criPerAtk = c.criPer;
+        LoadinManager::instance->e_SpeedUp_Recv = c.doubleLevel;
+        EnemyController& e = PlaceWalker(m, 10000);
+        e.myRig->SetPosition({p.transform().position().x + 80, 7});  // out of her reach
+        p.heartHp = 200;
+        draws.Queue(0, 130, {c.a, c.b});
+        draws.Clear();
+
+        // The box as it meets a monster: armed, between swings.
+        ASSERT_TRUE(host->RunUntil(
+            [&] {
+                return p.hitBox->activeInHierarchy() &&
+                       !p.ani->IsCurrentState(PlayerController::kAttackState);
+            },
+            1.0));
+        hitBox->OnTriggerEnter2D(*e.boxColl);
+        EXPECT_EQ(draws.Count(0, 130), 2);
+        EXPECT_EQ(e.hp, 10000 - (c.critical ? 96 : 64));
+        EXPECT_EQ(p.heartHp, 199);
+        host->RunSeconds(hitBox->def.delaySec + 0.05);
+        EXPECT_EQ(p.heartHp, c.twice ? 198 : 199) << "the second strike's knock-back";
+        EXPECT_EQ(e.hp, 10000 - (c.critical ? 96 : 64));
+        e.Dead();
+    }
 }
 
 TEST_F(FightScene, OnlyHerOwnBlowKnocksBackAndAProtectedMonsterTakesNoDamage) {
