@@ -13,10 +13,20 @@ class SoundM;
 
 namespace SoundParts {
 
-/// Volumes of the scene's sources, 0..1.
+/// The scene's mix: the two categories' gains and the sources' volumes, 0..1. The music sits
+/// near -16 LUFS alone in the lobby and near -18.5 LUFS in a run, where the effects of a fight
+/// bring the whole to about -16 LUFS with the music still heard under them.
 struct Def {
-    float musicVolume = 0.55f;
-    float effectVolume = 0.8f;
+    // --- categories (the mixer's buses) ---
+    float musicBus = 1.0f;
+    float effectsBus =
+        0.5f;  ///< effects come thick in a fight: the bus keeps them beside the music
+    // --- music ---
+    float musicVolume = 0.6f;        ///< the three run tracks
+    float lobbyMusicVolume = 0.68f;  ///< the lobby's track, heard alone
+    // --- effects ---
+    float effectVolume = 0.8f;  ///< hits, items, the super jump, gold paid out
+    float uiVolume = 0.6f;  ///< menu and action buttons: bright square tones, loud for their size
     float stepVolume = 0.35f;  ///< footsteps come four times a second: kept low
     float coinVolume = 0.6f;   ///< a row of coins rings in quick succession
 };

@@ -19,19 +19,27 @@ SoundM* SoundM::instance = nullptr;
 void SoundM::Awake() {
     // A sound manager never removes itself; the first live one answers for the scene.
     if (!instance || instance->gameObject().isPendingDestroy()) instance = this;
+    // Components that start before this one may already ask for an effect: the effects setting
+    // holds from the moment the manager exists.
+    ReadSettings(false);
 }
 
 void SoundM::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void SoundM::Start() {
+void SoundM::ReadSettings(bool complain) {
     if (WriteJson* store = WriteJson::instance) {
         bgmSoundOnOffNum = ToInt32(store->GetBigInt(SaveKeys::BgmSoundOnOffNum));
         soundOnOffNum = ToInt32(store->GetBigInt(SaveKeys::SoundOnOffNum));
-    } else {
+    } else if (complain) {
         spdlog::error("SOUND: started without a save store; music and effects are on");
     }
+    soundMute = soundOnOffNum == 1;
+}
+
+void SoundM::Start() {
+    ReadSettings(true);
     if (bgmSoundOnOffNum == 1) {
         ShowMark(bgmSoundOff, true);
         SetMusicMuted(true);
@@ -40,7 +48,6 @@ void SoundM::Start() {
         SetMusicMuted(false);
         StartSceneMusic();
     }
-    soundMute = soundOnOffNum == 1;
     ShowMark(soundOff, soundMute);
 }
 

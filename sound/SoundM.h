@@ -4,9 +4,10 @@
 // store, and offers one operation per effect so that callers only say which sound they want.
 //
 // Settings: "bgmSoundOnOffNum" and "soundOnOffNum", 1 = off, 0 (or absent) = on, applied at every
-// scene start. Muting the music keeps its sources running silently; effects off only stops new
-// effects from starting. Every play restarts its source from the beginning, except the two hit
-// sounds, which restart at most once until they have played to their end (rapid hits).
+// scene start; effects off holds from the manager's Awake, before anything of the scene starts.
+// Muting the music keeps its sources running silently; effects off only stops new effects from
+// starting. Every play restarts its source from the beginning, except the two hit sounds, which
+// restart at most once until they have played to their end (rapid hits).
 //
 // The scene builder (scenes/SoundParts) makes the sources and sets the references below.
 #include <cstdint>
@@ -53,7 +54,7 @@ public:
     bool attSoundCount01 = false;  ///< attSound01 was restarted while playing
 
     // --- lifecycle ---
-    void Awake() override;      ///< becomes instance unless a live one is published
+    void Awake() override;      ///< becomes instance if none lives; reads both settings
     void Start() override;      ///< applies both settings and starts the scene's music
     void OnDestroy() override;  ///< clears instance when it is this one
 
@@ -76,6 +77,7 @@ public:
     eng::AudioSource* PlayingMusic() const;
 
 private:
+    void ReadSettings(bool complain);  // the two settings from the store, soundMute with them
     void SetMusicMuted(bool muted);
     void StartSceneMusic();
     void PlayEffect(const eng::Ref<eng::AudioSource>& source);

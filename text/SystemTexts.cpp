@@ -12,7 +12,7 @@ constexpr Trio kSystem[] = {
     {"OK", "확인", "確認"},                                        // 2
     {"Cancel", "취소", "キャンセル"},                              // 3
     {"Equip", "장착", "装備"},                                     // 4
-    {"Unequip", "해졔", "解除"},                                   // 5
+    {"Unequip", "해제", "解除"},                                   // 5
     {"If you don't have any equipped swords, the strongest sword will be equipped automatically.",
      "장착한 검이 없으면 가장 강한 검을 자동으로 장착합니다.",
      "装備中の武器がない場合、最も強力な武器を自動的に装備します。"},  // 6

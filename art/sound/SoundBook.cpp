@@ -16,9 +16,10 @@ namespace rb {
 
 namespace {
 
-// Peaks leave headroom for the effects that sound over the music.
+// Every clip is made near full scale; the scenes' volumes and bus gains set the mix, and the
+// master bus's limiter catches the moments when many sounds meet.
 constexpr float kEffectPeak = 0.8f;
-constexpr float kMusicPeak = 0.6f;
+constexpr float kMusicPeak = 0.9f;
 
 struct Recipe {
     bool music;

@@ -48,11 +48,14 @@ std::vector<float> SwordHitBright() {
     static constexpr double kRingHz[4] = {1650, 2430, 3710, 5230};
     static constexpr double kRingAmp[4] = {0.45, 0.32, 0.22, 0.14};
     static constexpr double kRingTau[4] = {0.070, 0.055, 0.040, 0.030};
+    // The strike's crispness: differenced noise (high-passed) with its top rolled off twice, a
+    // band around 3-6 kHz that cuts without hissing.
+    LowPass soften1(6000), soften2(6000);
     float prev = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         const float n = noise.Next();
-        const float crisp = n - prev;  // first difference: a bright, high-passed hiss
+        const float crisp = 1.6f * soften2.Next(soften1.Next(n - prev));
         prev = n;
         double v = 0.55 * crisp * Decay(t, 0.012);
         v += 0.45 * thump.Next(90 + 140 * Decay(t, 0.02)) * Decay(t, 0.03);
@@ -139,23 +142,27 @@ std::vector<float> GoldPayout() {
         const double gain = 0.55 + 0.45 * chooser.Unit();
         const double hz = MidiToHz(note);
         Pulse tone;
+        LowPass edge(4000);
+        Sine body;
         Sine shine;  // an inharmonic partial that makes the ping metallic
         const size_t first = Samples(start);
         for (size_t i = first; i < s.size(); ++i) {
             const double u = static_cast<double>(i - first) / kRate;
             const double env = std::min(1.0, u / 0.002) * Decay(u, 0.05);
             if (env < 1e-4) break;
+            // A round sine body with a little of the pulse's edge, so the pings ring, not buzz.
             s[i] += static_cast<float>(gain * env *
-                                       (0.6 * tone.Next(hz, 0.5) + 0.4 * shine.Next(hz * 2.76)));
+                                       (0.45 * body.Next(hz) + 0.2 * edge.Next(tone.Next(hz, 0.5)) +
+                                        0.3 * shine.Next(hz * 2.76)));
         }
     }
-    // The rustle of the coins under the pings.
+    // The rustle of the coins under the pings: noise kept under a few kHz, so it does not hiss.
     Noise rustle(0x7A11u);
-    LowPass filter(5000);
+    LowPass filter1(2500), filter2(2500);
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         const double env = std::min(1.0, t / 0.03) * Decay(t, 0.2);
-        s[i] += static_cast<float>(0.15 * env * filter.Next(rustle.Next()));
+        s[i] += static_cast<float>(0.2 * env * filter2.Next(filter1.Next(rustle.Next())));
     }
     return Finish(std::move(s));
 }

@@ -42,7 +42,7 @@ void AudioSource::Play() {
     playLoop_ = loop;
     startTime_ = Now();
     appliedGain_ = Gain();
-    backend.Start(voice_, playing_, playLoop_, appliedGain_);
+    backend.Start(voice_, playing_, playLoop_, appliedGain_, bus);
 }
 
 void AudioSource::Stop() {
@@ -73,7 +73,7 @@ double AudioSource::time() const {
 void AudioSource::PlayOneShot(const AudioClipPtr& shot, float volumeScale) {
     if (!isActiveAndEnabled() || !shot) return;
     const float gain = Gain() * volumeScale;
-    int voice = System().backend().StartOneShot(shot, gain);
+    int voice = System().backend().StartOneShot(shot, gain, bus);
     if (voice >= 0) oneShots_.push_back({voice, Now() + shot->length(), volumeScale, gain});
 }
 

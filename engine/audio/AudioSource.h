@@ -4,11 +4,12 @@
 // Whether it is playing is decided here, from the playing clip's length and the real time
 // elapsed since Play() (Time::realtimeSinceStartup, untouched by timeScale), so it is the same
 // with a sound device or without one. A looping play lasts until Stop(). Muting keeps the play
-// running silently. Deactivating or destroying the object stops it; a source on an inactive
-// object does not start.
+// running silently. Deactivating or destroying the object stops it (the mixer fades the sound
+// out); a source on an inactive object does not start.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -27,9 +28,10 @@ public:
     float volume = 1;          ///< 0..1
     bool loop = false;         ///< read by Play(): a looping play repeats until Stop()
     bool playOnAwake = false;  ///< Play() whenever the object becomes active
+    AudioBus bus = AudioBus::Effects;  ///< the mix category, read by Play() and PlayOneShot()
 
     // --- playback ---
-    /// Starts `clip` from its first sample, cutting a play that is running.
+    /// Starts `clip` from its first sample; a play that is running fades out quickly.
     void Play();
     /// Ends the play and any one-shots of this source that are still sounding.
     void Stop();

@@ -36,6 +36,14 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     backend_->HaltAll();
     for (AudioSource* s : sources_) s->ForgetVoices();
     backend_ = std::move(backend);
+    for (int b = 0; b < kAudioBusCount; ++b)
+        backend_->SetBusGain(static_cast<AudioBus>(b), busGains_[b]);
+}
+
+void AudioSystem::SetBusGain(AudioBus bus, float gain) {
+    const float g = gain < 0 ? 0 : gain > 1 ? 1 : gain;
+    busGains_[static_cast<int>(bus)] = g;
+    backend_->SetBusGain(bus, g);
 }
 
 void AudioSystem::Register(AudioSource& source) {

@@ -1,7 +1,8 @@
 #pragma once
 // AudioSystem: the engine module that owns the mixer back-end and keeps every awoken
 // AudioSource. At the end of each frame it retires plays whose clip has run out and passes volume
-// and mute changes to the back-end.
+// and mute changes to the back-end. It keeps the gains of the two mix categories (music,
+// effects) that the scenes set.
 //
 // Choice of back-end, when the module is made (the first AudioSource's Awake, or
 // Module<AudioSystem>() at start): the silent one when UseSilent() was called (headless runs),
@@ -36,6 +37,12 @@ public:
     /// Replaces the back-end (tests install a recording one): every source stops playing.
     void SetBackend(std::unique_ptr<AudioBackend> backend);
 
+    // --- the mix ---
+    /// The level of a category (music, effects) in the mix, 0..1; kept when the back-end is
+    /// replaced. Scene data sets it.
+    void SetBusGain(AudioBus bus, float gain);
+    float busGain(AudioBus bus) const { return busGains_[static_cast<int>(bus)]; }
+
     // --- sources (AudioSource registers itself in Awake) ---
     void Register(AudioSource& source);
     void Unregister(AudioSource& source);  ///< also gives its voice back
@@ -48,6 +55,7 @@ public:
 private:
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioSource*> sources_;
+    float busGains_[kAudioBusCount] = {1, 1};
 };
 
 }  // namespace eng

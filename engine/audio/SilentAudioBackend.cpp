@@ -21,7 +21,7 @@ void SilentAudioBackend::ReleaseVoice(int voice) {
     if (voice >= 0 && voice < kOneShotBase) freeVoices_.push_back(voice);
 }
 
-int SilentAudioBackend::StartOneShot(const AudioClipPtr& clip, float gain) {
+int SilentAudioBackend::StartOneShot(const AudioClipPtr& clip, float gain, AudioBus bus) {
     if (!clip) return -1;
     int v = kOneShotBase + nextOneShot_;
     nextOneShot_ = (nextOneShot_ + 1) % kOneShotVoices;

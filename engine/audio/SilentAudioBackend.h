@@ -13,10 +13,10 @@ public:
 
     int AcquireVoice() override;
     void ReleaseVoice(int voice) override;
-    void Start(int voice, const AudioClipPtr& clip, bool loop, float gain) override {}
+    void Start(int voice, const AudioClipPtr& clip, bool loop, float gain, AudioBus bus) override {}
     void Halt(int voice) override {}
     void SetGain(int voice, float gain) override {}
-    int StartOneShot(const AudioClipPtr& clip, float gain) override;
+    int StartOneShot(const AudioClipPtr& clip, float gain, AudioBus bus) override;
     void HaltAll() override {}
 
 private:

@@ -30,15 +30,16 @@ public:
     const char* name() const override { return "recording"; }
     int AcquireVoice() override { return nextVoice_++; }
     void ReleaseVoice(int voice) override { log.push_back(fmt::format("release {}", voice)); }
-    void Start(int voice, const eng::AudioClipPtr& clip, bool loop, float gain) override {
-        log.push_back(fmt::format("start {} {} loop={} gain={:.2f}", voice, clip->name(),
-                                  loop ? 1 : 0, gain));
+    void Start(int voice, const eng::AudioClipPtr& clip, bool loop, float gain,
+               eng::AudioBus bus) override {
+        log.push_back(fmt::format("start {} {} loop={} gain={:.2f}{}", voice, clip->name(),
+                                  loop ? 1 : 0, gain, bus == eng::AudioBus::Music ? " music" : ""));
     }
     void Halt(int voice) override { log.push_back(fmt::format("halt {}", voice)); }
     void SetGain(int voice, float gain) override {
         log.push_back(fmt::format("gain {} {:.2f}", voice, gain));
     }
-    int StartOneShot(const eng::AudioClipPtr& clip, float gain) override {
+    int StartOneShot(const eng::AudioClipPtr& clip, float gain, eng::AudioBus) override {
         const int voice = 100 + oneShots_++;
         log.push_back(fmt::format("oneshot {} {} gain={:.2f}", voice, clip->name(), gain));
         return voice;

@@ -1,6 +1,5 @@
 // AudioSystem: what the mixer back-end is told, the fall-back when no device opens, and clips.
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
@@ -150,43 +149,33 @@ TEST(AudioSystemFallback, ASoundDeviceThatDoesNotOpenFallsBackToSilent) {
     EXPECT_EQ(warnings, 1);
 }
 
-TEST(SdlMixerBackend, PlaysEachVoiceOnItsOwnChannelAndGrowsWhenSourcesOutnumberThem) {
+TEST(SdlMixerBackend, MixesEveryVoiceInTheEnginesMixerThroughTheDevice) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    auto mixer = eng::SdlMixerBackend::Open();
-    if (!mixer) GTEST_SKIP() << "no SDL audio driver at all";
+    auto backend = eng::SdlMixerBackend::Open();
+    if (!backend) GTEST_SKIP() << "no SDL audio driver at all";
     auto mono = Tone(1.0, 1);
-    const int first = mixer->AcquireVoice();
-    mixer->Start(first, mono, false, 1.0f);
-    EXPECT_EQ(Mix_Playing(first), 1);
-    ASSERT_NE(Mix_GetChunk(first), nullptr);
-    EXPECT_EQ(Mix_GetChunk(first)->alen, mono->frames() * 4) << "mono is played as stereo";
-    mixer->Halt(first);
-    EXPECT_EQ(Mix_Playing(first), 0);
-
-    std::vector<int> voices{first};
-    for (int i = 0; i < 40; ++i) voices.push_back(mixer->AcquireVoice());
-    EXPECT_GE(mixer->reservedVoices(), 41);
+    std::vector<int> voices;
+    for (int i = 0; i < 40; ++i) voices.push_back(backend->AcquireVoice());
     std::sort(voices.begin(), voices.end());
     EXPECT_EQ(std::adjacent_find(voices.begin(), voices.end()), voices.end()) << "no voice twice";
-    mixer->Start(voices.back(), mono, true, 0.5f);
-    EXPECT_EQ(Mix_Playing(voices.back()), 1);
-    EXPECT_EQ(Mix_Volume(voices.back(), -1), MIX_MAX_VOLUME / 2);
+    backend->Start(voices[0], mono, false, 1.0f, eng::AudioBus::Effects);
+    backend->Start(voices[1], mono, true, 0.5f, eng::AudioBus::Music);
+    EXPECT_EQ(backend->mixer().sounding(), 2u);
 
-    // One-shots take the channels above the sources' ones; when all are busy the oldest yields.
+    // One-shots share a pool of sixteen: the seventeenth takes the oldest one's place.
     std::vector<int> shots;
-    for (int i = 0; i < 17; ++i) shots.push_back(mixer->StartOneShot(mono, 1.0f));
-    for (int ch : shots) {
-        EXPECT_GE(ch, mixer->reservedVoices());
-        EXPECT_LT(ch, mixer->reservedVoices() + 16);
-    }
+    for (int i = 0; i < 17; ++i)
+        shots.push_back(backend->StartOneShot(mono, 1.0f, eng::AudioBus::Effects));
+    for (int v : shots) EXPECT_EQ(std::count(voices.begin(), voices.end(), v), 0);
+    EXPECT_EQ(shots[16], shots[0]);
     std::sort(shots.begin(), shots.begin() + 16);
     EXPECT_EQ(std::adjacent_find(shots.begin(), shots.begin() + 16), shots.begin() + 16);
 
-    mixer->HaltAll();
-    EXPECT_EQ(mixer->cachedClips(), 1u);
-    mono.reset();
-    mixer->ReleaseUnusedClips();
-    EXPECT_EQ(mixer->cachedClips(), 0u);
+    // A released voice is handed out again; its old play only fades.
+    backend->ReleaseVoice(voices[1]);
+    EXPECT_EQ(backend->AcquireVoice(), voices[1]);
+    backend->HaltAll();
+    backend->ReleaseUnusedClips();
 }
 
 TEST(AudioClip, KnowsItsLengthAndSavesAs16BitPcmWav) {

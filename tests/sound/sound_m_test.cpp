@@ -121,6 +121,23 @@ TEST_F(SoundMTest, WithEffectsOffNothingButTheMusicSounds) {
     EXPECT_EQ(Starts("uISound"), 1);
 }
 
+// The lobby asks for its first menu sound while it starts, before the sound manager's own start:
+// with effects off it stays silent all the same.
+TEST_F(SoundMTest, TheLobbysStartPlaysAnEffectOnlyWhileEffectsAreOn) {
+    Load("Lobby", 0, 0);
+    EXPECT_GE(Starts("uISound"), 1) << "the start's menu sound, with effects on";
+
+    device->log.clear();
+    Load("Lobby", 0, 1);
+    host->RunSeconds(0.5);
+    const int effects = static_cast<int>(
+        std::count_if(device->log.begin(), device->log.end(), [](const std::string& l) {
+            return l.rfind("start ", 0) == 0 && l.find(" music") == std::string::npos;
+        }));
+    EXPECT_EQ(effects, 0);
+    EXPECT_EQ(Starts("bgmSoundLobby"), 1) << "the music plays on";
+}
+
 TEST_F(SoundMTest, TheOffMarksFollowTheSettings) {
     SoundM& sound = Load("Lobby", 1, 1);
     GameObject* musicMark = CreateGameObject("bgmSoundOff");
