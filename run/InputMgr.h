@@ -39,6 +39,7 @@ public:
     eng::Ref<eng::GameObject> clearScreen;         ///< the stage-clear panel
     eng::Ref<eng::Text> clearRw;                   ///< its reward text
     eng::Ref<eng::GameObject> failedScreen;        ///< the failure panel
+    eng::Ref<eng::Text> failedTip;                 ///< its tip (null: the tip goes to the info box)
     eng::Ref<eng::GameObject> pauseScreen;         ///< the pause panel
     eng::Ref<eng::GameObject> loading;             ///< the cover shown as the scene starts
     eng::Ref<eng::GameObject> dialogueInfoScreen;  ///< the info box

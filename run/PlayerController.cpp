@@ -15,6 +15,9 @@ namespace rb {
 
 using namespace eng;
 
+PlayerController::PlayerController(const Def& def)
+    : speed(def.speed), jumpForce(def.jumpForce), maxJumps(def.maxJumps) {}
+
 namespace {
 // Timings of the jump check and the super jump, seconds of game time.
 constexpr double kRisePoseDelay = 0.2;

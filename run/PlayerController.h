@@ -4,9 +4,9 @@
 // be launched in a super jump or a dash by item monsters, drags the camera along through
 // `cameraTarget`, and asks the stage for a wave of monsters every second.
 //
-// The scene sets the run values (`speed`, `jumpForce`, `maxJumps`) and the references below; the
-// girl's own body and animator are found when the run starts. Others reach her through
-// `InputMgr::instance->player`.
+// The scene hands her the run values (her Def: `speed`, `jumpForce`, `maxJumps`) and sets the
+// references below; the girl's own body and animator are found when the run starts. Others
+// reach her through `InputMgr::instance->player`.
 //
 // Air state: running (`isjumping` false, shadow shown, run animation) -> Jump() or a "falling"
 // edge -> in the air (shadow hidden) -> a landing trigger ("Ground", "jumpGround") met while not
@@ -45,6 +45,16 @@ public:
     static constexpr char kFallingTag[] = "falling";           ///< an edge where she drops
     static constexpr int kJumpCost = 100;                      ///< gauge per jump
     static constexpr char kAttackState[] = "player001_Att01";  ///< a strike
+
+    /// The scene's run values: the starting speed, the jump and the gauge.
+    struct Def {
+        float speed = 0;
+        float jumpForce = 30;
+        int maxJumps = 0;
+    };
+
+    PlayerController() = default;
+    explicit PlayerController(const Def& def);
 
     // --- run speed ---
     float speed = 0;         ///< world units per second; the scene sets the starting value

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteResolver.h"
+#include "engine/ui/Text.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "run/PlayerRules.h"
@@ -149,13 +150,23 @@ Routine PlayerController::PlayerDeadWaitCo() {
     }
     if (GameObject* fig = playerObj.Get()) fig->SetActive(false);
     if (GameObject* eff = deadEff.Get()) eff->SetActive(true);
-    if (EnemyManager* stage = EnemyManager::instance) stage->TutorialHintsOff();
+    // The failure panel stands alone: the hints go, and so does the stage banner of an early death.
+    if (EnemyManager* stage = EnemyManager::instance) {
+        stage->TutorialHintsOff();
+        if (Text* banner = stage->stageText01.Get()) banner->gameObject().SetActive(false);
+    }
     InputMgr* input = InputMgr::instance;
     if (input)
         if (GameObject* failed = input->failedScreen.Get()) failed->SetActive(true);
-    if (!infinite && input)
-        input->DialogueInfoScreenSet(
-            RunTexts::System(Random::Range(0, 2) == 1 ? kTipOneBlow : kTipBombs));
+    if (!infinite && input) {
+        // The tip shows inside the failure panel when it has a place for one.
+        const std::string tip =
+            RunTexts::System(Random::Range(0, 2) == 1 ? kTipOneBlow : kTipBombs);
+        if (Text* label = input->failedTip.Get())
+            label->text = tip;
+        else
+            input->DialogueInfoScreenSet(tip);
+    }
 
     co_await WaitForSeconds(kDeathFirstWait);
     closeChoice();

@@ -15,6 +15,7 @@
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
+#include "scenes/ui/Widgets.h"
 #include "stage/CoinControll.h"
 #include "stage/DemageRecv.h"
 #include "stage/GoldBounsControll.h"
@@ -80,8 +81,8 @@ const AnimationClipPtr& GoldLabelClip() {
 
 GameObject* MakeLabel(Transform* parent, const char* name, const Def& def, Color colour) {
     GameObject* obj = CreateGameObject(name, parent);
-    obj->AddComponent<RectTransform>(RectTransformDef{.size = def.labelSize});
-    auto* text = obj->AddComponent<Text>(TextDef{.fontSize = def.labelFontSize, .color = colour});
+    obj->AddComponent<RectTransform>(RectTransform::Def{.size = def.labelSize});
+    auto* text = obj->AddComponent<Text>(Text::Def{.fontSize = def.labelFontSize, .color = colour});
     text->fontStyle = FontStyle::Bold;
     text->wrap = false;
     text->raycastTarget = false;
@@ -177,8 +178,8 @@ RunEconomy BuildRunEconomy(Text* goldLabel, const Def& def) {
         "coinText", [def](Transform* p) { return MakeGoldLabel(p, def); }, def.coinTextPool);
 
     out.textCanvas = CreateGameObject("TextCanvas");
-    out.textCanvas->AddComponent<Canvas>(CanvasDef{.renderMode = CanvasRenderMode::WorldSpace,
-                                                   .sortingLayer = SortingLayers::kEffects});
+    out.textCanvas->AddComponent<Canvas>(Canvas::Def{.renderMode = CanvasRenderMode::WorldSpace,
+                                                     .sortingLayer = SortingLayers::kEffects});
     out.gold->TextCanvas = out.textCanvas->ref();
 
     if (goldLabel) {
@@ -186,15 +187,17 @@ RunEconomy BuildRunEconomy(Text* goldLabel, const Def& def) {
         return out;
     }
     GameObject* screenCanvas = SceneParts::MakeScreenCanvas("GoldCanvas");
-    out.counter = SceneParts::MakeGroup(screenCanvas, "goldCounter", {1, 1}, def.counterPosition);
-    SceneParts::MakeSpriteImage(out.counter, "coinIcon", SceneParts::UiSprite("coin"), 0.75f,
-                                {-24, -24});
-    GameObject* amount = SceneParts::MakeText(
-        out.counter, "goldText",
-        TextDef{.fontSize = def.counterFontSize, .alignment = TextAnchor::MiddleRight},
-        {.size = {360, 56}, .pivot = {1, 0.5f}}, {-60, -24});
-    SceneParts::Outline(*amount);
-    out.gold->label = amount->GetComponent<Text>()->ref<Text>();
+    out.counter = ui::MakeGroup(
+        screenCanvas, {.name = "goldCounter", .anchor = {1, 1}, .position = def.counterPosition});
+    ui::MakeImage(
+        out.counter,
+        {.name = "coinIcon", .sprite = "coin", .position = {-24, -24}, .spriteScale = 0.75f});
+    Text* amount = ui::MakeLabel(out.counter, {.name = "goldText",
+                                               .rect = {.size = {360, 56}, .pivot = {1, 0.5f}},
+                                               .position = {-60, -24},
+                                               .fontSize = def.counterFontSize,
+                                               .alignment = TextAnchor::MiddleRight});
+    out.gold->label = amount->ref<Text>();
     return out;
 }
 

@@ -50,7 +50,4 @@ public:
     Vector2 AlignmentFactors() const;
 };
 
-/// The former spelling of Text::Def.
-using TextDef = Text::Def;
-
 }  // namespace eng

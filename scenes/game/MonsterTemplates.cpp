@@ -231,9 +231,9 @@ GameObject* MakeEffect(Transform* parent, const EffectDef& def) {
 // language (a wrapped one would run into its neighbours), yet clear of the pause button.
 GameObject* MakeInfoLine(Transform* parent) {
     GameObject* line = CreateGameObject("infoLine", parent);
-    line->AddComponent<RectTransform>(RectTransformDef{.size = {1120, 44}});
+    line->AddComponent<RectTransform>(RectTransform::Def{.size = {1120, 44}});
     line->AddComponent<DestroySelf>();
-    auto* t = line->AddComponent<Text>(TextDef{.fontSize = 27});
+    auto* t = line->AddComponent<Text>(Text::Def{.fontSize = 27});
     t->outlineColor = Color::Rgb(42, 29, 51);
     t->outlineWidth = 3;
     t->raycastTarget = false;

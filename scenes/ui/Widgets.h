@@ -1,6 +1,6 @@
 #pragma once
-// The lobby's widget kit: one widget, one statement, from a definition struct with defaults, so a
-// screen file says only what differs:
+// The game's one widget kit (the lobby's screens and the run's): one widget, one statement, from a
+// definition struct with defaults, so a screen file says only what differs:
 //   ui::MakeButton(panel, {.name = "okButton", .rect = {.size = {240, 88}}, .position = {0, -120},
 //                          .text = "OK", .onClick = [m] { m->CheckScreenOff(); }});
 // Positions are anchored positions on the 1280 x 720 reference screen (origin at the anchor, y
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -30,14 +31,16 @@ inline constexpr float kCaptionSize = 34;                            ///< pixels
 // --- labels ---
 struct LabelDef {
     const char* name = "label";
-    eng::RectTransformDef rect{.size = {400, 60}};
+    eng::RectTransform::Def rect{.size = {400, 60}};
     eng::Vector2 position;
     std::string label;              ///< text key; shown in the player's language
     std::string text;               ///< shown as it stands (when there is no key)
     float fontSize = kCaptionSize;  ///< pixels
     eng::Color color = eng::Color::White();
     eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter;
+    eng::FontStyle fontStyle = eng::FontStyle::Normal;
     bool outline = true;  ///< the house outline, so it reads over any backdrop
+    bool wrap = true;     ///< break long lines to the box's width; false: one line that may overrun
     bool active = true;
 };
 /// A text element (no touch target).
@@ -47,7 +50,7 @@ eng::Text* MakeLabel(eng::GameObject* parent, const LabelDef& def);
 struct PanelDef {
     const char* name = "panel";
     std::string sprite = "panel";  ///< "" draws a plain rectangle of `color`
-    eng::RectTransformDef rect{.size = {900, 560}};
+    eng::RectTransform::Def rect{.size = {900, 560}};
     eng::Vector2 position;
     eng::Color color = eng::Color::White();
     bool stretch = false;       ///< cover the whole parent (overlays, screen roots)
@@ -56,7 +59,35 @@ struct PanelDef {
 };
 /// An image that frames a group of widgets.
 eng::GameObject* MakePanel(eng::GameObject* parent, const PanelDef& def);
-/// A zero-size group at `position` (centre anchor), for widgets that move or show together.
+// --- images ---
+struct ImageDef {
+    const char* name = "image";
+    std::string sprite;  ///< "ui" sprite label; "" draws a plain rectangle of `color`
+    eng::SpritePtr art;  ///< a sprite of another art category, used instead of `sprite`
+    eng::RectTransform::Def rect{.size = {100, 100}};
+    eng::Vector2 position;
+    eng::Color color = eng::Color::White();
+    /// > 0: drawn at the sprite's own pixel size x this, its pivot at `position` (so scaling the
+    /// element keeps that point in place); `rect.size` and `rect.pivot` are then unused.
+    float spriteScale = 0;
+    bool preserveAspect = false;  ///< fit the sprite inside the box, centred
+    bool stretch = false;         ///< cover the whole parent
+    bool blocksTouches = false;   ///< a picture lets the pointer through unless it is a hit area
+    bool active = true;
+};
+/// A picture (or a plain rectangle, or an invisible hit area of colour Clear).
+eng::GameObject* MakeImage(eng::GameObject* parent, const ImageDef& def);
+
+// --- groups ---
+struct GroupDef {
+    const char* name = "group";
+    eng::Vector2 anchor{0.5f, 0.5f};  ///< the point of the parent it hangs from, 0..1
+    eng::Vector2 position;            ///< from that anchor
+    bool active = true;
+};
+/// A zero-size group, for widgets that move or show together.
+eng::GameObject* MakeGroup(eng::GameObject* parent, const GroupDef& def);
+/// The same, anchored at the parent's centre.
 eng::GameObject* MakeGroup(eng::GameObject* parent, const char* name, eng::Vector2 position = {},
                            bool active = true);
 
@@ -64,11 +95,13 @@ eng::GameObject* MakeGroup(eng::GameObject* parent, const char* name, eng::Vecto
 struct ButtonDef {
     const char* name = "button";
     std::string sprite = "button_green";  ///< "" makes an invisible touch area
-    eng::RectTransformDef rect{.size = {280, 96}};
+    eng::RectTransform::Def rect{.size = {280, 96}};
     eng::Vector2 position;
     std::string label;              ///< text key of the caption; "" for none
     std::string text;               ///< caption shown as it stands; "" for none
     float fontSize = kCaptionSize;  ///< pixels
+    eng::Vector2 labelSize;         ///< the caption's box; zero: the button less 8 pixels a side
+    eng::Vector2 labelPosition;     ///< the caption's centre from the button's, pixels
     std::string icon;               ///< "ui" icon drawn on the button; "" for none
     eng::Vector2 iconPosition;      ///< the icon's centre from the button's, pixels
     float iconScale = 1;

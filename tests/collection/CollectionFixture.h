@@ -20,6 +20,7 @@
 #include "scenes/SceneParts.h"
 #include "scenes/lobby/CollectionScreens.h"
 #include "scenes/lobby/SwordCollection.h"
+#include "scenes/ui/Widgets.h"
 
 namespace rb::test {
 
@@ -97,8 +98,8 @@ private:
         menu = swordMenu.screen;
         newSword = BuildNewSwordScreen(canvas, *m);
         // The lobby's own screens, as stand-ins.
-        check = SceneParts::MakeGroup(canvas, "checkScreen", {0.5f, 0.5f}, {0, 0});
-        opening = SceneParts::MakeGroup(canvas, "openingScreen", {0.5f, 0.5f}, {0, 0});
+        check = ui::MakeGroup(canvas, "checkScreen");
+        opening = ui::MakeGroup(canvas, "openingScreen");
         for (eng::GameObject* screen : {check, opening}) screen->SetActive(false);
         m->checkScreen = check;
         m->openingScreen = opening;

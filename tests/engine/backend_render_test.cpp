@@ -32,7 +32,7 @@ struct RenderFixture : ::testing::Test {
         obj->transform().localPosition = position;
         obj->transform().localRotation = rotation;
         obj->transform().localScale = scale;
-        return obj->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = std::move(sprite)});
+        return obj->AddComponent<SpriteRenderer>(SpriteRenderer::Def{.sprite = std::move(sprite)});
     }
 };
 
@@ -284,13 +284,13 @@ TEST_F(RenderFixture, ScreenCanvasImagesDrawOverTheWorldWithFillAndAlpha) {
     auto element = [&](Rect r) {
         GameObject* o = CreateGameObject("img", &canvasObj->transform());
         o
-            ->AddComponent<RectTransform>(RectTransformDef{
+            ->AddComponent<RectTransform>(RectTransform::Def{
                 .size = {r.w, r.h}, .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}})
             ->SetAnchoredPosition({r.x, r.y});
         return o;
     };
     auto* filled =
-        element({100, 100, 200, 100})->AddComponent<UIImage>(UIImageDef{.sprite = sprite});
+        element({100, 100, 200, 100})->AddComponent<UIImage>(UIImage::Def{.sprite = sprite});
     filled->type = ImageType::Filled;
     filled->fillAmount = 0.5f;
     auto* plain = element({400, 100, 100, 100})->AddComponent<UIImage>();
@@ -404,7 +404,7 @@ TEST(SdlRendererTarget, OutlivingTexturesAreSafeAfterTheRendererGoes) {
         ASSERT_TRUE(r.OpenOffscreen());
         MakeCamera();
         CreateGameObject("s")->AddComponent<SpriteRenderer>(
-            SpriteRendererDef{.sprite = WholeSprite(tex, 4)});
+            SpriteRenderer::Def{.sprite = WholeSprite(tex, 4)});
         engine.Frame(1.0 / 60);
         EXPECT_NE(tex->gpu, nullptr);
     }
@@ -414,7 +414,7 @@ TEST(SdlRendererTarget, OutlivingTexturesAreSafeAfterTheRendererGoes) {
     ASSERT_TRUE(r.OpenOffscreen());
     MakeCamera();
     CreateGameObject("s")->AddComponent<SpriteRenderer>(
-        SpriteRendererDef{.sprite = WholeSprite(tex, 4)});
+        SpriteRenderer::Def{.sprite = WholeSprite(tex, 4)});
     const Image img = r.Capture();
     EXPECT_EQ(r.stats().uploads, 1);
     EXPECT_EQ(At(img, 640, 360), kRed);

@@ -68,10 +68,11 @@ struct TextFixture : ::testing::Test {
                   TextAnchor anchor = TextAnchor::MiddleCenter) {
         GameObject* o = CreateGameObject("text", &canvas->transform());
         o
-            ->AddComponent<RectTransform>(RectTransformDef{
+            ->AddComponent<RectTransform>(RectTransform::Def{
                 .size = {r.w, r.h}, .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}})
             ->SetAnchoredPosition({r.x, r.y});
-        Text* t = o->AddComponent<Text>(TextDef{.text = s, .fontSize = size, .alignment = anchor});
+        Text* t =
+            o->AddComponent<Text>(Text::Def{.text = s, .fontSize = size, .alignment = anchor});
         return t;
     }
 
@@ -354,7 +355,7 @@ TEST_F(TextFixture, TextsScaleWithTheLetterbox) {
 TEST_F(TextFixture, WithoutAFontTextsAreSkippedAndTheFrameStillDraws) {
     MakeCamera();
     CreateGameObject("s")->AddComponent<SpriteRenderer>(
-        SpriteRendererDef{.sprite = WholeSprite(SolidTexture(4, 4, kRed), 4)});
+        SpriteRenderer::Def{.sprite = WholeSprite(SolidTexture(4, 4, kRed), 4)});
     AddText({0, 0, 1280, 720}, "설정");
     renderer.UseFont(FontChoice{});
     engine.Frame(1.0 / 60);
