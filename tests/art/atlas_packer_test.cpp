@@ -65,7 +65,7 @@ TEST(AtlasPacker, APageThatKeepsItsPixelsIsDrawnByOneRendererAfterAnother) {
         ASSERT_TRUE(renderer.OpenOffscreen({.width = 1280, .height = 720}));
         backend_test::MakeCamera();
         eng::CreateGameObject("sprite")->AddComponent<eng::SpriteRenderer>(
-            eng::SpriteRendererDef{.sprite = packer.sprite(id)});
+            eng::SpriteRenderer::Def{.sprite = packer.sprite(id)});
         // 4 x 4 units about its pivot (0.25, 0.75) at the origin: its middle is at (1, -1).
         const eng::Image frame = renderer.Capture();
         EXPECT_TRUE(backend_test::Near(backend_test::At(frame, 660, 380), {200, 55, 40, 255}));
