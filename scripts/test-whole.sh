@@ -31,8 +31,11 @@ echo "test-whole: ${#binaries[@]} binaries, whole and shuffled with seed $seed" 
   "(scripts/test-whole.sh $dir $seed repeats it)"
 
 run_one() {
-  local bin="$1" log="$logs/$(basename "$1").log"
-  if "$bin" --gtest_shuffle --gtest_random_seed="$2" --gtest_brief=1 >"$log" 2>&1; then
+  local bin="$1" log="$logs/$(basename "$1").log" tmp="$logs/$(basename "$1").tmp"
+  # A temporary folder of its own: the binaries beside it, and any other run on the machine,
+  # use the same folder names under it.
+  mkdir -p "$tmp"
+  if TEST_TMPDIR="$tmp" "$bin" --gtest_shuffle --gtest_random_seed="$2" --gtest_brief=1 >"$log" 2>&1; then
     echo "test-whole: $(basename "$bin") passed"
   else
     echo "test-whole: $(basename "$bin") FAILED with seed $2:" >&2

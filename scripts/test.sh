@@ -8,6 +8,12 @@ bash "$here/scripts/setup.sh"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 jobs="$(nproc 2>/dev/null || echo 2)"
 
+# The tests' temporary folders (gtest's TempDir) in a folder of this run, not shared with another
+# run on the same machine.
+TEST_TMPDIR="$(mktemp -d)"
+export TEST_TMPDIR
+trap 'rm -rf "$TEST_TMPDIR"' EXIT
+
 bash "$here/scripts/build.sh" release
 (cd "$here/build" && ctest --output-on-failure -j "$jobs")
 bash "$here/scripts/test-whole.sh" "$here/build" ${RB_TEST_SEED:+"$RB_TEST_SEED"}
