@@ -4,7 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/SaveKeys.h"
-#include "core/WriteJson.h"
+#include "core/SavedValue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -84,7 +84,7 @@ void MoveOnto(GameObject& obj, GameObject& target, bool below) {
 }  // namespace
 
 void UIManager::TutoStart() {
-    tutoNum = WriteJson::instance ? ToInt32(WriteJson::instance->GetBigInt(SaveKeys::TutoNum)) : 0;
+    tutoNum = Saved::Int(SaveKeys::TutoNum);
     // A step outside the table (a damaged save) starts the tutorial again.
     if (tutoNum < 0 || tutoNum > kLastStep) tutoNum = 0;
     // The merge picture belongs to the first part only.
@@ -158,7 +158,7 @@ void UIManager::TutoComplete(int a) {
     }
     spdlog::info("LOBBY: tutorial step {}", tutoNum);
     if (GameObject* balloon = curTutoObj.Get()) balloon->SetActive(false);
-    if (WriteJson::instance) WriteJson::instance->SetBigInt(SaveKeys::TutoNum, FromInt64(tutoNum));
+    Saved::Set(SaveKeys::TutoNum, tutoNum);
     if (tutoNum != 11 && tutoNum != kLastStep) TutoSet();
 }
 

@@ -14,6 +14,7 @@
 //          Resume keeps the game paused while the power choice's screen is open.
 // The countdowns run on game time, so a paused game stops them.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,14 @@ class InputMgr : public eng::Component {
 public:
     /// The live input manager of the game scene; null when there is none.
     static InputMgr* instance;
+
+    /// What the hub asks of the stage above it. The game scene wires these; unset, there is no
+    /// stage (the thunder does nothing, no power choice is open).
+    struct Links {
+        std::function<bool()> thunder;          ///< the stage's thunder starts; false: no stage
+        std::function<bool()> powerChoiceOpen;  ///< the level-up choice's screen is open
+    };
+    Links links;
 
     // --- references (set by the scene) ---
     eng::Ref<PlayerController> player;             ///< the girl

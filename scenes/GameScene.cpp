@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "art/ArtBook.h"
+#include "art/BackdropArt.h"
 #include "art/GirlRig.h"
 #include "art/GroundArt.h"
 #include "core/LoadinManager.h"
 #include "core/ObjectPooler.h"
+#include "core/PhysicsLayers.h"
 #include "core/SaveKeys.h"
+#include "core/Tags.h"
 #include "core/WriteJson.h"
 #include "economy/GoldManager.h"
 #include "engine/Engine.h"
@@ -20,17 +23,17 @@
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "scenes/BackdropParts.h"
-#include "scenes/EconomyParts.h"
 #include "scenes/RunTemplates.h"
-#include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
 #include "scenes/SoundParts.h"
+#include "scenes/game/EconomyParts.h"
 #include "scenes/game/FlyingSwordParts.h"
 #include "scenes/game/GirlParts.h"
 #include "scenes/game/ItemControls.h"
 #include "scenes/game/PowerChoiceScreen.h"
 #include "scenes/game/RunHud.h"
+#include "scenes/game/RunLinks.h"
 #include "scenes/game/StageParts.h"
 #include "scenes/ui/Widgets.h"
 #include "stage/EnemyManager.h"
@@ -48,7 +51,7 @@ namespace {
 
 struct RunValues {
     // The ground's top, world units.
-    float groundY = 3;
+    float groundY = art::kGroundSurface;
 
     // The girl. An ordinary jump rises about 10 units (30^2 / (2 x 4.5 x 9.81)); the super jump
     // (3 x 30) reaches the bonus coins at height 95. A gauge of 200 is a jump and a double jump.
@@ -139,8 +142,8 @@ struct Girl {
 Girl BuildGirl(const RunValues& v, GameObject* camera) {
     Girl g;
     g.root = CreateGameObject("Player");
-    g.root->tag = "Player";
-    g.root->layer = Layers::kPlayer;
+    g.root->tag = Tags::Player;
+    g.root->layer = PhysicsLayers::kPlayer;
     g.root->transform().localPosition = {v.start.x, v.start.y, 0};
     g.root->AddComponent<Rigidbody2D>(
         Rigidbody2D::Def{.gravityScale = v.gravityScale, .constraints = kFreezeRotation});
@@ -152,7 +155,7 @@ Girl BuildGirl(const RunValues& v, GameObject* camera) {
 
     // The trigger at her feet: the only thing that meets the landing surfaces.
     GameObject* feet = CreateGameObject("feet", &g.root->transform());
-    feet->layer = Layers::kPlayerFeet;
+    feet->layer = PhysicsLayers::kPlayerFeet;
     feet->AddComponent<BoxCollider2D>(
         BoxCollider2D::Def{.size = v.feetSize, .offset = {0, v.feetOffset}, .isTrigger = true});
 
@@ -227,9 +230,10 @@ void BuildGround(const RunValues& v, GameObject* girl) {
     spawner->groundTiles = tilePool->ref<ObjectPooler>();
     spawner->platforms = platformPool->ref<ObjectPooler>();
 
-    BuildStrip("groundLanding", PlayerController::kGroundTag, Layers::kLanding, v.landingSize,
+    BuildStrip("groundLanding", Tags::Ground, PhysicsLayers::kLanding, v.landingSize,
                v.groundY - v.landingBelow + v.landingSize.y / 2, girl);
-    BuildStrip("deadzone", "deadzone", Layers::kDefault, v.deadzoneSize, v.deadzoneY, girl);
+    BuildStrip("deadzone", Tags::Deadzone, PhysicsLayers::kDefault, v.deadzoneSize, v.deadzoneY,
+               girl);
 }
 
 // The run's screen: the carrot gauge and the speed-up button.
@@ -271,7 +275,7 @@ void BuildRunScreen(PlayerController& player) {
 
 void BuildGameScene() {
     const RunValues& v = kRun;
-    Layers::ConfigureCollisionMatrix();
+    PhysicsLayers::ConfigureCollisionMatrix();
     SortingLayers::RegisterSortingLayers();
 
     // The texts first (the run's captions and messages), then the managers: the artifact levels
@@ -292,6 +296,7 @@ void BuildGameScene() {
     BuildGround(v, girl.root);
     BuildRunScreen(*girl.player);
     game::ArmGirl(*girl.root, *girl.player, girl.rig, kGirlCombat);
+    game::WireRunLinks(*input, *girl.player);
     const game::RunHud hud = game::BuildRunHud(*stage.manager, *input, *girl.player);
     EconomyParts::BuildRunEconomy(hud.goldText);
     game::BuildItemControls(*input, *girl.player, girl.rig, kItemControls);

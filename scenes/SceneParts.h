@@ -4,6 +4,7 @@
 // theirs with BackdropParts), and sprites of the art book by label.
 #include <string>
 
+#include "art/BackdropArt.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
 
@@ -31,7 +32,7 @@ Backdrop BackdropOf(int map);
 /// The still view of the title card and the lobby, framed as in a run: the ground at height 3,
 /// the camera 11 units over it and 22 units right of the origin.
 struct StillView {
-    static constexpr float groundY = 3;
+    static constexpr float groundY = art::kGroundSurface;
     static constexpr float cameraAboveGround = 11;
     static constexpr eng::Vector3 camera{22, groundY + cameraAboveGround, -10};
 };

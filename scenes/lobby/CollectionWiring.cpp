@@ -25,6 +25,7 @@ void Link(WeaponShopManager::Links& l) {
         auto* t = TranslationManager::instance;
         return t ? TableEntry(t->systemText.data(), t->systemText.size(), i) : std::string();
     };
+    l.caption = [](const std::string& key) { return TranslationManager::TextOf(key); };
     l.swordName = [](int i) {
         auto* t = TranslationManager::instance;
         return t ? TableEntry(t->weaponTitle.data(), t->weaponTitle.size(), i) : std::string();

@@ -205,17 +205,4 @@ Screen MakeScreen(GameObject* parent, const ScreenDef& def) {
     return s;
 }
 
-void SetText(Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
-
-void SetShown(const Ref<GameObject>& obj, bool shown) {
-    if (GameObject* o = obj.Get()) o->SetActive(shown);
-}
-
-bool IsShown(const Ref<GameObject>& obj) {
-    GameObject* o = obj.Get();
-    return o && o->activeSelf();
-}
-
 }  // namespace rb::ui

@@ -179,10 +179,9 @@ struct Screen {
 Screen MakeScreen(eng::GameObject* parent, const ScreenDef& def);
 
 // --- helpers ---
-/// Sets a label's text (no-op on null), for rows refreshed by their screen.
-void SetText(eng::Text* label, const std::string& text);
-/// Shows or hides an object held by a handle that may be empty.
-void SetShown(const eng::Ref<eng::GameObject>& obj, bool shown);
-bool IsShown(const eng::Ref<eng::GameObject>& obj);
+/// The engine's null-checked setters, for rows refreshed by their screen.
+using eng::IsShown;
+using eng::SetShown;
+using eng::SetText;
 
 }  // namespace rb::ui

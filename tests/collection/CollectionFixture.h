@@ -2,6 +2,8 @@
 // A lobby cut down to the sword collection: the manager's object and the real inventory screen
 // on a screen canvas, with stand-ins for the screens the manager opens, and its links recorded
 // (messages, gold, gems, sounds, tutorial steps). The summon clock is a number the test moves.
+#include <fmt/format.h>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -106,7 +108,7 @@ private:
         auto& l = m->links;
         l.info = [this](const std::string& t) { messages.push_back(t); };
         l.systemText = [](int i) {
-            return "T" + std::to_string(i) + (i == 0 || i == 10 ? " {###}" : "");
+            return fmt::format("T{}{}", i, i == 0 || i == 10 ? " {###}" : "");
         };
         l.goldText = [](const BigInt& v) { return GoldManager::GetGoldText(v); };
         l.gold = [this] { return gold; };

@@ -16,12 +16,12 @@
 #include "engine/ui/UIImage.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
-#include "run/RunTexts.h"
 #include "run/WeaponEquip.h"
 #include "stage/EnemyManager.h"
 #include "tests/scenes/DrawnFixture.h"
 #include "tests/scenes/SceneFixture.h"
 #include "text/TextTables.h"
+#include "text/TranslationManager.h"
 
 namespace rb::test {
 namespace {
@@ -197,7 +197,7 @@ TEST_F(RunHudLayout, TheFailurePanelHoldsItsTipInEveryLanguage) {
         // Either tip (system texts 26 and 27, the longer wraps) is drawn inside the panel, and
         // nothing of it over the sky.
         for (int tipText : {26, 27}) {
-            input.failedTip->text = RunTexts::System(tipText);
+            input.failedTip->text = TranslationManager::SystemText(tipText);
             tip.SetActive(false);
             const Image bare = renderer->Capture();
             tip.SetActive(true);

@@ -27,7 +27,6 @@ namespace eng {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kMaxLoggedFailures = 20;
 
 std::atomic<uint64_t> g_generation{0};

@@ -1,9 +1,10 @@
-#include "scenes/EconomyParts.h"
+#include "scenes/game/EconomyParts.h"
 
 #include <string>
 
 #include "art/ArtBook.h"
 #include "core/ObjectPooler.h"
+#include "core/PhysicsLayers.h"
 #include "economy/GoldManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
 #include "scenes/ui/Widgets.h"
@@ -107,7 +107,7 @@ void AddCoinArt(GameObject* coin, const Def& def) {
 
 GameObject* MakeCoin(Transform* parent, const Def& def) {
     GameObject* coin = CreateGameObject("coin", parent);
-    coin->layer = Layers::kCoin;
+    coin->layer = PhysicsLayers::kCoin;
     coin->AddComponent<Rigidbody2D>(
         Rigidbody2D::Def{.gravityScale = def.coinGravity, .constraints = kFreezeRotation});
     coin->AddComponent<BoxCollider2D>(
@@ -122,7 +122,7 @@ GameObject* MakeCoinRow(Transform* parent, const std::vector<Vector2>& offsets, 
     auto* row = group->AddComponent<GoldBounsControll>();
     for (const Vector2& at : offsets) {
         GameObject* coin = CreateGameObject("coin", &group->transform());
-        coin->layer = Layers::kCoin;
+        coin->layer = PhysicsLayers::kCoin;
         coin->transform().localPosition = {at.x, at.y, 0};
         // No body: the coin rests where the group stands, a trigger for the item box.
         coin->AddComponent<BoxCollider2D>(
