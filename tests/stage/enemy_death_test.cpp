@@ -9,6 +9,7 @@
 
 #include "core/LoadinManager.h"
 #include "core/ObjectPooler.h"
+#include "core/PhysicsLayers.h"
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
 #include "economy/GoldManager.h"
@@ -100,7 +101,9 @@ TEST_F(DeathScene, ABombOrASpikeIsDodgedWhenTheDrawIsAtMostAThirdOfTheProphecyLe
             EXPECT_EQ(Player().heartHp, 200);
             EXPECT_EQ(m.enemyDead, left - 1) << "a dodge counts as a kill";
             EXPECT_TRUE(e.gameObject().activeSelf()) << "and the dodged one stays";
-            if (!c.spike) EXPECT_EQ(e.gameObject().layer, EnemyController::kDodgedBombLayer);
+            if (!c.spike) {
+                EXPECT_EQ(e.gameObject().layer, PhysicsLayers::kDefault) << "out of her way";
+            }
         } else {
             // Map 0 stage 2: a bomb costs 3 x 2 + 100, a spike 2 + 10.
             EXPECT_EQ(Player().heartHp, 200 - (c.spike ? 12 : 106));
