@@ -39,7 +39,8 @@ public:
     eng::GameObject* shadow = nullptr;  ///< shown only while a sword is held
     eng::Text* numText = nullptr;       ///< grade badge (id + 1); the badge is two levels above it
     eng::Animator* ani = nullptr;       ///< off until a merge plays on the slot
-    eng::UIImage* boxCollider2D = nullptr;  ///< the hit area for taps and drops
+    eng::UIImage* boxCollider2D = nullptr;    ///< the hit area for taps and drops
+    eng::GameObject* equippedMark = nullptr;  ///< shown while it holds the equipped sword
 
     // --- state ---
     bool equipWeapon = false;  ///< holds the equipped sword

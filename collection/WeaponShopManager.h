@@ -67,14 +67,15 @@ public:
         eng::Vector2 vec{0, 6};  ///< rest position of a sword inside its cell, canvas units
         eng::Color plateRest{0.08627451f, 0.33333334f, 0.39607844f, 1};  ///< plate at rest
         eng::Color plateLit{0.11764706f, 0.56078434f, 0.6039216f, 1};    ///< equal sword dragged
-        eng::Color equippedTint{0.11764706f, 0.11764706f, 0.11764706f, 0.47058824f};
-        eng::Color plainTint = eng::Color::White();  ///< a sword not equipped
-        int firstSummonPoints = 2;                   ///< summon points of a new player
-        int firstGold = 200;                         ///< gold granted at the first launch
-        int summonPointBase = 5;                     ///< maximum points before artifact 14
-        int summonSecBase = 104;                     ///< seconds per point before artifact 13
-        int clearedSlotsFrom = 12;                   ///< first slot emptied once ("firstOpen01")
-        int clearedSlotsTo = 17;                     ///< last slot emptied once
+        /// A slot's sword in its own colours, equipped or not: the equipped one carries a mark
+        /// instead of a dark tint, which read as locked.
+        eng::Color plainTint = eng::Color::White();
+        int firstSummonPoints = 2;            ///< summon points of a new player
+        int firstGold = 200;                  ///< gold granted at the first launch
+        int summonPointBase = 5;              ///< maximum points before artifact 14
+        int summonSecBase = 104;              ///< seconds per point before artifact 13
+        int clearedSlotsFrom = 12;            ///< first slot emptied once ("firstOpen01")
+        int clearedSlotsTo = 17;              ///< last slot emptied once
         int resetPresses = 21;                ///< presses of the hidden control that erase the save
         const char* handCategory = "swList";  ///< sprite category of the sword in her hand
     };

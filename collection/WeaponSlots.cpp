@@ -184,7 +184,8 @@ void WeaponShopManager::MergeItems01(DragAndDrop& dragItem, DragAndDrop& dropIte
 }
 
 void WeaponShopManager::SetSlotTint(DragAndDrop& slot, bool equipped) const {
-    if (slot.spr) slot.spr->color = equipped ? def.equippedTint : def.plainTint;
+    if (slot.spr) slot.spr->color = def.plainTint;
+    if (slot.equippedMark) slot.equippedMark->SetActive(equipped);
 }
 
 }  // namespace rb

@@ -2,6 +2,7 @@
 #include "core/SaveKeys.h"
 #include "core/SavedValue.h"
 #include "core/SceneNames.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/UIManager.h"
 #include "stage/BGController.h"
@@ -16,6 +17,13 @@ int UIManager::DisplayedMap() const {
 
 void UIManager::StageBarSet() {
     const int shown = DisplayedMap();
+    // An arrow with no map beyond it looks and is unavailable.
+    auto arrow = [](const Ref<GameObject>& obj, bool available) {
+        if (GameObject* o = obj.Get())
+            if (auto* b = o->GetComponent<Button>()) b->interactable = available;
+    };
+    arrow(mapLeft, shown > 0);
+    arrow(mapRight, shown < mapLevel);
     if (shown > mapLevel) return;  // never shown; nothing changes
     const bool current = shown == mapLevel;
     for (size_t i = 0; i < stageBarIcon.size(); ++i)

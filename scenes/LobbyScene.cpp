@@ -49,6 +49,8 @@ void Wire(UIManager& m, const lobby::HomeScreen& home, const lobby::WeaponMergeF
 
     m.stageScreen = stage.screen->ref();
     m.stageTran = stage.strip->ref();
+    m.mapLeft = stage.mapLeft.obj->ref();
+    m.mapRight = stage.mapRight.obj->ref();
     for (size_t i = 0; i < stage.buttons.size(); ++i) {
         m.stageBarIcon.push_back(stage.locks[i]->ref());
         m.stageBarLight.push_back(stage.lights[i]->ref());

@@ -59,6 +59,17 @@ GameObject* MakeCell(GameObject* grid, int i, const InventoryScreen::Def& def,
                                             .position = at,
                                             .color = manager.def.plateRest});
 
+    // The equipped sword's mark, behind it: a gold frame and a check in the corner.
+    GameObject* mark =
+        ui::MakeImage(cell, {.name = "equippedMark",
+                             .sprite = "slot_equipped",
+                             .rect = {.size = {def.cell * 1.15f, def.cell * 1.15f}}});
+    ui::MakeImage(mark, {.name = "check",
+                         .sprite = "check",
+                         .rect = {.size = {38, 38}},
+                         .position = {def.cell * 0.36f, -def.cell * 0.36f}});
+    mark->SetActive(false);
+
     // The hit area only.
     GameObject* piece = ui::MakeImage(cell, {.name = "piece",
                                              .rect = {.size = {def.cell, def.cell}},
@@ -92,6 +103,7 @@ GameObject* MakeCell(GameObject* grid, int i, const InventoryScreen::Def& def,
     slot->numText = number;
     slot->ani = animator;
     slot->boxCollider2D = Image(piece);
+    slot->equippedMark = mark;
     slot->addSlot = i >= def.lockedFrom;
     slotOut = slot;
     return cell;

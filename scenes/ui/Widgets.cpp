@@ -1,8 +1,10 @@
 #include "scenes/ui/Widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/UIImage.h"
 #include "scenes/SceneParts.h"
 #include "scenes/ui/LocalizedText.h"
@@ -91,13 +93,25 @@ MadeButton MakeButton(GameObject* parent, const ButtonDef& def) {
     if (!def.icon.empty())
         b.icon = MakeIcon(b.obj, "icon", def.icon, def.iconPosition, def.iconScale);
     if (!def.text.empty() || !def.label.empty()) {
-        // By default the caption fills the button, a little inside its edges.
-        Vector2 inner = def.labelSize;
-        if (inner.x <= 0 || inner.y <= 0)
-            inner = {std::max(def.rect.size.x - 16, 0.f), def.rect.size.y};
+        // By default the caption fills the button inside its edges, beside an icon that sits to
+        // one side; a caller may give its box instead.
+        Vector2 inner = def.labelSize, at = def.labelPosition;
+        if (inner.x <= 0 || inner.y <= 0) {
+            float left = -def.rect.size.x / 2 + kTextMargin;
+            float right = def.rect.size.x / 2 - kTextMargin;
+            if (b.icon && std::abs(def.iconPosition.x) > 1) {
+                const float half = b.icon->GetComponent<RectTransform>()->sizeDelta.x / 2;
+                if (def.iconPosition.x < 0)
+                    left = std::max(left, def.iconPosition.x + half + kTextMargin / 2);
+                else
+                    right = std::min(right, def.iconPosition.x - half - kTextMargin / 2);
+            }
+            inner = {std::max(right - left, 0.f), def.rect.size.y - kTextMargin};
+            at = {(left + right) / 2, def.labelPosition.y};
+        }
         b.label = MakeLabel(b.obj, {.name = "label",
                                     .rect = {.size = inner},
-                                    .position = def.labelPosition,
+                                    .position = at,
                                     .label = def.label,
                                     .text = def.text,
                                     .fontSize = def.fontSize});
@@ -136,13 +150,18 @@ GameObject* MakeGrid(GameObject* parent, const GridDef& def,
     return root;
 }
 
+namespace {
+// The popup frame's border and the text's own margin inside it, pixels from the box's edge.
+constexpr float kPopupInset = 34 + kTextMargin;
+}  // namespace
+
 Popup MakePopup(GameObject* parent, const PopupDef& def) {
     Popup p;
     p.root = MakePanel(parent, {.name = def.name, .sprite = "", .color = kDim, .stretch = true});
     p.box = MakePanel(p.root, {.name = "box", .sprite = def.panel, .rect = {.size = def.size}});
     const float buttonsY = -def.size.y / 2 + 70;
     p.title = MakeLabel(p.box, {.name = "title",
-                                .rect = {.size = {def.size.x - 60, def.size.y - 150}},
+                                .rect = {.size = {def.size.x - 2 * kPopupInset, def.size.y - 150}},
                                 .position = {0, 40},
                                 .label = def.title,
                                 .fontSize = 32,
@@ -203,6 +222,24 @@ Screen MakeScreen(GameObject* parent, const ScreenDef& def) {
                                      .onClick = def.onClose});
     if (!def.active) s.root->SetActive(false);
     return s;
+}
+
+ScrollView MakeScrollView(GameObject* parent, const ScrollViewDef& def) {
+    ScrollView v;
+    v.window = MakePanel(parent, {.name = def.name,
+                                  .sprite = "",
+                                  .rect = def.rect,
+                                  .position = def.position,
+                                  .color = Color::Clear(),
+                                  .blocksTouches = def.catchesTouches});
+    if (def.clip) v.window->AddComponent<RectMask>();
+    v.content = MakeGroup(v.window, "content");
+    v.scroll = v.window->AddComponent<ScrollRect>(
+        ScrollRect::Def{.axis = def.axis, .step = def.step, .arrowKeys = def.arrowKeys});
+    v.scroll->content = v.content->ref();
+    v.scroll->length = def.length;
+    if (!def.active) v.window->SetActive(false);
+    return v;
 }
 
 }  // namespace rb::ui

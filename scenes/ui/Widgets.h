@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace eng {
@@ -27,6 +28,8 @@ namespace rb::ui {
 inline constexpr eng::Color kInk = eng::Color::Rgb(42, 29, 51);      ///< outlines, dark text
 inline constexpr eng::Color kDim = eng::Color::Rgb(12, 8, 20, 150);  ///< overlay behind popups
 inline constexpr float kCaptionSize = 34;                            ///< pixels
+/// Pixels a text keeps from the edges of the box it belongs to (a button, a popup's frame).
+inline constexpr float kTextMargin = 14;
 
 // --- labels ---
 struct LabelDef {
@@ -100,10 +103,12 @@ struct ButtonDef {
     std::string label;              ///< text key of the caption; "" for none
     std::string text;               ///< caption shown as it stands; "" for none
     float fontSize = kCaptionSize;  ///< pixels
-    eng::Vector2 labelSize;         ///< the caption's box; zero: the button less 8 pixels a side
+    eng::Vector2 labelSize;         ///< the caption's box; zero: the button inside kTextMargin,
+                                    ///< beside an icon off the centre
     eng::Vector2 labelPosition;     ///< the caption's centre from the button's, pixels
     std::string icon;               ///< "ui" icon drawn on the button; "" for none
-    eng::Vector2 iconPosition;      ///< the icon's centre from the button's, pixels
+    eng::Vector2 iconPosition;      ///< the icon's centre from the button's; a caption keeps clear
+                                    ///< of an icon off the centre, pixels
     float iconScale = 1;
     std::function<void()> onClick;  ///< first action; callers may add more
     bool active = true;
@@ -177,6 +182,28 @@ struct Screen {
 };
 /// A framed screen with a title ribbon and a close button in its upper right corner.
 Screen MakeScreen(eng::GameObject* parent, const ScreenDef& def);
+
+// --- scroll views ---
+struct ScrollViewDef {
+    const char* name = "scrollView";
+    eng::RectTransform::Def rect{.size = {780, 430}};  ///< the window
+    eng::Vector2 position;
+    eng::ScrollAxis axis = eng::ScrollAxis::Vertical;
+    float length = 0;            ///< pixels the content travels (its length minus the window's)
+    float step = 106;            ///< pixels a wheel notch or an arrow key moves: a row
+    bool arrowKeys = true;       ///< Up/Down (Left/Right on a horizontal one) scroll it
+    bool clip = true;            ///< the content is cut to the window
+    bool catchesTouches = true;  ///< the window takes drags that begin between its rows
+    bool active = true;
+};
+struct ScrollView {
+    eng::GameObject* window = nullptr;   ///< carries the mask and the scroll
+    eng::GameObject* content = nullptr;  ///< the rows' parent, at the window's centre at offset 0
+    eng::ScrollRect* scroll = nullptr;
+};
+/// A window whose content scrolls by drag, wheel and arrow keys, cut to the window: lists of rows
+/// (the shop, artifacts, quests) and bars that outgrow the screen.
+ScrollView MakeScrollView(eng::GameObject* parent, const ScrollViewDef& def);
 
 // --- helpers ---
 /// The engine's null-checked setters, for rows refreshed by their screen.
