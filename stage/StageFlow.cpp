@@ -32,6 +32,7 @@ constexpr int kPowerCount = 8;  // powers of the power choice
 constexpr int kQuestKills = 0, kQuestClears = 3;
 constexpr int kGemsText = 14, kNextStageText = 24;
 constexpr int kLastStage = 10;
+constexpr double kBannerSeconds = 3.0;  // how long the stage banner shows
 constexpr int kMaxSpawnLevel = 6;
 constexpr int kExpStart = 20, kExpStep = 10;
 constexpr Color kExpNearlyFull{0, 1, 0.827451f, 1};
@@ -190,12 +191,24 @@ Routine EnemyManager::StageLimitCount() {
 }
 
 Routine EnemyManager::StageTextCo() {
-    if (Text* t = stageText01.Get()) t->gameObject().SetActive(true);
     const std::string banner =
         infiniteMode ? std::to_string(infiniteModeLevel)
                      : std::to_string(mapLevel + 1) + "-" + std::to_string(stageLevel);
     for (const Ref<Text>* t : {&stageText01, &stageText02, &stageText03}) SetText(*t, banner);
-    co_await WaitForSeconds(3.0);
+    ShowBanner();
+    co_await WaitForRoutine(bannerCo_);
+}
+
+void EnemyManager::ShowBanner() {
+    StopRoutine(bannerCo_);
+    bannerCo_ = StartRoutine(BannerCo());
+}
+
+// The banner hides itself after its time, at the start as at a first clear, where it would
+// otherwise stay over the clear panel.
+Routine EnemyManager::BannerCo() {
+    if (Text* t = stageText01.Get()) t->gameObject().SetActive(true);
+    co_await WaitForSeconds(kBannerSeconds);
     if (Text* t = stageText01.Get()) t->gameObject().SetActive(false);
 }
 
@@ -280,7 +293,7 @@ Routine EnemyManager::StageClearCount() {
             TranslationManager::SystemText(kGemsText), gems));
         Saved::Set(SaveKeys::Sapphire, BigInt(GemsInMemory()) + clearGems);
         WriteJson::Flush();  // the cleared stage and its gems survive a power loss
-        if (Text* t = stageText01.Get()) t->gameObject().SetActive(true);
+        ShowBanner();
         if (input) {
             SetShown(input->clearScreen, true);
             SetText(input->clearRw, gems);

@@ -265,6 +265,26 @@ TEST_F(StageScene, ClearingTheFurthestStageSavesTheNextOnePaysGemsAndTheButtonLo
     EXPECT_EQ(engine->activeSceneName(), "Game");
 }
 
+// The banner shows its three seconds at the start, and again at a first clear, where it then
+// leaves the clear panel alone.
+TEST_F(StageScene, TheBannerShowsForThreeSecondsAtTheStartAndAgainAtAFirstClear) {
+    EnemyManager& m = StartStage({{SaveKeys::StageLevel, 4}, {SaveKeys::StageLevelMax, 4}});
+    const auto banner = [&] { return m.stageText01->gameObject().activeInHierarchy(); };
+    EXPECT_TRUE(banner());
+    EXPECT_EQ(m.stageText01->text, "1-4");
+    RunFor(3.1);
+    EXPECT_FALSE(banner());
+
+    m.StageClear();
+    RunFor(1.1);
+    EXPECT_TRUE(Shown(InputMgr::instance->clearScreen));
+    EXPECT_TRUE(banner()) << "a first clear shows the banner again";
+    EXPECT_EQ(m.stageText01->text, "1-4") << "the stage just cleared";
+    RunFor(3.0);
+    EXPECT_FALSE(banner()) << "the banner stays over the clear panel";
+    EXPECT_TRUE(Shown(InputMgr::instance->clearScreen));
+}
+
 TEST_F(StageScene, ClearingStageTenOfTheFurthestMapOpensTheNextMap) {
     EnemyManager& m = StartStage({{SaveKeys::StageLevel, 10}, {SaveKeys::StageLevelMax, 10}});
     m.StageClear();
