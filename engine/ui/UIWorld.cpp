@@ -145,6 +145,7 @@ void UIWorld::AppendDrawList(const Canvas& canvas, std::vector<UIDrawItem>& out)
                      item.spriteFraction = img->SpriteFraction();
                      item.color = tinted(*img);
                      item.scale = scale;
+                     item.angle = obj.transform().rotation();
                      if (item.color.a > 0 && item.rect.w > 0 && item.rect.h > 0)
                          out.push_back(item);
                  } else if (auto* txt = dynamic_cast<const Text*>(c.get())) {

@@ -27,6 +27,7 @@ struct UIDrawItem {
     Rect spriteFraction{0, 0, 1, 1};  ///< Kind::Image: the part of the sprite shown (0..1)
     Color color;                      ///< final colour (a button's tint applied)
     float scale = 1;                  ///< canvas units -> output units (font size x scale)
+    float angle = 0;  ///< Kind::Image with a sprite: degrees counter-clockwise about its centre
 };
 
 /// The result of a UI ray cast.

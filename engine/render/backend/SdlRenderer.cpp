@@ -514,7 +514,8 @@ void SdlRenderer::DrawUIImage(const UIDrawItem& item, const ViewMap& map) {
                  static_cast<int>(std::lround(f.w * sprite->w)),
                  static_cast<int>(std::lround(f.h * sprite->h))};
     if (src.w <= 0 || src.h <= 0) return;
-    Blit(*sprite->texture, src, dst.x, dst.y, dst.w, dst.h, 0, SDL_FLIP_NONE, col,
+    // A turned image (a wheel's piece) turns about its centre; the screen's y points down.
+    Blit(*sprite->texture, src, dst.x, dst.y, dst.w, dst.h, -item.angle, SDL_FLIP_NONE, col,
          "drawing an image");
     ++stats_.images;
 }
