@@ -6,6 +6,7 @@
 
 #include "collection/WeaponShopManager.h"
 #include "core/LoadinManager.h"
+#include "economy/GoldManager.h"
 #include "lobby/UIManager.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
@@ -27,7 +28,9 @@ BigInt ReferencePrice() {
 }
 
 int RouletteMultiplier() {
-    return 1;
+    const GoldManager* gold = GoldManager::instance;
+    const int m = gold && gold->rouletteMultiplier ? gold->rouletteMultiplier() : 1;
+    return m == 2 ? 2 : 1;
 }
 
 std::string SystemText(int index) {

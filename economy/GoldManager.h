@@ -13,6 +13,7 @@
 // highest sword reached (EconomyLinks::ReferencePrice; 0 while the scene holds no sword shop).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/BigInt.h"
@@ -53,6 +54,8 @@ public:
     std::string spinGold01String;   ///< GetGoldText of spinGold01 x the roulette multiplier
     std::string spinGold02String;   ///< GetGoldText of spinGold02 x the roulette multiplier
     BigInt infintieGoldRW;          ///< infinite-mode reward of the level last asked
+    /// The roulette's multiplier (`ad2x01`), wired by the lobby; null: 1.
+    std::function<int()> rouletteMultiplier;
 
     /// The units of 1 to 5 groups: "", "K", "M", "B", "T" (filled at construction).
     std::array<std::string, 5> getUnitText01;

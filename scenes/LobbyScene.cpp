@@ -15,6 +15,7 @@
 #include "scenes/SoundParts.h"
 #include "scenes/lobby/CollectionWiring.h"
 #include "scenes/lobby/LobbyScreens.h"
+#include "scenes/lobby/RewardsWiring.h"
 #include "sound/SoundM.h"
 #include "stage/BGController.h"
 #include "text/TranslationManager.h"
@@ -131,6 +132,7 @@ void BuildLobbyScene() {
     m.exitScreen = lobby::BuildExitPrompt(canvas, m).root->ref();
     Wire(m, home, merge, stage, menu, top, gates, info, option, tuto);
     WireCollection(collection, m, home, menu, removePrompt);
+    BuildRewards(canvas, gates, home, collection.collection.manager);
 
     texts->lobbyCaptions.inGameMenuText = home.startCaption->ref<Text>();
     gold->label = top.gold->ref<Text>();
