@@ -79,7 +79,8 @@ RewardParts BuildRewards(GameObject* canvas, const lobby::EconomyGates& gates,
             for (size_t i = 0; i < CashMgr::kParts; ++i)
                 if (r->GetCategory() == CashMgr::ClothParts()[i]) shop.sprReCloth[i] = r;
 
-    if (GoldManager* gold = GoldManager::instance) {
+    // The gold manager is built but not yet awake: found by its type.
+    if (GoldManager* gold = FindObjectOfType<GoldManager>()) {
         Ref<RouletteManager> rm = p.roulette->ref<RouletteManager>();
         gold->rouletteMultiplier = [rm] {
             const RouletteManager* r = rm.Get();
