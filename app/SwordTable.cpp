@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "collection/WeaponRules.h"
@@ -23,23 +25,28 @@ namespace {
 constexpr int kPriceLevels = 4;  // price0 .. price3
 constexpr int kNoDiscount = 0;
 
-// The saved record of the data folder, read without creating a store; 0 when there is none.
-int SavedRecord(const std::string& dataDir) {
+// Integers saved in the data folder, read without creating a store; 0 each when there is none.
+std::vector<int> SavedInts(const std::string& dataDir, const std::vector<std::string>& keys) {
+    std::vector<int> out(keys.size(), 0);
     std::error_code ec;
-    if (!dataDir.empty() && !std::filesystem::is_directory(dataDir, ec)) return 0;
-    if (!dataDir.empty() && !eng::Platform::SetDataFolder(dataDir)) return 0;
+    if (!dataDir.empty() && !std::filesystem::is_directory(dataDir, ec)) return out;
+    if (!dataDir.empty() && !eng::Platform::SetDataFolder(dataDir)) return out;
     const std::string path = eng::Platform::dataFolder() + eng::PlayerPrefs::kFileName;
-    if (!std::filesystem::is_regular_file(path, ec)) return 0;
+    if (!std::filesystem::is_regular_file(path, ec)) return out;
     try {
         eng::PlayerPrefs::Open(path);
     } catch (const std::exception& e) {
         std::cerr << "table: " << e.what() << "\n";
-        return 0;
+        return out;
     }
-    const int record =
-        ToInt32(WriteJson::ToBigInteger(eng::PlayerPrefs::GetString(SaveKeys::NewWeaponId)));
+    for (size_t i = 0; i < keys.size(); ++i)
+        out[i] = ToInt32(WriteJson::ToBigInteger(eng::PlayerPrefs::GetString(keys[i])));
     eng::PlayerPrefs::Close();
-    return record;
+    return out;
+}
+
+int SavedRecord(const std::string& dataDir) {
+    return SavedInts(dataDir, {SaveKeys::NewWeaponId})[0];
 }
 
 struct SwordTableArguments {
@@ -70,6 +77,13 @@ void AddSwordTable(CLI::App& app, RunOptions& o) {
 const CommandLineEntry kSwordTable{30, AddSwordTable};
 
 }  // namespace
+
+BigInt SavedReferencePrice(const std::string& dataDir) {
+    const std::vector<int> saved = SavedInts(dataDir, {SaveKeys::NewWeaponId});
+    const int record = std::clamp(saved[0], 0, WeaponRules::kSwordCount - 1);
+    const int level = SavedInts(dataDir, {SaveKeys::ItemLevel(record)})[0];
+    return WeaponRules::WeaponCost(WeaponRules::SwordAtk(record), level, true, kNoDiscount);
+}
 
 void PrintSwordTable(int record, bool csv, std::ostream& out) {
     const int limit = WeaponRules::ShopLimit(record);
