@@ -163,7 +163,7 @@ void BuildCashScreen(GameObject* box, GameObject* canvas, CashMgr& m) {
     big->GetComponent<UIImage>()->preserveAspect = true;
     m.costumeTitle = ui::MakeLabel(detail.box, {.name = "costumeTitle",
                                                 .rect = {.size = {400, 56}},
-                                                .position = {150, 160},
+                                                .position = {150, 130},
                                                 .fontSize = 36,
                                                 .color = ui::kInk,
                                                 .outline = false})

@@ -13,7 +13,7 @@ using namespace eng;
 void BuildAdCard(GameObject* canvas, AdCard& card) {
     GameObject* root = ui::MakePanel(canvas, {.name = "adCard",
                                               .sprite = "",
-                                              .color = Color::Rgb(20, 14, 34, 240),
+                                              .color = Color::Rgb(20, 14, 34),
                                               .stretch = true,
                                               .active = false});
     GameObject* banner = ui::MakePanel(root, {.name = "banner",
