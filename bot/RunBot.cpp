@@ -39,6 +39,9 @@ std::string RunReportJson(const RunReport& r) {
         {"game_seconds", r.gameSeconds},
         {"wall_seconds", r.wallSeconds},
         {"powers", r.powers},
+        {"spins", r.spins},
+        {"ads_watched", r.adsWatched},
+        {"costume", r.costume},
     };
     return doc.dump(2) + "\n";
 }

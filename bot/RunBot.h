@@ -50,6 +50,9 @@ struct RunReport {
     double wallSeconds = 0;  ///< real time since the bot began, seconds
     /// Powers picked at level-ups, by number, in order.
     std::vector<int> powers;
+    int spins = 0;       ///< roulette spins
+    int adsWatched = 0;  ///< ads played to their end
+    int costume = -1;    ///< costume worn when last seen in the lobby, -1: none
 };
 
 /// The report as the JSON object `--report` writes.
@@ -91,6 +94,9 @@ private:
     botparts::PurchasePlan ShopPlan() const;
     /// Canvas distance between two rows of the shop's list as shown.
     static float RowStep(const WeaponShopManager& shop);
+    /// The shop's ad rewards and costumes and the roulette (RunBotRewards.cpp).
+    bool TendRewards(UIManager& ui);
+    bool RewardsOpen(UIManager& ui) const;
     void StartFurthestStage(UIManager& ui);
     /// Logs the swords and gold she starts a run with.
     void LogGrid(UIManager& ui, int stage);
@@ -163,6 +169,12 @@ private:
     eng::Ref<UIManager> shopVisit_;
     bool shopRefused_ = false;
     double shopAskedAt_ = -1;
+    // The lobby visit the rewards were last tended in: its spins, the shop asked for or shut.
+    eng::Ref<UIManager> rewardVisit_;
+    int visitSpins_ = 0;
+    double shopAskedFor_ = -1;
+    bool shopShut_ = false;
+    bool adOnScreen_ = false;
     // Monsters on the stage last frame, to tell the ones that died.
     std::vector<eng::Ref<EnemyController>> lastMonsters_;
     eng::Ref<EnemyManager> stage_;

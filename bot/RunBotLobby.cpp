@@ -117,8 +117,10 @@ void RunBot::PlayLobby() {
     if (Shown(ui.curTutoObj.Get()) && FollowTutorial(ui)) return;
     // An open shop covers the grid: it is finished with before the swords are tended.
     if (Shown(ui.WeaponShopScreen.Get()) && ShopForSwords(ui)) return;
+    if (RewardsOpen(ui) && TendRewards(ui)) return;
     if (TendCollection(ui)) return;
     if (ShopForSwords(ui)) return;
+    if (TendRewards(ui)) return;
     StartFurthestStage(ui);
 }
 

@@ -219,3 +219,23 @@ TEST_F(ShopScene, TheGoldAdButtonReadsThreeReferencePrices) {
 
 }  // namespace
 }  // namespace rb::test
+
+namespace rb::test {
+namespace {
+TEST_F(ShopScene, TappingTheButtonsOfTheShopBuysAndWears) {
+    OpenLobby(
+        {{SaveKeys::Sapphire, 150}, {SaveKeys::StageLevelMax, 10}, {SaveKeys::StageLevel, 1}});
+    UIManager::instance->CashScreenOn();
+    host->Step(30);
+    ASSERT_TRUE(UIManager::instance->cashScreen->activeInHierarchy());
+    host->Tap(ScreenCentre(Shop().buyCostumeSetButton[3]->gameObject()));
+    host->Step(2);
+    EXPECT_TRUE(Shop().Owns(3));
+    EXPECT_EQ(Gems(), 50);
+    ASSERT_TRUE(Shop().costumePanel->activeInHierarchy());
+    host->Tap(ScreenCentre(Shop().clothWearText->transform().parent()->gameObject()));
+    host->Step(2);
+    EXPECT_EQ(Saved(SaveKeys::ClothId), 5);
+}
+}  // namespace
+}  // namespace rb::test
