@@ -8,6 +8,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "core/Serialization.h"
+
 namespace rb {
 
 const char* VersionText();
@@ -28,13 +30,6 @@ std::vector<Registered>& Entries() {
 bool AllDigits(std::string_view text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A value quoted for a message, cut short so that a pasted megabyte stays one line.
-std::string Quoted(std::string_view text) {
-    constexpr size_t kMax = 40;
-    if (text.size() <= kMax) return fmt::format("\"{}\"", text);
-    return fmt::format("\"{}...\" ({} characters)", text.substr(0, kMax), text.size());
 }
 
 void AddGameOptions(CLI::App& app, RunOptions& o) {
@@ -118,11 +113,11 @@ CLI::Option* AddUnsignedOption(CLI::App& app, const std::string& name, std::opti
     auto read = [name, &to, max](const std::string& text) {
         const std::optional<uint64_t> value = ReadPlainUnsigned(text);
         if (!value && AllDigits(text) && text[0] != '0')
-            throw CLI::ValidationError(
-                name, fmt::format("{} is above the largest value, {}", Quoted(text), max));
+            throw CLI::ValidationError(name, fmt::format("{} is above the largest value, {}",
+                                                         detail::ShortQuote(text), max));
         if (!value)
             throw CLI::ValidationError(
-                name, Quoted(text) + " is not a whole number in plain decimal digits");
+                name, detail::ShortQuote(text) + " is not a whole number in plain decimal digits");
         if (*value > max)
             throw CLI::ValidationError(name,
                                        fmt::format("{} is above the largest value, {}", text, max));
@@ -137,7 +132,8 @@ CLI::Option* AddDecimalOption(CLI::App& app, const std::string& name, double& to
         const std::optional<double> value = ReadPlainDecimal(text);
         if (!value)
             throw CLI::ValidationError(
-                name, Quoted(text) + " is not a number in plain decimal (like 10 or 2.5)");
+                name,
+                detail::ShortQuote(text) + " is not a number in plain decimal (like 10 or 2.5)");
         if (*value <= min || *value > max)
             throw CLI::ValidationError(
                 name, fmt::format("{} is outside the range above {} up to {}", text, min, max));

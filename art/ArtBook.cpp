@@ -48,6 +48,18 @@ struct Job {
     std::shared_ptr<const PackedPicture> packed;  // the result packed, its pixels freed
 };
 
+// A job not yet painted. Made field by field: the compiler cannot follow an empty picture through
+// a braced temporary and warns of pixels used uninitialized.
+Job MakeJob(std::string category, std::string label, std::function<Picture()> paint,
+            std::string group) {
+    Job job;
+    job.category = std::move(category);
+    job.label = std::move(label);
+    job.paint = std::move(paint);
+    job.group = std::move(group);
+    return job;
+}
+
 // Which pictures share pages: a scene uploads only the pages of what it draws, so pictures that
 // appear together go together (one map's backdrop and ground, one monster's frames, one effect
 // strip, the run's HUD, the lobby's screens).
@@ -155,7 +167,7 @@ void ArtBook::Paint() {
     auto add = [&](std::string category, std::string label, std::function<Picture()> paint) {
         std::string group = GroupOf(category, label);
         jobs.push_back(
-            {std::move(category), std::move(label), std::move(paint), {}, false, std::move(group)});
+            MakeJob(std::move(category), std::move(label), std::move(paint), std::move(group)));
     };
 
     // --- the girl: every look of a part on one shared canvas, so the pivot is shared ---
@@ -228,17 +240,15 @@ void ArtBook::Paint() {
         for (size_t i = 0; i < 14; ++i) pics[kGirlParts[i]] = &jobs[girlFirst + k * 14 + i].result;
         const GirlRig* rig = &rig_;
         std::string label = k == 0 ? "plain" : std::to_string(k - 1);
-        wardrobe.push_back({"costume",
-                            label,
-                            [rig, pics, standing] {
-                                GirlComposeDef def;
-                                def.clip = standing.get();
-                                def.pixelsPerUnit = 48;
-                                return ComposeGirl(*rig, pics, def);
-                            },
-                            {},
-                            false,
-                            "costume/" + label});
+        wardrobe.push_back(MakeJob(
+            "costume", label,
+            [rig, pics, standing] {
+                GirlComposeDef def;
+                def.clip = standing.get();
+                def.pixelsPerUnit = 48;
+                return ComposeGirl(*rig, pics, def);
+            },
+            "costume/" + label));
     }
     // Sword icons: the painted swords turned 45 degrees. They share one scale, floored so that the
     // first swords still fill most of a slot while the long late ones reach the corners.
@@ -250,15 +260,12 @@ void ArtBook::Paint() {
     for (int id = 0; id < swordCount_; ++id) {
         const Picture* upright = &jobs[swordFirst + size_t(id)].result;
         float span = std::max(upright->image.height / upright->pixelsPerUnit, longest * 0.72f);
-        wardrobe.push_back({"swIcon",
-                            std::to_string(id + 1),
-                            [upright, span] {
-                                return TurnPicture(*upright, kSwordIconSize, -45, span,
-                                                   kSwordPixelsPerUnit);
-                            },
-                            {},
-                            false,
-                            GroupOf("swIcon", std::to_string(id + 1))});
+        wardrobe.push_back(MakeJob(
+            "swIcon", std::to_string(id + 1),
+            [upright, span] {
+                return TurnPicture(*upright, kSwordIconSize, -45, span, kSwordPixelsPerUnit);
+            },
+            GroupOf("swIcon", std::to_string(id + 1))));
     }
     RunJobs(wardrobe, atlas.gutter);
     ParallelFor(jobs.size(), [&](size_t i) {

@@ -66,7 +66,7 @@ bool AtlasPacker::keepsPagePixels() {
     return g_pagePixels != PagePixels::None;
 }
 
-AtlasPacker::AtlasPacker(const AtlasPackerDef& def) : def_(def) {
+AtlasPacker::AtlasPacker(const AtlasPacker::Def& def) : def_(def) {
     assert(def.pageSize > 0);
 }
 

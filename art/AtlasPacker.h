@@ -83,7 +83,4 @@ private:
     std::vector<std::shared_ptr<eng::Texture>> pages_;
 };
 
-/// The former spelling of AtlasPacker::Def.
-using AtlasPackerDef = AtlasPacker::Def;
-
 }  // namespace art

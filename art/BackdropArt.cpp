@@ -3,7 +3,6 @@
 #include "art/BackdropArt.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "art/BackdropKit.h"
 #include "art/Palette.h"
@@ -15,7 +14,7 @@ namespace {
 using eng::Color;
 using eng::Vector2;
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using eng::kPi;
 constexpr float kTile = 48;  // world units per tile
 
 // Layer frames: lower edge (world, standing), height, density, suggested bgHeight.

@@ -2,7 +2,6 @@
 #include "art/BackdropKit.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "art/Palette.h"
 
@@ -13,7 +12,7 @@ namespace {
 using eng::Color;
 using eng::Vector2;
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using eng::kPi;
 
 }  // namespace
 

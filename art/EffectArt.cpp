@@ -2,7 +2,6 @@
 #include "art/EffectArt.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "art/Palette.h"
 
@@ -14,7 +13,7 @@ using eng::Color;
 using eng::Vector2;
 
 constexpr float kPpu = 40;
-constexpr float kPi = std::numbers::pi_v<float>;
+using eng::kPi;
 
 Picture Slash() {
     Sketch s;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,7 +18,7 @@ namespace {
 using eng::Color;
 using eng::Vector2;
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using eng::kPi;
 
 Style Inked(Color c, float line = 1.6f) {
     Style s = Style::Toon(c, line, 2.0f, 0.8f);

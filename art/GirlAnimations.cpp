@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <numbers>
 #include <utility>
 
 #include "art/Palette.h"
@@ -14,7 +13,7 @@ namespace art {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using eng::kPi;
 
 using PoseAt = std::function<GirlPose(float t)>;
 

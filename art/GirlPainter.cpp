@@ -2,7 +2,6 @@
 #include "art/GirlPainter.h"
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "art/GirlRig.h"
@@ -19,7 +18,7 @@ constexpr float kLine = 1.6f;   // outline, reference screen px
 constexpr float kShade = 2.2f;  // shadow band
 constexpr float kLight = 0.9f;  // highlight band
 constexpr float kFine = 1.0f;   // outline of small details
-constexpr float kPi = std::numbers::pi_v<float>;
+using eng::kPi;
 
 const Color kWhite = Hex(0xffffff);
 const Color kBlush = Hex(0xff8a9a, 0.45f);

@@ -120,13 +120,13 @@ GirlRigObjects BuildGirlRig(eng::Transform* parent, const GirlRigDef& def) {
         out.parts[p.name] = obj;
         if (p.costumePart) {
             auto* resolver = obj->AddComponent<eng::SpriteResolver>(
-                eng::SpriteResolverDef{p.name, p.name + def.costumeSuffix});
+                eng::SpriteResolver::Def{p.name, p.name + def.costumeSuffix});
             for (size_t i = 0; i < kGirlParts.size(); ++i)
                 if (p.name == kGirlParts[i]) out.cloth[i] = resolver;
         } else if (p.name == "sword") {
             if (def.swordLabel > 0)
                 out.sword = obj->AddComponent<eng::SpriteResolver>(
-                    eng::SpriteResolverDef{"swList", std::to_string(def.swordLabel)});
+                    eng::SpriteResolver::Def{"swList", std::to_string(def.swordLabel)});
         } else if (p.name == "slash" || p.name.rfind("swordAura", 0) == 0 ||
                    p.name == "swordGlow") {
             // effect holders start hidden: the attack clip shows the trail, the power level the

@@ -107,14 +107,16 @@ Picture NextButton(int w, int h, bool pressed) {
     Picture base = Button(w, h, Hex(0x5ccf5a), pressed, 30);
     c.Stamp(base.image, 0, c.h());
     float drop = pressed ? -4 : 2;
-    float cx = c.w() / 2, cy = c.h() / 2 + drop;
-    Shape arrow = Shape::Polygon({{cx - 40, cy + 12},
-                                  {cx + 4, cy + 12},
-                                  {cx + 4, cy + 28},
-                                  {cx + 40, cy},
-                                  {cx + 4, cy - 28},
-                                  {cx + 4, cy - 12},
-                                  {cx - 40, cy - 12}})
+    // The arrow sits at the right end, so the caption has the rest of the button.
+    float cx = c.w() - kNextArrowRight - kNextArrowWidth / 2, cy = c.h() / 2 + drop;
+    float half = kNextArrowWidth / 2;
+    Shape arrow = Shape::Polygon({{cx - half, cy + 10},
+                                  {cx + 2, cy + 10},
+                                  {cx + 2, cy + 24},
+                                  {cx + half, cy},
+                                  {cx + 2, cy - 24},
+                                  {cx + 2, cy - 10},
+                                  {cx - half, cy - 10}})
                       .Inflate(2);
     c.Draw(arrow, Ui(Hex(0xffffff), 2.5f));
     return c.Finish();
@@ -274,8 +276,8 @@ std::vector<ArtPiece> HudPieces() {
         {"hud_stage_banner", [] { return StageBanner(640, 110); }},
         {"clear_stars", [] { return ClearStars(420, 150); }},
         {"clear_reward_frame", [] { return RewardFrame(420, 96); }},
-        {"clear_next_button", [] { return NextButton(300, 104, false); }},
-        {"clear_next_button_pressed", [] { return NextButton(300, 104, true); }},
+        {"clear_next_button", [] { return NextButton(kNextButtonWidth, 104, false); }},
+        {"clear_next_button_pressed", [] { return NextButton(kNextButtonWidth, 104, true); }},
         {"fail_heart", [] { return FailHeart(140); }},
         {"hint_balloon", [] { return HintBalloon(440, 180); }},
         {"hint_finger", [] { return HintFinger(96, 128); }},

@@ -12,8 +12,9 @@
 //   stage      "hud_stage_banner" 640x110 (ribbon for "Stage n" and the boss warning)
 //   clear      on the parchment "panel" (UiArt.h): "clear_stars" 420x150 (three stars on its top
 //              edge), "clear_reward_frame" 420x96 (a gem
-//              on the left, the reward text to its right), "clear_next_button" 300x104 and
-//              "clear_next_button_pressed" (an arrow)
+//              on the left, the reward text to its right), "clear_next_button" 340x104 and
+//              "clear_next_button_pressed" (an arrow at the right end: kNextArrow*; the caption
+//              goes left of it)
 //   failure    on "panel_dark": "fail_heart" 140 (a cracked heart on its top edge)
 //   tutorial   "hint_balloon" 440x180 (pivot at its tail's tip, lower left), "hint_finger"
 //              96x128 (pivot at the fingertip, top)
@@ -27,6 +28,11 @@
 #include "art/Sketch.h"
 
 namespace art {
+
+// The next-stage button: its width and its arrow's place (reference pixels).
+inline constexpr int kNextButtonWidth = 340;
+inline constexpr float kNextArrowWidth = 64;  ///< the arrow, from tail to tip
+inline constexpr float kNextArrowRight = 26;  ///< from the arrow's tip to the button's right edge
 
 std::vector<ArtPiece> HudPieces();
 

@@ -3,7 +3,6 @@
 #include "art/LobbyArt.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "art/UiKit.h"
@@ -16,7 +15,7 @@ using namespace ui;
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using eng::kPi;
 
 Style Glyph(Color c, float line = 2.5f) {
     Style s = Style::Toon(c, line, 2.5f, 1.5f);

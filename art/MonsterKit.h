@@ -2,7 +2,6 @@
 // MonsterKit: the pieces every monster picture shares (eyes, wings, feet, the frame's phase), so
 // that the whole bestiary keeps one face and one line weight.
 #include <cmath>
-#include <numbers>
 #include <string_view>
 
 #include "art/Palette.h"
@@ -15,7 +14,7 @@ inline constexpr float kLine = 1.8f;
 inline constexpr float kFine = 1.1f;
 inline constexpr float kShade = 2.6f;
 inline constexpr float kLight = 1.0f;
-inline constexpr float kPi = std::numbers::pi_v<float>;
+using eng::kPi;
 
 /// `v` scaled to length 1 (unchanged when it has none).
 inline eng::Vector2 Unit(eng::Vector2 v) {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <numbers>
 
 namespace art {
 
@@ -106,7 +105,7 @@ void Painter::Translate(float x, float y) {
 }
 
 void Painter::Rotate(float degrees) {
-    float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    float r = degrees * eng::kPi / 180.0f;
     Affine t;
     t.a = std::cos(r), t.b = std::sin(r), t.c = -std::sin(r), t.d = std::cos(r);
     transform_ = transform_.Then(t);

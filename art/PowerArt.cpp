@@ -3,7 +3,6 @@
 #include "art/PowerArt.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "art/UiKit.h"
@@ -16,7 +15,7 @@ using namespace ui;
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using eng::kPi;
 constexpr Color kWhite = Hex(0xffffff);
 constexpr Color kPale = Hex(0xd8dce6);
 constexpr Color kMid = Hex(0xa8aebe);

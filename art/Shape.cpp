@@ -5,7 +5,6 @@
 #include <cassert>
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <utility>
 
 namespace art {
@@ -150,7 +149,7 @@ Shape Shape::Box(Vector2 min, Vector2 max, float radius) {
 
 Shape Shape::OrientedBox(Vector2 centre, Vector2 size, float degrees, float radius) {
     Node n{Kind::OrientedBox};
-    float rad = degrees * std::numbers::pi_v<float> / 180.0f;
+    float rad = degrees * eng::kPi / 180.0f;
     float hx = size.x * 0.5f, hy = size.y * 0.5f;
     n.p[0] = centre.x, n.p[1] = centre.y, n.p[2] = hx, n.p[3] = hy;
     n.p[4] = std::max(0.0f, std::min({radius, hx, hy}));
@@ -180,8 +179,7 @@ Shape Shape::Tapered(Vector2 a, Vector2 b, float ra, float rb) {
 Shape Shape::Star(Vector2 c, float outer, float inner, int points, float turn) {
     std::vector<Vector2> pts;
     for (int i = 0; i < points * 2; ++i) {
-        float a = std::numbers::pi_v<float> / 2 + turn +
-                  std::numbers::pi_v<float> * float(i) / float(points);
+        float a = eng::kPi / 2 + turn + eng::kPi * float(i) / float(points);
         float r = i % 2 == 0 ? outer : inner;
         pts.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
     }

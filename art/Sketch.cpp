@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "art/Palette.h"
@@ -71,7 +70,7 @@ Picture Sketch::Rasterize(float ppu, eng::Vector2 pivot, const Bounds& extra, fl
 
 Picture Sketch::RasterizeFitted(int size, float degrees, float ppu, float fitSpan) const {
     // Bounds of the turned sketch, from the corners of its box.
-    float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    float r = degrees * eng::kPi / 180.0f;
     float cs = std::cos(r), sn = std::sin(r);
     Bounds turned;
     for (eng::Vector2 p : {eng::Vector2{bounds_.minX, bounds_.minY},
@@ -105,7 +104,7 @@ namespace art {
 Picture TurnPicture(const Picture& src, int size, float degrees, float span, float ppu) {
     // Source extent in its own units, and the turned extent of that rectangle.
     float w = src.image.width / src.pixelsPerUnit, h = src.image.height / src.pixelsPerUnit;
-    float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    float r = degrees * eng::kPi / 180.0f;
     float cs = std::fabs(std::cos(r)), sn = std::fabs(std::sin(r));
     float turned = std::max(w * cs + h * sn, w * sn + h * cs);
     float fit = std::max(turned, span * 0.7071f);

@@ -5,7 +5,6 @@
 #include <cassert>
 #include <cmath>
 #include <functional>
-#include <numbers>
 
 #include "art/ArtRandom.h"
 #include "art/Palette.h"
@@ -17,7 +16,7 @@ namespace {
 using eng::Color;
 using eng::Vector2;
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using eng::kPi;
 constexpr float kLine = 1.6f;
 constexpr float kFine = 1.1f;
 constexpr uint32_t kNone = 0xff000000;  // marks "no colour" in the design table

@@ -2,7 +2,6 @@
 #include "art/UiArt.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "art/EffectArt.h"
@@ -15,7 +14,7 @@ using eng::Color;
 using eng::Vector2;
 using namespace ui;
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using eng::kPi;
 
 namespace ui {
 

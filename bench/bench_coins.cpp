@@ -10,7 +10,7 @@
 #include "economy/GoldManager.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
-#include "scenes/EconomyParts.h"
+#include "scenes/game/EconomyParts.h"
 #include "stage/CoinControll.h"
 #include "stage/DemageRecv.h"
 

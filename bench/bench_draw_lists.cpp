@@ -43,7 +43,8 @@ static void BM_SpriteDrawList(benchmark::State& state) {
         if (i % 25 < 5) parent = &group->transform();
         GameObject* o = CreateGameObject("s", parent);
         o->transform().localPosition = {static_cast<float>(i % 64), 0, static_cast<float>(i % 7)};
-        o->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = sprite, .sortingOrder = i % 4});
+        o->AddComponent<SpriteRenderer>(
+            SpriteRenderer::Def{.sprite = sprite, .sortingOrder = i % 4});
     }
     for (auto _ : state) benchmark::DoNotOptimize(RenderWorld::Get().SpriteDrawList());
     state.SetItemsProcessed(state.iterations() * n);
@@ -83,12 +84,12 @@ static void BM_UIRaycastAndDrawList(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n / 2; ++i) {
         GameObject* slot = CreateGameObject("slot", &canvas->transform());
-        slot->AddComponent<RectTransform>(RectTransformDef{.size = {90, 90}});
+        slot->AddComponent<RectTransform>(RectTransform::Def{.size = {90, 90}});
         slot->transform().localPosition = {static_cast<float>(i % 10) * 100 - 450,
                                            static_cast<float>(i / 10) * 100 - 300, 0};
         slot->AddComponent<UIImage>();
         GameObject* icon = CreateGameObject("icon", &slot->transform());
-        icon->AddComponent<RectTransform>(RectTransformDef{.size = {60, 60}});
+        icon->AddComponent<RectTransform>(RectTransform::Def{.size = {60, 60}});
         icon->AddComponent<UIImage>()->raycastTarget = false;
     }
     for (auto _ : state) {

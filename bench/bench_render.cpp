@@ -78,7 +78,7 @@ struct Scene {
             o->transform().localScale = {scale, scale, 1};
             if (i % 7 == 0) o->transform().localRotation = Random::Range(0.0f, 360.0f);
             auto* r = o->AddComponent<SpriteRenderer>(
-                SpriteRendererDef{.sprite = sprites[i % sprites.size()]});
+                SpriteRenderer::Def{.sprite = sprites[i % sprites.size()]});
             r->flipX = i % 10 == 0;
             r->sortingOrder = i % 5;
             if (i % 4 == 0) r->color = {1, 0.8f, 0.8f, 0.7f};
@@ -92,11 +92,11 @@ struct Scene {
         for (int i = 0; i < kTexts; ++i) {
             GameObject* o = CreateGameObject("text", &canvas->transform());
             o->AddComponent<RectTransform>(
-                 RectTransformDef{.size = {200, 40}, .anchorMin = {0, 0}, .anchorMax = {0, 0}})
+                 RectTransform::Def{.size = {200, 40}, .anchorMin = {0, 0}, .anchorMax = {0, 0}})
                 ->SetAnchoredPosition({120.0f + 210.0f * static_cast<float>(i % 6),
                                        40.0f + 70.0f * static_cast<float>(i / 6)});
-            o->AddComponent<Text>(TextDef{.text = strings[i % 12],
-                                          .fontSize = 24.0f + static_cast<float>(i % 3) * 4});
+            o->AddComponent<Text>(Text::Def{.text = strings[i % 12],
+                                            .fontSize = 24.0f + static_cast<float>(i % 3) * 4});
         }
         renderer.DrawFrame();  // uploads and rasterising happen once, before timing
         renderer.texts().EndFrame();

@@ -13,6 +13,7 @@
 #include "bot/RunBot.h"
 #include "bot/RunBotParts.h"
 #include "core/ObjectPooler.h"
+#include "core/Tags.h"
 #include "economy/GoldManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -161,7 +162,7 @@ struct RunBot::Forecast {
 bool RunBot::ReadForecast(EnemyManager& stage, PlayerController& girl, Forecast& f) {
     BoxCollider2D* items = nullptr;
     for (Transform* child : girl.transform().children())
-        if (child->gameObject().CompareTag(ItemHitBox::kTag))
+        if (child->gameObject().CompareTag(Tags::ItemHitbox))
             items = child->gameObject().GetComponent<BoxCollider2D>();
     if (!items || !items->enabled()) return false;
     const Vector3 me = girl.transform().position();

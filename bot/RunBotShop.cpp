@@ -140,7 +140,15 @@ bool RunBot::ShopForSwords(UIManager& ui) {
     if (plan.next < 0) return close();
     WeaponData* row = shop->weaponList[static_cast<size_t>(plan.next)].weaponData;
     if (!row) return close();
-    if (Shown(&row->gameObject())) {
+    // The list shows rows cut by its window: only a row wholly inside is pressed.
+    Rect window;
+    if (!RectOf(Descendant(screen, "window"), window)) return close();
+    auto inside = [&](const WeaponData* r) {
+        Rect at;
+        return r && Shown(&r->gameObject()) && RectOf(&r->gameObject(), at) &&
+               at.y >= window.y - 1 && at.y + at.h <= window.y + window.h + 1;
+    };
+    if (inside(row)) {
         GameObject* buy = row->thisButton ? &row->thisButton->gameObject() : nullptr;
         const BigInt price = shop->weaponList[static_cast<size_t>(plan.next)].gold;
         PressWhenReady(buy);
@@ -153,12 +161,11 @@ bool RunBot::ShopForSwords(UIManager& ui) {
     int first = -1, last = -1;
     for (size_t i = 0; i < shop->weaponslots.size(); ++i) {
         const WeaponData* r = shop->weaponslots[i];
-        if (!r || !Shown(&r->gameObject())) continue;
+        if (!inside(r)) continue;
         if (first < 0) first = static_cast<int>(i);
         last = static_cast<int>(i);
     }
-    Rect window;
-    if (first < 0 || !RectOf(Descendant(screen, "window"), window)) return close();
+    if (first < 0) return close();
     const float step = shop->weaponslots.size() > 1 ? RowStep(*shop) : 0;
     const int rows = plan.next < first ? plan.next - first : plan.next - last;
     const float reach = window.h * 0.35f;

@@ -1,5 +1,6 @@
 #include "collection/DragAndDrop.h"
 
+#include "collection/WeaponRules.h"
 #include "collection/WeaponShopManager.h"
 #include "collection/Weapons.h"
 #include "engine/render/Animator.h"
@@ -13,7 +14,6 @@ namespace rb {
 using namespace eng;
 
 namespace {
-constexpr int kEmpty = 9999;
 
 WeaponShopManager* Manager() {
     return WeaponShopManager::instance;
@@ -41,7 +41,7 @@ void DragAndDrop::ShowBadge(bool on) {
 void DragAndDrop::InitWeapon(int a) {
     id = a;
     if (numText) numText->text = std::to_string(a + 1);
-    if (a == kEmpty) {
+    if (a == WeaponRules::kEmpty) {
         ShowBadge(false);
         return;
     }
@@ -53,7 +53,7 @@ void DragAndDrop::InitWeapon(int a) {
 }
 
 void DragAndDrop::Clear() {
-    id = kEmpty;
+    id = WeaponRules::kEmpty;
     icon = nullptr;
     ShowPicture(false);
     if (shadow) shadow->SetActive(false);

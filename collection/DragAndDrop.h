@@ -8,6 +8,7 @@
 // hit area (`boxCollider2D`, a transparent UI image) takes taps and drops. While dragged the piece
 // follows the pointer over the other cells and its hit area is off, so it never receives its own
 // drop. Gestures come from the engine's EventSystem, mouse and touch alike.
+#include "collection/WeaponRules.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/EventHandlers.h"
@@ -32,13 +33,14 @@ public:
     bool trashSlot = false;  ///< the trash target, not a storage slot
 
     // --- contents ---
-    int id = 9999;                      ///< sword id held, 9999 when empty
+    int id = WeaponRules::kEmpty;       ///< sword id held, kEmpty (9999) when empty
     eng::UIImage* spr = nullptr;        ///< the sword's picture
     eng::SpritePtr icon;                ///< the sprite shown
     eng::GameObject* shadow = nullptr;  ///< shown only while a sword is held
     eng::Text* numText = nullptr;       ///< grade badge (id + 1); the badge is two levels above it
     eng::Animator* ani = nullptr;       ///< off until a merge plays on the slot
-    eng::UIImage* boxCollider2D = nullptr;  ///< the hit area for taps and drops
+    eng::UIImage* boxCollider2D = nullptr;    ///< the hit area for taps and drops
+    eng::GameObject* equippedMark = nullptr;  ///< shown while it holds the equipped sword
 
     // --- state ---
     bool equipWeapon = false;  ///< holds the equipped sword
@@ -56,7 +58,7 @@ public:
     void Clear();
     /// Shows or hides the grade badge (the object two levels above the badge text).
     void ShowBadge(bool on);
-    bool holdsSword() const { return id != 9999; }
+    bool holdsSword() const { return id != WeaponRules::kEmpty; }
 
     // --- gestures ---
     void OnPointerClick(eng::PointerEventData& e) override;  ///< tap: locked message or menu

@@ -5,6 +5,7 @@
 #include "collection/WeaponRules.h"
 #include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/WriteJson.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
@@ -27,7 +28,7 @@ void WeaponShopManager::MergeItems(DragAndDrop& dragItem, DragAndDrop& dropItem)
     dragItem.Clear();
     dropItem.InitWeapon(s + 1);
     if (s + 1 < static_cast<int>(weaponList.size()))
-        Save(SaveKeys::WeaponAtk(s + 1), weaponList[static_cast<size_t>(s + 1)].atk);
+        Saved::Set(SaveKeys::WeaponAtk(s + 1), weaponList[static_cast<size_t>(s + 1)].atk);
     if (maxWeaponSlot == kEmpty) maxWeaponNum = kEmpty;
     WeaponSpriteSet();
     if (links.questPointSet) links.questPointSet(kQuestMerge);
@@ -68,7 +69,7 @@ void WeaponShopManager::SearchNewWeapon(int id) {
         if (newWeaponRewardText) newWeaponRewardText->gameObject().SetActive(false);
     }
     WeaponShopLockSet();
-    Save(SaveKeys::NewWeaponId, id);
+    Saved::Set(SaveKeys::NewWeaponId, id);
 }
 
 void WeaponShopManager::RandomMergeButton() {

@@ -1,15 +1,13 @@
 #include "collection/WeaponShopManager.h"
 
-#include <spdlog/spdlog.h>
-
 #include "collection/DragAndDrop.h"
 #include "collection/WeaponData.h"
 #include "collection/WeaponDatabase.h"
 #include "collection/WeaponRules.h"
 #include "collection/Weapons.h"
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/SceneSingleton.h"
-#include "core/WriteJson.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -49,31 +47,31 @@ void WeaponShopManager::Start() {
     if (!weaponDatabase) weaponDatabase = GetComponent<WeaponDatabase>();
     if (!weapons) weapons = GetComponent<Weapons>();
     if (weaponDatabase) weaponDatabase->ConstructItemDatabase();
-    newWeaponId = ToInt32(Load(SaveKeys::NewWeaponId));
+    newWeaponId = Saved::Int(SaveKeys::NewWeaponId);
     BuildCatalogue();
 
-    maxWeaponNum = ToInt32(Load(SaveKeys::MaxWeaponNum));
-    maxWeaponSlot = ToInt32(Load(SaveKeys::MaxWeaponSlot));
-    firstOpen = ToInt32(Load(SaveKeys::FirstOpen));
+    maxWeaponNum = Saved::Int(SaveKeys::MaxWeaponNum);
+    maxWeaponSlot = Saved::Int(SaveKeys::MaxWeaponSlot);
+    firstOpen = Saved::Int(SaveKeys::FirstOpen);
     if (firstOpen == 0) FirstLaunch();
 
-    Save(SaveKeys::ItemSlotsLength, static_cast<long>(itemSlots.size()));
-    if (Load(SaveKeys::FirstOpen01) == 0) {
-        Save(SaveKeys::FirstOpen01, 1);
+    Saved::Set(SaveKeys::ItemSlotsLength, static_cast<long>(itemSlots.size()));
+    if (Saved::Big(SaveKeys::FirstOpen01) == 0) {
+        Saved::Set(SaveKeys::FirstOpen01, 1);
         for (int j = def.clearedSlotsFrom; j <= def.clearedSlotsTo; ++j)
-            Save(SaveKeys::ItemSlot(j), WeaponRules::kEmpty);
+            Saved::Set(SaveKeys::ItemSlot(j), WeaponRules::kEmpty);
     }
     LoadingSlotItem();
     EndSearchSlotId();
 
     StartRoutine(SummonWeaponCount());
-    bonusSummonPoint = ToInt32(Load(SaveKeys::BonusSummonPoint));
+    bonusSummonPoint = Saved::Int(SaveKeys::BonusSummonPoint);
     if (BonusSummonPointButton) BonusSummonPointButton->SetActive(bonusSummonPoint > 0);
     if (bonusSummonPoint > 0 && bounsSummonPointText)
         bounsSummonPointText->text = std::to_string(bonusSummonPoint);
 
-    if (Load(SaveKeys::AdRemove) > 0) AddSlotsSet();
-    autoMergeOn = ToInt32(Load(SaveKeys::MergeButton));
+    if (Saved::Big(SaveKeys::AdRemove) > 0) AddSlotsSet();
+    autoMergeOn = Saved::Int(SaveKeys::MergeButton);
     if (autoMergeOn >= 1) RandomMergeButtonSet();
     if (autoMergLock) autoMergLock->SetActive(autoMergeOn < 1);
     SummonPointBar();
@@ -82,16 +80,16 @@ void WeaponShopManager::Start() {
 
 void WeaponShopManager::FirstLaunch() {
     summonPoint = def.firstSummonPoints;
-    Save(SaveKeys::SummonPoint, summonPoint);
+    Saved::Set(SaveKeys::SummonPoint, summonPoint);
     if (openingScreen) openingScreen->SetActive(true);
     maxWeaponNum = WeaponRules::kEmpty;
     maxWeaponSlot = WeaponRules::kEmpty;
-    Save(SaveKeys::MaxWeaponNum, maxWeaponNum);
-    Save(SaveKeys::MaxWeaponSlot, maxWeaponSlot);
+    Saved::Set(SaveKeys::MaxWeaponNum, maxWeaponNum);
+    Saved::Set(SaveKeys::MaxWeaponSlot, maxWeaponSlot);
     firstOpen = WeaponRules::kEmpty;
-    Save(SaveKeys::FirstOpen, firstOpen);
+    Saved::Set(SaveKeys::FirstOpen, firstOpen);
     for (DragAndDrop* slot : itemSlots)
-        Save(SaveKeys::ItemSlot(slot->equipNum), WeaponRules::kEmpty);
+        Saved::Set(SaveKeys::ItemSlot(slot->equipNum), WeaponRules::kEmpty);
     if (links.addGold) links.addGold(def.firstGold);
 }
 
@@ -153,7 +151,7 @@ void WeaponShopManager::BuildCatalogue() {
             weaponslots.push_back(entry.weaponData);
         }
         entry.baseGold = i == 0 ? BigInt(2) : BigInt(2 * weaponList[i - 1].baseGold);
-        entry.level = ToInt32(Load(SaveKeys::ItemLevel(entry.id)));
+        entry.level = Saved::Int(SaveKeys::ItemLevel(entry.id));
         entry.gold = loadingtWeaponCost(entry.baseGold, entry.level, false);
         entry.orgGold = loadingtWeaponCost(entry.baseGold, entry.level, true);
         entry.atk = entry.baseGold;
@@ -198,24 +196,8 @@ void WeaponShopManager::WeaponShopListSet() {
 // services
 // ---------------------------------------------------------------------------------------------
 
-BigInt WeaponShopManager::Load(const std::string& key) {
-    if (!WriteJson::instance) {
-        spdlog::warn("COLLECTION: no save store; {} reads 0", key);
-        return 0;
-    }
-    return WriteJson::instance->GetBigInt(key);
-}
-
-void WeaponShopManager::Save(const std::string& key, const BigInt& value) {
-    if (!WriteJson::instance) {
-        spdlog::warn("COLLECTION: no save store; {} not saved", key);
-        return;
-    }
-    WriteJson::instance->SetBigInt(key, value);
-}
-
 int WeaponShopManager::artifactLevel(int artifact) const {
-    return std::max(0, ToInt32(Load(SaveKeys::SkillLevel(artifact))));
+    return std::max(0, Saved::Int(SaveKeys::SkillLevel(artifact)));
 }
 
 std::string WeaponShopManager::SystemText(int index) const {

@@ -15,11 +15,12 @@
 //
 // The operations are split by concern: WeaponShopManager.cpp (start-up, catalogue, shop list),
 // WeaponSlots.cpp (loading, drag and drop), WeaponSummon.cpp (summoning, points, offline credit),
-// WeaponMerge.cpp (merging, records, merge button), WeaponEquip.cpp (equip, remove, buy, reset).
+// WeaponMerge.cpp (merging, records, merge button), WeaponMenu.cpp (equip, remove, buy, reset).
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "collection/WeaponRules.h"
 #include "core/BigInt.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
@@ -66,14 +67,15 @@ public:
         eng::Vector2 vec{0, 6};  ///< rest position of a sword inside its cell, canvas units
         eng::Color plateRest{0.08627451f, 0.33333334f, 0.39607844f, 1};  ///< plate at rest
         eng::Color plateLit{0.11764706f, 0.56078434f, 0.6039216f, 1};    ///< equal sword dragged
-        eng::Color equippedTint{0.11764706f, 0.11764706f, 0.11764706f, 0.47058824f};
-        eng::Color plainTint = eng::Color::White();  ///< a sword not equipped
-        int firstSummonPoints = 2;                   ///< summon points of a new player
-        int firstGold = 200;                         ///< gold granted at the first launch
-        int summonPointBase = 5;                     ///< maximum points before artifact 14
-        int summonSecBase = 104;                     ///< seconds per point before artifact 13
-        int clearedSlotsFrom = 12;                   ///< first slot emptied once ("firstOpen01")
-        int clearedSlotsTo = 17;                     ///< last slot emptied once
+        /// A slot's sword in its own colours, equipped or not: the equipped one carries a mark
+        /// instead of a dark tint, which read as locked.
+        eng::Color plainTint = eng::Color::White();
+        int firstSummonPoints = 2;            ///< summon points of a new player
+        int firstGold = 200;                  ///< gold granted at the first launch
+        int summonPointBase = 5;              ///< maximum points before artifact 14
+        int summonSecBase = 104;              ///< seconds per point before artifact 13
+        int clearedSlotsFrom = 12;            ///< first slot emptied once ("firstOpen01")
+        int clearedSlotsTo = 17;              ///< last slot emptied once
         int resetPresses = 21;                ///< presses of the hidden control that erase the save
         const char* handCategory = "swList";  ///< sprite category of the sword in her hand
     };
@@ -81,11 +83,12 @@ public:
     /// What the collection asks of the rest of the lobby. The lobby scene wires these to the
     /// screen manager, the texts, gold and sound; an unset link is skipped.
     struct Links {
-        std::function<void(const std::string&)> info;        ///< the info box
-        std::function<std::string(int)> systemText;          ///< system text i of the language
-        std::function<std::string(int)> swordName;           ///< translated name of sword i
-        std::function<std::string(const BigInt&)> goldText;  ///< the big-number display
-        std::function<BigInt()> gold;                        ///< the player's gold
+        std::function<void(const std::string&)> info;            ///< the info box
+        std::function<std::string(int)> systemText;              ///< system text i of the language
+        std::function<std::string(const std::string&)> caption;  ///< caption text by table key
+        std::function<std::string(int)> swordName;               ///< translated name of sword i
+        std::function<std::string(const BigInt&)> goldText;      ///< the big-number display
+        std::function<BigInt()> gold;                            ///< the player's gold
         std::function<void(const BigInt&)> addGold, subGold;
         std::function<void(int)> addSapphire;  ///< grants gems (and says so)
         std::function<void()> uiSound, coinSound;
@@ -116,11 +119,11 @@ public:
     DragAndDrop* dragSlot = nullptr;  ///< slot being dragged
     DragAndDrop* dropSlot = nullptr;  ///< slot it was dropped on
     bool draging = false;
-    bool deleteItem = false;           ///< the current drag was dropped on the trash
-    eng::Vector2 vec{0, 6};            ///< rest position inside a cell (from def)
-    DragAndDrop* clickItem = nullptr;  ///< slot last tapped
-    int weaponSlotRecv = 9999;         ///< its number
-    int firstOpen = 0;                 ///< first-launch marker as read
+    bool deleteItem = false;                   ///< the current drag was dropped on the trash
+    eng::Vector2 vec{0, 6};                    ///< rest position inside a cell (from def)
+    DragAndDrop* clickItem = nullptr;          ///< slot last tapped
+    int weaponSlotRecv = WeaponRules::kEmpty;  ///< its number
+    int firstOpen = 0;                         ///< first-launch marker as read
 
     // --- summoning ---
     int summonPoint = 0;
@@ -151,9 +154,10 @@ public:
     eng::Text* newWeaponRewardText = nullptr;
 
     // --- equipping and the sword menu ---
-    int maxWeaponSlot = 9999;  ///< slot of the equipped sword, 9999: none
-    int maxWeaponNum = 9999;   ///< its id; without one, the strongest id once looked up
-    int weaponDataId = 0;      ///< sword shown in the menu
+    int maxWeaponSlot = WeaponRules::kEmpty;  ///< slot of the equipped sword, kEmpty: none
+    int maxWeaponNum =
+        WeaponRules::kEmpty;  ///< its id; without one, the strongest id once looked up
+    int weaponDataId = 0;     ///< sword shown in the menu
     eng::UIImage* weaponIconImg = nullptr;
     eng::Text* weaponNameText = nullptr;
     eng::Text* weaponAtkText = nullptr;
@@ -224,7 +228,7 @@ public:
     void RandomMergeButton();      ///< the merge button: one pair by the fixed search
     void RandomMergeButtonSet();   ///< unlocks the merge button
 
-    // --- equipping, removing, buying (WeaponEquip.cpp) ---
+    // --- equipping, removing, buying (WeaponMenu.cpp) ---
     void WeaponMenuScreen(int id);    ///< opens the sword menu for the tapped slot
     void EquipWeapon();               ///< the menu's equip / unequip button
     void WeaponSpriteSet();           ///< marks and shows the equipped (or strongest) sword
@@ -232,10 +236,6 @@ public:
     void DeleteItemComplete();        ///< the confirmation: removes or refuses
     void WeaponShopBuyButton(int i);  ///< a shop row's buy button
     void ResetGame();                 ///< the hidden control: the 21st press erases the save
-
-    // --- saving ---
-    static BigInt Load(const std::string& key);
-    static void Save(const std::string& key, const BigInt& value);
 
 private:
     eng::Routine LoadingSlotItemCo();

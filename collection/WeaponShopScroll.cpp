@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/ScrollRect.h"
+
 namespace rb {
 
 using namespace eng;
@@ -15,37 +17,35 @@ float WeaponShopScroll::maxOffset() const {
 
 void WeaponShopScroll::ShowRow(int index) {
     if (!strip) return;
-    strip->transform().localPosition.y = static_cast<float>(std::max(0, index)) * rowStep;
+    if (scroll) scroll->length = maxOffset();
+    const float at = static_cast<float>(std::max(0, index)) * rowStep;
+    if (scroll)
+        scroll->SetOffset(at);
+    else
+        strip->transform().localPosition.y = std::clamp(at, 0.0f, maxOffset());
     Refresh();
 }
 
 void WeaponShopScroll::Refresh() {
     if (!strip) return;
-    Vector3& at = strip->transform().localPosition;
-    at.y = std::clamp(at.y, 0.0f, maxOffset());
+    if (scroll) scroll->length = maxOffset();
+    const float offset = strip->transform().localPosition.y;
     const float top = windowHeight / 2 - rowStep / 2;
     const auto& rows = strip->transform().children();
     for (size_t i = 0; i < rows.size(); ++i) {
         const float y = top - static_cast<float>(i) * rowStep;
         rows[i]->localPosition = {0, y, 0};
-        // Shown while the whole row lies inside the window (with a pixel of slack for rounding).
-        const float onScreen = y + at.y;
-        const bool inside = std::abs(onScreen) <= windowHeight / 2 - rowStep / 2 + 1;
-        if (rows[i]->gameObject().activeSelf() != inside) rows[i]->gameObject().SetActive(inside);
+        // Shown while any of the row lies inside the window; the mask cuts the rest.
+        const bool touches = std::abs(y + offset) < windowHeight / 2 + rowHeight / 2;
+        if (rows[i]->gameObject().activeSelf() != touches) rows[i]->gameObject().SetActive(touches);
     }
 }
 
+void WeaponShopScroll::OnEnable() {
+    if (scroll) scroll->length = maxOffset();
+}
+
 void WeaponShopScroll::LateUpdate() {
-    Refresh();
-}
-
-void WeaponShopScroll::OnBeginDrag(PointerEventData& e) {
-    OnDrag(e);
-}
-
-void WeaponShopScroll::OnDrag(PointerEventData& e) {
-    if (!strip) return;
-    strip->transform().localPosition.y += e.delta.y;
     Refresh();
 }
 

@@ -7,6 +7,7 @@
 #include "collection/WeaponRules.h"
 #include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 
@@ -36,12 +37,12 @@ Routine WeaponShopManager::LoadingSlotItemCo() {
     const int n = swordCount();
     for (DragAndDrop* slot : itemSlots) {
         const std::string key = SaveKeys::ItemSlot(slot->equipNum);
-        const BigInt stored = Load(key);
+        const BigInt stored = Saved::Big(key);
         const int id = WeaponRules::SlotIdFromStore(stored, n);
         if (id == kEmpty && stored != kEmpty) {
             spdlog::warn("COLLECTION: {} held {}, not a sword; the slot is emptied", key,
                          ToDecimalText(stored));
-            Save(key, kEmpty);
+            Saved::Set(key, kEmpty);
         }
         slot->InitWeapon(id);
         if (id == kEmpty) slot->Clear();
@@ -56,12 +57,12 @@ Routine WeaponShopManager::LoadingSlotItemCo() {
                 maxWeaponSlot, maxWeaponNum);
             maxWeaponSlot = kEmpty;
             maxWeaponNum = kEmpty;
-            Save(SaveKeys::MaxWeaponSlot, kEmpty);
-            Save(SaveKeys::MaxWeaponNum, kEmpty);
+            Saved::Set(SaveKeys::MaxWeaponSlot, kEmpty);
+            Saved::Set(SaveKeys::MaxWeaponNum, kEmpty);
         }
     } else if (maxWeaponNum != kEmpty) {
         maxWeaponNum = kEmpty;
-        Save(SaveKeys::MaxWeaponNum, kEmpty);
+        Saved::Set(SaveKeys::MaxWeaponNum, kEmpty);
     }
     co_await WaitForEndOfFrame();
     WeaponSpriteSet();
@@ -178,12 +179,13 @@ void WeaponShopManager::MergeItems01(DragAndDrop& dragItem, DragAndDrop& dropIte
     dragItem.ShowBadge(dragItem.holdsSword());
     if (dropItem.numText) dropItem.numText->text = std::to_string(dropItem.id + 1);
     dropItem.ShowBadge(true);
-    Save(SaveKeys::ItemSlot(dropItem.equipNum), dropItem.id);
-    Save(SaveKeys::ItemSlot(dragItem.equipNum), dragItem.id);
+    Saved::Set(SaveKeys::ItemSlot(dropItem.equipNum), dropItem.id);
+    Saved::Set(SaveKeys::ItemSlot(dragItem.equipNum), dragItem.id);
 }
 
 void WeaponShopManager::SetSlotTint(DragAndDrop& slot, bool equipped) const {
-    if (slot.spr) slot.spr->color = equipped ? def.equippedTint : def.plainTint;
+    if (slot.spr) slot.spr->color = def.plainTint;
+    if (slot.equippedMark) slot.equippedMark->SetActive(equipped);
 }
 
 }  // namespace rb

@@ -8,6 +8,7 @@
 #include "collection/WeaponRules.h"
 #include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 
@@ -65,7 +66,7 @@ void WeaponShopManager::SubSummonPoint() {
     --bonusSummonPoint;
     if (bounsSummonPointText) bounsSummonPointText->text = std::to_string(bonusSummonPoint);
     if (bonusSummonPoint <= 0 && BonusSummonPointButton) BonusSummonPointButton->SetActive(false);
-    Save(SaveKeys::BonusSummonPoint, bonusSummonPoint);
+    Saved::Set(SaveKeys::BonusSummonPoint, bonusSummonPoint);
 }
 
 void WeaponShopManager::BuyWeapon(int i, bool summonOn) {
@@ -83,7 +84,7 @@ void WeaponShopManager::BuyWeapon(int i, bool summonOn) {
     if (summonOn) {
         --summonPoint;
         SummonPointBar();
-        Save(SaveKeys::SummonPoint, summonPoint);
+        Saved::Set(SaveKeys::SummonPoint, summonPoint);
         if (links.questPointSet) links.questPointSet(kQuestSummon);
         if (weaponMergeNew) {
             weaponMergeNew->SetActive(false);
@@ -100,9 +101,9 @@ void WeaponShopManager::BuyWeapon(int i, bool summonOn) {
         if (links.weaponShopNewOn) links.weaponShopNewOn();
     }
     slot->InitWeapon(i);
-    Save(SaveKeys::ItemLevel(i), entry.level);
-    Save(SaveKeys::WeaponAtk(i), entry.atk);
-    Save(SaveKeys::ItemSlot(slot->equipNum), i);
+    Saved::Set(SaveKeys::ItemLevel(i), entry.level);
+    Saved::Set(SaveKeys::WeaponAtk(i), entry.atk);
+    Saved::Set(SaveKeys::ItemSlot(slot->equipNum), i);
     if (!summonOn) buyweaponOn = true;
     WeaponSpriteSet();
 }
@@ -116,14 +117,14 @@ void WeaponShopManager::SummonTick() {
         summonSec = 0;
         if (summonPoint < summonPointMax) {
             ++summonPoint;
-            Save(SaveKeys::SummonPoint, summonPoint);
+            Saved::Set(SaveKeys::SummonPoint, summonPoint);
         }
     }
     SummonPointBar();
     ++summonSec;
     if (summonButtonOn) summonButtonOn->SetActive(summonPoint > 0);
-    Save(SaveKeys::SummonSec, summonSec);
-    Save(SaveKeys::TimeStampLocal, FromInt64(TimeStampLocal()));
+    Saved::Set(SaveKeys::SummonSec, summonSec);
+    Saved::Set(SaveKeys::TimeStampLocal, FromInt64(TimeStampLocal()));
 }
 
 Routine WeaponShopManager::SummonWeaponCount() {
@@ -137,9 +138,9 @@ Routine WeaponShopManager::SummonWeaponCount() {
 // brought to now so that the next credit counts from the corrected clock, and the ticker saves
 // again at once, so the refill waits at most one summon period.
 void WeaponShopManager::OfflineCheck() {
-    const int64_t last = WeaponRules::SecondsFromStore(Load(SaveKeys::TimeStampLocal));
-    summonSec = ToInt32(Load(SaveKeys::SummonSec));
-    summonPoint = ToInt32(Load(SaveKeys::SummonPoint));
+    const int64_t last = WeaponRules::SecondsFromStore(Saved::Big(SaveKeys::TimeStampLocal));
+    summonSec = Saved::Int(SaveKeys::SummonSec);
+    summonPoint = Saved::Int(SaveKeys::SummonPoint);
     const int64_t now = TimeStampLocal();
     const WeaponRules::OfflineCredit credit =
         WeaponRules::CreditOffline(last, now, summonSec, summonSecMax);
@@ -153,8 +154,8 @@ void WeaponShopManager::OfflineCheck() {
         spdlog::info("COLLECTION: the clock went back {} s; no summon points credited", last - now);
     }
     SummonPointBar();
-    Save(SaveKeys::SummonPoint, summonPoint);
-    Save(SaveKeys::TimeStampLocal, FromInt64(now));
+    Saved::Set(SaveKeys::SummonPoint, summonPoint);
+    Saved::Set(SaveKeys::TimeStampLocal, FromInt64(now));
     if (credit.credited && summonPoint > 0 && weaponMergeNew) {
         weaponMergeNew->SetActive(true);
         if (Transform* parent = weaponMergeNew->transform().parent())

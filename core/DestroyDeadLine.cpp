@@ -1,5 +1,6 @@
 #include "core/DestroyDeadLine.h"
 
+#include "core/Tags.h"
 #include "engine/physics/Collider2D.h"
 
 namespace rb {
@@ -7,12 +8,11 @@ namespace rb {
 using namespace eng;
 
 namespace {
-constexpr char kDeadzoneTag[] = "deadzone";
 constexpr double kRemovalDelaySeconds = 12.0;
 }  // namespace
 
 void DestroyDeadLine::OnTriggerEnter2D(Collider2D& other) {
-    if (other.CompareTag(kDeadzoneTag)) StartRoutine(DeactivateLater());
+    if (other.CompareTag(Tags::Deadzone)) StartRoutine(DeactivateLater());
 }
 
 Routine DestroyDeadLine::DeactivateLater() {

@@ -57,7 +57,8 @@ public:
         }
         eng::PlayerPrefs::ClearLastRecovery();  // only a move made by this open is reported
         try {
-            eng::PlayerPrefs::Open(eng::SqlitePrefsDef{.path = prefsPath, .readOnly = !forWriting});
+            eng::PlayerPrefs::Open(
+                eng::SqlitePrefs::Def{.path = prefsPath, .readOnly = !forWriting});
         } catch (const eng::PrefsInUseError&) {
             err << "save: the game is running with the data folder " << folder
                 << "; close it first\n";

@@ -6,8 +6,8 @@
 #include "core/SceneSingleton.h"
 #include "core/WriteJson.h"
 #include "economy/AdTime.h"
-#include "economy/EconomyLinks.h"
 #include "economy/GoldManager.h"
+#include "economy/ShopMessages.h"
 #include "engine/render/SpriteResolver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -36,7 +36,7 @@ void Show(const Ref<GameObject>& obj, bool shown) {
     if (GameObject* o = obj.Get()) o->SetActive(shown);
 }
 std::string System(int i) {
-    return EconomyLinks::SystemText(i);
+    return ShopMessages::System(i);
 }
 }  // namespace
 
@@ -168,7 +168,7 @@ void CashMgr::BuyCostumeSet03() {
 void CashMgr::BuyCostumeOffer(int n) {
     if (n < 0 || n >= kCostumes || n == 1 || n == 3 || Owns(n)) return;
     const std::string name = Text("costumeName." + std::to_string(n));
-    const std::string gems = EconomyLinks::WithValue(
+    const std::string gems = ShopMessages::With(
         Text("purchaseGems"), std::to_string(kCostumeOfferGems[static_cast<size_t>(n)]));
     Purchase("costume" + std::to_string(n), name, name + ", " + gems);
 }
@@ -230,15 +230,14 @@ void CashMgr::AdButton03RW() {
 // Counts towards the button's real unlock, an hour after its last reward.
 void CashMgr::InfoAdLimit() {
     const int64_t left = lastTime + kAdCooldown - AdTime::Now();
-    EconomyLinks::ShowInfo(
-        EconomyLinks::WithValue(System(kTextActivatesAfter), AdTime::HoursMinutes(left)));
+    ShopMessages::Show(ShopMessages::With(System(kTextActivatesAfter), AdTime::HoursMinutes(left)));
 }
 
 void CashMgr::AdCheck() {
     if (eng::Text* t = adGold03Text.Get()) {
         const std::string gold =
             GoldManager::instance ? GoldManager::instance->CashADGoldTextSet() : std::string("0");
-        t->text = EconomyLinks::WithValue(System(kTextWatchAd), gold);
+        t->text = ShopMessages::With(System(kTextWatchAd), gold);
     }
     const int64_t now = AdTime::Now();
     auto due = [now](const char* key) {
@@ -272,16 +271,14 @@ void CashMgr::Purchase(const std::string& id, const std::string& title, const st
     }
     SetLoadingImg();
     PurchaseService::Current().Purchase(
-        {.id = id,
-         .title = title,
-         .grants = EconomyLinks::WithValue(Text("purchaseGrants"), grants)},
+        {.id = id, .title = title, .grants = ShopMessages::With(Text("purchaseGrants"), grants)},
         this);
 }
 
 void CashMgr::BuyDia(int gems) {
     if (gems != 800 && gems != 4000 && gems != 150000) return;
     const std::string id = "dia" + std::to_string(gems);
-    const std::string what = EconomyLinks::WithValue(Text("purchaseGems"), std::to_string(gems));
+    const std::string what = ShopMessages::With(Text("purchaseGems"), std::to_string(gems));
     Purchase(id, what, what);
 }
 

@@ -2,11 +2,16 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
+#include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/SceneSingleton.h"
 #include "core/WriteJson.h"
-#include "economy/EconomyLinks.h"
 #include "engine/ui/Text.h"
+#include "sound/SoundM.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 
@@ -14,7 +19,30 @@ using namespace eng;
 
 GoldManager* GoldManager::instance = nullptr;
 
+namespace {
+void PlayPayoutSound() {
+    if (SoundM* sound = SoundM::instance) sound->CoinSound01();
+}
+}  // namespace
+
 GoldManager::GoldManager() : getUnitText01{"", "K", "M", "B", "T"} {}
+
+BigInt GoldManager::ReferencePrice() {
+    const WeaponShopManager* shop = WeaponShopManager::instance;
+    if (!shop || shop->weaponList.empty()) return 0;
+    // The record only grows through merges; one beyond the catalogue (a hand-edited save) prices
+    // as the last sword.
+    const size_t last = shop->weaponList.size() - 1;
+    const size_t id = std::min(static_cast<size_t>(std::max(shop->newWeaponId, 0)), last);
+    return shop->weaponList[id].orgGold;
+}
+
+void GoldManager::ShowInfo(const std::string& text) const {
+    if (links.info)
+        links.info(text);
+    else
+        spdlog::info("GOLD: {}", text);
+}
 
 // =============================================================================================
 // Lifecycle
@@ -47,13 +75,6 @@ void GoldManager::EnsureLoaded() {
     DisplaySapphire();
 }
 
-void GoldManager::Save(const char* key, const BigInt& value) {
-    if (WriteJson* store = WriteJson::instance)
-        store->SetBigInt(key, value);
-    else
-        spdlog::error("GOLD: no save store; {} = {} is not saved", key, ToDecimalText(value));
-}
-
 // =============================================================================================
 // Currencies
 
@@ -61,7 +82,7 @@ void GoldManager::AddGold(const BigInt& add) {
     EnsureLoaded();
     gold += add;
     DisplayGold();
-    Save(SaveKeys::Gold, gold);
+    Saved::Set(SaveKeys::Gold, gold);
 }
 
 void GoldManager::SubGold(const BigInt& add) {
@@ -69,7 +90,7 @@ void GoldManager::SubGold(const BigInt& add) {
     gold -= add;
     if (gold < 0) gold = 0;
     DisplayGold();
-    Save(SaveKeys::Gold, gold);
+    Saved::Set(SaveKeys::Gold, gold);
 }
 
 void GoldManager::AddSapphire(int32_t add) {
@@ -77,9 +98,9 @@ void GoldManager::AddSapphire(int32_t add) {
     // 32-bit gems saturate instead of wrapping, as the store's counters do.
     sapphire = ToInt32(BigInt(sapphire) + add);
     DisplaySapphire();
-    Save(SaveKeys::Sapphire, sapphire);
-    EconomyLinks::ShowInfo(EconomyLinks::WithValue(
-        EconomyLinks::SystemText(EconomyLinks::kReceivedGems), std::to_string(add)));
+    Saved::Set(SaveKeys::Sapphire, sapphire);
+    ShowInfo(TranslationManager::ReplacePlaceholder(TranslationManager::SystemText(kReceivedGems),
+                                                    std::to_string(add)));
 }
 
 void GoldManager::SubSapphire(int32_t sub) {
@@ -87,7 +108,7 @@ void GoldManager::SubSapphire(int32_t sub) {
     const BigInt left = BigInt(sapphire) - sub;
     sapphire = left < 0 ? 0 : ToInt32(left);
     DisplaySapphire();
-    Save(SaveKeys::Sapphire, sapphire);
+    Saved::Set(SaveKeys::Sapphire, sapphire);
 }
 
 void GoldManager::DisplayGold() {
@@ -102,41 +123,41 @@ void GoldManager::DisplaySapphire() {
 // Rewards
 
 std::string GoldManager::CashADGoldTextSet() const {
-    return GetGoldText(EconomyLinks::ReferencePrice() * 3);
+    return GetGoldText(ReferencePrice() * 3);
 }
 
 void GoldManager::CashADGoldSet() {
-    const BigInt reward = EconomyLinks::ReferencePrice() * 3;
+    const BigInt reward = ReferencePrice() * 3;
     AddGold(reward);
-    EconomyLinks::ShowInfo(EconomyLinks::WithValue(
-        EconomyLinks::SystemText(EconomyLinks::kReceivedGold), GetGoldText(reward)));
+    ShowInfo(TranslationManager::ReplacePlaceholder(TranslationManager::SystemText(kReceivedGold),
+                                                    GetGoldText(reward)));
 }
 
 void GoldManager::SetAddGold() {
-    const BigInt price = EconomyLinks::ReferencePrice();
-    const int m = EconomyLinks::RouletteMultiplier();
+    const BigInt price = ReferencePrice();
+    const int m = (links.rouletteMultiplier ? links.rouletteMultiplier() : 1);
     addGold = price * 10;
     spinGold01 = addGold / 10;
     spinGold02 = spinGold01 * 2;
     spinGold01String = GetGoldText(spinGold01 * m);
     spinGold02String = GetGoldText(spinGold02 * m);
     if (Text* t = addGoldText.Get())
-        t->text = GetGoldText(price * 10) + EconomyLinks::SystemText(EconomyLinks::kAddSuffix);
+        t->text = GetGoldText(price * 10) + TranslationManager::SystemText(kAddSuffix);
 }
 
 void GoldManager::AddGoldBonus() {
     EnsureLoaded();
     if (sapphire < kBonusGemCost) {
-        EconomyLinks::ShowInfo(EconomyLinks::SystemText(EconomyLinks::kNotEnoughGems));
+        ShowInfo(TranslationManager::SystemText(kNotEnoughGems));
         return;
     }
-    const BigInt reward = EconomyLinks::ReferencePrice() * 10;
+    const BigInt reward = ReferencePrice() * 10;
     SubSapphire(kBonusGemCost);
     AddGold(reward);
-    EconomyLinks::PlayPayoutSound();
+    PlayPayoutSound();
     SetAddGold();
-    EconomyLinks::ShowInfo(EconomyLinks::WithValue(
-        EconomyLinks::SystemText(EconomyLinks::kReceivedGold), GetGoldText(reward)));
+    ShowInfo(TranslationManager::ReplacePlaceholder(TranslationManager::SystemText(kReceivedGold),
+                                                    GetGoldText(reward)));
 }
 
 std::string GoldManager::InfintieGoldSet(int level) {

@@ -10,7 +10,7 @@
 //                                    1,000.00 K; from 32 groups on "1.00 AAA+1", "AAA+2", ...
 //
 // The reward amounts of the lobby follow the reference price: the undiscounted shop price of the
-// highest sword reached (EconomyLinks::ReferencePrice; 0 while the scene holds no sword shop).
+// highest sword reached (ReferencePrice; 0 while the scene holds no sword shop).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -39,6 +39,20 @@ public:
 
     GoldManager();
 
+    /// What the gold manager asks of the screens above it. The lobby scene wires these; an unset
+    /// link gives the neutral answer (the message is logged, the multiplier is 1).
+    struct Links {
+        std::function<void(const std::string&)> info;  ///< the lobby's info box
+        std::function<int()> rouletteMultiplier;       ///< the roulette's `ad2x01`: 1 or 2
+    };
+    Links links;
+
+    // --- system text indices of its messages ---
+    static constexpr int kReceivedGold = 12;   ///< "Received {###} gold."
+    static constexpr int kNotEnoughGems = 13;  ///< "Not enough gems."
+    static constexpr int kReceivedGems = 14;   ///< "Received {###} gems."
+    static constexpr int kAddSuffix = 31;      ///< " Add"
+
     // --- currencies ---
     BigInt gold;           ///< current gold; 0 until the scene starts
     int32_t sapphire = 0;  ///< current gems
@@ -54,8 +68,6 @@ public:
     std::string spinGold01String;   ///< GetGoldText of spinGold01 x the roulette multiplier
     std::string spinGold02String;   ///< GetGoldText of spinGold02 x the roulette multiplier
     BigInt infintieGoldRW;          ///< infinite-mode reward of the level last asked
-    /// The roulette's multiplier (`ad2x01`), wired by the lobby; null: 1.
-    std::function<int()> rouletteMultiplier;
 
     /// The units of 1 to 5 groups: "", "K", "M", "B", "T" (filled at construction).
     std::array<std::string, 5> getUnitText01;
@@ -91,6 +103,10 @@ public:
     /// Sets infintieGoldRW to the infinite-mode reward of `level` and returns its display text.
     std::string InfintieGoldSet(int level);
 
+    /// The undiscounted shop price (`orgGold`) of the highest sword reached (`newWeaponId`), as
+    /// the lobby built its catalogue; 0 where the scene holds no sword shop (the game scene).
+    static BigInt ReferencePrice();
+
     // --- big-number display (pure) ---
     /// The display text of `value` (see the top of this header).
     static std::string GetGoldText(const BigInt& value);
@@ -110,7 +126,7 @@ public:
 
 private:
     void EnsureLoaded();
-    void Save(const char* key, const BigInt& value);
+    void ShowInfo(const std::string& text) const;
     bool duplicate_ = false;
     bool loaded_ = false;
 };

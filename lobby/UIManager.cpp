@@ -1,19 +1,16 @@
 #include "lobby/UIManager.h"
 
-#include <spdlog/spdlog.h>
-
 #include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/SceneNames.h"
 #include "core/SceneSingleton.h"
-#include "core/WriteJson.h"
 #include "economy/GoldManager.h"
 #include "engine/core/Input.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "lobby/UIManagerSupport.h"
 #include "rewards/AdsMain.h"
 #include "rewards/Roulette.h"
 #include "rewards/RouletteManager.h"
@@ -26,8 +23,6 @@ namespace rb {
 using namespace eng;
 
 UIManager* UIManager::instance = nullptr;
-
-using namespace uimanager;
 
 namespace {
 
@@ -116,7 +111,7 @@ void UIManager::Start() {
 }
 
 void UIManager::StartUp() {
-    Show(loading, true);
+    SetShown(loading, true);
     ReadProgress();
     ReviewStart();
     InfiniteModeSetUp();
@@ -130,36 +125,36 @@ void UIManager::StartUp() {
 }
 
 void UIManager::ReadProgress() {
-    mapLevel = Read(SaveKeys::MapLevel);
-    stageLevel = Read(SaveKeys::StageLevel);
-    stageLevelMax = Read(SaveKeys::StageLevelMax);
+    mapLevel = Saved::Int(SaveKeys::MapLevel);
+    stageLevel = Saved::Int(SaveKeys::StageLevel);
+    stageLevelMax = Saved::Int(SaveKeys::StageLevelMax);
     if (stageLevel == 0) {
         stageLevel = 1;
         stageLevelMax = 1;
-        Save(SaveKeys::StageLevelMax, 1);
+        Saved::Set(SaveKeys::StageLevelMax, 1);
     }
 }
 
 void UIManager::ReviewStart() {
-    reviewCount = Read(SaveKeys::ReviewCount);
-    reviewCount01 = Read(SaveKeys::ReviewCount01);
-    const int32_t clearCheck = Read(SaveKeys::StageClearCheck);
+    reviewCount = Saved::Int(SaveKeys::ReviewCount);
+    reviewCount01 = Saved::Int(SaveKeys::ReviewCount01);
+    const int32_t clearCheck = Saved::Int(SaveKeys::StageClearCheck);
     if (reviewCount01 <= 99) {
-        Save(SaveKeys::ReviewCount01, ++reviewCount01);
+        Saved::Set(SaveKeys::ReviewCount01, ++reviewCount01);
     } else if (clearCheck == 1) {
         reviewCount01 = 0;
-        Save(SaveKeys::ReviewCount01, 0);
+        Saved::Set(SaveKeys::ReviewCount01, 0);
         if (reviewCount == 0) {
-            Show(reviewScreen, true);
-            Show(reviewButton, false);
+            SetShown(reviewScreen, true);
+            SetShown(reviewButton, false);
         }
     }
-    Save(SaveKeys::StageClearCheck, 0);
-    Show(reviewButton, reviewCount == 0);
+    Saved::Set(SaveKeys::StageClearCheck, 0);
+    SetShown(reviewButton, reviewCount == 0);
 }
 
 void UIManager::Update() {
-    if (Input::GetKeyDown(Key::Escape)) Show(exitScreen, true);
+    if (Input::GetKeyDown(Key::Escape)) SetShown(exitScreen, true);
 }
 
 void UIManager::LateUpdate() {
@@ -186,15 +181,15 @@ bool UIManager::GateOpen(const Gate& g) const {
 
 bool UIManager::Open(Screen s) {
     const OpenRule& rule = RuleOf(s);
-    if (Shown(this->*rule.openMark)) {
+    if (IsShown(this->*rule.openMark)) {
         if (rule.whenOpen == WhenOpen::Nothing) return false;
         if (rule.whenOpen == WhenOpen::Close) {
             if (s == Screen::WeaponMerge) {
-                Show(WeaponShopScreen, false);
-                Show(roulletteScreen, false);
+                SetShown(WeaponShopScreen, false);
+                SetShown(roulletteScreen, false);
                 RoulletNewOn();
             } else {
-                Show(this->*rule.show, false);
+                SetShown(this->*rule.show, false);
                 WeaponShopNewOn();
             }
             return false;
@@ -214,8 +209,8 @@ bool UIManager::Open(Screen s) {
         HoldGirl(WeaponMergePlayer);
     }
     ExtraOnOpen(s);
-    Show(this->*rule.show, true);
-    if (rule.hideWeaponMenu) Show(weaponMenuScreen, false);
+    SetShown(this->*rule.show, true);
+    if (rule.hideWeaponMenu) SetShown(weaponMenuScreen, false);
     if (rule.enlarged != kKeepSizes) SetMenuSizes(rule.enlarged);
     ScreenSound();
     return true;
@@ -230,7 +225,7 @@ void UIManager::ExtraOnOpen(Screen s) {
         case Screen::WeaponMerge:
             PlayMenuAnimation(weaponMergeNew);
             WeaponShopNewOn();
-            Show(menuScreen, true);
+            SetShown(menuScreen, true);
             break;
         case Screen::WeaponShop:
             if (GameObject* strip = weaponShopTran.Get()) {
@@ -291,7 +286,7 @@ void UIManager::BackToLobby() {
 }
 
 void UIManager::RoulletteScreenOff() {
-    Show(roulletteScreen, false);
+    SetShown(roulletteScreen, false);
     RoulletNewOn();
     WeaponMergeScreenOn();
 }
@@ -303,7 +298,7 @@ void UIManager::AllClose() {
          {&gameStartButton, &WeaponSummonButton, &WeaponShopScreen, &cashScreen, &skillScreen,
           &questScreen, &stageScreen, &weaponMenuScreen, &newWeaponScreen, &roulletteScreen,
           &optionScreen, &infiniteModeScreen, &infiniteModeRwScreen})
-        Show(*o, false);
+        SetShown(*o, false);
     RoulletNewOn();
 }
 
@@ -321,38 +316,38 @@ void UIManager::Refuse(const Gate& g) {
 // plain toggles
 
 void UIManager::OptionScreenOn() {
-    Show(optionScreen, true);
+    SetShown(optionScreen, true);
 }
 void UIManager::OptionScreenOff() {
-    Show(optionScreen, false);
+    SetShown(optionScreen, false);
 }
 void UIManager::languageScreenOn() {
-    Show(languageScreen, true);
+    SetShown(languageScreen, true);
 }
 void UIManager::languageScreenOff() {
-    Show(languageScreen, false);
+    SetShown(languageScreen, false);
 }
 void UIManager::CheckScreen(int) {
-    Show(checkScreen, true);
+    SetShown(checkScreen, true);
 }
 void UIManager::CheckScreenOff() {
-    Show(checkScreen, false);
+    SetShown(checkScreen, false);
 }
 void UIManager::OpeningScreenOff() {
-    Show(openingScreen, false);
+    SetShown(openingScreen, false);
 }
 void UIManager::WeaponMenuScreenOff() {
-    Show(weaponMenuScreen, false);
+    SetShown(weaponMenuScreen, false);
 }
 void UIManager::NewWeaponScreenOff() {
-    Show(newWeaponScreen, false);
+    SetShown(newWeaponScreen, false);
 }
 
 // =============================================================================================
 // badges
 
 void UIManager::RoulletNewOn() {
-    Show(roulletteNew, Gems() >= 10);
+    SetShown(roulletteNew, Gems() >= 10);
 }
 
 void UIManager::WeaponShopNewOn() {
@@ -364,7 +359,7 @@ void UIManager::WeaponShopNewOn() {
         if (next >= 0 && next < static_cast<int>(shop->weaponList.size()))
             due = shop->weaponList[static_cast<size_t>(next)].gold < GoldManager::instance->gold;
     }
-    Show(weaponshopNew, due);
+    SetShown(weaponshopNew, due);
 }
 
 // =============================================================================================

@@ -91,6 +91,7 @@ public:
     eng::Ref<eng::GameObject> WeaponMergePlayer;   ///< the girl's stand on the collection screen
     eng::Ref<eng::GameObject> playerObj;           ///< the girl's lobby figure (a world object)
     eng::Ref<eng::GameObject> stageTran;           ///< the stage bar's strip
+    eng::Ref<eng::GameObject> mapLeft, mapRight;   ///< the map arrows; unavailable at either end
     eng::Ref<eng::GameObject> weaponShopTran;      ///< the shop list's strip
 
     // --- bottom menu and badges ---

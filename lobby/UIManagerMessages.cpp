@@ -5,26 +5,23 @@
 #include "core/DestroySelf.h"
 #include "core/ObjectPooler.h"
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/SceneNames.h"
-#include "core/WriteJson.h"
 #include "economy/GoldManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 #include "lobby/UIManager.h"
-#include "lobby/UIManagerSupport.h"
 #include "text/TranslationManager.h"
 
 namespace rb {
 
 using namespace eng;
 
-using namespace uimanager;
-
 // =============================================================================================
 // info box
 
 void UIManager::InfoScreenTextSet(const std::string& t) {
-    Show(infoScreen, true);
+    SetShown(infoScreen, true);
     if (Text* text = infoText.Get()) text->text = t;
     if (infoing) second = true;
     StartRoutine(InfoRoutine());
@@ -38,7 +35,7 @@ Routine UIManager::InfoRoutine() {
         co_await WaitForSeconds(def.infoSeconds);
         second = false;
     }
-    Show(infoScreen, false);
+    SetShown(infoScreen, false);
     infoing = false;
 }
 
@@ -80,20 +77,20 @@ void UIManager::DialogueInfoScreenSet(const std::string& tex) {
 Routine UIManager::DialogueHide() {
     co_await WaitForSeconds(def.dialogueLife + 0.01f);
     GameObject* newest = currentdialoqueInfoTextObj.Get();
-    if (!newest || !newest->activeSelf()) Show(dialogueInfoScreen, false);
+    if (!newest || !newest->activeSelf()) SetShown(dialogueInfoScreen, false);
 }
 
 // =============================================================================================
 // review and exit
 
 void UIManager::ReveiwScreenOn() {
-    Show(reviewScreen, true);
-    Show(reviewButton, false);
+    SetShown(reviewScreen, true);
+    SetShown(reviewButton, false);
 }
 
 void UIManager::ReeviewScreenOff() {
-    Show(reviewButton, true);
-    Show(reviewScreen, false);
+    SetShown(reviewButton, true);
+    SetShown(reviewScreen, false);
 }
 
 void UIManager::ReviewGo() {
@@ -102,8 +99,8 @@ void UIManager::ReviewGo() {
     else if (!Platform::OpenURL(def.storeUrl))
         spdlog::warn("LOBBY: the store page did not open");
     reviewCount = 10;
-    Save(SaveKeys::ReviewCount, 10);
-    Show(reviewScreen, false);
+    Saved::Set(SaveKeys::ReviewCount, 10);
+    SetShown(reviewScreen, false);
 }
 
 void UIManager::ExitOn() {
@@ -114,13 +111,11 @@ void UIManager::ExitOn() {
 // infinite challenge
 
 void UIManager::InfiniteModeSetUp() {
-    infLevel = WriteJson::instance
-                   ? ToInt32(WriteJson::instance->GetBigInt(SaveKeys::InfiniteModeLevel))
-                   : 0;
+    infLevel = Saved::Int(SaveKeys::InfiniteModeLevel);
     if (infLevel <= 0) {
         // 0 is a first visit; a negative level can only be a damaged save: both start at 1.
         infLevel = 1;
-        Save(SaveKeys::InfiniteModeLevel, 1);
+        Saved::Set(SaveKeys::InfiniteModeLevel, 1);
     }
     if (Text* t = infiniteModeLevelText.Get())
         t->text = TranslationManager::ReplacePlaceholder(System(1), std::to_string(infLevel));
@@ -133,8 +128,8 @@ std::string UIManager::InfiniteGoldText(int level) {
 }
 
 void UIManager::InfiniteModeScreenOff() {
-    Show(infiniteModeScreen, false);
-    Show(infiniteModeRwScreen, false);
+    SetShown(infiniteModeScreen, false);
+    SetShown(infiniteModeRwScreen, false);
 }
 
 void UIManager::InfiniteMode() {
@@ -142,27 +137,27 @@ void UIManager::InfiniteMode() {
         InfoScreenTextSet(System(13));
         return;
     }
-    Show(infiniteModeScreen, false);
+    SetShown(infiniteModeScreen, false);
     if (GoldManager::instance) GoldManager::instance->SubSapphire(10);
-    Save(SaveKeys::InfiniteModeOn, 1);
+    Saved::Set(SaveKeys::InfiniteModeOn, 1);
     SceneManager::LoadScene(SceneNames::Game);
 }
 
 void UIManager::InfiniteModeRwScreen() {
     ScreenSound();
     if (infLevel >= 5)
-        Show(infiniteModeRwScreen, true);
+        SetShown(infiniteModeRwScreen, true);
     else
         InfoScreenTextSet(TranslationManager::ReplacePlaceholder(System(22), "5"));
 }
 
 void UIManager::InfiniteModeRWScreenOff() {
-    Show(infiniteModeRwScreen, false);
+    SetShown(infiniteModeRwScreen, false);
 }
 
 void UIManager::InfiniteModeReward() {
-    Show(infiniteModeScreen, false);
-    Show(infiniteModeRwScreen, false);
+    SetShown(infiniteModeScreen, false);
+    SetShown(infiniteModeRwScreen, false);
     StartRoutine(InfiniteRewardRoutine());
 }
 
@@ -170,7 +165,7 @@ Routine UIManager::InfiniteRewardRoutine() {
     InfoScreenTextSet(System(21));
     if (GoldManager* g = GoldManager::instance) g->AddGold(g->infintieGoldRW);
     infiniteModeRwString = InfiniteGoldText(infLevel);
-    Save(SaveKeys::InfiniteModeLevel, 1);
+    Saved::Set(SaveKeys::InfiniteModeLevel, 1);
     infLevel = 1;
     if (Text* t = infiniteModegoldText.Get()) t->text = InfiniteGoldText(1);
     if (Text* t = infiniteModeLevelText.Get())

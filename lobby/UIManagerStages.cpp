@@ -1,15 +1,15 @@
 // UIManager: the stage bar of the map on display and the start of a run.
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/SceneNames.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/UIManager.h"
-#include "lobby/UIManagerSupport.h"
 #include "stage/BGController.h"
 
 namespace rb {
 
 using namespace eng;
-using namespace uimanager;
 
 int UIManager::DisplayedMap() const {
     return BGController::instance ? BGController::instance->currentBgNum : mapLevel;
@@ -17,12 +17,19 @@ int UIManager::DisplayedMap() const {
 
 void UIManager::StageBarSet() {
     const int shown = DisplayedMap();
+    // An arrow with no map beyond it looks and is unavailable.
+    auto arrow = [](const Ref<GameObject>& obj, bool available) {
+        if (GameObject* o = obj.Get())
+            if (auto* b = o->GetComponent<Button>()) b->interactable = available;
+    };
+    arrow(mapLeft, shown > 0);
+    arrow(mapRight, shown < mapLevel);
     if (shown > mapLevel) return;  // never shown; nothing changes
     const bool current = shown == mapLevel;
     for (size_t i = 0; i < stageBarIcon.size(); ++i)
-        Show(stageBarIcon[i], current && static_cast<int>(i) >= stageLevelMax);
+        SetShown(stageBarIcon[i], current && static_cast<int>(i) >= stageLevelMax);
     for (size_t i = 0; i < stageBarLight.size(); ++i)
-        Show(stageBarLight[i], current && static_cast<int>(i) == stageLevelMax - 1);
+        SetShown(stageBarLight[i], current && static_cast<int>(i) == stageLevelMax - 1);
     StagePageSet();
 }
 
@@ -44,11 +51,11 @@ void UIManager::StagePageSet() {
 }
 
 void UIManager::GameStart(int stage) {
-    Save(SaveKeys::InfiniteModeOn, 0);
+    Saved::Set(SaveKeys::InfiniteModeOn, 0);
     const int shown = DisplayedMap();
     const bool may = (shown == mapLevel && stage <= stageLevelMax) || shown < mapLevel;
     if (may && stage >= 1) {
-        Save(SaveKeys::StageLevel, stage);
+        Saved::Set(SaveKeys::StageLevel, stage);
         stageLevel = stage;
         SceneManager::LoadScene(SceneNames::Game);
     }
@@ -56,7 +63,7 @@ void UIManager::GameStart(int stage) {
 }
 
 void UIManager::MapUp() {
-    Save(SaveKeys::MapLevel, ++mapLevel);
+    Saved::Set(SaveKeys::MapLevel, ++mapLevel);
 }
 
 }  // namespace rb

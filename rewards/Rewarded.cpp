@@ -8,8 +8,8 @@
 #include "core/WriteJson.h"
 #include "economy/AdTime.h"
 #include "economy/CashMgr.h"
-#include "economy/EconomyLinks.h"
 #include "economy/GoldManager.h"
+#include "economy/ShopMessages.h"
 #include "engine/platform/AdsService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -99,8 +99,8 @@ void Rewarded::RefillCheck() {
 
 void Rewarded::InfoAdLimit() {
     const int64_t left = lastTime - AdTime::Now() + kRefillSeconds;
-    EconomyLinks::ShowInfo(EconomyLinks::WithValue(EconomyLinks::SystemText(kTextActivatesAfter),
-                                                   AdTime::HoursMinutes(left)));
+    ShopMessages::Show(
+        ShopMessages::With(ShopMessages::System(kTextActivatesAfter), AdTime::HoursMinutes(left)));
 }
 
 void Rewarded::ADButton(int num) {
@@ -120,7 +120,7 @@ void Rewarded::ADButton(int num) {
         case 1: {
             const int32_t gems = GoldManager::instance ? GoldManager::instance->sapphire : 0;
             if (gems < kSpinGems) {
-                EconomyLinks::ShowInfo(EconomyLinks::SystemText(kTextPressWhenReady));
+                ShopMessages::Show(ShopMessages::System(kTextPressWhenReady));
                 return;
             }
             spendFrom(adLimit, SaveKeys::AdLimit);

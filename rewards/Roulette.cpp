@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "economy/EconomyLinks.h"
 #include "economy/GoldManager.h"
+#include "economy/ShopMessages.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -68,7 +68,7 @@ std::string Roulette::PieceLabel(const RoulettePieceData& piece) const {
     const GoldManager* gold = GoldManager::instance;
     if (piece.index == 1) return gold ? gold->spinGold01String : "0";
     if (piece.index == 2) return gold ? gold->spinGold02String : "0";
-    return std::to_string(static_cast<int64_t>(piece.reward) * EconomyLinks::RouletteMultiplier());
+    return std::to_string(static_cast<int64_t>(piece.reward) * ShopMessages::RouletteMultiplier());
 }
 
 void Roulette::AD2xSet() {
@@ -112,7 +112,7 @@ void Roulette::Spin(std::function<void(const RoulettePieceData&)> action) {
     if (isSpinning || roulettePieceData.empty()) return;
     GoldManager* gold = GoldManager::instance;
     if (!gold || gold->sapphire < kSpinGems) {
-        EconomyLinks::ShowInfo(EconomyLinks::SystemText(kTextNotEnoughGems));
+        ShopMessages::Show(ShopMessages::System(kTextNotEnoughGems));
         return;
     }
     RouletteManager* m = RouletteManager::instance;

@@ -5,8 +5,9 @@
 #include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
 #include "core/SceneSingleton.h"
-#include "economy/EconomyLinks.h"
+#include "core/WriteJson.h"
 #include "economy/GoldManager.h"
+#include "economy/ShopMessages.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -77,7 +78,7 @@ void RouletteManager::AD2x() {
     if (GoldManager* gold = GoldManager::instance) gold->SetAddGold();
     if (Roulette* r = roulette.Get()) r->AD2xSet();
     SetPressable(ad2xbtn, false);
-    EconomyLinks::ShowInfo(EconomyLinks::SystemText(kTextDoubled));
+    ShopMessages::Show(ShopMessages::System(kTextDoubled));
 }
 
 void RouletteManager::AD4x() {
@@ -115,8 +116,8 @@ void RouletteManager::GetReward() {
         case 1:
         case 2:
             if (gold) gold->AddGold(amount);
-            EconomyLinks::ShowInfo(EconomyLinks::WithValue(
-                EconomyLinks::SystemText(kTextReceivedGold), GoldManager::GetGoldText(amount)));
+            ShopMessages::Show(ShopMessages::With(ShopMessages::System(kTextReceivedGold),
+                                                  GoldManager::GetGoldText(amount)));
             break;
         case 3:
         case 4:
@@ -125,10 +126,11 @@ void RouletteManager::GetReward() {
                 w->bonusSummonPoint += ToInt32(amount);
                 if (w->bounsSummonPointText)
                     w->bounsSummonPointText->text = std::to_string(w->bonusSummonPoint);
-                WeaponShopManager::Save(SaveKeys::BonusSummonPoint, w->bonusSummonPoint);
+                if (WriteJson* store = WriteJson::instance)
+                    store->SetBigInt(SaveKeys::BonusSummonPoint, w->bonusSummonPoint);
             }
-            EconomyLinks::ShowInfo(EconomyLinks::WithValue(
-                EconomyLinks::SystemText(kTextReceivedPoints), ToDecimalText(amount)));
+            ShopMessages::Show(ShopMessages::With(ShopMessages::System(kTextReceivedPoints),
+                                                  ToDecimalText(amount)));
             break;
         default:
             break;

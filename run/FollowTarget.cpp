@@ -6,6 +6,13 @@ namespace rb {
 
 using namespace eng;
 
+FollowTarget::FollowTarget(const Def& def)
+    : offset(def.offset),
+      followX(def.followX),
+      followY(def.followY),
+      groundY(def.groundY),
+      verticalSlack(def.verticalSlack) {}
+
 void FollowTarget::Start() {
     Follow();
 }

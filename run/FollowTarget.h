@@ -11,6 +11,18 @@ namespace rb {
 
 class FollowTarget : public eng::Component {
 public:
+    /// The scene's values for the settings below.
+    struct Def {
+        eng::Vector2 offset{};
+        bool followX = true;
+        bool followY = false;
+        float groundY = 0;
+        float verticalSlack = 0;
+    };
+
+    FollowTarget() = default;
+    explicit FollowTarget(const Def& def);
+
     // --- settings (scene data) ---
     eng::Ref<eng::GameObject> target;  ///< the object followed; nothing moves without one
     eng::Vector2 offset{};             ///< world units added to the target's position

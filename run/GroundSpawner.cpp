@@ -9,6 +9,19 @@
 
 namespace rb {
 
+GroundSpawner::GroundSpawner(const Def& def)
+    : surfaceY(def.surfaceY),
+      tileWidth(def.tileWidth),
+      ahead(def.ahead),
+      behind(def.behind),
+      platformLength(def.platformLength),
+      firstPlatform(def.firstPlatform),
+      platformGapMin(def.platformGapMin),
+      platformGapMax(def.platformGapMax),
+      platformYMin(def.platformYMin),
+      platformYMax(def.platformYMax),
+      platformTop(def.platformTop) {}
+
 using namespace eng;
 
 namespace {

@@ -15,6 +15,24 @@ class ObjectPooler;
 
 class GroundSpawner : public eng::Component {
 public:
+    /// The scene's values for the settings below (world units).
+    struct Def {
+        float surfaceY = 3;
+        float tileWidth = 16;
+        float ahead = 80;
+        float behind = 24;
+        float platformLength = 12;
+        float firstPlatform = 45;
+        float platformGapMin = 14;
+        float platformGapMax = 40;
+        float platformYMin = 11;
+        float platformYMax = 13;
+        float platformTop = 0.7f;
+    };
+
+    GroundSpawner() = default;
+    explicit GroundSpawner(const Def& def);
+
     // --- settings (scene data) ---
     eng::Ref<eng::GameObject> runner;    ///< the girl: the window of ground follows her x
     eng::Ref<ObjectPooler> groundTiles;  ///< pool of ground tiles

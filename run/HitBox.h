@@ -9,7 +9,6 @@
 
 namespace rb {
 
-class EnemyController;
 class PlayerController;
 
 class HitBox : public eng::Component {
@@ -25,11 +24,12 @@ public:
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 
     // --- operations ---
-    /// One strike of the sword in hand on `enemy`: critical or not.
-    void Strike(EnemyController& enemy, bool critical);
+    /// One strike of the sword in hand on `monster` (the object of a live monster): critical or
+    /// not. The girl's links reach the monster.
+    void Strike(eng::GameObject& monster, bool critical);
 
 private:
-    eng::Routine SecondStrike(eng::Ref<EnemyController> enemy, bool critical);
+    eng::Routine SecondStrike(eng::Ref<eng::GameObject> monster, bool critical);
 };
 
 }  // namespace rb

@@ -14,8 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "run/PlayerController.h"
-#include "run/RunTexts.h"
-#include "stage/EnemyManager.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 
@@ -38,9 +37,6 @@ constexpr int kMagnetQuest = 1, kStarQuest = 2;
 constexpr int32_t kThunderCooldown = 60;  // seconds
 constexpr double kThunderTick = 1.0;
 
-void Show(const Ref<GameObject>& obj, bool shown) {
-    if (GameObject* o = obj.Get()) o->SetActive(shown);
-}
 }  // namespace
 
 // =============================================================================================
@@ -52,15 +48,15 @@ void InputMgr::Awake() {
 
 void InputMgr::Start() {
     if (duplicate_) return;
-    Show(loading, true);
+    SetShown(loading, true);
     if (WriteJson* store = WriteJson::instance) {
         magnetEventcountQuest = ToInt32(store->GetBigInt(SaveKeys::QuestPoint(kMagnetQuest)));
         starEventcountQuest = ToInt32(store->GetBigInt(SaveKeys::QuestPoint(kStarQuest)));
     }
     // Hidden until the costume grants it (whichever of the two starts first).
-    if (!thunderCo_) Show(skillIcon, false);
-    Show(magnetTimer, false);
-    Show(starTimer, false);
+    if (!thunderCo_) SetShown(skillIcon, false);
+    SetShown(magnetTimer, false);
+    SetShown(starTimer, false);
 }
 
 void InputMgr::Update() {
@@ -100,7 +96,7 @@ void InputMgr::MagnetEventSet() {
     const int32_t bonus = LoadinManager::instance ? LoadinManager::instance->magnet_Item_Recv : 0;
     // A magnet taken while one runs refills the time left; the running countdown goes on.
     magnetEventcount = kMagnetSteps + bonus;
-    Show(magnetTimer, true);
+    SetShown(magnetTimer, true);
     if (!magnetCountdown_) StartRoutine(MagnetEventCo());
 }
 
@@ -112,7 +108,7 @@ Routine InputMgr::MagnetEventCo() {
     }
     magnetEvent = false;
     magnetCountdown_ = false;
-    Show(magnetTimer, false);
+    SetShown(magnetTimer, false);
 }
 
 // =============================================================================================
@@ -120,11 +116,11 @@ Routine InputMgr::MagnetEventCo() {
 
 void InputMgr::StarEventSet() {
     if (starEvent) return;
-    DialogueInfoScreenSet(RunTexts::System(kStarText));
+    DialogueInfoScreenSet(TranslationManager::SystemText(kStarText));
     starEvent = true;
     PlayerController* girl = player.Get();
     if (girl) {
-        Show(girl->starEff, true);
+        SetShown(girl->starEff, true);
         girl->StarInvincibility();
         girl->Dash();
         clothColours_.clear();
@@ -132,7 +128,7 @@ void InputMgr::StarEventSet() {
     }
     magnetEvent = true;  // the star also attracts coins
     SaveQuest(kStarQuest, ++starEventcountQuest);
-    Show(starTimer, true);
+    SetShown(starTimer, true);
     const int32_t bonus =
         LoadinManager::instance ? LoadinManager::instance->invincibility_Item_Recv : 0;
     starEventcount = kStarSteps + bonus;
@@ -160,8 +156,8 @@ Routine InputMgr::StarEventCo() {
 void InputMgr::EndStar() {
     magnetEvent = false;
     starEvent = false;
-    Show(starTimer, false);
-    Show(magnetTimer, false);  // the magnet's pull ends with the star
+    SetShown(starTimer, false);
+    SetShown(magnetTimer, false);  // the magnet's pull ends with the star
     PlayerController* girl = player.Get();
     if (!girl) return;
     // The costume gets back the colours it had before the flashing.
@@ -169,7 +165,7 @@ void InputMgr::EndStar() {
         if (SpriteRenderer* r = girl->clothItems[i])
             r->color = i < clothColours_.size() ? clothColours_[i] : Color::White();
     girl->invincibility = false;
-    Show(girl->starEff, false);
+    SetShown(girl->starEff, false);
     girl->DashEnd();
 }
 
@@ -182,8 +178,8 @@ void InputMgr::ThunderSkillSet() {
 }
 
 Routine InputMgr::ThunderSkillCo() {
-    Show(skillIcon, true);
-    Show(skillOnImg, true);
+    SetShown(skillIcon, true);
+    SetShown(skillOnImg, true);
     skillcount = kThunderCooldown;
     if (Text* t = skillCountText.Get()) t->text = std::to_string(skillcount);
     for (;;) {
@@ -197,17 +193,14 @@ Routine InputMgr::ThunderSkillCo() {
         if (t) t->text = std::to_string(skillcount);
     }
     skillOn = true;
-    Show(skillOnImg, false);
+    SetShown(skillOnImg, false);
 }
 
 void InputMgr::ThunderSkill() {
     if (!skillOn) return;
     skillOn = false;
-    Show(skillOnImg, true);
-    if (EnemyManager* stage = EnemyManager::instance)
-        stage->StartRoutine(stage->PowerSetco());
-    else
-        spdlog::warn("RUN: thunder pressed without a stage");
+    SetShown(skillOnImg, true);
+    if (!links.thunder || !links.thunder()) spdlog::warn("RUN: thunder pressed without a stage");
     ThunderSkillSet();
 }
 
@@ -216,14 +209,12 @@ void InputMgr::ThunderSkill() {
 
 void InputMgr::PauseScreenOn() {
     Time::SetTimeScale(0);
-    Show(pauseScreen, true);
+    SetShown(pauseScreen, true);
 }
 
 void InputMgr::PauseScreenOff() {
-    const EnemyManager* stage = EnemyManager::instance;
-    const GameObject* choice = stage ? stage->SelectLevelUpSkillScreen.Get() : nullptr;
-    if (!choice || !choice->activeSelf()) Time::SetTimeScale(1);
-    Show(pauseScreen, false);
+    if (!links.powerChoiceOpen || !links.powerChoiceOpen()) Time::SetTimeScale(1);
+    SetShown(pauseScreen, false);
 }
 
 bool InputMgr::paused() const {

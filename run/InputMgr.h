@@ -14,6 +14,7 @@
 //          Resume keeps the game paused while the power choice's screen is open.
 // The countdowns run on game time, so a paused game stops them.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,20 @@ public:
     /// The live input manager of the game scene; null when there is none.
     static InputMgr* instance;
 
+    /// What the hub asks of the stage above it. The game scene wires these; unset, there is no
+    /// stage (the thunder does nothing, no power choice is open).
+    struct Links {
+        std::function<bool()> thunder;          ///< the stage's thunder starts; false: no stage
+        std::function<bool()> powerChoiceOpen;  ///< the level-up choice's screen is open
+    };
+    Links links;
+
     // --- references (set by the scene) ---
     eng::Ref<PlayerController> player;             ///< the girl
     eng::Ref<eng::GameObject> clearScreen;         ///< the stage-clear panel
     eng::Ref<eng::Text> clearRw;                   ///< its reward text
     eng::Ref<eng::GameObject> failedScreen;        ///< the failure panel
+    eng::Ref<eng::Text> failedTip;                 ///< its tip (null: the tip goes to the info box)
     eng::Ref<eng::GameObject> pauseScreen;         ///< the pause panel
     eng::Ref<eng::GameObject> loading;             ///< the cover shown as the scene starts
     eng::Ref<eng::GameObject> dialogueInfoScreen;  ///< the info box

@@ -10,8 +10,6 @@ class PlayerController;
 
 class ItemHitBox : public eng::Component {
 public:
-    static constexpr char kTag[] = "itemHitbox";
-
     eng::Ref<PlayerController> player;  ///< the girl (set by the scene)
 
     void OnTriggerEnter2D(eng::Collider2D& other) override;

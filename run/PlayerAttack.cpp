@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "collection/WeaponRules.h"
 #include "core/LoadinManager.h"
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
@@ -13,8 +14,6 @@
 #include "engine/ui/UIImage.h"
 #include "run/PlayerController.h"
 #include "run/PlayerRules.h"
-#include "stage/BulletManager.h"
-#include "stage/EnemyManager.h"
 
 namespace rb {
 
@@ -40,13 +39,13 @@ PlayerRules::SwordBonuses BonusesOf(const LoadinManager* lv) {
 void PlayerController::LoadingWeaponDem() {
     WriteJson* store = WriteJson::instance;
     std::vector<PlayerRules::SlotSword> slots;
-    int maxWeaponNum = PlayerRules::kNoSword;
+    int maxWeaponNum = WeaponRules::kEmpty;
     int32_t slotCount = 0;
     if (store) {
         slotCount = std::max(ToInt32(store->GetBigInt(SaveKeys::ItemSlotsLength)), 0);
         for (int32_t i = 0; i < slotCount; ++i) {
             const int32_t id = ToInt32(store->GetBigInt(SaveKeys::ItemSlot(i)));
-            if (id == PlayerRules::kNoSword) continue;
+            if (id == WeaponRules::kEmpty) continue;
             slots.push_back({id, store->GetBigInt(SaveKeys::WeaponAtk(id))});
         }
         maxWeaponNum = ToInt32(store->GetBigInt(SaveKeys::MaxWeaponNum));
@@ -62,7 +61,7 @@ void PlayerController::LoadingWeaponDem() {
         sprReSword->SetCategoryAndLabel("swList", std::to_string(maxWeapon.weaponId + 1));
     for (size_t i : load.flying) SwIconAdd(weaponList[i]);
 
-    if (BulletManager* bullets = BulletManager::instance) bullets->bulletListCount = slotCount;
+    if (links.flyingSwordSlots) links.flyingSwordSlots(slotCount);
     StartRoutine(WeaponsAttCo());
 }
 
@@ -85,9 +84,7 @@ void PlayerController::WeaponsAtt() {
 }
 
 void PlayerController::Launch(WeaponEquip& r, int addBullet) {
-    if (BulletManager* bullets = BulletManager::instance)
-        bullets->BulletStart(transform(), r.slot, r.weaponId, r.atk, r.criDemAtk, r.criPerAtk,
-                             target.Get(), 0, addBullet);
+    if (links.launch) links.launch(transform(), r, target.Get(), addBullet);
 }
 
 void PlayerController::WeaponAdd(int amount) {
@@ -139,8 +136,7 @@ void PlayerController::SwIconAdd(WeaponEquip& weaponEquip) {
 // The sword in hand
 
 void PlayerController::PlayerWeaponDemSet() {
-    const EnemyManager* stage = EnemyManager::instance;
-    const int32_t picks = stage ? stage->playerWeaponDem : 0;
+    const int32_t picks = links.weaponPowerPicks ? links.weaponPowerPicks() : 0;
     const int32_t factor = LoadinManager::instance ? LoadinManager::instance->clothOptionAtkdUp : 1;
     maxWeapon.atk = PlayerRules::PowerUpDamage(maxWeapon.atk, picks, factor);
     maxWeapon.criDemAtk = PlayerRules::PowerUpDamage(maxWeapon.criDemAtk, picks, factor);
@@ -148,8 +144,7 @@ void PlayerController::PlayerWeaponDemSet() {
 }
 
 void PlayerController::PlayerSwEffSet() {
-    const EnemyManager* stage = EnemyManager::instance;
-    const int32_t picks = stage ? stage->playerWeaponDem : 0;
+    const int32_t picks = links.weaponPowerPicks ? links.weaponPowerPicks() : 0;
     // Layers are only switched on, never off.
     for (int32_t i = 0; i < static_cast<int32_t>(swPlayerSprLayers.size()); ++i)
         if (picks > i)

@@ -4,16 +4,19 @@
 
 #include <cmath>
 
+#include "core/Tags.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "run/FollowTarget.h"
-#include "stage/EnemyManager.h"
 
 namespace rb {
 
 using namespace eng;
+
+PlayerController::PlayerController(const Def& def)
+    : speed(def.speed), jumpForce(def.jumpForce), maxJumps(def.maxJumps) {}
 
 namespace {
 // Timings of the jump check and the super jump, seconds of game time.
@@ -84,11 +87,11 @@ void PlayerController::Update() {
 
 void PlayerController::OnTriggerEnter2D(Collider2D& other) {
     if (VerticalVelocity() > 0) return;  // a contact while rising is no landing
-    if (other.CompareTag(kGroundTag) || other.CompareTag(kPlatformTag)) {
+    if (other.CompareTag(Tags::Ground) || other.CompareTag(Tags::JumpGround)) {
         numJumps = maxJumps;
         JumpReset();
         CarrotBarUI();
-    } else if (other.CompareTag(kFallingTag)) {
+    } else if (other.CompareTag(Tags::Falling)) {
         SetShadowShown(false);
         PlayState(kFallState);
         isjumping = true;
@@ -238,11 +241,10 @@ Routine PlayerController::MonsterSpon() {
 }
 
 void PlayerController::SponEnemeySet(bool boss) {
-    EnemyManager* stage = EnemyManager::instance;
-    if (!stage) return;
+    if (!links.sponEnemy) return;
     GameObject* fig = playerObj.Get();
     const Vector3 at = fig ? fig->transform().position() : transform().position();
-    stage->SponEnemy(at.x, at.y, sponUp + 1, boss);
+    links.sponEnemy(at.x, at.y, sponUp + 1, boss);
 }
 
 // =============================================================================================

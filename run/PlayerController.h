@@ -4,9 +4,10 @@
 // be launched in a super jump or a dash by item monsters, drags the camera along through
 // `cameraTarget`, and asks the stage for a wave of monsters every second.
 //
-// The scene sets the run values (`speed`, `jumpForce`, `maxJumps`) and the references below; the
-// girl's own body and animator are found when the run starts. Others reach her through
-// `InputMgr::instance->player`.
+// The scene hands her the run values (her Def: `speed`, `jumpForce`, `maxJumps`) and sets the
+// references below; the girl's own body and animator are found when the run starts. Others
+// reach her through `InputMgr::instance->player`; she asks the stage above her (waves, flying
+// swords, monsters, the power choice) through `links`, which the game scene wires.
 //
 // Air state: running (`isjumping` false, shadow shown, run animation) -> Jump() or a "falling"
 // edge -> in the air (shadow hidden) -> a landing trigger ("Ground", "jumpGround") met while not
@@ -18,8 +19,12 @@
 // The pure rules are in PlayerRules.h. Run start, in order: movement set-up, health, swords,
 // dressing and costume effect, then the spawn routine and the sword glow.
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
+#include "core/BigInt.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
 #include "run/WeaponEquip.h"
@@ -40,11 +45,47 @@ public:
     static constexpr char kRunState[] = "player00_run01";      ///< running
     static constexpr char kRiseState[] = "player001_jump01";   ///< rising
     static constexpr char kFallState[] = "player001_jump02";   ///< falling
-    static constexpr char kGroundTag[] = "Ground";             ///< ordinary ground
-    static constexpr char kPlatformTag[] = "jumpGround";       ///< one-way platforms
-    static constexpr char kFallingTag[] = "falling";           ///< an edge where she drops
     static constexpr int kJumpCost = 100;                      ///< gauge per jump
     static constexpr char kAttackState[] = "player001_Att01";  ///< a strike
+
+    /// The scene's run values: the starting speed, the jump and the gauge.
+    struct Def {
+        float speed = 0;
+        float jumpForce = 30;
+        int maxJumps = 0;
+    };
+
+    PlayerController() = default;
+    explicit PlayerController(const Def& def);
+
+    /// What the girl asks of the stage above her. The game scene wires these; an unset link
+    /// gives the neutral answer of a scene without a stage (nothing happens, 0, false, empty).
+    struct Links {
+        /// A wave of monsters ahead of (x, y), world units, with size term `count`; a boss wave.
+        std::function<void(float x, float y, int count, bool boss)> sponEnemy;
+        /// Picks of the sword-in-hand power this run (`playerWeaponDem`).
+        std::function<int32_t()> weaponPowerPicks;
+        /// Her sword count that the flying swords are laid out for (`bulletListCount`).
+        std::function<void(int slots)> flyingSwordSlots;
+        /// Launches flying sword `sword` from `from`, circling `target`, `addBullet` units aside.
+        std::function<void(eng::Transform& from, const WeaponEquip& sword, eng::GameObject* target,
+                           int addBullet)>
+            launch;
+        /// The live monster that `other` belongs to; null when none or switched off.
+        std::function<eng::GameObject*(eng::Collider2D& other)> monsterOf;
+        /// Strikes `monster` (`SetEnemyAttack`): damage, the kind of number shown (0 normal,
+        /// 1 critical), and whether her sword in hand struck.
+        std::function<void(eng::GameObject& monster, const BigInt& damage, int kind, bool hand)>
+            strike;
+        std::function<void()> warningFlashOff;  ///< the red flash of an explosion hidden
+        std::function<bool()> infiniteMode;     ///< an infinite-challenge run
+        /// Hit points left of the last boss placed; empty without one.
+        std::function<std::optional<BigInt>()> bossHp;
+        std::function<void()> closePowerChoice;  ///< the level-up choice's screen hidden
+        std::function<void()> tutorialHintsOff;  ///< the first stage's hints gone for good
+        std::function<void()> stageBannerOff;    ///< the stage's "x-y" banner hidden
+    };
+    Links links;
 
     // --- run speed ---
     float speed = 0;         ///< world units per second; the scene sets the starting value

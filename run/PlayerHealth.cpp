@@ -1,22 +1,22 @@
 // PlayerController: health, the worn costume and death.
-#include <spdlog/spdlog.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <string>
 
 #include "core/LoadinManager.h"
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/SceneNames.h"
 #include "core/WriteJson.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteResolver.h"
+#include "engine/ui/Text.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "run/PlayerRules.h"
-#include "run/RunTexts.h"
-#include "stage/EnemyController.h"
-#include "stage/EnemyManager.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 
@@ -53,9 +53,8 @@ void PlayerController::StartHealth() {
 }
 
 void PlayerController::DressAndCostume() {
-    const int32_t s =
-        WriteJson::instance ? ToInt32(WriteJson::instance->GetBigInt(SaveKeys::ClothId)) : 0;
-    const std::string suffix = s == 0 ? std::string() : "_" + std::to_string(s - 2);
+    const int32_t s = Saved::Int(SaveKeys::ClothId);
+    const std::string suffix = s == 0 ? std::string() : fmt::format("_{}", s - 2);
     for (size_t i = 0; i < kClothParts.size(); ++i)
         if (SpriteResolver* part = sprReCloth[i])
             part->SetCategoryAndLabel(kClothParts[i], kClothParts[i] + suffix);
@@ -116,8 +115,7 @@ void PlayerController::StarInvincibility() {
     invincibility = true;
     heartHp = heartHpMax;
     HeartHpBarUI();
-    if (EnemyManager* stage = EnemyManager::instance)
-        if (GameObject* flash = stage->oneWarningEffScreen.Get()) flash->SetActive(false);
+    if (links.warningFlashOff) links.warningFlashOff();
 }
 
 // =============================================================================================
@@ -126,20 +124,16 @@ void PlayerController::StarInvincibility() {
 Routine PlayerController::PlayerDeadWaitCo() {
     if (playerDead) co_return;
     playerDead = true;
-    EnemyManager* stage = EnemyManager::instance;
-    const bool infinite = stage && stage->infiniteMode;
+    const bool infinite = links.infiniteMode && links.infiniteMode();
 
     // The boss's remnant carries over only within the infinite challenge: saved from a normal run
     // it would cap every monster of the next infinite run at that number.
-    if (stage && infinite && WriteJson::instance)
-        if (GameObject* boss = stage->bossObj.Get())
-            if (auto* e = boss->GetComponent<EnemyController>())
-                WriteJson::instance->SetBigInt(SaveKeys::BossHpInf, e->hp > 0 ? e->hp : BigInt(0));
+    if (infinite && WriteJson::instance && links.bossHp)
+        if (const std::optional<BigInt> hp = links.bossHp())
+            WriteJson::instance->SetBigInt(SaveKeys::BossHpInf, *hp > 0 ? *hp : BigInt(0));
 
-    auto closeChoice = [stage] {
-        if (stage)
-            if (GameObject* choice = stage->SelectLevelUpSkillScreen.Get())
-                choice->SetActive(false);
+    auto closeChoice = [this] {
+        if (links.closePowerChoice) links.closePowerChoice();
         Time::SetTimeScale(1);
     };
     closeChoice();
@@ -149,13 +143,21 @@ Routine PlayerController::PlayerDeadWaitCo() {
     }
     if (GameObject* fig = playerObj.Get()) fig->SetActive(false);
     if (GameObject* eff = deadEff.Get()) eff->SetActive(true);
-    if (EnemyManager* stage = EnemyManager::instance) stage->TutorialHintsOff();
+    // The failure panel stands alone: the hints go, and so does the stage banner of an early death.
+    if (links.tutorialHintsOff) links.tutorialHintsOff();
+    if (links.stageBannerOff) links.stageBannerOff();
     InputMgr* input = InputMgr::instance;
     if (input)
         if (GameObject* failed = input->failedScreen.Get()) failed->SetActive(true);
-    if (!infinite && input)
-        input->DialogueInfoScreenSet(
-            RunTexts::System(Random::Range(0, 2) == 1 ? kTipOneBlow : kTipBombs));
+    if (!infinite && input) {
+        // The tip shows inside the failure panel when it has a place for one.
+        const std::string tip =
+            TranslationManager::SystemText(Random::Range(0, 2) == 1 ? kTipOneBlow : kTipBombs);
+        if (Text* label = input->failedTip.Get())
+            label->text = tip;
+        else
+            input->DialogueInfoScreenSet(tip);
+    }
 
     co_await WaitForSeconds(kDeathFirstWait);
     closeChoice();

@@ -29,7 +29,7 @@ WeaponLoad LoadWeapons(const std::vector<SlotSword>& slots, int maxWeaponNum,
             }
     };
     const bool named =
-        maxWeaponNum != kNoSword &&
+        maxWeaponNum != WeaponRules::kEmpty &&
         std::any_of(out.weaponList.begin(), out.weaponList.end(),
                     [&](const WeaponEquip& r) { return r.weaponId == maxWeaponNum; });
     if (named) {

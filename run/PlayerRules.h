@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "collection/WeaponRules.h"
 #include "core/BigInt.h"
 #include "run/WeaponEquip.h"
 
 namespace rb::PlayerRules {
-
-/// Marks "no sword", "take the strongest" and an empty slot.
-inline constexpr int kNoSword = 9999;
 
 /// A sword found in an inventory slot: its id and saved base attack ("weaponAtk" + id).
 struct SlotSword {
@@ -30,11 +28,11 @@ struct WeaponLoad {
     std::vector<size_t> flying;           ///< indices of weaponList that fly (need an icon)
 };
 
-/// The run's swords from the inventory, in slot order. Slots holding kNoSword or a sword never
-/// owned (attack 0) are skipped. `maxWeaponNum` picks the sword in hand: kNoSword, or an id that
-/// no loaded slot holds, takes the first of the strongest; otherwise the last slot holding that
-/// id. Damages follow the artifact levels (big-integer divisions drop the remainder); without
-/// any sword she hits for 2.
+/// The run's swords from the inventory, in slot order. Slots holding WeaponRules::kEmpty or a sword
+/// never owned (attack 0) are skipped. `maxWeaponNum` picks the sword in hand: WeaponRules::kEmpty,
+/// or an id that no loaded slot holds, takes the first of the strongest; otherwise the last slot
+/// holding that id. Damages follow the artifact levels (big-integer divisions drop the remainder);
+/// without any sword she hits for 2.
 WeaponLoad LoadWeapons(const std::vector<SlotSword>& slots, int maxWeaponNum,
                        const SwordBonuses& bonus);
 

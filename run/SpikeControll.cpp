@@ -1,5 +1,6 @@
 #include "run/SpikeControll.h"
 
+#include "core/Tags.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
@@ -31,7 +32,7 @@ void SpikeControll::ThrowCoin() {
 }
 
 void SpikeControll::OnTriggerEnter2D(Collider2D& other) {
-    if (!other.CompareTag("Ground") && !other.CompareTag("jumpGround")) return;
+    if (!other.CompareTag(Tags::Ground) && !other.CompareTag(Tags::JumpGround)) return;
     if (boxColl) boxColl->SetIsTrigger(false);
     transform().localScale = {1, 1, 1};
     if (ani && ani->HasState(kLandState)) ani->Play(kLandState);

@@ -169,7 +169,7 @@ LobbyBackdrop BuildLobbyBackdrop(const Def& def) {
     LobbyBackdrop out;
     out.camera = CreateGameObject("Main Camera");
     out.camera->tag = "MainCamera";
-    out.camera->AddComponent<Camera>(CameraDef{.orthographicSize = def.view.y / 2});
+    out.camera->AddComponent<Camera>(Camera::Def{.orthographicSize = def.view.y / 2});
     out.camera->transform().localPosition = SceneParts::StillView::camera;
     out.panel = CreateGameObject("lobbyBGpanel");
     out.panel->transform().localPosition = {SceneParts::StillView::camera.x, 0, 0};

@@ -2,6 +2,7 @@
 // Builders of the backdrop in the run and in the lobby: a pool of tiles for every layer of every
 // backdrop the art defines, the sun or moon of each kept still on the camera, and the backdrop
 // controller wired to them (BGController, BGUpdate).
+#include "art/BackdropArt.h"
 #include "engine/Engine.h"
 
 namespace rb {
@@ -13,7 +14,8 @@ namespace BackdropParts {
 
 /// Scene values of the backdrop.
 struct Def {
-    float standingY = 3;  ///< the girl's height standing on the ground, world units
+    float standingY =
+        art::kGroundSurface;  ///< the girl's height standing on the ground, world units
     /// How far the sky reaches on beyond its picture, above and below, in its own edge colour,
     /// world units. More than the view's height, so that no height of the girl or of the camera
     /// shows the clear colour through a gap (a super jump lifts the view over the sky's lower

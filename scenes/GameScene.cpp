@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "art/ArtBook.h"
+#include "art/BackdropArt.h"
 #include "art/GirlRig.h"
 #include "art/GroundArt.h"
 #include "core/LoadinManager.h"
 #include "core/ObjectPooler.h"
+#include "core/PhysicsLayers.h"
 #include "core/SaveKeys.h"
+#include "core/Tags.h"
 #include "core/WriteJson.h"
 #include "economy/GoldManager.h"
 #include "engine/Engine.h"
@@ -15,25 +18,24 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "run/FollowTarget.h"
 #include "run/GroundSpawner.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "scenes/BackdropParts.h"
-#include "scenes/EconomyParts.h"
 #include "scenes/RunTemplates.h"
-#include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
 #include "scenes/SoundParts.h"
+#include "scenes/game/EconomyParts.h"
 #include "scenes/game/FlyingSwordParts.h"
 #include "scenes/game/GirlParts.h"
 #include "scenes/game/ItemControls.h"
 #include "scenes/game/PowerChoiceScreen.h"
 #include "scenes/game/RunHud.h"
+#include "scenes/game/RunLinks.h"
 #include "scenes/game/StageParts.h"
+#include "scenes/ui/Widgets.h"
 #include "stage/EnemyManager.h"
 #include "stage/StageNumbers.h"
 #include "text/TranslationManager.h"
@@ -48,11 +50,13 @@ namespace {
 // Scene values of a run
 
 struct RunValues {
+    // The ground's top, world units.
+    float groundY = art::kGroundSurface;
+
     // The girl. An ordinary jump rises about 10 units (30^2 / (2 x 4.5 x 9.81)); the super jump
     // (3 x 30) reaches the bonus coins at height 95. A gauge of 200 is a jump and a double jump.
-    float speed = 13;      // world units per second
-    float jumpForce = 30;  // world units per second
-    int maxJumps = 200;
+    // Speed and jump force in world units per second.
+    PlayerController::Def girl{.speed = 13, .jumpForce = 30, .maxJumps = 200};
     float gravityScale = 4.5f;
     Vector2 start{0, 3.3f};  // her feet, just above the ground
     Vector2 bodySize{1.4f, 5.0f};
@@ -66,19 +70,23 @@ struct RunValues {
     // view by 2, a super jump carries it along.
     float cameraSize = 18;
     Vector3 cameraTarget{22, 11, -10};
-    float cameraSlack = 8;
+    FollowTarget::Def cameraPoint{.offset = {cameraTarget.x, cameraTarget.y},
+                                  .followY = true,
+                                  .groundY = groundY,
+                                  .verticalSlack = 8};
 
-    // The ground.
-    float groundY = 3;
-    // A knocked-back walker flies up to about 130 units ahead before it lands: the ground is laid
-    // far enough for it to come down on.
-    float groundAhead = 170;
-    float groundBehind = 24;
+    // The ground. A knocked-back walker flies up to about 130 units ahead before it lands: the
+    // ground is laid far enough for it to come down on. The art gives the pieces' sizes.
+    GroundSpawner::Def ground{.surfaceY = groundY,
+                              .ahead = 170,
+                              .behind = 24,
+                              .firstPlatform = 45,
+                              .platformGapMin = 14,
+                              .platformGapMax = 40,
+                              .platformYMin = 11,
+                              .platformYMax = 13};
     int groundTilePool = 14;
     int platformPool = 4;
-    float firstPlatform = 45;
-    float platformGapMin = 14, platformGapMax = 40;
-    float platformTopMin = 11, platformTopMax = 13;
     // The landing surface over the ground travels with her; it reaches 1.5 units above the
     // ground so that a fast fall still meets it a step before her feet touch down.
     Vector2 landingSize{30, 2.0f};
@@ -119,7 +127,8 @@ constexpr int kMap = 0;  // the ground and backdrop art until the stage flow pic
 GameObject* BuildCamera(const RunValues& v, Color sky) {
     GameObject* cam = CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
-    cam->AddComponent<Camera>(CameraDef{.orthographicSize = v.cameraSize, .backgroundColor = sky});
+    cam->AddComponent<Camera>(
+        Camera::Def{.orthographicSize = v.cameraSize, .backgroundColor = sky});
     cam->transform().localPosition = Vector3{v.start.x, v.groundY, 0} + v.cameraTarget;
     return cam;
 }
@@ -133,48 +142,38 @@ struct Girl {
 Girl BuildGirl(const RunValues& v, GameObject* camera) {
     Girl g;
     g.root = CreateGameObject("Player");
-    g.root->tag = "Player";
-    g.root->layer = Layers::kPlayer;
+    g.root->tag = Tags::Player;
+    g.root->layer = PhysicsLayers::kPlayer;
     g.root->transform().localPosition = {v.start.x, v.start.y, 0};
     g.root->AddComponent<Rigidbody2D>(
         Rigidbody2D::Def{.gravityScale = v.gravityScale, .constraints = kFreezeRotation});
     g.root->AddComponent<BoxCollider2D>(
         BoxCollider2D::Def{.size = v.bodySize, .offset = {0, v.bodySize.y / 2}});
 
-    PlayerController* p = g.root->AddComponent<PlayerController>();
-    p->speed = v.speed;
-    p->jumpForce = v.jumpForce;
-    p->maxJumps = v.maxJumps;
+    PlayerController* p = g.root->AddComponent<PlayerController>(v.girl);
     g.player = p;
 
     // The trigger at her feet: the only thing that meets the landing surfaces.
     GameObject* feet = CreateGameObject("feet", &g.root->transform());
-    feet->layer = Layers::kPlayerFeet;
+    feet->layer = PhysicsLayers::kPlayerFeet;
     feet->AddComponent<BoxCollider2D>(
         BoxCollider2D::Def{.size = v.feetSize, .offset = {0, v.feetOffset}, .isTrigger = true});
 
     GameObject* shadow = CreateGameObject("shadow", &g.root->transform());
     shadow->transform().localPosition = {0, v.shadowY, 0};
-    auto* shadowArt = shadow->AddComponent<SpriteRenderer>();
-    shadowArt->sprite = art::ArtBook::Get().Sprite("fx", "shadow");
-    shadowArt->sortingLayer = SortingLayers::kShadow;
+    shadow->AddComponent<SpriteRenderer>(
+        SpriteRenderer::Def{.sprite = art::ArtBook::Get().Sprite("fx", "shadow"),
+                            .sortingLayer = SortingLayers::kShadow});
 
-    art::GirlRigDef look;
-    look.name = "PlayerObj";
-    look.sortingLayer = SortingLayers::kCharacters;
-    art::GirlRigObjects rig = art::BuildGirlRig(&g.root->transform(), look);
+    art::GirlRigObjects rig = art::BuildGirlRig(
+        &g.root->transform(), {.name = "PlayerObj", .sortingLayer = SortingLayers::kCharacters});
     g.rig = rig;
 
     GameObject* dir = CreateGameObject("dirPoint", &g.root->transform());
     dir->transform().localPosition = {v.dirPoint.x, v.dirPoint.y, 0};
     GameObject* follow = CreateGameObject("cameraTarget");
     follow->transform().localPosition = Vector3{v.start.x, v.groundY, 0} + v.cameraTarget;
-    auto* track = follow->AddComponent<FollowTarget>();
-    track->target = g.root->ref();
-    track->offset = {v.cameraTarget.x, v.cameraTarget.y};
-    track->followY = true;
-    track->groundY = v.groundY;
-    track->verticalSlack = v.cameraSlack;
+    follow->AddComponent<FollowTarget>(v.cameraPoint)->target = g.root->ref();
 
     p->dirPoint = dir->ref();
     p->cameraTarget = follow->ref();
@@ -222,25 +221,19 @@ void BuildGround(const RunValues& v, GameObject* girl) {
     platformPool->pooledAmount = v.platformPool;
 
     GameObject* ground = CreateGameObject("ground");
-    auto* spawner = ground->AddComponent<GroundSpawner>();
+    GroundSpawner::Def layout = v.ground;
+    layout.tileWidth = GroundTileWidth();
+    layout.platformLength = PlatformWidth(pieces);
+    layout.platformTop = pieces.platformThickness / 2;
+    auto* spawner = ground->AddComponent<GroundSpawner>(layout);
     spawner->runner = girl->ref();
     spawner->groundTiles = tilePool->ref<ObjectPooler>();
     spawner->platforms = platformPool->ref<ObjectPooler>();
-    spawner->surfaceY = v.groundY;
-    spawner->tileWidth = GroundTileWidth();
-    spawner->ahead = v.groundAhead;
-    spawner->behind = v.groundBehind;
-    spawner->platformLength = PlatformWidth(pieces);
-    spawner->platformTop = pieces.platformThickness / 2;
-    spawner->firstPlatform = v.firstPlatform;
-    spawner->platformGapMin = v.platformGapMin;
-    spawner->platformGapMax = v.platformGapMax;
-    spawner->platformYMin = v.platformTopMin;
-    spawner->platformYMax = v.platformTopMax;
 
-    BuildStrip("groundLanding", PlayerController::kGroundTag, Layers::kLanding, v.landingSize,
+    BuildStrip("groundLanding", Tags::Ground, PhysicsLayers::kLanding, v.landingSize,
                v.groundY - v.landingBelow + v.landingSize.y / 2, girl);
-    BuildStrip("deadzone", "deadzone", Layers::kDefault, v.deadzoneSize, v.deadzoneY, girl);
+    BuildStrip("deadzone", Tags::Deadzone, PhysicsLayers::kDefault, v.deadzoneSize, v.deadzoneY,
+               girl);
 }
 
 // The run's screen: the carrot gauge and the speed-up button.
@@ -249,27 +242,30 @@ void BuildRunScreen(PlayerController& player) {
 
     // The gauge hangs from its tip; the bar empties towards the tip as the jumps are spent, the
     // leaves sit on its top while it is full. None of it catches a touch.
-    GameObject* gauge = SceneParts::MakeGroup(canvas, "carrotGauge", {0, 1}, kGaugeTip);
-    SceneParts::MakeSpriteImage(gauge, "carrotFrame", SceneParts::UiSprite("carrot_frame"),
-                                kGaugeScale, {0, 0});
-    GameObject* bar = SceneParts::MakeSpriteImage(
-        gauge, "carrotBar", SceneParts::UiSprite("carrot_bar"), kGaugeScale, {0, 0});
-    GameObject* top =
-        SceneParts::MakeSpriteImage(gauge, "carrotBarTop", SceneParts::UiSprite("carrot_top"),
-                                    kGaugeScale, {0, kCarrotLength * kGaugeScale});
+    GameObject* gauge =
+        ui::MakeGroup(canvas, {.name = "carrotGauge", .anchor = {0, 1}, .position = kGaugeTip});
+    ui::MakeImage(gauge,
+                  {.name = "carrotFrame", .sprite = "carrot_frame", .spriteScale = kGaugeScale});
+    GameObject* bar = ui::MakeImage(
+        gauge, {.name = "carrotBar", .sprite = "carrot_bar", .spriteScale = kGaugeScale});
+    GameObject* top = ui::MakeImage(gauge, {.name = "carrotBarTop",
+                                            .sprite = "carrot_top",
+                                            .position = {0, kCarrotLength * kGaugeScale},
+                                            .spriteScale = kGaugeScale});
     player.carrotBar = bar->ref();
     player.carrotBarTop = top->ref();
 
-    GameObject* speedUp = SceneParts::MakeImage(
-        canvas, "speedUpButton", SceneParts::UiSprite("button_round_orange"),
-        {.size = {112, 112}, .anchorMin = {1, 0}, .anchorMax = {1, 0}}, {-90, 90});
-    auto* button = speedUp->AddComponent<Button>();
-    button->onClick.AddListener([p = player.ref<PlayerController>()] {
-        if (PlayerController* girl = p.Get()) girl->SpeedUpButton();
-    });
-    GameObject* sign = SceneParts::MakeText(
-        speedUp, "sign", TextDef{.text = "\u00BB", .fontSize = 72}, {.size = {112, 112}}, {4, 6});
-    SceneParts::Outline(*sign);
+    ui::MakeButton(canvas, {.name = "speedUpButton",
+                            .sprite = "button_round_orange",
+                            .rect = {.size = {112, 112}, .anchorMin = {1, 0}, .anchorMax = {1, 0}},
+                            .position = {-90, 90},
+                            .text = "\u00BB",
+                            .fontSize = 72,
+                            .labelSize = {112, 112},
+                            .labelPosition = {4, 6},
+                            .onClick = [p = player.ref<PlayerController>()] {
+                                if (PlayerController* girl = p.Get()) girl->SpeedUpButton();
+                            }});
 }
 
 }  // namespace
@@ -279,7 +275,7 @@ void BuildRunScreen(PlayerController& player) {
 
 void BuildGameScene() {
     const RunValues& v = kRun;
-    Layers::ConfigureCollisionMatrix();
+    PhysicsLayers::ConfigureCollisionMatrix();
     SortingLayers::RegisterSortingLayers();
 
     // The texts first (the run's captions and messages), then the managers: the artifact levels
@@ -300,6 +296,7 @@ void BuildGameScene() {
     BuildGround(v, girl.root);
     BuildRunScreen(*girl.player);
     game::ArmGirl(*girl.root, *girl.player, girl.rig, kGirlCombat);
+    game::WireRunLinks(*input, *girl.player);
     const game::RunHud hud = game::BuildRunHud(*stage.manager, *input, *girl.player);
     EconomyParts::BuildRunEconomy(hud.goldText);
     game::BuildItemControls(*input, *girl.player, girl.rig, kItemControls);

@@ -2,6 +2,7 @@
 
 #include "art/sound/SoundBook.h"
 #include "core/ObjectPooler.h"
+#include "core/PhysicsLayers.h"
 #include "economy/GoldManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -9,7 +10,6 @@
 #include "lobby/UIManager.h"
 #include "scenes/BackdropParts.h"
 #include "scenes/RunTemplates.h"
-#include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
 #include "scenes/SoundParts.h"
@@ -50,6 +50,8 @@ void Wire(UIManager& m, const lobby::HomeScreen& home, const lobby::WeaponMergeF
 
     m.stageScreen = stage.screen->ref();
     m.stageTran = stage.strip->ref();
+    m.mapLeft = stage.mapLeft.obj->ref();
+    m.mapRight = stage.mapRight.obj->ref();
     for (size_t i = 0; i < stage.buttons.size(); ++i) {
         m.stageBarIcon.push_back(stage.locks[i]->ref());
         m.stageBarLight.push_back(stage.lights[i]->ref());
@@ -100,7 +102,7 @@ void BuildLobbyScene() {
     // The texts first: every screen reads the tables as it starts.
     auto* texts = CreateGameObject("TranslationManager")->AddComponent<TranslationManager>();
     texts->lobby = true;
-    Layers::ConfigureCollisionMatrix();
+    PhysicsLayers::ConfigureCollisionMatrix();
     SortingLayers::RegisterSortingLayers();
 
     // The backdrop of the chosen map, with its ground; the map arrows step through the maps.
@@ -111,6 +113,9 @@ void BuildLobbyScene() {
     GoldManager* gold = CreateGameObject("GoldManager")->AddComponent<GoldManager>();
     GameObject* managerObj = CreateGameObject("UIManager");
     UIManager& m = *managerObj->AddComponent<UIManager>();
+    gold->links.info = [ui = m.ref<UIManager>()](const std::string& text) {
+        if (UIManager* lobby = ui.Get()) lobby->InfoScreenTextSet(text);
+    };
 
     // Later siblings draw on top: the screens, then the menus, then popups and messages.
     GameObject* canvas = SceneParts::MakeScreenCanvas("LobbyCanvas");
@@ -140,6 +145,9 @@ void BuildLobbyScene() {
 
     BGController* maps = backdrop.controller;
     maps->mapNameText = stage.mapName->ref<Text>();
+    maps->links.stageBarSet = [ui = m.ref<UIManager>()] {
+        if (UIManager* lobby = ui.Get()) lobby->StageBarSet();
+    };
     Ref<BGController> mapsRef = maps->ref<BGController>();
     stage.mapLeft.button->onClick.AddListener([mapsRef] {
         if (BGController* c = mapsRef.Get()) c->LobbyBgSet(0);

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "art/ArtBook.h"
+#include "core/PhysicsLayers.h"
+#include "core/Tags.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/JumpPass.h"
 #include "run/PlayerController.h"
-#include "scenes/SceneLayers.h"
 #include "scenes/SortingLayers.h"
 
 namespace rb {
@@ -31,7 +32,7 @@ GameObject* AddTrigger(Transform* parent, const char* name, const char* tag, Vec
                        Vector2 size) {
     GameObject* obj = CreateGameObject(name, parent);
     obj->tag = tag;
-    obj->layer = Layers::kLanding;
+    obj->layer = PhysicsLayers::kLanding;
     obj->transform().localPosition = {centre.x, centre.y, 0};
     obj->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = size, .isTrigger = true});
     return obj;
@@ -51,8 +52,8 @@ GameObject* MakeGroundTile(Transform* parent, const GroundPieceDef& def) {
     const art::ArtBook& book = art::ArtBook::Get();
     const float width = book.groundTileWidth();
     GameObject* tile = CreateGameObject("groundTile", parent);
-    tile->tag = PlayerController::kGroundTag;
-    tile->layer = Layers::kGround;
+    tile->tag = Tags::Ground;
+    tile->layer = PhysicsLayers::kGround;
     tile->AddComponent<BoxCollider2D>(
         BoxCollider2D::Def{.size = {width, def.tileDepth}, .offset = {0, -def.tileDepth / 2}});
     AddArt(&tile->transform(), book.Sprite("ground", std::to_string(def.map)), {-width / 2, 0}, 0);
@@ -73,8 +74,8 @@ GameObject* MakePlatform(Transform* parent, const GroundPieceDef& def) {
     const float top = def.platformThickness / 2;
 
     GameObject* platform = CreateGameObject("platform", parent);
-    platform->tag = PlayerController::kPlatformTag;
-    platform->layer = Layers::kGround;
+    platform->tag = Tags::JumpGround;
+    platform->layer = PhysicsLayers::kGround;
     platform->AddComponent<BoxCollider2D>(
         BoxCollider2D::Def{.size = {width, def.platformThickness}});
     platform->AddComponent<JumpPass>();
@@ -84,10 +85,10 @@ GameObject* MakePlatform(Transform* parent, const GroundPieceDef& def) {
         AddArt(&platform->transform(), sprite, {-width / 2 + piece * static_cast<float>(i), top},
                1);
 
-    AddTrigger(&platform->transform(), "landing", PlayerController::kPlatformTag, {0, top},
+    AddTrigger(&platform->transform(), "landing", Tags::JumpGround, {0, top},
                {width, 2 * def.landingHalf});
     const float edgeBottom = top - def.fallingBelow, edgeTop = top + def.fallingAbove;
-    AddTrigger(&platform->transform(), "fallingEdge", PlayerController::kFallingTag,
+    AddTrigger(&platform->transform(), "fallingEdge", Tags::Falling,
                {width / 2 + def.fallingGap + def.fallingWidth / 2, (edgeBottom + edgeTop) / 2},
                {def.fallingWidth, edgeTop - edgeBottom});
     return platform;

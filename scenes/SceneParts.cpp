@@ -6,7 +6,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UIImage.h"
 #include "scenes/RunTemplates.h"
 #include "scenes/SortingLayers.h"
 
@@ -20,55 +19,8 @@ SpritePtr UiSprite(const std::string& label) {
 
 GameObject* MakeScreenCanvas(const char* name, int sortingOrder) {
     GameObject* obj = CreateGameObject(name);
-    obj->AddComponent<Canvas>(CanvasDef{.sortingOrder = sortingOrder});
+    obj->AddComponent<Canvas>(Canvas::Def{.sortingOrder = sortingOrder});
     return obj;
-}
-
-namespace {
-GameObject* MakeElement(GameObject* parent, const char* name, const RectTransformDef& rect,
-                        Vector2 position) {
-    GameObject* obj = CreateGameObject(name, &parent->transform());
-    obj->AddComponent<RectTransform>(rect)->SetAnchoredPosition(position);
-    return obj;
-}
-}  // namespace
-
-GameObject* MakeImage(GameObject* parent, const char* name, SpritePtr sprite,
-                      const RectTransformDef& rect, Vector2 position) {
-    GameObject* obj = MakeElement(parent, name, rect, position);
-    obj->AddComponent<UIImage>(UIImageDef{.sprite = std::move(sprite)});
-    return obj;
-}
-
-GameObject* MakeGroup(GameObject* parent, const char* name, Vector2 anchor, Vector2 position) {
-    return MakeElement(parent, name, {.size = {0, 0}, .anchorMin = anchor, .anchorMax = anchor},
-                       position);
-}
-
-GameObject* MakeSpriteImage(GameObject* parent, const char* name, SpritePtr sprite, float scale,
-                            Vector2 position) {
-    RectTransformDef rect{.size = {0, 0}};
-    if (sprite) {
-        rect.size = {static_cast<float>(sprite->w) * scale, static_cast<float>(sprite->h) * scale};
-        rect.pivot = sprite->pivot;
-    }
-    GameObject* obj = MakeElement(parent, name, rect, position);
-    obj->AddComponent<UIImage>(UIImageDef{.sprite = std::move(sprite), .raycastTarget = false});
-    return obj;
-}
-
-GameObject* MakeText(GameObject* parent, const char* name, const TextDef& text,
-                     const RectTransformDef& rect, Vector2 position) {
-    GameObject* obj = MakeElement(parent, name, rect, position);
-    obj->AddComponent<Text>(text)->raycastTarget = false;
-    return obj;
-}
-
-void Outline(GameObject& text) {
-    if (auto* t = text.GetComponent<Text>()) {
-        t->outlineColor = Color::Rgb(42, 29, 51);
-        t->outlineWidth = 4;
-    }
 }
 
 Backdrop BackdropOf(int map) {
@@ -84,7 +36,7 @@ GameObject* BuildStillView(int map) {
     const Backdrop backdrop = BackdropOf(map);
     GameObject* cam = CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
-    cam->AddComponent<Camera>(CameraDef{.backgroundColor = backdrop.sky});
+    cam->AddComponent<Camera>(Camera::Def{.backgroundColor = backdrop.sky});
     cam->transform().localPosition = StillView::camera;
     AttachBackdrop(cam, backdrop, StillView::camera.y);
     LayGroundRow(StillView::camera.x - 40, StillView::camera.x + 40, StillView::groundY,

@@ -1,13 +1,12 @@
 #pragma once
-// Small builders the scenes share: the screen canvas, UI images and texts laid out on the
-// 1280 x 720 reference screen, the still view's backdrop hung on the camera (the run and the
-// lobby lay theirs with BackdropParts), and sprites of the art book by label.
+// Small builders the scenes share: the screen canvas (its widgets come from the ui:: kit,
+// scenes/ui/Widgets.h), the still view's backdrop hung on the camera (the run and the lobby lay
+// theirs with BackdropParts), and sprites of the art book by label.
 #include <string>
 
+#include "art/BackdropArt.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 namespace art {
 struct BackdropArt;
@@ -22,21 +21,6 @@ eng::SpritePtr UiSprite(const std::string& label);
 // --- UI ---
 /// A screen-space canvas root.
 eng::GameObject* MakeScreenCanvas(const char* name, int sortingOrder = 0);
-/// A UI image at `position` (the anchored position, reference pixels).
-eng::GameObject* MakeImage(eng::GameObject* parent, const char* name, eng::SpritePtr sprite,
-                           const eng::RectTransformDef& rect, eng::Vector2 position);
-/// A zero-size UI group anchored at `anchor` of its parent (0..1), at `position`.
-eng::GameObject* MakeGroup(eng::GameObject* parent, const char* name, eng::Vector2 anchor,
-                           eng::Vector2 position);
-/// A UI image drawn at its sprite's own pixel size x `scale`, with the sprite's pivot at
-/// `position` (so scaling the element keeps that point in place). Catches no touch.
-eng::GameObject* MakeSpriteImage(eng::GameObject* parent, const char* name, eng::SpritePtr sprite,
-                                 float scale, eng::Vector2 position);
-/// A UI text at `position`.
-eng::GameObject* MakeText(eng::GameObject* parent, const char* name, const eng::TextDef& text,
-                          const eng::RectTransformDef& rect, eng::Vector2 position);
-/// Gives a text the house outline, so it reads over any backdrop.
-void Outline(eng::GameObject& text);
 
 // --- backdrop ---
 struct Backdrop {
@@ -48,7 +32,7 @@ Backdrop BackdropOf(int map);
 /// The still view of the title card and the lobby, framed as in a run: the ground at height 3,
 /// the camera 11 units over it and 22 units right of the origin.
 struct StillView {
-    static constexpr float groundY = 3;
+    static constexpr float groundY = art::kGroundSurface;
     static constexpr float cameraAboveGround = 11;
     static constexpr eng::Vector3 camera{22, groundY + cameraAboveGround, -10};
 };

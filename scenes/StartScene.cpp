@@ -9,7 +9,7 @@
 #include "scenes/RunTemplates.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
-#include "scenes/ui/LocalizedText.h"
+#include "scenes/ui/Widgets.h"
 #include "text/TranslationManager.h"
 
 namespace rb {
@@ -43,11 +43,11 @@ void BuildStartScene() {
     art::BuildGirlRig(nullptr, look).root->transform().localPosition = {kGirlX, kGroundY, 0};
 
     GameObject* canvas = SceneParts::MakeScreenCanvas("TitleCanvas");
-    GameObject* title =
-        SceneParts::MakeText(canvas, "title", TextDef{.text = {}, .fontSize = kTitleSize},
-                             {.size = {1000, 200}}, {0, 150});
-    LocalizedText::Bind(*title, "title");
-    SceneParts::Outline(*title);
+    ui::MakeLabel(canvas, {.name = "title",
+                           .rect = {.size = {1000, 200}},
+                           .position = {0, 150},
+                           .label = "title",
+                           .fontSize = kTitleSize});
 
     CreateGameObject("GameStart")->AddComponent<GameStart>();
 }

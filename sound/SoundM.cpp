@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/SceneNames.h"
 #include "core/WriteJson.h"
 #include "engine/audio/AudioSource.h"
@@ -41,14 +42,14 @@ void SoundM::ReadSettings(bool complain) {
 void SoundM::Start() {
     ReadSettings(true);
     if (bgmSoundOnOffNum == 1) {
-        ShowMark(bgmSoundOff, true);
+        SetShown(bgmSoundOff, true);
         SetMusicMuted(true);
     } else {
-        ShowMark(bgmSoundOff, false);
+        SetShown(bgmSoundOff, false);
         SetMusicMuted(false);
         StartSceneMusic();
     }
-    ShowMark(soundOff, soundMute);
+    SetShown(soundOff, soundMute);
 }
 
 // =============================================================================================
@@ -57,14 +58,14 @@ void SoundM::Start() {
 void SoundM::BGMMute() {
     if (bgmSoundOnOffNum == 1) {
         bgmSoundOnOffNum = 0;
-        SaveSetting(SaveKeys::BgmSoundOnOffNum, 0);
-        ShowMark(bgmSoundOff, false);
+        Saved::Set(SaveKeys::BgmSoundOnOffNum, 0);
+        SetShown(bgmSoundOff, false);
         SetMusicMuted(false);
         StartSceneMusic();
     } else {
         bgmSoundOnOffNum = 1;
-        SaveSetting(SaveKeys::BgmSoundOnOffNum, 1);
-        ShowMark(bgmSoundOff, true);
+        Saved::Set(SaveKeys::BgmSoundOnOffNum, 1);
+        SetShown(bgmSoundOff, true);
         SetMusicMuted(true);
     }
     if (!soundMute) PlayEffect(uISound);
@@ -72,17 +73,10 @@ void SoundM::BGMMute() {
 
 void SoundM::SoundMute() {
     soundOnOffNum = soundOnOffNum == 0 ? 1 : 0;
-    SaveSetting(SaveKeys::SoundOnOffNum, soundOnOffNum);
+    Saved::Set(SaveKeys::SoundOnOffNum, soundOnOffNum);
     soundMute = soundOnOffNum == 1;
-    ShowMark(soundOff, soundMute);
+    SetShown(soundOff, soundMute);
     if (!soundMute) PlayEffect(uISound);
-}
-
-void SoundM::SaveSetting(const char* key, int32_t value) {
-    if (WriteJson* store = WriteJson::instance)
-        store->SetBigInt(key, value);
-    else
-        spdlog::error("SOUND: no save store; {} = {} is not saved", key, value);
 }
 
 // =============================================================================================
@@ -159,10 +153,6 @@ void SoundM::CoinSound01() {
 }
 void SoundM::StepSound() {
     if (!soundMute) PlayEffect(stepSound);
-}
-
-void SoundM::ShowMark(const Ref<GameObject>& mark, bool shown) {
-    if (GameObject* m = mark.Get()) m->SetActive(shown);
 }
 
 }  // namespace rb

@@ -82,8 +82,6 @@ private:
     void StartSceneMusic();
     void PlayEffect(const eng::Ref<eng::AudioSource>& source);
     void PlayHit(const eng::Ref<eng::AudioSource>& source, bool& restarted);
-    void SaveSetting(const char* key, int32_t value);
-    static void ShowMark(const eng::Ref<eng::GameObject>& mark, bool shown);
 };
 
 }  // namespace rb

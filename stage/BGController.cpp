@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/SceneSingleton.h"
 #include "core/WriteJson.h"
 #include "engine/render/Camera.h"
-#include "lobby/UIManager.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "stage/EnemyManager.h"
@@ -68,8 +68,7 @@ void BGController::GameStart() {
         EnemyManager::instance->MonsterSet(bgNum);
     } else if (bgNum < 0 || bgNum >= count) {
         // A map past the defined backdrops plays the one the lobby drew for it.
-        const int saved =
-            WriteJson::instance ? ToInt32(WriteJson::instance->GetBigInt(SaveKeys::RanBgNum)) : 0;
+        const int saved = Saved::Int(SaveKeys::RanBgNum);
         bgNum = saved >= 0 && saved < count ? saved : 0;
         if (saved != bgNum)
             spdlog::warn("BG: saved random backdrop {} is not one of {}; playing {}", saved, count,
@@ -258,7 +257,7 @@ int BGController::RandomBackdrop() const {
 }
 
 void BGController::StageBarSet() {
-    if (UIManager::instance) UIManager::instance->StageBarSet();
+    if (links.stageBarSet) links.stageBarSet();
 }
 
 std::string BGController::MapName(bool random) const {

@@ -10,6 +10,7 @@
 //
 // Tiles come from one pool per layer of each backdrop; a run tile's x is its middle, so the first
 // tile at x = 0 covers the girl's start on both sides.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,14 @@ public:
         float behind = 40;
     };
 
+    /// What the backdrop asks of the lobby above it; the lobby scene wires it, unset is skipped.
+    struct Links {
+        std::function<void()> stageBarSet;  ///< the stage bar follows the map shown
+    };
+
     // --- settings (scene data) ---
     Def def;
+    Links links;
     std::vector<BGDataList> bgDataList;      ///< every defined backdrop, by map number
     bool lobby = false;                      ///< this is the lobby's controller
     eng::Ref<eng::GameObject> lobbyBGpanel;  ///< lobby: the panel the tiles are laid under

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/LoadinManager.h"
+#include "core/Tags.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -38,7 +38,7 @@ int32_t DurabilityLevel() {
     return LoadinManager::instance ? LoadinManager::instance->f_Durability_Recv : 0;
 }
 float Radians(int degrees) {
-    return static_cast<float>(degrees) * std::numbers::pi_v<float> / 180.0f;
+    return static_cast<float>(degrees) * eng::kPi / 180.0f;
 }
 }  // namespace
 
@@ -95,7 +95,7 @@ void Bullet::FixedUpdate() {
 }
 
 void Bullet::OnTriggerEnter2D(Collider2D& other) {
-    if (!other.CompareTag(EnemyController::kEnemyTag)) return;
+    if (!other.CompareTag(Tags::Enemy)) return;
     if (!gameObject().activeSelf()) return;  // already vanished earlier in this step
     auto* monster = other.gameObject().GetComponentInParent<EnemyController>();
     if (monster && monster->gameObject().activeInHierarchy()) {
@@ -180,8 +180,7 @@ void Bullet::TurnToDestination() {
     const Vector2 d = enemytran - Here();
     const float len = d.Length();
     if (len < kTurnEpsilon) return;
-    transform().localRotation =
-        std::atan2(d.y / len, d.x / len) * 180.0f / std::numbers::pi_v<float>;
+    transform().localRotation = std::atan2(d.y / len, d.x / len) * 180.0f / eng::kPi;
 }
 
 void Bullet::Place(Vector2 at) {

@@ -1,16 +1,23 @@
 #include "stage/CoinControll.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <cmath>
+#include <optional>
 
+#include "core/LoadinManager.h"
 #include "core/ObjectPooler.h"
-#include "economy/EconomyLinks.h"
+#include "core/Tags.h"
 #include "economy/GoldManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "run/InputMgr.h"
+#include "run/PlayerController.h"
+#include "sound/SoundM.h"
 #include "stage/DemageRecv.h"
+#include "stage/EnemyManager.h"
 
 namespace rb {
 
@@ -40,6 +47,38 @@ constexpr Vector2 kLabelOffset{-1, 2};
 
 const Color kBonusColour{50.0f / 255.0f, 1, 213.0f / 255.0f, 1};
 
+// What a coin reads of the run, each with its neutral answer where the scene lacks the part.
+// The stage's coin value (`enemyGold`); 1, the value of map 0 stage 1, without a stage.
+BigInt StageCoinValue() {
+    return EnemyManager::instance ? EnemyManager::instance->enemyGold : BigInt(1);
+}
+
+// Gold powers chosen this run (`goldUp`); 0 without a stage.
+int32_t GoldPowerCount() {
+    return EnemyManager::instance ? EnemyManager::instance->goldUp : 0;
+}
+
+bool MagnetRunning() {
+    return InputMgr::instance && InputMgr::instance->magnetEvent;
+}
+
+bool StarRunning() {
+    return InputMgr::instance && InputMgr::instance->starEvent;
+}
+
+// The girl's feet in world units; empty when the scene has no girl.
+std::optional<Vector2> PlayerPoint() {
+    InputMgr* input = InputMgr::instance;
+    PlayerController* girl = input ? input->player.Get() : nullptr;
+    if (!girl) return std::nullopt;
+    const Vector3 p = girl->transform().position();
+    return Vector2{p.x, p.y};
+}
+
+void PlayCoinSound() {
+    if (SoundM* sound = SoundM::instance) sound->CoinSound();
+}
+
 }  // namespace
 
 // =============================================================================================
@@ -54,7 +93,7 @@ void CoinControll::Awake() {
 }
 
 void CoinControll::OnTriggerEnter2D(Collider2D& other) {
-    if (other.CompareTag(kItemHitboxTag)) Collect();
+    if (other.CompareTag(Tags::ItemHitbox)) Collect();
 }
 
 // =============================================================================================
@@ -101,12 +140,12 @@ Routine CoinControll::CoinWaitCo() {
 }
 
 Routine CoinControll::CoinMoveCo() {
-    int k = EconomyLinks::StarRunning() ? kStarHeadStart : 0;
+    int k = StarRunning() ? kStarHeadStart : 0;
     while (k < kPullUntil) {
         co_await WaitForSeconds(kTickSeconds);
         HoldBelowLine();
-        if (myRig && k > kPullFrom && EconomyLinks::MagnetRunning()) {
-            if (const std::optional<Vector2> girl = EconomyLinks::PlayerPoint()) {
+        if (myRig && k > kPullFrom && MagnetRunning()) {
+            if (const std::optional<Vector2> girl = PlayerPoint()) {
                 const Vector2 target{girl->x, girl->y + kPullAbove};
                 const Vector2 from = myRig->position();
                 const float step = static_cast<float>(k) * Time::deltaTime();
@@ -140,6 +179,15 @@ Routine CoinControll::CoinLostCo() {
 // =============================================================================================
 // Collection
 
+CoinControll::Bonuses CoinControll::RunBonuses() {
+    const LoadinManager* levels = LoadinManager::instance;
+    if (!levels) return {};
+    return {.mon_Gold_Recv = levels->mon_Gold_Recv,
+            .treasure_Gold_Recv = levels->treasure_Gold_Recv,
+            .bonus_Gold_Recv = levels->bonus_Gold_Recv,
+            .clothOptionGoldUp = levels->clothOptionGoldUp};
+}
+
 BigInt CoinControll::CoinValue(const BigInt& enemyGold, int32_t goldUp, bool monGold,
                                bool treasureGold, bool bonusGold, const Bonuses& bonuses) {
     BigInt v = enemyGold * (BigInt(goldUp) + 1);
@@ -152,9 +200,9 @@ BigInt CoinControll::CoinValue(const BigInt& enemyGold, int32_t goldUp, bool mon
 void CoinControll::Collect() {
     // A coin touching the item box twice in one step (two contacts) counts once.
     if (!gameObject().activeSelf()) return;
-    bigInteger = CoinValue(EconomyLinks::StageCoinValue(), EconomyLinks::GoldPowerCount(), monGold,
-                           treasureGold, bonusGold, EconomyLinks::RunCoinBonuses());
-    if (monGold || treasureGold || bonusGold) EconomyLinks::PlayCoinSound();
+    bigInteger = CoinValue(StageCoinValue(), GoldPowerCount(), monGold, treasureGold, bonusGold,
+                           RunBonuses());
+    if (monGold || treasureGold || bonusGold) PlayCoinSound();
 
     GoldManager* gold = GoldManager::instance;
     if (!gold) {
@@ -174,7 +222,7 @@ void CoinControll::Collect() {
         label->transform().SetPosition({p.x + kLabelOffset.x, p.y + kLabelOffset.y, 0});
         label->SetActive(true);
         text->gold = true;
-        text->SetText("+" + GoldManager::GetGoldText(bigInteger));
+        text->SetText(fmt::format("+{}", GoldManager::GetGoldText(bigInteger)));
         text->DestroyWaitSec();
         text->CoinEffecCoButton();
     }

@@ -29,8 +29,6 @@ namespace rb {
 
 class CoinControll : public eng::Component {
 public:
-    static constexpr char kItemHitboxTag[] = "itemHitbox";  ///< the girl's item box
-
     /// The per-cent bonuses a coin's value takes (artifacts and the worn costume).
     struct Bonuses {
         int32_t mon_Gold_Recv = 0;       ///< monster coins
@@ -67,6 +65,9 @@ public:
     /// The coin's value (see the top of this header); pure.
     static BigInt CoinValue(const BigInt& enemyGold, int32_t goldUp, bool monGold,
                             bool treasureGold, bool bonusGold, const Bonuses& bonuses);
+    /// The bonuses in force this run: the artifact levels and the worn costume's gold bonus, as
+    /// the run start read them; none without that reading (a scene without the run).
+    static Bonuses RunBonuses();
 
     // --- routines ---
     /// After 0.4 s the collider turns solid; 15 s later an uncollected coin is put away.

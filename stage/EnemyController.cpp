@@ -6,6 +6,8 @@
 #include "core/EffectObjPool.h"
 #include "core/LoadinManager.h"
 #include "core/ObjectPooler.h"
+#include "core/PhysicsLayers.h"
+#include "core/Tags.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
@@ -62,7 +64,7 @@ void EnemyController::OnDisable() {
 }
 
 void EnemyController::ResetObj() {
-    if (mBossEventMon) gameObject().layer = kBombLayer;
+    if (mBossEventMon) gameObject().layer = PhysicsLayers::kBomb;
     dead = false;
     // A boss sorts behind the crowd; a copy used as a boss before gets its own order back.
     if (auto* group = GetComponent<SortingGroup>()) {
@@ -227,7 +229,7 @@ void EnemyController::OnTriggerEnter2D(Collider2D& other) {
     const EnemyManager* stage = EnemyManager::instance;
     const PlayerController* girl = stage ? stage->player.Get() : nullptr;
     const Vector3 pos = transform().position();
-    if (other.CompareTag(kJumpPadTag)) {
+    if (other.CompareTag(Tags::JumpGround)) {
         if ((IsPulledByJumpPad() || mBossEventMon) && girl) {
             const Vector2 to{girl->transform().position().x, pos.y + kPadPullUp};
             if (myRig)
@@ -235,7 +237,7 @@ void EnemyController::OnTriggerEnter2D(Collider2D& other) {
             else
                 transform().SetPosition(to);
         }
-    } else if (other.CompareTag(kDeadzoneTag)) {
+    } else if (other.CompareTag(Tags::Deadzone)) {
         HideWarning();
         if (bossMon && girl) {
             const Vector3 her = girl->transform().position();

@@ -30,13 +30,6 @@ namespace rb {
 class EnemyController : public eng::Component {
 public:
     // --- tags, layers and animation states ---
-    static constexpr char kEnemyTag[] = "enemy";
-    static constexpr char kBombTag[] = "enemyBoom";
-    static constexpr char kItemTag[] = "Item";
-    static constexpr char kJumpPadTag[] = "jumpGround";
-    static constexpr char kDeadzoneTag[] = "deadzone";
-    static constexpr int kBombLayer = 15;  ///< a bomb on the stage: the girl's item box meets it
-    static constexpr int kDodgedBombLayer = 0;  ///< a dodged bomb: nothing of the girl meets it
     static constexpr char kBonusDeadState[] = "eventAni01";
 
     // --- kind (set by the spawner; `spike` and the animation family by the template) ---

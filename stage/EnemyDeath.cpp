@@ -5,15 +5,16 @@
 #include "core/EffectObjPool.h"
 #include "core/LoadinManager.h"
 #include "core/ObjectPooler.h"
+#include "core/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
-#include "run/RunTexts.h"
 #include "run/SpikeControll.h"
 #include "stage/EnemyController.h"
 #include "stage/EnemyFeedback.h"
 #include "stage/EnemyManager.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 
@@ -52,8 +53,9 @@ void EnemyController::Death(int num) {
         const int32_t prophecy =
             LoadinManager::instance ? LoadinManager::instance->prophecy_Item_Recv : 0;
         if (static_cast<int32_t>(std::floor(static_cast<float>(prophecy) * 0.3f)) >= a) {
-            ShowDamageNumber({at.x - 2, at.y, 0}, RunTexts::Caption("missText"), false);
-            if (mBossEventMon) gameObject().layer = kDodgedBombLayer;
+            ShowDamageNumber({at.x - 2, at.y, 0}, TranslationManager::TextOf("missText"), false);
+            // A dodged bomb: nothing of the girl meets it.
+            if (mBossEventMon) gameObject().layer = PhysicsLayers::kDefault;
             dodged = true;
         }
     }
@@ -97,7 +99,7 @@ void EnemyController::Death(int num) {
                 if (ani) ani->Play(kBonusDeadState);
                 if (girl) girl->SuperJump();
                 if (InputMgr* input = InputMgr::instance)
-                    input->DialogueInfoScreenSet(RunTexts::System(kBonusTimeText));
+                    input->DialogueInfoScreenSet(TranslationManager::SystemText(kBonusTimeText));
             }
         } else if (magnetEventMon) {
             deadPoint = 0;

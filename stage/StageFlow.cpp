@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/SceneNames.h"
 #include "core/SceneSingleton.h"
 #include "core/WriteJson.h"
@@ -14,10 +15,10 @@
 #include "engine/ui/UIImage.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
-#include "run/RunTexts.h"
 #include "stage/EnemyController.h"
 #include "stage/EnemyManager.h"
 #include "stage/StageNumbers.h"
+#include "text/TranslationManager.h"
 
 namespace rb {
 
@@ -35,21 +36,6 @@ constexpr int kExpStart = 20, kExpStep = 10;
 constexpr Color kExpNearlyFull{0, 1, 0.827451f, 1};
 constexpr Color kExpHalfway{0.827451f, 1, 0.5607843f, 1};
 
-BigInt Read(const char* key) {
-    return WriteJson::instance ? WriteJson::instance->GetBigInt(key) : BigInt(0);
-}
-BigInt Read(const std::string& key) {
-    return Read(key.c_str());
-}
-void Save(const std::string& key, const BigInt& v) {
-    if (WriteJson::instance) WriteJson::instance->SetBigInt(key, v);
-}
-void SetText(const Ref<Text>& t, const std::string& s) {
-    if (Text* text = t.Get()) text->text = s;
-}
-void Show(const Ref<GameObject>& o, bool shown) {
-    if (GameObject* obj = o.Get()) obj->SetActive(shown);
-}
 void ShowTextObject(const Ref<Text>& t, bool shown) {
     if (Text* text = t.Get()) text->gameObject().SetActive(shown);
 }
@@ -73,20 +59,20 @@ void EnemyManager::Start() {
 
 void EnemyManager::StartSequence() {
     using namespace StageNumbers;
-    infiniteMode = ToInt32(Read(SaveKeys::InfiniteModeOn)) >= 1;
-    if (infiniteMode) Show(expBar, false);
+    infiniteMode = Saved::Int(SaveKeys::InfiniteModeOn) >= 1;
+    if (infiniteMode) SetShown(expBar, false);
 
     Time::SetTargetFrameRate(60);
     abList.assign(kPowerCount, 0);
     mainCamera = Camera::main();
     if (InputMgr* input = InputMgr::instance) player = input->player;
 
-    stageLevel = ToInt32(Read(SaveKeys::StageLevel));
-    mapLevel = ToInt32(Read(SaveKeys::CurrentBgNum));
-    enemyDeadCountQuest = ToInt32(Read(SaveKeys::QuestPoint(kQuestKills)));
-    clearCountQuest = ToInt32(Read(SaveKeys::QuestPoint(kQuestClears)));
+    stageLevel = Saved::Int(SaveKeys::StageLevel);
+    mapLevel = Saved::Int(SaveKeys::CurrentBgNum);
+    enemyDeadCountQuest = Saved::Int(SaveKeys::QuestPoint(kQuestKills));
+    clearCountQuest = Saved::Int(SaveKeys::QuestPoint(kQuestClears));
     if (infiniteMode) {
-        const int32_t m = ToInt32(Read(SaveKeys::InfiniteModeLevel));
+        const int32_t m = Saved::Int(SaveKeys::InfiniteModeLevel);
         const StagePosition at = InfinitePosition(m);
         mapLevel = at.map;
         stageLevel = at.stage;
@@ -97,10 +83,10 @@ void EnemyManager::StartSequence() {
     mapLevel = at.map;
     stageLevel = at.stage;
     sponCount = std::clamp(def.sponCount, 1, kMaxSpawnLevel);
-    bossHpInf = Read(SaveKeys::BossHpInf);
+    bossHpInf = Saved::Big(SaveKeys::BossHpInf);
 
     enemyHp = EnemyHp(at);
-    SetText(stagelabel, RunTexts::Caption("stagePrefix") + std::to_string(stageLevel));
+    SetText(stagelabel, TranslationManager::TextOf("stagePrefix") + std::to_string(stageLevel));
     enemyDeadCountMax = kExpStart;
     EnemyDeadCountUI();
     enemyGold = EnemyGold(enemyHp);
@@ -139,7 +125,7 @@ void EnemyManager::EnemyDeadCount(int dead) {
     StageEnemyCount();
     if (infiniteMode) return;
     ++enemyDeadCountQuest;
-    Save(SaveKeys::QuestPoint(kQuestKills), enemyDeadCountQuest);
+    Saved::Set(SaveKeys::QuestPoint(kQuestKills), enemyDeadCountQuest);
     enemyDeadCount = std::min(enemyDeadCount + dead + expUp, enemyDeadCountMax);
     if (enemyDeadCount >= enemyDeadCountMax) {
         ++playerLv;
@@ -163,8 +149,9 @@ void EnemyManager::StageEnemyCount() {
 }
 
 void EnemyManager::EnemyDeadCountUI() {
-    SetText(playerLvText, RunTexts::Caption("levelPrefix") + std::to_string(playerLv + 1));
-    SetText(enemyKillText, RunTexts::Caption("expPrefix") + std::to_string(enemyDeadCount) + "/" +
+    SetText(playerLvText, TranslationManager::TextOf("levelPrefix") + std::to_string(playerLv + 1));
+    SetText(enemyKillText, TranslationManager::TextOf("expPrefix") +
+                               std::to_string(enemyDeadCount) + "/" +
                                std::to_string(enemyDeadCountMax));
     const float f = enemyDeadCountMax > 0
                         ? static_cast<float>(enemyDeadCount) / static_cast<float>(enemyDeadCountMax)
@@ -212,31 +199,31 @@ Routine EnemyManager::StageTextCo() {
 }
 
 Routine EnemyManager::TapGuideCo() {
-    if (ToInt32(Read(SaveKeys::MapLevel)) != 0 || stageLevel > 1) co_return;
+    if (Saved::Int(SaveKeys::MapLevel) != 0 || stageLevel > 1) co_return;
     stopSponEnemy = true;
-    Show(tapToJump, true);
+    SetShown(tapToJump, true);
     co_await WaitForSeconds(5.0);
-    Show(tapToJump, false);
-    Show(doubleJump, false);
+    SetShown(tapToJump, false);
+    SetShown(doubleJump, false);
     co_await WaitForSeconds(1.0);
-    Show(tapToJump, false);
-    Show(doubleJump, true);
+    SetShown(tapToJump, false);
+    SetShown(doubleJump, true);
     co_await WaitForSeconds(5.0);
-    Show(tapToJump, false);
-    Show(doubleJump, false);
+    SetShown(tapToJump, false);
+    SetShown(doubleJump, false);
     EnemyBoom();
     co_await WaitForSeconds(2.0);
     EnemyBoom();
-    Show(enemyBoomScreen, true);
+    SetShown(enemyBoomScreen, true);
     co_await WaitForSeconds(5.0);
-    Show(enemyBoomScreen, false);
+    SetShown(enemyBoomScreen, false);
     stopSponEnemy = false;
 }
 
 void EnemyManager::TutorialHintsOff() {
     StopRoutine(tapGuideCo_);
     for (const Ref<GameObject>* hint : {&tapToJump, &doubleJump, &enemyBoomScreen})
-        Show(*hint, false);
+        SetShown(*hint, false);
 }
 
 // =============================================================================================
@@ -260,47 +247,48 @@ Routine EnemyManager::StageClearCount() {
     if (PlayerController* girl = player.Get()) girl->invincibility = true;
     AllEnemyListDead();
     ++clearCountQuest;
-    Save(SaveKeys::QuestPoint(kQuestClears), clearCountQuest);
+    Saved::Set(SaveKeys::QuestPoint(kQuestClears), clearCountQuest);
 
     if (infiniteMode) {
-        Save(SaveKeys::BossHpInf, 0);
+        Saved::Set(SaveKeys::BossHpInf, 0);
         ++infiniteModeLevel;
-        Save(SaveKeys::InfiniteModeLevel, infiniteModeLevel);
-    } else if (mapLevel == ToInt32(Read(SaveKeys::MapLevel))) {
+        Saved::Set(SaveKeys::InfiniteModeLevel, infiniteModeLevel);
+    } else if (mapLevel == Saved::Int(SaveKeys::MapLevel)) {
         if (stageLevel >= kLastStage) {
             clearRwOn = true;
             stageLevel = 1;
             ++mapLevel;
-            Save(SaveKeys::StageLevel, 1);
-            Save(SaveKeys::StageLevelMax, 1);
-            Save(SaveKeys::MapLevel, mapLevel);
-        } else if (std::max(ToInt32(Read(SaveKeys::StageLevelMax)), 1) == stageLevel) {
+            Saved::Set(SaveKeys::StageLevel, 1);
+            Saved::Set(SaveKeys::StageLevelMax, 1);
+            Saved::Set(SaveKeys::MapLevel, mapLevel);
+        } else if (std::max(Saved::Int(SaveKeys::StageLevelMax), 1) == stageLevel) {
             // (an absent furthest stage is stage 1, as the lobby writes it on a fresh save)
             ++stageLevel;
             clearRwOn = true;
-            Save(SaveKeys::StageLevel, stageLevel);
-            Save(SaveKeys::StageLevelMax, stageLevel);
+            Saved::Set(SaveKeys::StageLevel, stageLevel);
+            Saved::Set(SaveKeys::StageLevelMax, stageLevel);
         }
     }
 
     InputMgr* input = InputMgr::instance;
     if (clearRwOn) {
         co_await WaitForSeconds(1.0);
-        Save(SaveKeys::StageClearCheck, 1);
+        Saved::Set(SaveKeys::StageClearCheck, 1);
         const std::string gems = std::to_string(clearGems);
-        ShowMessage(RunTexts::Fill(RunTexts::System(kGemsText), gems));
-        Save(SaveKeys::Sapphire, BigInt(GemsInMemory()) + clearGems);
+        ShowMessage(TranslationManager::ReplacePlaceholder(
+            TranslationManager::SystemText(kGemsText), gems));
+        Saved::Set(SaveKeys::Sapphire, BigInt(GemsInMemory()) + clearGems);
         WriteJson::Flush();  // the cleared stage and its gems survive a power loss
         if (Text* t = stageText01.Get()) t->gameObject().SetActive(true);
         if (input) {
-            Show(input->clearScreen, true);
+            SetShown(input->clearScreen, true);
             SetText(input->clearRw, gems);
         }
     } else {
-        ShowMessage(RunTexts::Caption("clearText"));
+        ShowMessage(TranslationManager::TextOf("clearText"));
     }
     co_await WaitForSeconds(2.0);
-    Show(nextStageButton, true);
+    SetShown(nextStageButton, true);
     co_await WaitForSeconds(3.0);
     if (!nextStageOn) {
         if (infiniteMode)
@@ -313,8 +301,8 @@ Routine EnemyManager::StageClearCount() {
 void EnemyManager::NextStageSet() {
     if (nextStageOn) return;  // one press is enough
     nextStageOn = true;
-    Show(nextStageButton, false);
-    ShowMessage(RunTexts::System(kNextStageText));
+    SetShown(nextStageButton, false);
+    ShowMessage(TranslationManager::SystemText(kNextStageText));
     if (!clearRwOn) {
         ++stageLevel;
         if (stageLevel > kLastStage) {
@@ -322,8 +310,8 @@ void EnemyManager::NextStageSet() {
             ++mapLevel;
         }
     }
-    Save(SaveKeys::StageLevel, stageLevel);
-    Save(SaveKeys::CurrentBgNum, mapLevel);
+    Saved::Set(SaveKeys::StageLevel, stageLevel);
+    Saved::Set(SaveKeys::CurrentBgNum, mapLevel);
     StartRoutine(NextStageSetCo());
 }
 
@@ -340,7 +328,7 @@ void EnemyManager::ShowMessage(const std::string& text) {
 }
 
 int32_t EnemyManager::GemsInMemory() const {
-    return ToInt32(Read(SaveKeys::Sapphire));
+    return Saved::Int(SaveKeys::Sapphire);
 }
 
 bool EnemyManager::PlayerDead() const {

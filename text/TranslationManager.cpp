@@ -220,6 +220,10 @@ std::string TranslationManager::TextOf(std::string_view key) {
     return TextIn(*text, CurrentLanguage());
 }
 
+std::string TranslationManager::SystemText(int index) {
+    return TextOf(texts::TableKey("systemText", index));
+}
+
 std::string TranslationManager::TextOf(std::string_view key, std::string_view value) {
     return ReplacePlaceholder(TextOf(key), value);
 }

@@ -95,6 +95,8 @@ public:
     static std::string TextOf(std::string_view key);
     /// The same with every "{###}" replaced by `value`.
     static std::string TextOf(std::string_view key, std::string_view value);
+    /// System text `index` ("systemText" row `index`: "Received {###} gems." is 14).
+    static std::string SystemText(int index);
     /// True when `key` names a text.
     static bool HasText(std::string_view key);
     /// `text` with every "{###}" replaced by `value`, wherever it stands.

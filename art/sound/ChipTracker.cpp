@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <numbers>
 #include <sstream>
 
 #include "art/sound/Synth.h"
@@ -135,7 +136,7 @@ void RenderLead(const SongDef& song, size_t stepSamples, Loop& loop) {
             if (i % 32 == 0) {  // the vibrato moves slowly: update the pitch every 32 samples
                 const double t = static_cast<double>(i) / kRate;
                 const double depth = song.leadVibrato * std::clamp((t - 0.15) / 0.1, 0.0, 1.0);
-                hz = baseHz * std::exp2(depth * std::sin(2 * kPi * 5.5 * t) / 12.0);
+                hz = baseHz * std::exp2(depth * std::sin(2 * std::numbers::pi * 5.5 * t) / 12.0);
             }
             lead[at] +=
                 level.Next() * (0.8f * pulse.Next(hz, song.leadDuty) + 0.2f * body.Next(hz));

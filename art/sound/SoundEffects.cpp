@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "art/sound/Synth.h"
 
@@ -181,7 +182,7 @@ std::vector<float> ItemTaken() {
         double midi = kNotes[k];
         double env = 0.9;
         if (k == 4) {
-            midi += 0.25 * std::sin(2 * kPi * 9 * local) * std::min(1.0, local / 0.05);
+            midi += 0.25 * std::sin(2 * std::numbers::pi * 9 * local) * std::min(1.0, local / 0.05);
             env = Decay(local, 0.09);
         }
         env *= std::min(1.0, local / 0.002);
@@ -201,8 +202,8 @@ std::vector<float> SuperJump() {
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         const double rise = std::min(t / kSweep, 1.0);
-        const double hz =
-            180.0 * std::pow(2.0, 3.2 * rise) * (1.0 + 0.03 * std::sin(2 * kPi * 18 * t));
+        const double hz = 180.0 * std::pow(2.0, 3.2 * rise) *
+                          (1.0 + 0.03 * std::sin(2 * std::numbers::pi * 18 * t));
         const double env = std::min(1.0, t / 0.01) * (t < kSweep ? 1.0 : Decay(t - kSweep, 0.05));
         double v = 0.6 * env * pulse.Next(hz, 0.25);
         filter.SetCutoff(400 + 6000 * rise);

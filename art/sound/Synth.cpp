@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace rb::synth {
 
@@ -69,14 +70,14 @@ float Triangle::Next(double hz, int steps) {
 }
 
 float Sine::Next(double hz) {
-    float v = static_cast<float>(std::sin(2.0 * kPi * phase_));
+    float v = static_cast<float>(std::sin(2.0 * std::numbers::pi * phase_));
     phase_ += hz / kRate;
     if (phase_ >= 1.0) phase_ -= 1.0;
     return v;
 }
 
 void LowPass::SetCutoff(double hz) {
-    a_ = static_cast<float>(1.0 - std::exp(-2.0 * kPi * hz / kRate));
+    a_ = static_cast<float>(1.0 - std::exp(-2.0 * std::numbers::pi * hz / kRate));
 }
 
 ExpDecay::ExpDecay(double tau) : factor_(std::exp(-1.0 / (tau * kRate))) {}

@@ -12,7 +12,6 @@
 namespace rb::synth {
 
 inline constexpr int kRate = eng::AudioClip::kFrequency;  ///< samples per second
-inline constexpr double kPi = 3.14159265358979323846;
 
 /// Frequency in Hz of a MIDI note number (69 = A4 = 440 Hz); fractions bend the pitch.
 double MidiToHz(double midi);

@@ -126,4 +126,15 @@ T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
 }
 
+// --- handles that may be empty ---
+/// Shows or hides the object `obj` holds; nothing when it holds none.
+inline void SetShown(const Ref<GameObject>& obj, bool shown) {
+    if (GameObject* o = obj.Get()) o->SetActive(shown);
+}
+/// The object `obj` holds is switched on itself (activeSelf); false when it holds none.
+inline bool IsShown(const Ref<GameObject>& obj) {
+    const GameObject* o = obj.Get();
+    return o && o->activeSelf();
+}
+
 }  // namespace eng

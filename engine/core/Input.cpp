@@ -22,6 +22,9 @@ bool Input::GetMouseButton(int button) {
 Vector2 Input::mousePosition() {
     return I().position_;
 }
+Vector2 Input::mouseScrollDelta() {
+    return I().scrollDelta_;
+}
 bool Input::GetKeyDown(Key k) {
     return I().keysDown_.count(k) != 0;
 }
@@ -36,6 +39,8 @@ void Input::BeginFrame() {
     down_ = up_ = false;
     fromKey_ = false;
     keysDown_.clear();
+    scrollDelta_ = queuedWheel_;
+    queuedWheel_ = {};
     frameEvents_.swap(queued_);
     queued_.clear();
     for (const PointerEvent& e : frameEvents_) {

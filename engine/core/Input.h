@@ -14,7 +14,8 @@ enum class Key : int { Space, Up, Down, Left, Right, Escape, Enter, F11, Other }
 struct PointerEvent {
     enum class Type : uint8_t { Down, Move, Up } type;
     Vector2 position;
-    bool fromKey = false;  ///< a key tap (Space/Up): counts as a press over no UI
+    bool fromKey = false;    ///< a key tap (Space/Up): counts as a press over no UI
+    bool fromTouch = false;  ///< a finger: it hovers over nothing once lifted
 };
 
 class Input {
@@ -24,6 +25,8 @@ public:
     static bool GetMouseButtonUp(int button);    ///< the pointer went up this frame
     static bool GetMouseButton(int button);      ///< the pointer is held
     static Vector2 mousePosition();
+    /// Wheel turned this frame, in notches: y > 0 away from the player (up), x > 0 to the right.
+    static Vector2 mouseScrollDelta();
     static bool GetKeyDown(Key k);
     static bool GetKey(Key k);
     /// True when this frame's press came from a key tap rather than the pointer.
@@ -32,17 +35,21 @@ public:
     // --- fed by the host ---
     void QueuePointer(PointerEvent e) { queued_.push_back(e); }
     void QueueKey(Key k, bool down) { queuedKeys_.push_back({k, down}); }
+    /// Wheel notches (see mouseScrollDelta); several in a frame add up.
+    void QueueWheel(Vector2 notches) { queuedWheel_ = queuedWheel_ + notches; }
     /// Turns the queued events into this frame's state (start of the frame).
     void BeginFrame();
     const std::vector<PointerEvent>& frameEvents() const { return frameEvents_; }
 
     bool down_ = false, up_ = false, held_ = false, fromKey_ = false;
     Vector2 position_;
+    Vector2 scrollDelta_;
     std::set<Key> keysDown_, keysHeld_;
 
 private:
     std::vector<PointerEvent> queued_, frameEvents_;
     std::vector<std::pair<Key, bool>> queuedKeys_;
+    Vector2 queuedWheel_;
 };
 
 }  // namespace eng

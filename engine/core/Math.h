@@ -1,8 +1,15 @@
 #pragma once
-// Small value types shared by every engine module: vectors, colours, rectangles.
+// Small value types shared by every engine module: vectors, colours, rectangles; and π.
 #include <cmath>
+#include <numbers>
 
 namespace eng {
+
+/// π in single precision, for the angles of the engine, the game and the art (code that works in
+/// double precision, the synthesizer, writes std::numbers::pi).
+inline constexpr float kPi = std::numbers::pi_v<float>;
+inline constexpr float kDegToRad = kPi / 180.0f;  ///< degrees to radians
+inline constexpr float kRadToDeg = 180.0f / kPi;  ///< radians to degrees
 
 struct Vector2 {
     float x = 0, y = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <numbers>
 
 #include "engine/core/GameObject.h"
 
@@ -11,7 +10,7 @@ namespace eng {
 namespace {
 Vector2 Rotate(Vector2 v, float degrees) {
     if (degrees == 0) return v;
-    float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    float r = degrees * kPi / 180.0f;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }

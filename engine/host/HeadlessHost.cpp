@@ -53,6 +53,18 @@ void HeadlessHost::Drag(Vector2 from, Vector2 to, int steps) {
     Step();
 }
 
+void HeadlessHost::Touch(Vector2 p) {
+    engine_.input().QueuePointer({PointerEvent::Type::Down, p, false, true});
+    Step();
+    engine_.input().QueuePointer({PointerEvent::Type::Up, p, false, true});
+    Step();
+}
+
+void HeadlessHost::Wheel(Vector2 p, Vector2 notches) {
+    engine_.input().QueuePointer({PointerEvent::Type::Move, p});
+    engine_.input().QueueWheel(notches);
+}
+
 void HeadlessHost::PressKey(Key key) {
     engine_.input().QueueKey(key, true);
     if (key == Key::Space || key == Key::Up)

@@ -27,10 +27,15 @@ public:
     void PointerDown(Vector2 screen);  ///< takes effect in the next frame
     void PointerMove(Vector2 screen);
     void PointerUp(Vector2 screen);
+    /// A finger's tap (down in one frame, up in the next): it hovers over nothing after.
+    void Touch(Vector2 screen);
     /// A press and release: down in one frame, up in the next (two frames run).
     void Tap(Vector2 screen);
     /// Press at `from`, move in `steps` frames to `to`, release there.
     void Drag(Vector2 from, Vector2 to, int steps = 10);
+    /// The pointer moves to `screen` and the wheel turns `notches` (y > 0: away from the player,
+    /// up), in the next frame.
+    void Wheel(Vector2 screen, Vector2 notches);
     /// A key press in one frame and its release in the next (two frames run). Space and Up also
     /// tap over no UI, as the window host maps them.
     void PressKey(Key key);

@@ -198,8 +198,8 @@ Vector2 WindowHost::WindowToReference(Vector2 window) const {
     return Letterbox::Fit(w, h).WindowToReference(window);
 }
 
-void WindowHost::PointerAt(PointerEvent::Type type, Vector2 window) {
-    engine_.input().QueuePointer({type, WindowToReference(window)});
+void WindowHost::PointerAt(PointerEvent::Type type, Vector2 window, bool touch) {
+    engine_.input().QueuePointer({type, WindowToReference(window), false, touch});
 }
 
 void WindowHost::HandleEvent(const SDL_Event& e) {
@@ -266,6 +266,17 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             if (e.motion.which == SDL_TOUCH_MOUSEID || owner_ == Owner::Finger) break;
             PointerAt(T::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+            Vector2 notches{e.wheel.preciseX, e.wheel.preciseY};
+#else
+            Vector2 notches{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)};
+#endif
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = notches * -1.0f;
+            engine_.input().QueueWheel(notches);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -278,10 +289,10 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
                 if (owner_ != Owner::None) break;
                 owner_ = Owner::Finger;
                 finger_ = e.tfinger.fingerId;
-                PointerAt(T::Down, at);
+                PointerAt(T::Down, at, true);
             } else if (owner_ == Owner::Finger && e.tfinger.fingerId == finger_) {
                 if (e.type == SDL_FINGERUP) owner_ = Owner::None;
-                PointerAt(e.type == SDL_FINGERUP ? T::Up : T::Move, at);
+                PointerAt(e.type == SDL_FINGERUP ? T::Up : T::Move, at, true);
             }
             break;
         }

@@ -67,7 +67,7 @@ public:
 
 private:
     void SetPaused(bool paused);
-    void PointerAt(PointerEvent::Type type, Vector2 window);
+    void PointerAt(PointerEvent::Type type, Vector2 window, bool touch = false);
     void WaitForFrameTarget(uint64_t frameStart);
 
     Engine& engine_;

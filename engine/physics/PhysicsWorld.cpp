@@ -7,7 +7,6 @@
 #include <cassert>
 #include <chrono>
 #include <cmath>
-#include <numbers>
 
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -16,8 +15,6 @@ namespace eng {
 
 namespace {
 
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr int kMaxSubSteps = 8;

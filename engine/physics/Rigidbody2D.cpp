@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <numbers>
 
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -12,8 +11,6 @@
 namespace eng {
 
 namespace {
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 // Mass of a kinematic body (a Box2D dynamic body, see the header): a dynamic body of ordinary
 // mass moves it by about a millionth of what it is moved itself, and its velocity is re-imposed
 // before every step anyway.

@@ -74,10 +74,10 @@ bool PlayerPrefs::writable() {
 }
 
 void PlayerPrefs::Open(const std::string& path) {
-    Open(SqlitePrefsDef{.path = path});
+    Open(SqlitePrefs::Def{.path = path});
 }
 
-void PlayerPrefs::Open(const SqlitePrefsDef& def) {
+void PlayerPrefs::Open(const SqlitePrefs::Def& def) {
     auto& s = State();
     // Close the old store first: it may be the same file.
     s.backend.reset();

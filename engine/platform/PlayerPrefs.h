@@ -62,7 +62,7 @@ public:
     /// PrefsInUseError when another process holds the store.
     static void Open(const std::string& path);
     /// Opens with every option of the SQLite store.
-    static void Open(const SqlitePrefsDef& def);
+    static void Open(const SqlitePrefs::Def& def);
     /// Installs any back-end (tests: a MemoryPrefs). Returns it for the caller's convenience.
     static PrefsBackend& UseBackend(std::unique_ptr<PrefsBackend> backend);
     /// Closes the store; the next use starts an in-memory one.

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-ScriptedAds::ScriptedAds(ScriptedAdsDef def) : def_(def) {}
+ScriptedAds::ScriptedAds(ScriptedAds::Def def) : def_(def) {}
 
 template <class T>
 T ScriptedAds::Next(std::deque<T>& queue) {

@@ -93,7 +93,4 @@ private:
     std::deque<Notification> pending_;
 };
 
-/// The former spelling of ScriptedAds::Def.
-using ScriptedAdsDef = ScriptedAds::Def;
-
 }  // namespace eng

@@ -98,7 +98,7 @@ void RequireRegularOrAbsent(const std::string& path) {
 }  // namespace
 
 struct SqlitePrefs::Impl {
-    SqlitePrefsDef def;
+    SqlitePrefs::Def def;
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
@@ -423,7 +423,7 @@ struct SqlitePrefs::Impl {
     }
 };
 
-SqlitePrefs::SqlitePrefs(const SqlitePrefsDef& def) : impl_(std::make_unique<Impl>()) {
+SqlitePrefs::SqlitePrefs(const SqlitePrefs::Def& def) : impl_(std::make_unique<Impl>()) {
     impl_->def = def;
     RequireRegularOrAbsent(def.path);
     RequireRegularOrAbsent(def.path + "-wal");

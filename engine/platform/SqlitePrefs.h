@@ -95,7 +95,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-/// The former spelling of SqlitePrefs::Def.
-using SqlitePrefsDef = SqlitePrefs::Def;
-
 }  // namespace eng

@@ -5,7 +5,7 @@
 
 namespace eng {
 
-Camera::Camera(const CameraDef& def)
+Camera::Camera(const Camera::Def& def)
     : orthographicSize(def.orthographicSize),
       backgroundColor(def.backgroundColor),
       depth(def.depth) {}

@@ -45,7 +45,4 @@ public:
     void OnDisable() override;
 };
 
-/// The former spelling of Camera::Def.
-using CameraDef = Camera::Def;
-
 }  // namespace eng

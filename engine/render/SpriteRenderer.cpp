@@ -10,7 +10,7 @@ namespace eng {
 
 SpriteRenderer::SpriteRenderer() : creationIndex_(RenderWorld::NextCreationIndex()) {}
 
-SpriteRenderer::SpriteRenderer(const SpriteRendererDef& def)
+SpriteRenderer::SpriteRenderer(const SpriteRenderer::Def& def)
     : sprite(def.sprite),
       color(def.color),
       sortingLayer(def.sortingLayer),

@@ -69,7 +69,4 @@ private:
     uint64_t creationIndex_ = 0;
 };
 
-/// The former spelling of SpriteRenderer::Def.
-using SpriteRendererDef = SpriteRenderer::Def;
-
 }  // namespace eng

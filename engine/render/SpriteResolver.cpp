@@ -9,7 +9,7 @@
 
 namespace eng {
 
-SpriteResolver::SpriteResolver(const SpriteResolverDef& def)
+SpriteResolver::SpriteResolver(const SpriteResolver::Def& def)
     : category_(def.category), label_(def.label) {}
 
 void SpriteResolver::SetCategoryAndLabel(const std::string& category, const std::string& label) {

@@ -47,7 +47,4 @@ private:
     std::string label_;
 };
 
-/// The former spelling of SpriteResolver::Def.
-using SpriteResolverDef = SpriteResolver::Def;
-
 }  // namespace eng

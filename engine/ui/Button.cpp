@@ -24,6 +24,10 @@ Color Button::CurrentTint() const {
     return colors.normal;
 }
 
+float Button::CurrentGlow() const {
+    return interactable && hovered_ && !pressed_ ? hoverGlow : 0.f;
+}
+
 void Button::Press() {
     if (interactable && isActiveAndEnabled()) onClick.Invoke();
 }

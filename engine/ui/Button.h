@@ -31,11 +31,16 @@ public:
     ActionList onClick;        ///< actions run in order on a click
     bool interactable = true;  ///< off: no clicks, drawn with the disabled tint
     ButtonColors colors;
+    /// Share of its own colour added to the target graphic while the pointer is over the button
+    /// (a mouse shows what can be pressed); 0 for none.
+    float hoverGlow = 0.3f;
     /// The graphic tinted by state; null: the UIImage on this object.
     void SetTargetGraphic(Graphic* g);
     Graphic* targetGraphic() const;
     /// The tint for the current state (pressed, highlighted, normal or disabled).
     Color CurrentTint() const;
+    /// The glow for the current state: hoverGlow while hovered, interactable and not held.
+    float CurrentGlow() const;
     /// Runs onClick as a click would (when active, enabled and interactable).
     void Press();
 

@@ -8,7 +8,7 @@ namespace eng {
 
 Canvas::Canvas() : creationIndex_(RenderWorld::NextCreationIndex()) {}
 
-Canvas::Canvas(const CanvasDef& def)
+Canvas::Canvas(const Canvas::Def& def)
     : renderMode(def.renderMode),
       sortingOrder(def.sortingOrder),
       sortingLayer(def.sortingLayer),

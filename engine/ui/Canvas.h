@@ -46,7 +46,4 @@ private:
     uint64_t creationIndex_;
 };
 
-/// The former spelling of Canvas::Def.
-using CanvasDef = Canvas::Def;
-
 }  // namespace eng

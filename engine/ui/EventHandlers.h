@@ -24,6 +24,7 @@ struct PointerEventData {
     bool eligibleForClick = false;          ///< release over pointerPress will click
     bool overUI = false;                    ///< pointerEnter is a UI element
     float clickTime = 0;                    ///< realtime of the press, seconds
+    Vector2 scrollDelta;                    ///< OnScroll: wheel notches, y > 0 away (up)
 };
 
 class IPointerEnterHandler {
@@ -70,6 +71,12 @@ class IDropHandler {
 public:
     virtual ~IDropHandler() = default;
     virtual void OnDrop(PointerEventData& e) = 0;  ///< a drag was released over it
+};
+
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& e) = 0;  ///< the wheel turned over the object
 };
 
 }  // namespace eng

@@ -140,9 +140,21 @@ void EventSystem::OnInput() {
                 break;
             case PointerEvent::Type::Up:
                 PointerUp(e.position);
+                if (e.fromTouch) UpdateHover(nullptr);  // a lifted finger is over nothing
                 break;
         }
     }
+    const Vector2 wheel = Input::mouseScrollDelta();
+    if (wheel.x != 0 || wheel.y != 0) Scroll(wheel);
+}
+
+void EventSystem::Scroll(Vector2 notches) {
+    GameObject* hit = TrackPointer(Input::mousePosition());
+    data_.scrollDelta = notches;
+    RefreshData();
+    ExecuteHierarchy<IScrollHandler>(hit, "OnScroll",
+                                     [&](IScrollHandler& h) { h.OnScroll(data_); });
+    data_.scrollDelta = {};
 }
 
 void EventSystem::OnSceneUnloaded() {

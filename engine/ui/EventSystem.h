@@ -15,6 +15,9 @@
 //   Up:    PointerUp to the pressed object; PointerClick when the release is over the object that
 //          took the press and no drag began; when dragging, Drop to the nearest drop handler under
 //          the pointer at release, then EndDrag to the dragged object.
+//          A finger lifted leaves the object it was over (exit), as it no longer hovers.
+//   Wheel: Scroll to the nearest scroll handler from the object under the pointer upward, once a
+//          frame with the frame's notches.
 // A drag cancels the click. A pressed or dragged object that dies or turns inactive is dropped
 // from the gesture without further events.
 #include "engine/core/EngineModule.h"
@@ -55,6 +58,7 @@ private:
     void PointerDown(Vector2 p);
     void PointerMove(Vector2 p);
     void PointerUp(Vector2 p);
+    void Scroll(Vector2 notches);
     void UpdateHover(GameObject* hit);
     void RefreshData();
 

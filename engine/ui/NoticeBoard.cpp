@@ -30,18 +30,18 @@ void NoticeBoard::Post(const std::string& text, float seconds) {
     if (!root) {
         root = CreateGameObject("NoticeBoard");
         DontDestroyOnLoad(root);
-        root->AddComponent<Canvas>(CanvasDef{.sortingOrder = kBoardOrder});
+        root->AddComponent<Canvas>(Canvas::Def{.sortingOrder = kBoardOrder});
         GameObject* back = CreateGameObject("back", &root->transform());
         back
-            ->AddComponent<RectTransform>(RectTransformDef{
+            ->AddComponent<RectTransform>(RectTransform::Def{
                 .size = kBoardSize, .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}})
             ->SetAnchoredPosition({0, -kBoardFromTop});
         auto* shade = back->AddComponent<UIImage>();
         shade->color = Color{0.08f, 0.06f, 0.10f, 0.85f};
         shade->raycastTarget = false;  // a notice never swallows a tap
         GameObject* line = CreateGameObject("text", &back->transform());
-        line->AddComponent<RectTransform>(RectTransformDef{.size = kBoardSize - Vector2{24, 8}});
-        line->AddComponent<Text>(TextDef{.text = "", .fontSize = 24, .color = Color::White()})
+        line->AddComponent<RectTransform>(RectTransform::Def{.size = kBoardSize - Vector2{24, 8}});
+        line->AddComponent<Text>(Text::Def{.text = "", .fontSize = 24, .color = Color::White()})
             ->raycastTarget = false;
         board_ = root->ref();
     }

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-RectTransform::RectTransform(const RectTransformDef& def)
+RectTransform::RectTransform(const RectTransform::Def& def)
     : sizeDelta(def.size), anchorMin(def.anchorMin), anchorMax(def.anchorMax), pivot(def.pivot) {}
 
 Vector2 RectTransform::anchoredPosition() const {

@@ -51,7 +51,4 @@ public:
     Rect CanvasRect() const;
 };
 
-/// The former spelling of RectTransform::Def.
-using RectTransformDef = RectTransform::Def;
-
 }  // namespace eng

@@ -6,7 +6,8 @@ Text::Text() {
     raycastTarget = false;
 }
 
-Text::Text(const TextDef& def) : text(def.text), fontSize(def.fontSize), alignment(def.alignment) {
+Text::Text(const Text::Def& def)
+    : text(def.text), fontSize(def.fontSize), alignment(def.alignment) {
     color = def.color;
     raycastTarget = false;
 }

@@ -50,7 +50,12 @@ public:
     Vector2 AlignmentFactors() const;
 };
 
-/// The former spelling of Text::Def.
-using TextDef = Text::Def;
+/// Sets the text of `label`; nothing when there is none.
+inline void SetText(Text* label, const std::string& text) {
+    if (label) label->text = text;
+}
+inline void SetText(const Ref<Text>& label, const std::string& text) {
+    SetText(label.Get(), text);
+}
 
 }  // namespace eng

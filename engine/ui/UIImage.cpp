@@ -4,7 +4,7 @@
 
 namespace eng {
 
-UIImage::UIImage(const UIImageDef& def) : sprite(def.sprite), type(def.type) {
+UIImage::UIImage(const UIImage::Def& def) : sprite(def.sprite), type(def.type) {
     color = def.color;
     raycastTarget = def.raycastTarget;
 }

@@ -41,7 +41,4 @@ public:
     Rect SpriteFraction() const;
 };
 
-/// The former spelling of UIImage::Def.
-using UIImageDef = UIImage::Def;
-
 }  // namespace eng

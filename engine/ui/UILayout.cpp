@@ -26,13 +26,13 @@ UISpace CanvasRootSpace(const Canvas& canvas) {
 
 UISpace ChildSpace(const UISpace& parent, const GameObject& child) {
     // Without a RectTransform: a zero-size point anchored at the parent's centre.
-    RectTransformDef d{.size = {0, 0}};
+    RectTransform::Def d{.size = {0, 0}};
     if (const RectTransform* r = child.GetComponent<RectTransform>())
         d = {.size = r->sizeDelta,
              .anchorMin = r->anchorMin,
              .anchorMax = r->anchorMax,
              .pivot = r->pivot};
-    const RectTransformDef* rt = &d;
+    const RectTransform::Def* rt = &d;
     const Rect& pr = parent.rect;
     const Vector2 regionMin{pr.x + rt->anchorMin.x * pr.w, pr.y + rt->anchorMin.y * pr.h};
     const Vector2 regionMax{pr.x + rt->anchorMax.x * pr.w, pr.y + rt->anchorMax.y * pr.h};

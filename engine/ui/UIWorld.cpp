@@ -7,6 +7,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -20,14 +21,35 @@ Color Multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-// Visits every active object of a canvas tree in draw order with its laid-out space.
+// Where the masks above an object let it show, output units.
+struct Clip {
+    bool on = false;
+    Rect rect;
+};
+
+using MaskList = std::vector<const RectMask*>;
+
+bool HasMask(const GameObject& obj, const MaskList& masks) {
+    for (const RectMask* m : masks)
+        if (&m->gameObject() == &obj) return true;
+    return false;
+}
+
+// Visits every active object of a canvas tree in draw order with its laid-out space and the clip
+// of the masks (of `masks`) on it and above it.
 template <class F>
-void Walk(const GameObject& obj, const UISpace& space, F&& visit) {
-    visit(obj, space);
+void Walk(const GameObject& obj, const UISpace& space, Clip clip, const MaskList& masks,
+          F&& visit) {
+    if (!masks.empty() && HasMask(obj, masks)) {
+        const Rect own = ToOutput(space, space.rect);
+        clip.rect = clip.on ? Intersect(clip.rect, own) : own;
+        clip.on = true;
+    }
+    visit(obj, space, clip);
     for (const Transform* child : obj.transform().children()) {
         const GameObject& c = child->gameObject();
         if (!c.activeSelf() || c.isPendingDestroy()) continue;
-        Walk(c, ChildSpace(space, c), visit);
+        Walk(c, ChildSpace(space, c), clip, masks, visit);
     }
 }
 
@@ -53,10 +75,11 @@ bool WorldCanvasBefore(const Canvas* a, const Canvas* b) {
 }
 
 // Topmost pointer target of one canvas under a point in its output units.
-GameObject* RaycastCanvas(const Canvas& canvas, Vector2 p) {
+GameObject* RaycastCanvas(const Canvas& canvas, Vector2 p, const MaskList& masks) {
     GameObject* hit = nullptr;
-    Walk(canvas.gameObject(), CanvasRootSpace(canvas),
-         [&](const GameObject& obj, const UISpace& space) {
+    Walk(canvas.gameObject(), CanvasRootSpace(canvas), {}, masks,
+         [&](const GameObject& obj, const UISpace& space, const Clip& clip) {
+             if (clip.on && !clip.rect.Contains(p)) return;
              bool target = false;
              for (auto& c : obj.components()) {
                  if (!c->enabled()) continue;
@@ -71,6 +94,16 @@ GameObject* RaycastCanvas(const Canvas& canvas, Vector2 p) {
 }
 
 }  // namespace
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+Rect UIDrawItem::VisibleRect() const {
+    return clipped ? Intersect(rect, clip) : rect;
+}
 
 UIWorld& UIWorld::Get() {
     Engine& e = Engine::Current();
@@ -121,7 +154,8 @@ void UIWorld::AppendDrawList(const Canvas& canvas, std::vector<UIDrawItem>& out)
     // Button tints first: a button may tint a graphic on another object.
     tints_.clear();
     ForEachButton(canvas.gameObject(), [&](const Button& b) {
-        if (const Graphic* g = b.targetGraphic()) tints_.push_back({g, b.CurrentTint()});
+        if (const Graphic* g = b.targetGraphic())
+            tints_.push_back({g, b.CurrentTint(), b.CurrentGlow()});
     });
     auto tinted = [&](const Graphic& g) {
         Color c = g.color;
@@ -129,9 +163,16 @@ void UIWorld::AppendDrawList(const Canvas& canvas, std::vector<UIDrawItem>& out)
             if (t.graphic == &g) c = Multiply(c, t.tint);
         return c;
     };
+    auto glowOf = [&](const Graphic& g) {
+        float glow = 0;
+        for (const Tint& t : tints_)
+            if (t.graphic == &g) glow = std::max(glow, t.glow);
+        return glow;
+    };
 
-    Walk(canvas.gameObject(), CanvasRootSpace(canvas),
-         [&](const GameObject& obj, const UISpace& space) {
+    Walk(canvas.gameObject(), CanvasRootSpace(canvas), {}, masks_,
+         [&](const GameObject& obj, const UISpace& space, const Clip& clip) {
+             if (clip.on && (clip.rect.w <= 0 || clip.rect.h <= 0)) return;  // masked out whole
              const Rect rect = ToOutput(space, space.rect);
              const float scale = std::abs(space.scale.y);
              for (auto& c : obj.components()) {
@@ -144,10 +185,13 @@ void UIWorld::AppendDrawList(const Canvas& canvas, std::vector<UIDrawItem>& out)
                      item.rect = img->DrawnRect(rect);
                      item.spriteFraction = img->SpriteFraction();
                      item.color = tinted(*img);
+                     item.glow = glowOf(*img);
                      item.scale = scale;
                      item.angle = obj.transform().rotation();
-                     if (item.color.a > 0 && item.rect.w > 0 && item.rect.h > 0)
-                         out.push_back(item);
+                     item.clipped = clip.on;
+                     item.clip = clip.rect;
+                     const Rect shown = item.VisibleRect();
+                     if (item.color.a > 0 && shown.w > 0 && shown.h > 0) out.push_back(item);
                  } else if (auto* txt = dynamic_cast<const Text*>(c.get())) {
                      UIDrawItem item;
                      item.kind = UIDrawItem::Kind::Text;
@@ -156,6 +200,8 @@ void UIWorld::AppendDrawList(const Canvas& canvas, std::vector<UIDrawItem>& out)
                      item.rect = rect;
                      item.color = tinted(*txt);
                      item.scale = scale;
+                     item.clipped = clip.on;
+                     item.clip = clip.rect;
                      if (item.color.a > 0 && !txt->text.empty()) out.push_back(item);
                  }
              }
@@ -176,13 +222,13 @@ void UIWorld::AppendScreenDrawList(std::vector<UIDrawItem>& out) const {
 UIHit UIWorld::Raycast(Vector2 screenPoint) const {
     const std::vector<Canvas*> screen = ScreenCanvases();
     for (auto it = screen.rbegin(); it != screen.rend(); ++it)
-        if (GameObject* hit = RaycastCanvas(**it, screenPoint)) return {hit, *it};
+        if (GameObject* hit = RaycastCanvas(**it, screenPoint, masks_)) return {hit, *it};
     const std::vector<Canvas*> world = WorldCanvases();
     if (!world.empty())
         if (const Camera* cam = Camera::main()) {
             const Vector2 wp = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}).xy();
             for (auto it = world.rbegin(); it != world.rend(); ++it)
-                if (GameObject* hit = RaycastCanvas(**it, wp)) return {hit, *it};
+                if (GameObject* hit = RaycastCanvas(**it, wp, masks_)) return {hit, *it};
         }
     return {};
 }
@@ -193,5 +239,13 @@ void UIWorld::Add(Canvas* c) {
 
 void UIWorld::Remove(Canvas* c) {
     std::erase(canvases_, c);
+}
+
+void UIWorld::AddMask(const RectMask* m) {
+    if (std::find(masks_.begin(), masks_.end(), m) == masks_.end()) masks_.push_back(m);
+}
+
+void UIWorld::RemoveMask(const RectMask* m) {
+    std::erase(masks_, m);
 }
 }  // namespace eng

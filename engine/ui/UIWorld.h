@@ -12,6 +12,7 @@ namespace eng {
 class Canvas;
 class GameObject;
 class Graphic;
+class RectMask;
 class Text;
 class UIImage;
 
@@ -27,8 +28,17 @@ struct UIDrawItem {
     Rect spriteFraction{0, 0, 1, 1};  ///< Kind::Image: the part of the sprite shown (0..1)
     Color color;                      ///< final colour (a button's tint applied)
     float scale = 1;                  ///< canvas units -> output units (font size x scale)
+    float glow = 0;                   ///< Kind::Image: share of its colour added (hovered button)
+    bool clipped = false;             ///< under a RectMask: drawn only inside `clip`
+    Rect clip;                        ///< the masks' common rectangle, same units as `rect`
     float angle = 0;  ///< Kind::Image with a sprite: degrees counter-clockwise about its centre
+
+    /// The part of `rect` that shows (all of it when not clipped; may be empty).
+    Rect VisibleRect() const;
 };
+
+/// The common part of two rectangles (zero size when they do not meet).
+Rect Intersect(const Rect& a, const Rect& b);
 
 /// The result of a UI ray cast.
 struct UIHit {
@@ -62,19 +72,23 @@ public:
     // --- ray cast ---
     /// The topmost UI pointer target under a reference-screen point: screen-space canvases from
     /// the top one down, then world-space canvases (through the main camera). Targets are images
-    /// and texts with raycastTarget set and Buttons.
+    /// and texts with raycastTarget set and Buttons; under a RectMask only inside its rectangle.
     UIHit Raycast(Vector2 screenPoint) const;
 
-    // --- registration (Canvas's OnEnable/OnDisable) ---
+    // --- registration (Canvas's and RectMask's OnEnable/OnDisable) ---
     void Add(Canvas* c);
     void Remove(Canvas* c);
+    void AddMask(const RectMask* m);
+    void RemoveMask(const RectMask* m);
 
 private:
     struct Tint {
         const Graphic* graphic;
         Color tint;
+        float glow;
     };
     std::vector<Canvas*> canvases_;
+    std::vector<const RectMask*> masks_;  // enabled masks, on active objects
     // Buffers of the draw lists, kept from frame to frame.
     mutable std::vector<Canvas*> screenScratch_;
     mutable std::vector<Tint> tints_;

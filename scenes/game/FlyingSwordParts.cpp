@@ -5,11 +5,11 @@
 #include "art/ArtBook.h"
 #include "collection/Weapons.h"
 #include "core/ObjectPooler.h"
+#include "core/PhysicsLayers.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/PlayerController.h"
-#include "scenes/SceneLayers.h"
 #include "scenes/SortingLayers.h"
 #include "scenes/game/SwordTargetLead.h"
 #include "stage/Bullet.h"
@@ -43,7 +43,7 @@ SpriteRenderer* Picture(GameObject* root, const char* name, SpritePtr sprite, fl
 GameObject* MakeFlyingSword(Transform* parent, const FlyingSwordValues& values) {
     const art::ArtBook& book = art::ArtBook::Get();
     GameObject* root = CreateGameObject("flyingSword", parent);
-    root->layer = Layers::kFlyingSword;
+    root->layer = PhysicsLayers::kFlyingSword;
     root->AddComponent<Rigidbody2D>(Rigidbody2D::Def{.type = RigidbodyType2D::Kinematic});
     root->AddComponent<BoxCollider2D>(
         BoxCollider2D::Def{.size = values.hitSize, .isTrigger = true});

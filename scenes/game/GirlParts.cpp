@@ -4,13 +4,14 @@
 #include <string>
 
 #include "art/ArtBook.h"
+#include "core/PhysicsLayers.h"
+#include "core/Tags.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteResolver.h"
 #include "run/ItemHitBox.h"
 #include "run/PlayerAniRecv.h"
 #include "run/PlayerController.h"
-#include "scenes/SceneLayers.h"
 #include "scenes/SortingLayers.h"
 #include "scenes/game/MonsterTemplates.h"
 
@@ -31,7 +32,7 @@ void ArmGirl(GameObject& girl, PlayerController& player, const art::GirlRigObjec
              const GirlCombatValues& values) {
     // The sword: a trigger in front of her that only monsters meet.
     GameObject* box = CreateGameObject("hitBox", &girl.transform());
-    box->layer = Layers::kHitBox;
+    box->layer = PhysicsLayers::kHitBox;
     box->AddComponent<BoxCollider2D>(BoxCollider2D::Def{
         .size = values.hitBoxSize, .offset = values.hitBoxOffset, .isTrigger = true});
     auto* hit = box->AddComponent<HitBox>();
@@ -41,8 +42,8 @@ void ArmGirl(GameObject& girl, PlayerController& player, const art::GirlRigObjec
 
     // The item box: items, bombs and coins.
     GameObject* items = CreateGameObject("itemHitbox", &girl.transform());
-    items->tag = ItemHitBox::kTag;
-    items->layer = Layers::kItemBox;
+    items->tag = Tags::ItemHitbox;
+    items->layer = PhysicsLayers::kItemBox;
     items->AddComponent<BoxCollider2D>(BoxCollider2D::Def{
         .size = values.itemBoxSize, .offset = values.itemBoxOffset, .isTrigger = true});
     items->AddComponent<ItemHitBox>()->player = player.ref<PlayerController>();

@@ -39,7 +39,7 @@ AnimationClipPtr CoverClip(float seconds) {
 }
 
 GameObject* Badge(GameObject* parent, const char* name, const char* sprite, Vector2 at) {
-    GameObject* g = SceneParts::MakeGroup(parent, name, {1, 1}, at);
+    GameObject* g = ui::MakeGroup(parent, {.name = name, .anchor = {1, 1}, .position = at});
     ui::MakeIcon(g, "icon", sprite, {0, 0});
     g->SetActive(false);
     return g;
@@ -54,7 +54,8 @@ ItemControls BuildItemControls(InputMgr& input, PlayerController& player,
     const Ref<InputMgr> in = input.ref<InputMgr>();
 
     // The thunder button: the bolt, its cover while it cools down, the seconds left.
-    GameObject* thunder = SceneParts::MakeGroup(c.canvas, "skillIcon", {1, 0}, kThunder);
+    GameObject* thunder =
+        ui::MakeGroup(c.canvas, {.name = "skillIcon", .anchor = {1, 0}, .position = kThunder});
     ui::MakeButton(thunder, {.name = "thunderButton",
                              .sprite = "thunder",
                              .rect = {.size = {120, 120}},
@@ -75,7 +76,8 @@ ItemControls BuildItemControls(InputMgr& input, PlayerController& player,
         Badge(c.canvas, "starTimer", "hud_star", {kTimers.x - kTimerGap, kTimers.y})->ref();
 
     // Pausing: the button, then the panel over a dim overlay that swallows every touch.
-    GameObject* pause = SceneParts::MakeGroup(c.canvas, "pause", {1, 1}, kPause);
+    GameObject* pause =
+        ui::MakeGroup(c.canvas, {.name = "pause", .anchor = {1, 1}, .position = kPause});
     c.pauseButton = ui::MakeButton(pause, {.name = "pauseButton",
                                            .sprite = "pause",
                                            .rect = {.size = {88, 88}},

@@ -6,6 +6,8 @@
 #include "art/ArtBook.h"
 #include "art/MonsterArt.h"
 #include "core/DestroySelf.h"
+#include "core/PhysicsLayers.h"
+#include "core/Tags.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
@@ -15,7 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "run/SpikeControll.h"
-#include "scenes/SceneLayers.h"
 #include "scenes/SortingLayers.h"
 #include "stage/EnemyController.h"
 
@@ -63,13 +64,13 @@ SpritePtr LeftPivot(const SpritePtr& sprite) {
 const char* TagOf(MonsterRole role) {
     switch (role) {
         case MonsterRole::Item:
-            return EnemyController::kItemTag;
+            return Tags::Item;
         case MonsterRole::FlyingBomb:
         case MonsterRole::WalkingBomb:
         case MonsterRole::Spike:
-            return EnemyController::kBombTag;
+            return Tags::EnemyBoom;
         default:
-            return EnemyController::kEnemyTag;
+            return Tags::Enemy;
     }
 }
 
@@ -83,7 +84,7 @@ GameObject* MakeMonster(Transform* parent, const MonsterDef& def) {
     const Vector2 body = BodyOf(def.look.art) * def.look.scale;
     GameObject* root = CreateGameObject(def.look.art.empty() ? "monster" : def.look.art, parent);
     root->tag = TagOf(def.role);
-    root->layer = bomb ? Layers::kBomb : Layers::kMonster;
+    root->layer = bomb ? PhysicsLayers::kBomb : PhysicsLayers::kMonster;
     root->AddComponent<Rigidbody2D>(
         Rigidbody2D::Def{.gravityScale = flyer ? 0.0f : 4.0f, .constraints = kFreezeRotation});
     root->AddComponent<BoxCollider2D>(
@@ -146,8 +147,8 @@ GameObject* MakeMonster(Transform* parent, const MonsterDef& def) {
 
 GameObject* MakeJumpPad(Transform* parent) {
     GameObject* pad = CreateGameObject("jumpPad", parent);
-    pad->tag = EnemyController::kJumpPadTag;
-    pad->layer = Layers::kJumpPad;
+    pad->tag = Tags::JumpGround;
+    pad->layer = PhysicsLayers::kJumpPad;
     pad->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = {6, 1.2f}, .isTrigger = true});
     GameObject* art = CreateGameObject("art", &pad->transform());
     auto* r = art->AddComponent<SpriteRenderer>();
@@ -231,9 +232,9 @@ GameObject* MakeEffect(Transform* parent, const EffectDef& def) {
 // language (a wrapped one would run into its neighbours), yet clear of the pause button.
 GameObject* MakeInfoLine(Transform* parent) {
     GameObject* line = CreateGameObject("infoLine", parent);
-    line->AddComponent<RectTransform>(RectTransformDef{.size = {1120, 44}});
+    line->AddComponent<RectTransform>(RectTransform::Def{.size = {1120, 44}});
     line->AddComponent<DestroySelf>();
-    auto* t = line->AddComponent<Text>(TextDef{.fontSize = 27});
+    auto* t = line->AddComponent<Text>(Text::Def{.fontSize = 27});
     t->outlineColor = Color::Rgb(42, 29, 51);
     t->outlineWidth = 3;
     t->raycastTarget = false;

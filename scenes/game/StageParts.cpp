@@ -9,7 +9,7 @@
 #include "art/MonsterArt.h"
 #include "core/EffectObjPool.h"
 #include "core/ObjectPooler.h"
-#include "scenes/EconomyParts.h"
+#include "scenes/game/EconomyParts.h"
 #include "stage/BGMonList.h"
 #include "stage/BulletManager.h"
 

@@ -6,6 +6,7 @@
 #include "engine/render/Animator.h"
 #include "lobby/UIManager.h"
 #include "scenes/lobby/LobbyScreens.h"
+#include "scenes/ui/HoverHint.h"
 
 namespace rb::lobby {
 
@@ -19,20 +20,28 @@ struct MenuEntry {
     const char* icon;
     void (UIManager::*open)();
     bool badge;
+    const char* hint;  // text key naming the screen, shown on hover
 };
 // In menu order: home, swords, artifacts, quests, shop, battle.
 constexpr MenuEntry kMenu[] = {
-    {"lobbyMenuButton", "button_round_green", "heart", &UIManager::LobbyScreenOn, false},
-    {"mergeMenuButton", "button_round_blue", "summon", &UIManager::WeaponMergeScreenOn, true},
-    {"skillMenuButton", "button_round_purple", "star", &UIManager::SkillScreenOn, true},
-    {"questMenuButton", "button_round_orange", "check", &UIManager::QuestScreenOn, true},
-    {"cashMenuButton", "button_round_blue", "gem", &UIManager::CashScreenOn, true},
-    {"startMenuButton", "button_round_red", "arrow_right", &UIManager::StageScreenOn, false},
+    {"lobbyMenuButton", "button_round_green", "heart", &UIManager::LobbyScreenOn, false,
+     "menuHintHome"},
+    {"mergeMenuButton", "button_round_blue", "summon", &UIManager::WeaponMergeScreenOn, true,
+     "menuHintSwords"},
+    {"skillMenuButton", "button_round_purple", "star", &UIManager::SkillScreenOn, true,
+     "menuHintArtifacts"},
+    {"questMenuButton", "button_round_orange", "check", &UIManager::QuestScreenOn, true,
+     "menuHintQuests"},
+    {"cashMenuButton", "button_round_blue", "gem", &UIManager::CashScreenOn, true, "menuHintShop"},
+    {"startMenuButton", "button_round_red", "arrow_right", &UIManager::StageScreenOn, false,
+     "menuHintStages"},
 };
 constexpr float kMenuY = -300;
 constexpr float kPitch = 150;
 constexpr Vector2 kButton{112, 112};
 constexpr Vector2 kBadge{42, 42};
+constexpr Vector2 kHint{236, 52};  // the plate naming a button's screen, over the button
+constexpr float kHintY = 100;
 
 // A short pulse of the button's icon (the button's own scale belongs to the menu).
 AnimationClipPtr PulseClip() {
@@ -68,6 +77,23 @@ BottomMenu BuildBottomMenu(GameObject* canvas, UIManager& m) {
                                                      .position = {x, 0},
                                                      .icon = e.icon,
                                                      .onClick = Call(m, e.open)});
+        // The screen's name over the button while the mouse rests on it.
+        GameObject* hint = ui::MakePanel(btn.obj, {.name = "hint",
+                                                   .sprite = "panel_dark_small",
+                                                   .rect = {.size = kHint},
+                                                   .position = {0, kHintY},
+                                                   .blocksTouches = false,
+                                                   .active = false});
+        GameObject* backing = ui::MakePanel(hint, {.name = "backing",
+                                                   .sprite = "",
+                                                   .rect = {.size = kHint - Vector2{24, 14}},
+                                                   .color = Color::Rgb(28, 38, 70),
+                                                   .blocksTouches = false});
+        ui::MakeLabel(backing, {.name = "label",
+                                .rect = {.size = kHint - Vector2{2 * ui::kTextMargin, 20}},
+                                .label = e.hint,
+                                .fontSize = 24});
+        btn.obj->AddComponent<ui::HoverHint>()->hint = hint->ref();
         if (e.badge) {
             btn.obj->AddComponent<Animator>()->AddClip(pulse);
             GameObject* badge = ui::MakeIcon(btn.obj, "new", "badge_new", kBadge, 0.7f);

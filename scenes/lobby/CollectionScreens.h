@@ -23,23 +23,23 @@ class WeaponShopScroll;
 std::function<void()> CallManager(WeaponShopManager& m, void (WeaponShopManager::*op)());
 
 // --- the inventory: slots, trash, merge button (InventoryScreen.cpp) ---
-struct InventoryScreenDef {
-    int slots = 18;
-    int columns = 6;
-    int lockedFrom = 12;                 ///< first slot locked until ads are removed
-    eng::Vector2 origin{-250, 196};      ///< centre of slot 0, pixels from the parent's centre
-    eng::Vector2 pitch{124, -124};       ///< to the next cell (x) and the next row (y), pixels
-    float cell = 114;                    ///< cell size, pixels
-    float sword = 88;                    ///< sword picture size, pixels
-    eng::Vector2 trash{520, -52};        ///< centre of the trash target
-    eng::Vector2 mergeButton{520, 196};  ///< centre of the merge button
-    /// The hidden reset control: an invisible square in an empty corner of the screen, where
-    /// no play needs a touch (21 presses erase the save).
-    eng::Vector2 resetControl{-600, 250};
-    float resetControlSize = 60;
-};
-
 struct InventoryScreen {
+    struct Def {
+        int slots = 18;
+        int columns = 6;
+        int lockedFrom = 12;                 ///< first slot locked until ads are removed
+        eng::Vector2 origin{-250, 196};      ///< centre of slot 0, pixels from the parent's centre
+        eng::Vector2 pitch{124, -124};       ///< to the next cell (x) and the next row (y), pixels
+        float cell = 114;                    ///< cell size, pixels
+        float sword = 88;                    ///< sword picture size, pixels
+        eng::Vector2 trash{520, -52};        ///< centre of the trash target
+        eng::Vector2 mergeButton{520, 196};  ///< centre of the merge button
+        /// The hidden reset control: an invisible square in an empty corner of the screen, where
+        /// no play needs a touch (21 presses erase the save).
+        eng::Vector2 resetControl{-600, 250};
+        float resetControlSize = 60;
+    };
+
     eng::GameObject* grid = nullptr;
     std::vector<eng::GameObject*> cells;  ///< in slot order
     std::vector<DragAndDrop*> slots;      ///< in slot order
@@ -52,22 +52,23 @@ struct InventoryScreen {
 
 /// Builds the inventory under `parent` and hands it to `manager`.
 InventoryScreen BuildInventoryScreen(eng::GameObject* parent, WeaponShopManager& manager,
-                                     const InventoryScreenDef& def = {});
+                                     const InventoryScreen::Def& def = {});
 
 // --- the summon bar: points, countdown, bonus summons (SummonBar.cpp) ---
-struct SummonBarDef {
-    eng::Vector2 button{-100, -172};  ///< centre of the summon button
-    eng::Vector2 bar{215, -160};      ///< centre of the countdown bar
-    eng::Vector2 bonus{520, 72};      ///< centre of the bonus summon button
-};
 struct SummonBar {
+    struct Def {
+        eng::Vector2 button{-100, -172};  ///< centre of the summon button
+        eng::Vector2 bar{215, -160};      ///< centre of the countdown bar
+        eng::Vector2 bonus{520, 72};      ///< centre of the bonus summon button
+    };
+
     eng::GameObject* summonButton = nullptr;  ///< the summon button (the tutorial's target)
     eng::GameObject* highlight = nullptr;     ///< summonButtonOn
     eng::GameObject* bonusButton = nullptr;   ///< BonusSummonPointButton
 };
 /// Builds the bar under `parent` (the group shown while the collection is open).
 SummonBar BuildSummonBar(eng::GameObject* parent, WeaponShopManager& manager,
-                         const SummonBarDef& def = {});
+                         const SummonBar::Def& def = {});
 
 // --- the sword menu (SwordMenu.cpp) ---
 struct SwordMenu {

@@ -25,6 +25,7 @@ void Link(WeaponShopManager::Links& l) {
         auto* t = TranslationManager::instance;
         return t ? TableEntry(t->systemText.data(), t->systemText.size(), i) : std::string();
     };
+    l.caption = [](const std::string& key) { return TranslationManager::TextOf(key); };
     l.swordName = [](int i) {
         auto* t = TranslationManager::instance;
         return t ? TableEntry(t->weaponTitle.data(), t->weaponTitle.size(), i) : std::string();
@@ -84,6 +85,18 @@ void WireCollection(CollectionParts& p, UIManager& ui, const lobby::HomeScreen& 
             if (WeaponShopManager* w = self.Get()) w->DeleteItemComplete();
         });
     }
+    // Locked, the merge button says so instead of doing nothing.
+    if (p.inventory.mergeButton)
+        if (auto* button = p.inventory.mergeButton->GetComponent<Button>()) {
+            Ref<WeaponShopManager> self = m.ref<WeaponShopManager>();
+            Ref<UIManager> screens = ui.ref<UIManager>();
+            button->onClick.AddListener([self, screens] {
+                WeaponShopManager* w = self.Get();
+                UIManager* s = screens.Get();
+                if (w && s && w->autoMergeOn <= 0)
+                    s->InfoScreenTextSet(TranslationManager::TextOf("mergeLocked"));
+            });
+        }
     if (home.girl)
         for (SpriteResolver* r : home.girl->GetComponentsInChildren<SpriteResolver>(true))
             if (r->GetCategory() == m.def.handCategory) m.sprReSword = r;

@@ -17,7 +17,8 @@ namespace {
 constexpr float kGirlScale = 1.5f;
 constexpr Vector2 kTouchBox{2.6f, 5.8f};  // her figure, world units before scale
 constexpr Vector2 kStartButton{300, 104};
-constexpr Vector2 kStartPosition{420, -200};
+// Clear of the bottom menu's buttons, the enlarged one included.
+constexpr Vector2 kStartPosition{420, -166};
 }  // namespace
 
 HomeScreen BuildHomeScreen(GameObject* canvas, UIManager& m) {

@@ -16,6 +16,10 @@ using namespace eng;
 
 namespace {
 constexpr Vector2 kInfoBox{760, 96};
+// The frame's body lets the screen show through; the backing inside its inner line does not, so a
+// message reads the same over a title, a balloon or the sword icons.
+constexpr Vector2 kInfoBacking{kInfoBox.x - 48, kInfoBox.y - 18};
+constexpr Color kInfoBackingColor = Color::Rgb(28, 38, 70);
 constexpr float kInfoY = 200;
 constexpr float kDialogueY = 120;
 constexpr int kDialogueLines = 4;
@@ -43,9 +47,14 @@ InfoBox BuildInfoBox(GameObject* canvas) {
                                    .position = {0, kInfoY},
                                    .blocksTouches = false,
                                    .active = false});
-    b.text = ui::MakeLabel(
-        b.box,
-        {.name = "infoText", .rect = {.size = {kInfoBox.x - 40, kInfoBox.y}}, .fontSize = 30});
+    ui::MakePanel(b.box, {.name = "backing",
+                          .sprite = "",
+                          .rect = {.size = kInfoBacking},
+                          .color = kInfoBackingColor,
+                          .blocksTouches = false});
+    b.text = ui::MakeLabel(b.box, {.name = "infoText",
+                                   .rect = {.size = {kInfoBacking.x - 32, kInfoBacking.y - 16}},
+                                   .fontSize = 30});
 
     // Lines are laid out under the box by their place in it: the newest last, at the bottom.
     b.dialogue = ui::MakeGroup(canvas, "dialogueInfoScreen", {0, kDialogueY}, false);

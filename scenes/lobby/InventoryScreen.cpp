@@ -5,10 +5,8 @@
 #include "collection/DragAndDrop.h"
 #include "collection/WeaponShopManager.h"
 #include "engine/render/Animator.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "scenes/SceneParts.h"
 #include "scenes/lobby/CollectionScreens.h"
 #include "scenes/ui/Widgets.h"
 
@@ -49,37 +47,52 @@ UIImage* Image(GameObject* obj) {
     return obj->GetComponent<UIImage>();
 }
 
-GameObject* MakeCell(GameObject* grid, int i, const InventoryScreenDef& def,
+GameObject* MakeCell(GameObject* grid, int i, const InventoryScreen::Def& def,
                      const AnimationClipPtr& pop, WeaponShopManager& manager,
                      DragAndDrop*& slotOut) {
     const std::string name = "slot" + std::to_string(i);
     const Vector2 at{def.origin.x + def.pitch.x * static_cast<float>(i % def.columns),
                      def.origin.y + def.pitch.y * static_cast<float>(i / def.columns)};
-    GameObject* cell = SceneParts::MakeImage(grid, name.c_str(), SceneParts::UiSprite("slot_plate"),
-                                             {.size = {def.cell, def.cell}}, at);
-    Image(cell)->raycastTarget = false;
-    Image(cell)->color = manager.def.plateRest;
+    GameObject* cell = ui::MakeImage(grid, {.name = name.c_str(),
+                                            .sprite = "slot_plate",
+                                            .rect = {.size = {def.cell, def.cell}},
+                                            .position = at,
+                                            .color = manager.def.plateRest});
 
-    GameObject* piece = SceneParts::MakeImage(cell, "piece", nullptr,
-                                              {.size = {def.cell, def.cell}}, manager.def.vec);
-    Image(piece)->color = Color::Clear();  // the hit area only
+    // The equipped sword's mark, behind it: a gold frame and a check in the corner.
+    GameObject* mark =
+        ui::MakeImage(cell, {.name = "equippedMark",
+                             .sprite = "slot_equipped",
+                             .rect = {.size = {def.cell * 1.15f, def.cell * 1.15f}}});
+    ui::MakeImage(mark, {.name = "check",
+                         .sprite = "check",
+                         .rect = {.size = {38, 38}},
+                         .position = {def.cell * 0.36f, -def.cell * 0.36f}});
+    mark->SetActive(false);
+
+    // The hit area only.
+    GameObject* piece = ui::MakeImage(cell, {.name = "piece",
+                                             .rect = {.size = {def.cell, def.cell}},
+                                             .position = manager.def.vec,
+                                             .color = Color::Clear(),
+                                             .blocksTouches = true});
     GameObject* shadow =
-        SceneParts::MakeImage(piece, "shadow", art::ArtBook::Get().Sprite("fx", "shadow"),
-                              {.size = {def.sword * 0.8f, def.sword * 0.25f}}, kShadowAt);
-    Image(shadow)->raycastTarget = false;
-    Image(shadow)->color = {1, 1, 1, 0.5f};
-    GameObject* sword =
-        SceneParts::MakeImage(piece, "sword", nullptr, {.size = {def.sword, def.sword}}, {0, 0});
-    Image(sword)->raycastTarget = false;
-    Image(sword)->preserveAspect = true;
+        ui::MakeImage(piece, {.name = "shadow",
+                              .art = art::ArtBook::Get().Sprite("fx", "shadow"),
+                              .rect = {.size = {def.sword * 0.8f, def.sword * 0.25f}},
+                              .position = kShadowAt,
+                              .color = {1, 1, 1, 0.5f}});
+    GameObject* sword = ui::MakeImage(
+        piece, {.name = "sword", .rect = {.size = {def.sword, def.sword}}, .preserveAspect = true});
     // The badge is two levels above its text, as the slot expects.
-    GameObject* badge = SceneParts::MakeImage(piece, "badge", SceneParts::UiSprite("badge_grade"),
-                                              {.size = {kBadge, kBadge}}, kBadgeAt);
-    Image(badge)->raycastTarget = false;
-    GameObject* inner = SceneParts::MakeGroup(badge, "inner", {0.5f, 0.5f}, {0, 0});
-    GameObject* number = SceneParts::MakeText(inner, "grade", TextDef{.fontSize = 24},
-                                              {.size = {kBadge, kBadge}}, {0, 2});
-    SceneParts::Outline(*number);
+    GameObject* badge = ui::MakeImage(piece, {.name = "badge",
+                                              .sprite = "badge_grade",
+                                              .rect = {.size = {kBadge, kBadge}},
+                                              .position = kBadgeAt});
+    GameObject* inner = ui::MakeGroup(badge, "inner");
+    Text* number = ui::MakeLabel(
+        inner,
+        {.name = "grade", .rect = {.size = {kBadge, kBadge}}, .position = {0, 2}, .fontSize = 24});
 
     auto* animator = piece->AddComponent<Animator>();
     animator->AddClip(pop);
@@ -87,9 +100,10 @@ GameObject* MakeCell(GameObject* grid, int i, const InventoryScreenDef& def,
     slot->equipNum = i;
     slot->spr = Image(sword);
     slot->shadow = shadow;
-    slot->numText = number->GetComponent<Text>();
+    slot->numText = number;
     slot->ani = animator;
     slot->boxCollider2D = Image(piece);
+    slot->equippedMark = mark;
     slot->addSlot = i >= def.lockedFrom;
     slotOut = slot;
     return cell;
@@ -97,9 +111,9 @@ GameObject* MakeCell(GameObject* grid, int i, const InventoryScreenDef& def,
 }  // namespace
 
 InventoryScreen BuildInventoryScreen(GameObject* parent, WeaponShopManager& manager,
-                                     const InventoryScreenDef& def) {
+                                     const InventoryScreen::Def& def) {
     InventoryScreen out;
-    out.grid = SceneParts::MakeGroup(parent, "inventory", {0.5f, 0.5f}, {0, 0});
+    out.grid = ui::MakeGroup(parent, "inventory");
     const AnimationClipPtr pop = MergePop();
     for (int i = 0; i < def.slots; ++i) {
         DragAndDrop* slot = nullptr;
@@ -109,11 +123,9 @@ InventoryScreen BuildInventoryScreen(GameObject* parent, WeaponShopManager& mana
         manager.itemSlots.push_back(slot);
         manager.itemUnderSpr.push_back(Image(cell));
         if (slot->addSlot) {
-            GameObject* cover =
-                SceneParts::MakeImage(cell, "lock", SceneParts::UiSprite("slot_locked"),
-                                      {.size = {def.cell, def.cell}}, {0, 0});
-            Image(cover)->raycastTarget = false;
-            manager.addSlots.push_back(cover);
+            manager.addSlots.push_back(ui::MakeImage(
+                cell,
+                {.name = "lock", .sprite = "slot_locked", .rect = {.size = {def.cell, def.cell}}}));
         }
     }
 
@@ -141,9 +153,9 @@ InventoryScreen BuildInventoryScreen(GameObject* parent, WeaponShopManager& mana
     manager.autoMergLock = out.mergeLock;
 
     out.mergeEffect =
-        SceneParts::MakeImage(out.grid, "mergeEff", art::ArtBook::Get().Sprite("fx", "spark"),
-                              {.size = {def.cell * 1.2f, def.cell * 1.2f}}, {0, 0});
-    Image(out.mergeEffect)->raycastTarget = false;
+        ui::MakeImage(out.grid, {.name = "mergeEff",
+                                 .art = art::ArtBook::Get().Sprite("fx", "spark"),
+                                 .rect = {.size = {def.cell * 1.2f, def.cell * 1.2f}}});
     out.mergeEffect->AddComponent<Animator>()->AddClip(MergeBurst());
     out.mergeEffect->SetActive(false);
     manager.mergeEff = out.mergeEffect;

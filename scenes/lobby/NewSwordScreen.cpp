@@ -13,6 +13,7 @@ using namespace eng;
 namespace {
 constexpr Vector2 kBox{560, 420};
 constexpr Vector2 kIconAt{0, 90};
+constexpr Vector2 kRewardText{kBox.x - 2 * (34 + ui::kTextMargin), 68};
 constexpr Vector2 kStars[] = {{-200, 150}, {200, 150}, {-230, -40}, {230, -40}};
 }  // namespace
 
@@ -41,9 +42,10 @@ GameObject* BuildNewSwordScreen(GameObject* parent, WeaponShopManager& m) {
     ui::MakeIcon(box, "atkIcon", "thunder", {-90, -80}, 0.35f);
     m.newWeaponAtkText = ui::MakeLabel(
         box, {.name = "newWeaponAtkText", .rect = {.size = {200, 50}}, .position = {20, -80}});
+    // Two lines at most, inside the frame's border with a margin.
     m.newWeaponRewardText = ui::MakeLabel(box, {.name = "newWeaponRewardText",
-                                                .rect = {.size = {500, 50}},
-                                                .position = {0, -150},
+                                                .rect = {.size = kRewardText},
+                                                .position = {0, -146},
                                                 .fontSize = 26});
     m.newWeaponScreen = screen;
     screen->SetActive(false);

@@ -1,6 +1,7 @@
 // The option screen (music, effects, language) and the language screen with the three choices.
-// A red cross over a button marks that sound as off. Language names are written in their own
-// language, as every language menu does.
+// A small red cross in a button's corner marks that sound as off; the note under it still says
+// which sound the button is for. Language names are written in their own language, as every
+// language menu does.
 #include "lobby/UIManager.h"
 #include "scenes/lobby/LobbyScreens.h"
 
@@ -11,6 +12,8 @@ using namespace eng;
 namespace {
 constexpr Vector2 kSoundButton{150, 150};
 constexpr float kSoundX = 130;
+constexpr Vector2 kOffMark{48, -46};  // the off mark's centre from its button's
+constexpr float kOffMarkScale = 0.7f;
 // English, Korean, Japanese: the numbers the language choice stores.
 constexpr const char* kLanguageNames[] = {"English", "\uD55C\uAD6D\uC5B4", "\u65E5\u672C\u8A9E"};
 }  // namespace
@@ -31,7 +34,7 @@ OptionScreen BuildOptionScreen(GameObject* canvas, UIManager& m) {
                                           .position = {-kSoundX, 20},
                                           .text = "\u266B",
                                           .fontSize = 72});
-    o.musicOff = ui::MakeIcon(o.music.obj, "bgmSoundOff", "close", {}, 1.4f);
+    o.musicOff = ui::MakeIcon(o.music.obj, "bgmSoundOff", "close", kOffMark, kOffMarkScale);
     o.musicOff->SetActive(false);
     o.effects = ui::MakeButton(option.box, {.name = "effectsButton",
                                             .sprite = "button_round_blue",
@@ -39,7 +42,7 @@ OptionScreen BuildOptionScreen(GameObject* canvas, UIManager& m) {
                                             .position = {kSoundX, 20},
                                             .text = "\u25C0))",
                                             .fontSize = 52});
-    o.effectsOff = ui::MakeIcon(o.effects.obj, "soundOff", "close", {}, 1.4f);
+    o.effectsOff = ui::MakeIcon(o.effects.obj, "soundOff", "close", kOffMark, kOffMarkScale);
     o.effectsOff->SetActive(false);
     ui::MakeButton(option.box, {.name = "languageButton",
                                 .sprite = "button_purple",

@@ -82,7 +82,7 @@ RewardParts BuildRewards(GameObject* canvas, const lobby::EconomyGates& gates,
     // The gold manager is built but not yet awake: found by its type.
     if (GoldManager* gold = FindObjectOfType<GoldManager>()) {
         Ref<RouletteManager> rm = p.roulette->ref<RouletteManager>();
-        gold->rouletteMultiplier = [rm] {
+        gold->links.rouletteMultiplier = [rm] {
             const RouletteManager* r = rm.Get();
             return r ? r->ad2x01 : 1;
         };

@@ -1,6 +1,7 @@
 // The stage choice: the map's name between the map arrows, and the bar of its ten stages. Each
 // stage has a lock (not reached yet), a light (the furthest reached) and the frame of its
-// first-clear reward; the strip slides so the furthest stage stands over the girl.
+// first-clear reward; the strip slides so the furthest stage stands over the girl, and the player
+// scrolls it (drag, wheel) to reach any other.
 #include <string>
 
 #include "lobby/UIManager.h"
@@ -11,15 +12,16 @@ namespace rb::lobby {
 using namespace eng;
 
 namespace {
-constexpr Vector2 kBarOrigin{-330, 80};  // the furthest stage's place
-constexpr float kStagePitch = 215;       // pixels between stages (UIManager::Def::stageStep)
+constexpr Vector2 kBarOrigin{-330, 80};   // the furthest stage's place
+constexpr Vector2 kBarWindow{1280, 270};  // where the bar is seen and dragged
+constexpr float kStagePitch = 215;        // pixels between stages (UIManager::Def::stageStep)
 constexpr Vector2 kStageButton{150, 150};
 constexpr Vector2 kLight{196, 196};
 constexpr Vector2 kRewardFrame{120, 46};
 constexpr float kRewardY = -104;
 constexpr Vector2 kMapName{0, 236};
 constexpr float kArrowX = 330;
-constexpr Vector2 kInfiniteButton{420, -200};
+constexpr Vector2 kInfiniteButton{420, -166};  // clear of the bottom menu's buttons
 }  // namespace
 
 StageScreen BuildStageScreen(GameObject* canvas, UIManager& m) {
@@ -44,11 +46,20 @@ StageScreen BuildStageScreen(GameObject* canvas, UIManager& m) {
                                            .rect = {.size = {80, 80}},
                                            .position = {kMapName.x + kArrowX, kMapName.y}});
 
-    GameObject* bar = ui::MakeGroup(s.screen, "stageBar", kBarOrigin);
-    s.strip = ui::MakeGroup(bar, "stageTran");
+    // Offset 0 puts stage 1 at the furthest stage's place, the end of the bar stage 10.
+    const ui::ScrollView bar =
+        ui::MakeScrollView(s.screen, {.name = "stageBar",
+                                      .rect = {.size = kBarWindow},
+                                      .position = {0, kBarOrigin.y},
+                                      .axis = ScrollAxis::Horizontal,
+                                      .length = kStagePitch * (kStagesPerMap - 1),
+                                      .step = kStagePitch,
+                                      .arrowKeys = false});
+    s.strip = bar.content;
+    s.strip->name = "stageTran";
     for (int i = 0; i < kStagesPerMap; ++i) {
-        GameObject* stage =
-            ui::MakeGroup(s.strip, "stage", {kStagePitch * static_cast<float>(i), 0});
+        GameObject* stage = ui::MakeGroup(s.strip, "stage",
+                                          {kBarOrigin.x + kStagePitch * static_cast<float>(i), 0});
         GameObject* light =
             ui::MakeIcon(stage, "stageBarLight", "slot_equipped", {}, kLight.x / 120);
         light->SetActive(false);

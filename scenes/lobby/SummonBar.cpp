@@ -18,7 +18,7 @@ constexpr Vector2 kRound{112, 112};
 constexpr Vector2 kBadge{48, 48};
 }  // namespace
 
-SummonBar BuildSummonBar(GameObject* parent, WeaponShopManager& m, const SummonBarDef& def) {
+SummonBar BuildSummonBar(GameObject* parent, WeaponShopManager& m, const SummonBar::Def& def) {
     SummonBar out;
     out.highlight = ui::MakePanel(parent, {.name = "summonButtonOn",
                                            .sprite = "slot_equipped",

@@ -1,7 +1,7 @@
 // The sword shop: one row per sword (made by the sword manager from the row template below when
-// it starts), scrolled in a window. A row shows the sword's picture and grade, its label, attack
-// and purchase level, and a buy button with the price; a lock covers a sword the shop does not
-// sell yet.
+// it starts), scrolled in a window that cuts them to itself. A row shows the sword's picture and
+// grade, its label, attack and purchase level, and a buy button with the price; a lock covers a
+// sword the shop does not sell yet.
 #include <memory>
 
 #include "collection/WeaponData.h"
@@ -116,16 +116,17 @@ WeaponShopScreen BuildWeaponShopScreen(GameObject* parent, WeaponShopManager& m)
                      : out.screen,
                  "coin", "coin", {0, 6});
 
-    // A clear window catches the drags between rows.
-    GameObject* window = ui::MakePanel(out.screen, {.name = "window",
-                                                    .sprite = "",
-                                                    .rect = {.size = kWindow},
-                                                    .position = kWindowAt,
-                                                    .color = Color::Clear()});
-    out.strip = ui::MakeGroup(window, "weaponShopTran");
-    out.scroll = window->AddComponent<WeaponShopScroll>();
+    // The window catches the drags between rows and cuts the rows to itself.
+    const ui::ScrollView list = ui::MakeScrollView(
+        out.screen,
+        {.name = "window", .rect = {.size = kWindow}, .position = kWindowAt, .step = kShopRowStep});
+    out.strip = list.content;
+    out.strip->name = "weaponShopTran";
+    out.scroll = list.window->AddComponent<WeaponShopScroll>();
     out.scroll->strip = out.strip;
+    out.scroll->scroll = list.scroll;
     out.scroll->rowStep = kShopRowStep;
+    out.scroll->rowHeight = kRow.y;
     out.scroll->windowHeight = kWindow.y;
     m.weaponSlot = MakeRow;
     m.weaponSlotPanel = out.strip->ref();

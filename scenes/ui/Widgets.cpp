@@ -1,8 +1,10 @@
 #include "scenes/ui/Widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/UIImage.h"
 #include "scenes/SceneParts.h"
 #include "scenes/ui/LocalizedText.h"
@@ -12,7 +14,7 @@ namespace rb::ui {
 using namespace eng;
 
 namespace {
-GameObject* MakeElement(GameObject* parent, const char* name, const RectTransformDef& rect,
+GameObject* MakeElement(GameObject* parent, const char* name, const RectTransform::Def& rect,
                         Vector2 position) {
     GameObject* obj = CreateGameObject(name, parent ? &parent->transform() : nullptr);
     obj->AddComponent<RectTransform>(rect)->SetAnchoredPosition(position);
@@ -22,13 +24,18 @@ GameObject* MakeElement(GameObject* parent, const char* name, const RectTransfor
 
 Text* MakeLabel(GameObject* parent, const LabelDef& def) {
     GameObject* obj = MakeElement(parent, def.name, def.rect, def.position);
-    auto* text = obj->AddComponent<Text>(TextDef{.text = def.text,
-                                                 .fontSize = def.fontSize,
-                                                 .color = def.color,
-                                                 .alignment = def.alignment});
+    auto* text = obj->AddComponent<Text>(Text::Def{.text = def.text,
+                                                   .fontSize = def.fontSize,
+                                                   .color = def.color,
+                                                   .alignment = def.alignment});
     text->raycastTarget = false;
+    text->fontStyle = def.fontStyle;
+    text->wrap = def.wrap;
     if (!def.label.empty()) LocalizedText::Bind(*obj, def.label);
-    if (def.outline) SceneParts::Outline(*obj);
+    if (def.outline) {
+        text->outlineColor = kInk;
+        text->outlineWidth = 4;
+    }
     if (!def.active) obj->SetActive(false);
     return text;
 }
@@ -37,32 +44,74 @@ GameObject* MakePanel(GameObject* parent, const PanelDef& def) {
     GameObject* obj = MakeElement(parent, def.name, def.rect, def.position);
     if (def.stretch) obj->GetComponent<RectTransform>()->StretchToParent();
     SpritePtr sprite = def.sprite.empty() ? nullptr : SceneParts::UiSprite(def.sprite);
-    obj->AddComponent<UIImage>(UIImageDef{
+    obj->AddComponent<UIImage>(UIImage::Def{
         .sprite = std::move(sprite), .color = def.color, .raycastTarget = def.blocksTouches});
     if (!def.active) obj->SetActive(false);
     return obj;
 }
 
-GameObject* MakeGroup(GameObject* parent, const char* name, Vector2 position, bool active) {
-    GameObject* obj = MakeElement(parent, name, {.size = {0, 0}}, position);
-    if (!active) obj->SetActive(false);
+GameObject* MakeImage(GameObject* parent, const ImageDef& def) {
+    SpritePtr sprite = def.art;
+    if (!sprite && !def.sprite.empty()) sprite = SceneParts::UiSprite(def.sprite);
+    RectTransform::Def rect = def.rect;
+    if (def.spriteScale > 0) {
+        rect.size = {0, 0};
+        if (sprite) {
+            rect.size = {static_cast<float>(sprite->w) * def.spriteScale,
+                         static_cast<float>(sprite->h) * def.spriteScale};
+            rect.pivot = sprite->pivot;
+        }
+    }
+    GameObject* obj = MakeElement(parent, def.name, rect, def.position);
+    if (def.stretch) obj->GetComponent<RectTransform>()->StretchToParent();
+    auto* image = obj->AddComponent<UIImage>(UIImage::Def{
+        .sprite = std::move(sprite), .color = def.color, .raycastTarget = def.blocksTouches});
+    image->preserveAspect = def.preserveAspect;
+    if (!def.active) obj->SetActive(false);
     return obj;
+}
+
+GameObject* MakeGroup(GameObject* parent, const GroupDef& def) {
+    GameObject* obj = MakeElement(
+        parent, def.name, {.size = {0, 0}, .anchorMin = def.anchor, .anchorMax = def.anchor},
+        def.position);
+    if (!def.active) obj->SetActive(false);
+    return obj;
+}
+
+GameObject* MakeGroup(GameObject* parent, const char* name, Vector2 position, bool active) {
+    return MakeGroup(parent, GroupDef{.name = name, .position = position, .active = active});
 }
 
 MadeButton MakeButton(GameObject* parent, const ButtonDef& def) {
     MadeButton b;
     b.obj = MakeElement(parent, def.name, def.rect, def.position);
     if (!def.sprite.empty())
-        b.obj->AddComponent<UIImage>(UIImageDef{.sprite = SceneParts::UiSprite(def.sprite)});
+        b.obj->AddComponent<UIImage>(UIImage::Def{.sprite = SceneParts::UiSprite(def.sprite)});
     b.button = b.obj->AddComponent<Button>();
     if (def.onClick) b.button->onClick.AddListener(def.onClick);
     if (!def.icon.empty())
         b.icon = MakeIcon(b.obj, "icon", def.icon, def.iconPosition, def.iconScale);
     if (!def.text.empty() || !def.label.empty()) {
-        // The caption fills the button, a little inside its edges.
-        const Vector2 inner{std::max(def.rect.size.x - 16, 0.f), def.rect.size.y};
+        // By default the caption fills the button inside its edges, beside an icon that sits to
+        // one side; a caller may give its box instead.
+        Vector2 inner = def.labelSize, at = def.labelPosition;
+        if (inner.x <= 0 || inner.y <= 0) {
+            float left = -def.rect.size.x / 2 + kTextMargin;
+            float right = def.rect.size.x / 2 - kTextMargin;
+            if (b.icon && std::abs(def.iconPosition.x) > 1) {
+                const float half = b.icon->GetComponent<RectTransform>()->sizeDelta.x / 2;
+                if (def.iconPosition.x < 0)
+                    left = std::max(left, def.iconPosition.x + half + kTextMargin / 2);
+                else
+                    right = std::min(right, def.iconPosition.x - half - kTextMargin / 2);
+            }
+            inner = {std::max(right - left, 0.f), def.rect.size.y - kTextMargin};
+            at = {(left + right) / 2, def.labelPosition.y};
+        }
         b.label = MakeLabel(b.obj, {.name = "label",
                                     .rect = {.size = inner},
+                                    .position = at,
                                     .label = def.label,
                                     .text = def.text,
                                     .fontSize = def.fontSize});
@@ -74,10 +123,10 @@ MadeButton MakeButton(GameObject* parent, const ButtonDef& def) {
 GameObject* MakeIcon(GameObject* parent, const char* name, const std::string& sprite,
                      Vector2 position, float scale) {
     SpritePtr s = SceneParts::UiSprite(sprite);
-    RectTransformDef rect{.size = {0, 0}};
+    RectTransform::Def rect{.size = {0, 0}};
     if (s) rect.size = {static_cast<float>(s->w) * scale, static_cast<float>(s->h) * scale};
     GameObject* obj = MakeElement(parent, name, rect, position);
-    obj->AddComponent<UIImage>(UIImageDef{.sprite = std::move(s), .raycastTarget = false});
+    obj->AddComponent<UIImage>(UIImage::Def{.sprite = std::move(s), .raycastTarget = false});
     return obj;
 }
 
@@ -101,13 +150,18 @@ GameObject* MakeGrid(GameObject* parent, const GridDef& def,
     return root;
 }
 
+namespace {
+// The popup frame's border and the text's own margin inside it, pixels from the box's edge.
+constexpr float kPopupInset = 34 + kTextMargin;
+}  // namespace
+
 Popup MakePopup(GameObject* parent, const PopupDef& def) {
     Popup p;
     p.root = MakePanel(parent, {.name = def.name, .sprite = "", .color = kDim, .stretch = true});
     p.box = MakePanel(p.root, {.name = "box", .sprite = def.panel, .rect = {.size = def.size}});
     const float buttonsY = -def.size.y / 2 + 70;
     p.title = MakeLabel(p.box, {.name = "title",
-                                .rect = {.size = {def.size.x - 60, def.size.y - 150}},
+                                .rect = {.size = {def.size.x - 2 * kPopupInset, def.size.y - 150}},
                                 .position = {0, 40},
                                 .label = def.title,
                                 .fontSize = 32,
@@ -170,17 +224,22 @@ Screen MakeScreen(GameObject* parent, const ScreenDef& def) {
     return s;
 }
 
-void SetText(Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
-
-void SetShown(const Ref<GameObject>& obj, bool shown) {
-    if (GameObject* o = obj.Get()) o->SetActive(shown);
-}
-
-bool IsShown(const Ref<GameObject>& obj) {
-    GameObject* o = obj.Get();
-    return o && o->activeSelf();
+ScrollView MakeScrollView(GameObject* parent, const ScrollViewDef& def) {
+    ScrollView v;
+    v.window = MakePanel(parent, {.name = def.name,
+                                  .sprite = "",
+                                  .rect = def.rect,
+                                  .position = def.position,
+                                  .color = Color::Clear(),
+                                  .blocksTouches = def.catchesTouches});
+    if (def.clip) v.window->AddComponent<RectMask>();
+    v.content = MakeGroup(v.window, "content");
+    v.scroll = v.window->AddComponent<ScrollRect>(
+        ScrollRect::Def{.axis = def.axis, .step = def.step, .arrowKeys = def.arrowKeys});
+    v.scroll->content = v.content->ref();
+    v.scroll->length = def.length;
+    if (!def.active) v.window->SetActive(false);
+    return v;
 }
 
 }  // namespace rb::ui

@@ -1,6 +1,6 @@
 #pragma once
-// The lobby's widget kit: one widget, one statement, from a definition struct with defaults, so a
-// screen file says only what differs:
+// The game's one widget kit (the lobby's screens and the run's): one widget, one statement, from a
+// definition struct with defaults, so a screen file says only what differs:
 //   ui::MakeButton(panel, {.name = "okButton", .rect = {.size = {240, 88}}, .position = {0, -120},
 //                          .text = "OK", .onClick = [m] { m->CheckScreenOff(); }});
 // Positions are anchored positions on the 1280 x 720 reference screen (origin at the anchor, y
@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace eng {
@@ -26,18 +28,22 @@ namespace rb::ui {
 inline constexpr eng::Color kInk = eng::Color::Rgb(42, 29, 51);      ///< outlines, dark text
 inline constexpr eng::Color kDim = eng::Color::Rgb(12, 8, 20, 150);  ///< overlay behind popups
 inline constexpr float kCaptionSize = 34;                            ///< pixels
+/// Pixels a text keeps from the edges of the box it belongs to (a button, a popup's frame).
+inline constexpr float kTextMargin = 14;
 
 // --- labels ---
 struct LabelDef {
     const char* name = "label";
-    eng::RectTransformDef rect{.size = {400, 60}};
+    eng::RectTransform::Def rect{.size = {400, 60}};
     eng::Vector2 position;
     std::string label;              ///< text key; shown in the player's language
     std::string text;               ///< shown as it stands (when there is no key)
     float fontSize = kCaptionSize;  ///< pixels
     eng::Color color = eng::Color::White();
     eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter;
+    eng::FontStyle fontStyle = eng::FontStyle::Normal;
     bool outline = true;  ///< the house outline, so it reads over any backdrop
+    bool wrap = true;     ///< break long lines to the box's width; false: one line that may overrun
     bool active = true;
 };
 /// A text element (no touch target).
@@ -47,7 +53,7 @@ eng::Text* MakeLabel(eng::GameObject* parent, const LabelDef& def);
 struct PanelDef {
     const char* name = "panel";
     std::string sprite = "panel";  ///< "" draws a plain rectangle of `color`
-    eng::RectTransformDef rect{.size = {900, 560}};
+    eng::RectTransform::Def rect{.size = {900, 560}};
     eng::Vector2 position;
     eng::Color color = eng::Color::White();
     bool stretch = false;       ///< cover the whole parent (overlays, screen roots)
@@ -56,7 +62,35 @@ struct PanelDef {
 };
 /// An image that frames a group of widgets.
 eng::GameObject* MakePanel(eng::GameObject* parent, const PanelDef& def);
-/// A zero-size group at `position` (centre anchor), for widgets that move or show together.
+// --- images ---
+struct ImageDef {
+    const char* name = "image";
+    std::string sprite;  ///< "ui" sprite label; "" draws a plain rectangle of `color`
+    eng::SpritePtr art;  ///< a sprite of another art category, used instead of `sprite`
+    eng::RectTransform::Def rect{.size = {100, 100}};
+    eng::Vector2 position;
+    eng::Color color = eng::Color::White();
+    /// > 0: drawn at the sprite's own pixel size x this, its pivot at `position` (so scaling the
+    /// element keeps that point in place); `rect.size` and `rect.pivot` are then unused.
+    float spriteScale = 0;
+    bool preserveAspect = false;  ///< fit the sprite inside the box, centred
+    bool stretch = false;         ///< cover the whole parent
+    bool blocksTouches = false;   ///< a picture lets the pointer through unless it is a hit area
+    bool active = true;
+};
+/// A picture (or a plain rectangle, or an invisible hit area of colour Clear).
+eng::GameObject* MakeImage(eng::GameObject* parent, const ImageDef& def);
+
+// --- groups ---
+struct GroupDef {
+    const char* name = "group";
+    eng::Vector2 anchor{0.5f, 0.5f};  ///< the point of the parent it hangs from, 0..1
+    eng::Vector2 position;            ///< from that anchor
+    bool active = true;
+};
+/// A zero-size group, for widgets that move or show together.
+eng::GameObject* MakeGroup(eng::GameObject* parent, const GroupDef& def);
+/// The same, anchored at the parent's centre.
 eng::GameObject* MakeGroup(eng::GameObject* parent, const char* name, eng::Vector2 position = {},
                            bool active = true);
 
@@ -64,13 +98,17 @@ eng::GameObject* MakeGroup(eng::GameObject* parent, const char* name, eng::Vecto
 struct ButtonDef {
     const char* name = "button";
     std::string sprite = "button_green";  ///< "" makes an invisible touch area
-    eng::RectTransformDef rect{.size = {280, 96}};
+    eng::RectTransform::Def rect{.size = {280, 96}};
     eng::Vector2 position;
     std::string label;              ///< text key of the caption; "" for none
     std::string text;               ///< caption shown as it stands; "" for none
     float fontSize = kCaptionSize;  ///< pixels
+    eng::Vector2 labelSize;         ///< the caption's box; zero: the button inside kTextMargin,
+                                    ///< beside an icon off the centre
+    eng::Vector2 labelPosition;     ///< the caption's centre from the button's, pixels
     std::string icon;               ///< "ui" icon drawn on the button; "" for none
-    eng::Vector2 iconPosition;      ///< the icon's centre from the button's, pixels
+    eng::Vector2 iconPosition;      ///< the icon's centre from the button's; a caption keeps clear
+                                    ///< of an icon off the centre, pixels
     float iconScale = 1;
     std::function<void()> onClick;  ///< first action; callers may add more
     bool active = true;
@@ -145,11 +183,32 @@ struct Screen {
 /// A framed screen with a title ribbon and a close button in its upper right corner.
 Screen MakeScreen(eng::GameObject* parent, const ScreenDef& def);
 
+// --- scroll views ---
+struct ScrollViewDef {
+    const char* name = "scrollView";
+    eng::RectTransform::Def rect{.size = {780, 430}};  ///< the window
+    eng::Vector2 position;
+    eng::ScrollAxis axis = eng::ScrollAxis::Vertical;
+    float length = 0;            ///< pixels the content travels (its length minus the window's)
+    float step = 106;            ///< pixels a wheel notch or an arrow key moves: a row
+    bool arrowKeys = true;       ///< Up/Down (Left/Right on a horizontal one) scroll it
+    bool clip = true;            ///< the content is cut to the window
+    bool catchesTouches = true;  ///< the window takes drags that begin between its rows
+    bool active = true;
+};
+struct ScrollView {
+    eng::GameObject* window = nullptr;   ///< carries the mask and the scroll
+    eng::GameObject* content = nullptr;  ///< the rows' parent, at the window's centre at offset 0
+    eng::ScrollRect* scroll = nullptr;
+};
+/// A window whose content scrolls by drag, wheel and arrow keys, cut to the window: lists of rows
+/// (the shop, artifacts, quests) and bars that outgrow the screen.
+ScrollView MakeScrollView(eng::GameObject* parent, const ScrollViewDef& def);
+
 // --- helpers ---
-/// Sets a label's text (no-op on null), for rows refreshed by their screen.
-void SetText(eng::Text* label, const std::string& text);
-/// Shows or hides an object held by a handle that may be empty.
-void SetShown(const eng::Ref<eng::GameObject>& obj, bool shown);
-bool IsShown(const eng::Ref<eng::GameObject>& obj);
+/// The engine's null-checked setters, for rows refreshed by their screen.
+using eng::IsShown;
+using eng::SetShown;
+using eng::SetText;
 
 }  // namespace rb::ui

@@ -76,7 +76,7 @@ namespace {
 TEST(AtlasPacker, WithoutPagePixelsTheLayoutIsTheSameAndNoPixelsAreKept) {
     auto pack = [](bool keep) {
         art::AtlasPacker::KeepPagePixels(keep);
-        art::AtlasPacker packer(art::AtlasPackerDef{.pageSize = 128});
+        art::AtlasPacker packer(art::AtlasPacker::Def{.pageSize = 128});
         for (int i = 0; i < 40; ++i)
             packer.Add(fmt::format("p{}", i), Solid(10 + (i * 7) % 50, 8 + (i * 13) % 40, 9));
         packer.Pack();
@@ -108,7 +108,7 @@ TEST(AtlasPacker, WithoutPagePixelsTheLayoutIsTheSameAndNoPixelsAreKept) {
 TEST(AtlasPacker, GroupsKeepToTheirOwnPagesAndPackedPagesMatchKeptOnes) {
     auto pack = [](art::PagePixels mode) {
         art::AtlasPacker::SetPagePixels(mode);
-        art::AtlasPacker packer(art::AtlasPackerDef{.pageSize = 256, .ownPagePixels = 100 * 100});
+        art::AtlasPacker packer(art::AtlasPacker::Def{.pageSize = 256, .ownPagePixels = 100 * 100});
         for (int i = 0; i < 30; ++i)
             packer.Add(fmt::format("p{}", i), Solid(10 + (i * 7) % 40, 8 + (i * 13) % 30, 9),
                        i % 3 == 0 ? "a" : "b");

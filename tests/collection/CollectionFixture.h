@@ -2,6 +2,8 @@
 // A lobby cut down to the sword collection: the manager's object and the real inventory screen
 // on a screen canvas, with stand-ins for the screens the manager opens, and its links recorded
 // (messages, gold, gems, sounds, tutorial steps). The summon clock is a number the test moves.
+#include <fmt/format.h>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -20,6 +22,7 @@
 #include "scenes/SceneParts.h"
 #include "scenes/lobby/CollectionScreens.h"
 #include "scenes/lobby/SwordCollection.h"
+#include "scenes/ui/Widgets.h"
 
 namespace rb::test {
 
@@ -97,15 +100,15 @@ private:
         menu = swordMenu.screen;
         newSword = BuildNewSwordScreen(canvas, *m);
         // The lobby's own screens, as stand-ins.
-        check = SceneParts::MakeGroup(canvas, "checkScreen", {0.5f, 0.5f}, {0, 0});
-        opening = SceneParts::MakeGroup(canvas, "openingScreen", {0.5f, 0.5f}, {0, 0});
+        check = ui::MakeGroup(canvas, "checkScreen");
+        opening = ui::MakeGroup(canvas, "openingScreen");
         for (eng::GameObject* screen : {check, opening}) screen->SetActive(false);
         m->checkScreen = check;
         m->openingScreen = opening;
         auto& l = m->links;
         l.info = [this](const std::string& t) { messages.push_back(t); };
         l.systemText = [](int i) {
-            return "T" + std::to_string(i) + (i == 0 || i == 10 ? " {###}" : "");
+            return fmt::format("T{}{}", i, i == 0 || i == 10 ? " {###}" : "");
         };
         l.goldText = [](const BigInt& v) { return GoldManager::GetGoldText(v); };
         l.gold = [this] { return gold; };

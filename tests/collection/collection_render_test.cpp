@@ -1,8 +1,13 @@
 // The collection's screens drawn headless: a held sword shows in its cell, a dragged one follows
-// the pointer, and the shop list shows only the rows inside its window.
+// the pointer, and the shop list shows the rows inside its window, one partly shown cut to it, and
+// scrolls by drag, wheel and arrow keys.
 #include "CollectionFixture.h"
 #include "collection/WeaponData.h"
 #include "collection/WeaponShopScroll.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIWorld.h"
 #include "scenes/DrawnFixture.h"
 
 namespace rb::test {
@@ -42,7 +47,7 @@ TEST_F(CollectionRender, HeldSwordsAreDrawnInTheirCellsAndADraggedOneFollowsTheP
     EXPECT_EQ(Changed(after, renderer->Capture(), CellCentre(3), 40), 0) << "and back in its cell";
 }
 
-TEST_F(CollectionRender, ShopListShowsTheRowsInsideItsWindow) {
+TEST_F(CollectionRender, ShopListShowsTheRowsTouchingItsWindow) {
     Returning({}, {{SaveKeys::NewWeaponId, 12}});
     Open();
     shop.screen->SetActive(true);
@@ -52,8 +57,9 @@ TEST_F(CollectionRender, ShopListShowsTheRowsInsideItsWindow) {
     ASSERT_EQ(rows.size(), 58u);
     int shown = 0;
     for (eng::Transform* r : rows) shown += r->gameObject().activeSelf();
-    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(shown, 5) << "four whole rows and the top of the fifth";
     EXPECT_TRUE(rows[0]->gameObject().activeSelf());
+    EXPECT_TRUE(rows[4]->gameObject().activeSelf());
 
     const eng::Vector2 middle = ScreenCentre(*shop.screen);
     host->Drag(middle, middle + eng::Vector2{0, 300}, 10);  // scrolls down the list
@@ -70,6 +76,52 @@ TEST_F(CollectionRender, ShopListShowsTheRowsInsideItsWindow) {
     EXPECT_TRUE(row->lockImg->activeSelf());
     EXPECT_FALSE(m->weaponList[7].weaponData->lockImg->activeSelf());
     EXPECT_EQ(row->weaponNameText->text, "58. " + m->weapons->weaponTitle[57]);
+}
+
+TEST_F(CollectionRender, AShopRowHalfOutOfTheWindowIsDrawnCutToItAndTheWheelScrollsTheList) {
+    Returning({}, {{SaveKeys::NewWeaponId, 12}});
+    Open();
+    shop.screen->SetActive(true);
+    host->Step();
+    eng::ScrollRect& scroll = *shop.scroll->scroll;
+    eng::GameObject& window = shop.strip->transform().parent()->gameObject();
+    const eng::Rect w = window.GetComponent<eng::RectTransform>()->CanvasRect();
+    const eng::Vector2 middle{w.x + w.w / 2, w.y + w.h / 2};
+
+    host->Wheel(middle, {0, -1});  // towards the player: one row further down
+    host->RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(scroll.offset(), kShopRowStep);
+    host->PressKey(eng::Key::Down);
+    host->RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(scroll.offset(), 2 * kShopRowStep) << "the arrow keys scroll it too";
+
+    // Row 2 half above the window's top: drawn, cut at the edge.
+    scroll.SetOffset(2.5f * kShopRowStep);
+    host->Step();
+    eng::GameObject& row = shop.strip->transform().children()[2]->gameObject();
+    ASSERT_TRUE(row.activeSelf()) << "a row partly in the window is shown";
+    const std::vector<eng::UIDrawItem> items = eng::UIWorld::Get().ScreenDrawList();
+    const auto drawn = std::find_if(items.begin(), items.end(), [&](const eng::UIDrawItem& d) {
+        return d.image && &d.image->gameObject() == &row;
+    });
+    ASSERT_NE(drawn, items.end()) << "the row is drawn";
+    const eng::Rect seen = drawn->VisibleRect();
+    EXPECT_NEAR(seen.h, drawn->rect.h / 2, 2) << "its lower half";
+    EXPECT_FLOAT_EQ(seen.y + seen.h, w.y + w.h) << "up to the window's top";
+    Preview("shop_half_row.png");
+
+    // Its buy button answers on the half inside the window only.
+    const WeaponData* data = row.GetComponent<WeaponData>();
+    ASSERT_NE(data, nullptr);
+    const eng::Rect buy = data->thisButton->GetComponent<eng::RectTransform>()->CanvasRect();
+    const float x = buy.x + buy.w / 2, top = w.y + w.h;
+    const size_t before = messages.size();
+    host->Tap({x, top + 20});  // the cut-off half
+    host->Step();
+    EXPECT_EQ(messages.size(), before) << "a press outside the window reached the row";
+    host->Tap({x, top - 20});  // the half in view
+    host->Step();
+    EXPECT_GT(messages.size(), before) << "the shown half of the button answers";
 }
 
 }  // namespace

@@ -18,13 +18,17 @@ TEST_F(CollectionFixture, EquipAndUnequipFollowTheStrongestSwordRule) {
     EXPECT_EQ(Saved(SaveKeys::MaxWeaponNum), 3);
     EXPECT_EQ(Saved(SaveKeys::MaxWeaponSlot), 2);
     EXPECT_TRUE(Slot(2).equipWeapon);
-    EXPECT_EQ(Slot(2).spr->color, m->def.equippedTint);
+    EXPECT_EQ(Slot(2).spr->color, m->def.plainTint) << "in its own colours";
+    ASSERT_NE(Slot(2).equippedMark, nullptr);
+    EXPECT_TRUE(Slot(2).equippedMark->activeInHierarchy()) << "with its mark";
+    EXPECT_FALSE(Slot(1).equippedMark->activeInHierarchy());
     EXPECT_FALSE(menu->activeSelf());
 
     host->Tap(CellCentre(2));  // the same slot again: unequip
     m->EquipWeapon();
     EXPECT_FALSE(Slot(2).equipWeapon);
     EXPECT_EQ(Slot(2).spr->color, m->def.plainTint);
+    EXPECT_FALSE(Slot(2).equippedMark->activeInHierarchy());
     EXPECT_EQ(Saved(SaveKeys::MaxWeaponNum), 9999);
     EXPECT_EQ(m->maxWeaponNum, 5);
     EXPECT_EQ(messages.back(), "T6");

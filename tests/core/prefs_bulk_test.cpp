@@ -26,7 +26,8 @@ const Backend kBackends[] = {
     {"memory", [](const std::string&) { return std::make_unique<eng::MemoryPrefs>(); }},
     {"sqlite",
      [](const std::string& dir) {
-         return std::make_unique<eng::SqlitePrefs>(eng::SqlitePrefsDef{.path = dir + "/prefs.db"});
+         return std::make_unique<eng::SqlitePrefs>(
+             eng::SqlitePrefs::Def{.path = dir + "/prefs.db"});
      }},
 };
 

@@ -233,7 +233,7 @@ TEST_F(SaveTransferFixture, AFailedImportLeavesTheWaitingImportAsItWas) {
 
     // The game runs (its store is open): the import is refused at once.
     {
-        eng::SqlitePrefs game(eng::SqlitePrefsDef{.path = PrefsPath()});
+        eng::SqlitePrefs game(eng::SqlitePrefs::Def{.path = PrefsPath()});
         err.str("");
         EXPECT_EQ(ImportSave(dir, ExportFile(), {}, out, err), 1);
         EXPECT_NE(err.str().find("the game is running"), std::string::npos) << err.str();

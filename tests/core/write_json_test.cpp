@@ -274,7 +274,7 @@ TEST_F(StoreFixture, ASnapshotTheDiskCannotHoldChangesNothing) {
     // A store capped at a few pages, as a nearly full disk: the snapshot's replacement runs out
     // of room half-way and must roll back as a whole.
     PlayerPrefs::Close();
-    PlayerPrefs::Open(eng::SqlitePrefsDef{.path = PrefsPath(), .maxPageCount = 16});
+    PlayerPrefs::Open(eng::SqlitePrefs::Def{.path = PrefsPath(), .maxPageCount = 16});
     PlayerPrefs::SetString(SaveKeys::Gold, "500");
     PlayerPrefs::SetString(SaveKeys::TutoNum, "3");
     PlayerPrefs::SetInt(SaveKeys::SeverLoad, 0);

@@ -5,12 +5,12 @@
 #include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
-#include "economy/EconomyLinks.h"
 #include "economy/GoldManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "lobby/UIManager.h"
 #include "scenes/SceneFixture.h"
+#include "text/TranslationManager.h"
 
 namespace rb::test {
 namespace {
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(GoldLobbyTest, TheGemOfferPaysTenReferencePricesAndSaysSoInTheInfoBox) {
     GoldManager& gold = LoadLobby(130);
-    const BigInt price = EconomyLinks::ReferencePrice();
+    const BigInt price = GoldManager::ReferencePrice();
     ASSERT_GT(price, 0) << "the sword shop's catalogue gives the reference price";
     const BigInt before = gold.gold;
     EXPECT_EQ(gold.sapphireText->text, "130");
@@ -49,17 +49,17 @@ TEST_F(GoldLobbyTest, TheGemOfferPaysTenReferencePricesAndSaysSoInTheInfoBox) {
     EXPECT_EQ(gold.label->text, GoldManager::GetGoldText(before + 10 * price));
     EXPECT_EQ(gold.sapphireText->text, "30");
     EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::Sapphire), "30");
-    EXPECT_EQ(InfoText(),
-              EconomyLinks::WithValue(EconomyLinks::SystemText(EconomyLinks::kReceivedGold),
-                                      GoldManager::GetGoldText(10 * price)));
+    EXPECT_EQ(InfoText(), TranslationManager::ReplacePlaceholder(
+                              TranslationManager::SystemText(GoldManager::kReceivedGold),
+                              GoldManager::GetGoldText(10 * price)));
 
     gold.AddGoldBonus();  // 30 gems are not enough
     EXPECT_EQ(gold.sapphire, 30);
-    EXPECT_EQ(InfoText(), EconomyLinks::SystemText(EconomyLinks::kNotEnoughGems));
+    EXPECT_EQ(InfoText(), TranslationManager::SystemText(GoldManager::kNotEnoughGems));
 
     gold.AddSapphire(50);
-    EXPECT_EQ(InfoText(),
-              EconomyLinks::WithValue(EconomyLinks::SystemText(EconomyLinks::kReceivedGems), "50"));
+    EXPECT_EQ(InfoText(), TranslationManager::ReplacePlaceholder(
+                              TranslationManager::SystemText(GoldManager::kReceivedGems), "50"));
     EXPECT_NE(InfoText().find("50"), std::string::npos);
 }
 

@@ -29,7 +29,7 @@ inline eng::Camera* MakeCamera(float x = 0, float y = 0, float orthographicSize 
     obj->tag = "MainCamera";
     obj->transform().localPosition = {x, y, -10};
     auto* cam =
-        obj->AddComponent<eng::Camera>(eng::CameraDef{.orthographicSize = orthographicSize});
+        obj->AddComponent<eng::Camera>(eng::Camera::Def{.orthographicSize = orthographicSize});
     cam->backgroundColor = kBackground;
     return cam;
 }

@@ -12,7 +12,10 @@
 #include "engine/Engine.h"
 #include "engine/render/backend/Letterbox.h"
 #include "engine/render/backend/SdlRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 
@@ -32,7 +35,7 @@ struct RenderFixture : ::testing::Test {
         obj->transform().localPosition = position;
         obj->transform().localRotation = rotation;
         obj->transform().localScale = scale;
-        return obj->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = std::move(sprite)});
+        return obj->AddComponent<SpriteRenderer>(SpriteRenderer::Def{.sprite = std::move(sprite)});
     }
 };
 
@@ -284,13 +287,13 @@ TEST_F(RenderFixture, ScreenCanvasImagesDrawOverTheWorldWithFillAndAlpha) {
     auto element = [&](Rect r) {
         GameObject* o = CreateGameObject("img", &canvasObj->transform());
         o
-            ->AddComponent<RectTransform>(RectTransformDef{
+            ->AddComponent<RectTransform>(RectTransform::Def{
                 .size = {r.w, r.h}, .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}})
             ->SetAnchoredPosition({r.x, r.y});
         return o;
     };
     auto* filled =
-        element({100, 100, 200, 100})->AddComponent<UIImage>(UIImageDef{.sprite = sprite});
+        element({100, 100, 200, 100})->AddComponent<UIImage>(UIImage::Def{.sprite = sprite});
     filled->type = ImageType::Filled;
     filled->fillAmount = 0.5f;
     auto* plain = element({400, 100, 100, 100})->AddComponent<UIImage>();
@@ -310,6 +313,54 @@ TEST_F(RenderFixture, ScreenCanvasImagesDrawOverTheWorldWithFillAndAlpha) {
         EXPECT_EQ(px(550, 150), kWhite);
         EXPECT_EQ(renderer.stats().images, 2);
     }
+}
+
+TEST_F(RenderFixture, AMaskCutsSpritesAndFillsToItsRectangleAndAHoveredButtonLightsUp) {
+    MakeCamera();
+    GameObject* canvasObj = CreateGameObject("Canvas");
+    canvasObj->AddComponent<Canvas>();
+    auto element = [&](GameObject* parent, Rect r) {
+        GameObject* o = CreateGameObject("img", &parent->transform());
+        o
+            ->AddComponent<RectTransform>(RectTransform::Def{
+                .size = {r.w, r.h}, .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}})
+            ->SetAnchoredPosition({r.x, r.y});
+        return o;
+    };
+    // A window from (200, 200) to (600, 400); inside it, a sprite and a plain rectangle that reach
+    // out of it on every side (child positions count from the window's lower-left corner).
+    GameObject* window = element(canvasObj, {200, 200, 400, 200});
+    window->AddComponent<RectMask>();
+    element(window, {-100, -50, 300, 300})
+        ->AddComponent<UIImage>(UIImage::Def{.sprite = WholeSprite(SolidTexture(8, 8, kRed))});
+    element(window, {250, -50, 250, 300})->AddComponent<UIImage>()->color = Color::White();
+
+    for (bool bake : {true, false}) {
+        SCOPED_TRACE(bake ? "baked" : "scaled by SDL");
+        renderer.bakeSprites = bake;
+        const Image img = renderer.Capture();
+        auto px = [&](float x, float y) { return At(img, x, 720 - y); };
+        EXPECT_EQ(px(250, 300), kRed) << "inside the window";
+        EXPECT_EQ(px(150, 300), kBackground8) << "left of the window: cut";
+        EXPECT_EQ(px(250, 180), kBackground8) << "below the window: cut";
+        EXPECT_EQ(px(250, 420), kBackground8) << "above the window: cut";
+        EXPECT_EQ(px(500, 300), kWhite);
+        EXPECT_EQ(px(640, 300), kBackground8) << "right of the window: cut";
+        EXPECT_EQ(px(599, 399), kWhite) << "up to the window's last pixel";
+    }
+
+    // A button's picture under the pointer is lit: the same sprite added over itself.
+    GameObject* b = element(canvasObj, {800, 200, 100, 100});
+    b->AddComponent<UIImage>(
+        UIImage::Def{.sprite = WholeSprite(SolidTexture(8, 8, {100, 60, 20, 255}))});
+    b->AddComponent<Button>();
+    const Rgba8 before = At(renderer.Capture(), 850, 720 - 250);
+    engine.input().QueuePointer({PointerEvent::Type::Move, {850, 250}});
+    engine.Frame(1.0 / 60);
+    const Rgba8 lit = At(renderer.Capture(), 850, 720 - 250);
+    EXPECT_GT(lit.r, before.r * 1.2) << "brighter by a share of its own colour";
+    EXPECT_GT(lit.g, before.g * 1.2);
+    EXPECT_EQ(At(renderer.Capture(), 700, 720 - 250), kBackground8) << "only in its shape";
 }
 
 TEST_F(RenderFixture, ThePictureIsLetterboxedIntoAnyOutputSize) {
@@ -404,7 +455,7 @@ TEST(SdlRendererTarget, OutlivingTexturesAreSafeAfterTheRendererGoes) {
         ASSERT_TRUE(r.OpenOffscreen());
         MakeCamera();
         CreateGameObject("s")->AddComponent<SpriteRenderer>(
-            SpriteRendererDef{.sprite = WholeSprite(tex, 4)});
+            SpriteRenderer::Def{.sprite = WholeSprite(tex, 4)});
         engine.Frame(1.0 / 60);
         EXPECT_NE(tex->gpu, nullptr);
     }
@@ -414,7 +465,7 @@ TEST(SdlRendererTarget, OutlivingTexturesAreSafeAfterTheRendererGoes) {
     ASSERT_TRUE(r.OpenOffscreen());
     MakeCamera();
     CreateGameObject("s")->AddComponent<SpriteRenderer>(
-        SpriteRendererDef{.sprite = WholeSprite(tex, 4)});
+        SpriteRenderer::Def{.sprite = WholeSprite(tex, 4)});
     const Image img = r.Capture();
     EXPECT_EQ(r.stats().uploads, 1);
     EXPECT_EQ(At(img, 640, 360), kRed);

@@ -68,10 +68,11 @@ struct TextFixture : ::testing::Test {
                   TextAnchor anchor = TextAnchor::MiddleCenter) {
         GameObject* o = CreateGameObject("text", &canvas->transform());
         o
-            ->AddComponent<RectTransform>(RectTransformDef{
+            ->AddComponent<RectTransform>(RectTransform::Def{
                 .size = {r.w, r.h}, .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}})
             ->SetAnchoredPosition({r.x, r.y});
-        Text* t = o->AddComponent<Text>(TextDef{.text = s, .fontSize = size, .alignment = anchor});
+        Text* t =
+            o->AddComponent<Text>(Text::Def{.text = s, .fontSize = size, .alignment = anchor});
         return t;
     }
 
@@ -233,6 +234,63 @@ TEST(TextCache, BreaksLinesAtNewlinesSpacesAndBetweenCjkCharacters) {
     }
 }
 
+TEST(TextCache, ALastLineIsNotALoneFragmentWhenTheLinesCanComeOutEven) {
+    TextCache cache;
+    ASSERT_TRUE(cache.Open(nullptr, TheFont()));
+    auto widthOf = [&](const std::string& s) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(cache.Font(28), s.c_str(), &w, &h);
+        return w;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string greedyFirst;  // what a plain greedy cut puts on the first line
+        const char* joiner;
+    };
+    const Case cases[] = {
+        {"Japanese, two characters left", "ここをタッチしてください。", "ここをタッチしてくださ",
+         ""},
+        {"English, one word left", "Reward of 50 gems when you reach 4 grade",
+         "Reward of 50 gems when you reach 4", " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int wrap = widthOf(c.greedyFirst) + 1;
+        const auto lines = cache.BreakLines(c.text, 28, wrap);
+        ASSERT_EQ(lines.size(), 2u) << "no more lines than the greedy cut";
+        EXPECT_NE(lines[0], c.greedyFirst);
+        EXPECT_GT(widthOf(lines[1]) * 3, widthOf(lines[0])) << lines[1];
+        EXPECT_LE(widthOf(lines[0]), wrap);
+        EXPECT_EQ(lines[0] + c.joiner + lines[1], c.text);
+    }
+    // A last line that is no fragment keeps the greedy cut.
+    const std::string even = "Touch the merged sword to see it up close.";
+    const auto kept = cache.BreakLines(even, 28, widthOf("Touch the merged sword") + 1);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0], "Touch the merged sword");
+}
+
+TEST(TextCache, ANumberInJapaneseTextIsNeverCutAcrossLines) {
+    TextCache cache;
+    ASSERT_TRUE(cache.Open(nullptr, TheFont()));
+    const std::string text = "ランク4を達成すると50個の宝石がもらえます。ゴールド12345を獲得";
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (int wrap = 120; wrap <= 460; wrap += 2) {
+        const auto lines = cache.BreakLines(text, 28, wrap);
+        std::string joined;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            ASSERT_FALSE(lines[i].empty()) << "wrap " << wrap;
+            if (i + 1 < lines.size()) {
+                EXPECT_FALSE(digit(lines[i].back()) && digit(lines[i + 1].front()))
+                    << "wrap " << wrap << ": \"" << lines[i] << "\" / \"" << lines[i + 1] << "\"";
+            }
+            joined += lines[i];
+        }
+        EXPECT_EQ(joined, text) << "wrap " << wrap;
+    }
+}
+
 TEST_F(TextFixture, JapaneseLinesNeverOpenWithAClosingMarkNorCloseWithAnOpeningOne) {
     TextCache cache;
     ASSERT_TRUE(cache.Open(nullptr, TheFont()));
@@ -336,7 +394,7 @@ TEST_F(TextFixture, TextsScaleWithTheLetterbox) {
 TEST_F(TextFixture, WithoutAFontTextsAreSkippedAndTheFrameStillDraws) {
     MakeCamera();
     CreateGameObject("s")->AddComponent<SpriteRenderer>(
-        SpriteRendererDef{.sprite = WholeSprite(SolidTexture(4, 4, kRed), 4)});
+        SpriteRenderer::Def{.sprite = WholeSprite(SolidTexture(4, 4, kRed), 4)});
     AddText({0, 0, 1280, 720}, "설정");
     renderer.UseFont(FontChoice{});
     engine.Frame(1.0 / 60);

@@ -176,7 +176,7 @@ TEST_F(WindowFixture, ClosingTheWindowEndsTheLoop) {
 TEST_F(WindowFixture, FramesRenderIntoTheWindowAndCanBeSaved) {
     MakeCamera();
     CreateGameObject("s")->AddComponent<SpriteRenderer>(
-        SpriteRendererDef{.sprite = WholeSprite(QuadrantTexture())});
+        SpriteRenderer::Def{.sprite = WholeSprite(QuadrantTexture())});
     Camera::main()->transform().localPosition = {0, 0, -10};
     EXPECT_TRUE(host.Step(1.0 / 60));
     SdlRenderer& r = engine.Module<SdlRenderer>();

@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(Damages, PrefsDamage, ::testing::ValuesIn(kDamages),
 
 struct RefusalCase {
     const char* name;
-    eng::SqlitePrefsDef def;  // path filled in by the test
+    eng::SqlitePrefs::Def def;  // path filled in by the test
     friend std::ostream& operator<<(std::ostream& os, const RefusalCase& c) { return os << c.name; }
 };
 
@@ -338,7 +338,7 @@ TEST_P(PrefsRefusal, ARefusedWriteRaisesNamingTheKeyAndChangesNothing) {
     PlayerPrefs::SetInt("SeverLoad", 1);
     PlayerPrefs::Close();
 
-    eng::SqlitePrefsDef def = GetParam().def;
+    eng::SqlitePrefs::Def def = GetParam().def;
     def.path = path;
     PlayerPrefs::Open(def);
     const std::string big(1 << 20, '9');  // far more than a capped file can take
@@ -391,7 +391,7 @@ TEST_F(PrefsFile, AStoreInUseOrAPathThatIsNoFileIsRefusedAtOnceUntouched) {
     const Case cases[] = {
         {"held by another open",
          [&](const std::string& p) {
-             first = std::make_unique<eng::SqlitePrefs>(eng::SqlitePrefsDef{.path = p});
+             first = std::make_unique<eng::SqlitePrefs>(eng::SqlitePrefs::Def{.path = p});
          },
          true},
         {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, false},
@@ -402,7 +402,7 @@ TEST_F(PrefsFile, AStoreInUseOrAPathThatIsNoFileIsRefusedAtOnceUntouched) {
         c.prepare(p);
         for (bool readOnly : {false, true}) {
             try {
-                eng::SqlitePrefs second(eng::SqlitePrefsDef{.path = p, .readOnly = readOnly});
+                eng::SqlitePrefs second(eng::SqlitePrefs::Def{.path = p, .readOnly = readOnly});
                 ADD_FAILURE() << c.name << ": opened";
             } catch (const eng::PrefsInUseError& e) {
                 EXPECT_TRUE(c.inUse) << c.name << ": " << e.what();

@@ -38,7 +38,7 @@ SpriteRenderer* AddRenderer(const std::string& name, int layer, int order, float
                             Transform* parent = nullptr) {
     GameObject* o = CreateGameObject(name, parent);
     o->transform().localPosition.z = z;
-    return o->AddComponent<SpriteRenderer>(SpriteRendererDef{
+    return o->AddComponent<SpriteRenderer>(SpriteRenderer::Def{
         .sprite = MakeSprite(name), .sortingLayer = layer, .sortingOrder = order});
 }
 
@@ -97,7 +97,7 @@ TEST(SpriteRendererSize, DefaultsToTheSpriteAndStretchesWhenOverridden) {
     bar->transform().localPosition = {10, 5, 0};
     bar->transform().localScale = {2, 1, 1};
     auto* r = bar->AddComponent<SpriteRenderer>(
-        SpriteRendererDef{.sprite = MakeSprite("bar", 64, 16, {0, 0.5f})});
+        SpriteRenderer::Def{.sprite = MakeSprite("bar", 64, 16, {0, 0.5f})});
     EXPECT_EQ(r->size(), (Vector2{2, 0.5f}));
 
     r->SetSize({1, 0.5f});  // a bar at half width, growing from its left pivot
@@ -171,7 +171,7 @@ TEST(SpriteResolverSwap, SwapsTheRenderersSpriteByCategoryAndLabelFromALibraryAb
     GameObject* part =
         CreateGameObject("weapon", &CreateGameObject("arm", &root->transform())->transform());
     auto* r = part->AddComponent<SpriteRenderer>();
-    auto* resolver = part->AddComponent<SpriteResolver>(SpriteResolverDef{"swList", "11"});
+    auto* resolver = part->AddComponent<SpriteResolver>(SpriteResolver::Def{"swList", "11"});
     EXPECT_EQ(r->sprite, sword11);  // resolved when enabled
 
     resolver->SetCategoryAndLabel("swList", "12");
@@ -198,7 +198,7 @@ TEST(SpriteResolverSwap, ANewLibraryAssetReResolvesTheResolversBelow) {
     auto* lib = root->AddComponent<SpriteLibrary>(plain);
     GameObject* body = CreateGameObject("body", &root->transform());
     auto* r = body->AddComponent<SpriteRenderer>();
-    body->AddComponent<SpriteResolver>(SpriteResolverDef{"body", "body_3"});
+    body->AddComponent<SpriteResolver>(SpriteResolver::Def{"body", "body_3"});
     ASSERT_EQ(r->sprite, a);
     lib->SetAsset(costume);
     EXPECT_EQ(r->sprite, b);
@@ -212,13 +212,13 @@ TEST(SpriteResolverSwap, ResolvesWhateverOrderATemplateAddsLibraryResolverAndRen
     GameObject* root = CreateGameObject("girl");
     GameObject* body = CreateGameObject("body", &root->transform());
     body->AddComponent<SpriteResolver>(
-        SpriteResolverDef{"body", "body_3"});  // no library, no renderer yet
+        SpriteResolver::Def{"body", "body_3"});  // no library, no renderer yet
     auto* r = body->AddComponent<SpriteRenderer>();
     EXPECT_EQ(r->sprite, nullptr);
     root->AddComponent<SpriteLibrary>(asset);
     EXPECT_EQ(r->sprite, body3);
 
     GameObject* arm = CreateGameObject("arm", &root->transform());
-    arm->AddComponent<SpriteResolver>(SpriteResolverDef{"body", "body_3"});
+    arm->AddComponent<SpriteResolver>(SpriteResolver::Def{"body", "body_3"});
     EXPECT_EQ(arm->AddComponent<SpriteRenderer>()->sprite, body3);
 }

@@ -59,7 +59,7 @@ struct EventFixture : ::testing::Test {
     // A 100 x 100 UI element centred at the reference-screen point `at`.
     GameObject* Panel(const std::string& name, Vector2 at) {
         GameObject* o = CreateGameObject(name, &canvas->transform());
-        o->AddComponent<RectTransform>(RectTransformDef{.size = {100, 100}});
+        o->AddComponent<RectTransform>(RectTransform::Def{.size = {100, 100}});
         o->transform().localPosition = {at.x - 640, at.y - 360, 0};
         return o;
     }
@@ -171,7 +171,7 @@ TEST_F(EventFixture, ADropBubblesToTheNearestParentWithAHandlerAndReleasingOverN
     GameObject* cell = Panel("cell", {600, 200});
     cell->AddComponent<Probe>(&log);
     GameObject* icon = CreateGameObject("icon", &cell->transform());
-    icon->AddComponent<RectTransform>(RectTransformDef{.size = {50, 50}});
+    icon->AddComponent<RectTransform>(RectTransform::Def{.size = {50, 50}});
     icon->AddComponent<UIImage>();
 
     Pointer(PointerEvent::Type::Down, {200, 200});
@@ -206,7 +206,7 @@ TEST_F(EventFixture, IsPointerOverUIAnswersForRaycastTargetsOnlyAndNeverForAKeyT
     GameObject* panel = Panel("panel", {300, 300});
     auto* img = panel->AddComponent<UIImage>();
     GameObject* label = Panel("label", {900, 300});
-    auto* text = label->AddComponent<Text>(TextDef{.text = "Gold"});
+    auto* text = label->AddComponent<Text>(Text::Def{.text = "Gold"});
 
     struct Case {
         Vector2 at;

@@ -18,7 +18,7 @@ using namespace eng;
 
 namespace {
 
-GameObject* Element(const std::string& name, Transform* parent, const RectTransformDef& def,
+GameObject* Element(const std::string& name, Transform* parent, const RectTransform::Def& def,
                     Vector2 pos = {}) {
     GameObject* o = CreateGameObject(name, parent);
     o->AddComponent<RectTransform>(def);
@@ -76,7 +76,7 @@ TEST(UILayout, TheDrawListFollowsHierarchyOrderSoLaterSiblingsAreOnTop) {
     GameObject* back = Element("back", &canvas->transform(), {});
     back->AddComponent<UIImage>();
     GameObject* label = Element("label", &back->transform(), {});
-    label->AddComponent<Text>(TextDef{.text = "Lv 3"});
+    label->AddComponent<Text>(Text::Def{.text = "Lv 3"});
     GameObject* front = Element("front", &canvas->transform(), {});
     front->AddComponent<UIImage>();
     GameObject* hidden = Element("hidden", &canvas->transform(), {});
@@ -95,7 +95,7 @@ TEST(UILayout, TheDrawListFollowsHierarchyOrderSoLaterSiblingsAreOnTop) {
 TEST(UILayout, ScreenCanvasesDrawInSortingOrder) {
     Engine engine;
     GameObject* top = CreateGameObject("top");
-    top->AddComponent<Canvas>(CanvasDef{.sortingOrder = 5});
+    top->AddComponent<Canvas>(Canvas::Def{.sortingOrder = 5});
     Element("top-image", &top->transform(), {})->AddComponent<UIImage>();
     GameObject* base = CreateGameObject("base");
     base->AddComponent<Canvas>();
@@ -152,9 +152,9 @@ TEST(UILayout, AWorldSpaceCanvasPlacesItsElementsAtTheirWorldPositions) {
     GameObject* canvasObj = CreateGameObject("TextCanvas");
     canvasObj->transform().localScale = {0.05f, 0.05f, 1};
     auto* canvas =
-        canvasObj->AddComponent<Canvas>(CanvasDef{.renderMode = CanvasRenderMode::WorldSpace});
+        canvasObj->AddComponent<Canvas>(Canvas::Def{.renderMode = CanvasRenderMode::WorldSpace});
     GameObject* label = Element("damage", &canvasObj->transform(), {.size = {100, 40}});
-    auto* text = label->AddComponent<Text>(TextDef{.text = "1.5K", .fontSize = 40});
+    auto* text = label->AddComponent<Text>(Text::Def{.text = "1.5K", .fontSize = 40});
     label->transform().SetPosition({30, 8, 0});  // the monster's (x, y + 3)
 
     const std::vector<UIDrawItem> items = UIWorld::Get().DrawList(*canvas);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ObjectPooler.h"
+#include "core/Tags.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
@@ -96,10 +97,10 @@ TEST_F(RunScene, LandingTriggersActOnlyWhileSheIsNotRising) {
     PlayerController& p = StartRun();
     Collider2D* ground = engine->Find("groundLanding")->GetComponent<Collider2D>();
     GameObject* edgeObj = CreateGameObject("edge");
-    edgeObj->tag = PlayerController::kFallingTag;
+    edgeObj->tag = Tags::Falling;
     auto* edge = edgeObj->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.isTrigger = true});
     GameObject* platformObj = CreateGameObject("platformSurface");
-    platformObj->tag = PlayerController::kPlatformTag;
+    platformObj->tag = Tags::JumpGround;
     auto* platform =
         platformObj->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.isTrigger = true});
 

@@ -2,6 +2,7 @@
 // countdown, the sword-in-hand power, health with a costume and the bar's colour.
 #include <gtest/gtest.h>
 
+#include "collection/WeaponRules.h"
 #include "run/PlayerRules.h"
 
 namespace rb {
@@ -11,8 +12,8 @@ using namespace PlayerRules;
 
 TEST(PlayerRules, WithoutASwordSheHitsForTwoNeverCritically) {
     // A saved id outside the list is not carried in, even with an attack stored under it.
-    const WeaponLoad load =
-        LoadWeapons({{kNoSword, 0}, {3, 0}, {58, 4096}, {-3, 4096}}, kNoSword, {.e_CriPerUp = 5});
+    const WeaponLoad load = LoadWeapons({{WeaponRules::kEmpty, 0}, {3, 0}, {58, 4096}, {-3, 4096}},
+                                        WeaponRules::kEmpty, {.e_CriPerUp = 5});
     EXPECT_TRUE(load.weaponList.empty())
         << "an empty slot, a sword never owned and ids that name no sword are skipped";
     EXPECT_EQ(load.maxWeapon.atk, 2);
@@ -52,7 +53,7 @@ TEST(PlayerRules, TheStrongestIsTakenForNineNineNineNineAndForASwordNoSlotHolds)
     };
     // Two swords of equal highest attack: the earlier slot wins. An id no slot holds would leave
     // her hitting for 0: she takes the strongest as well.
-    for (const Case c : {Case{kNoSword, 1}, Case{42, 1}, Case{7, 0}}) {
+    for (const Case c : {Case{WeaponRules::kEmpty, 1}, Case{42, 1}, Case{7, 0}}) {
         const WeaponLoad load = LoadWeapons({{7, 64}, {5, 256}, {6, 256}}, c.maxWeaponNum, {});
         EXPECT_EQ(load.maxWeapon.slot, c.slot) << "maxWeaponNum " << c.maxWeaponNum;
         EXPECT_GT(load.maxWeapon.atk, 0);

@@ -22,6 +22,7 @@ protected:
         Base::SetUp();
         if (::testing::Test::HasFatalFailure()) return;
         renderer = &this->engine->template Module<eng::SdlRenderer>();
+        renderer->releaseUploadedPixels = false;  // the next test's renderer uploads them again
         ASSERT_TRUE(
             renderer->OpenOffscreen({.width = 1280, .height = 720, .drawEachFrame = false}));
     }

@@ -13,6 +13,7 @@
 #include "scenes/BackdropParts.h"
 #include "scenes/SceneFixture.h"
 #include "scenes/SceneParts.h"
+#include "scenes/ui/Widgets.h"
 #include "stage/BGController.h"
 #include "text/TranslationManager.h"
 
@@ -34,9 +35,11 @@ protected:
         engine->RegisterScene("BackdropLobby", [this] {
             parts = BackdropParts::BuildLobbyBackdrop();
             GameObject* canvas = SceneParts::MakeScreenCanvas("canvas");
-            mapName =
-                SceneParts::MakeText(canvas, "mapName", TextDef{}, {.size = {540, 80}}, {0, 236})
-                    ->GetComponent<Text>();
+            mapName = ui::MakeLabel(canvas, {.name = "mapName",
+                                             .rect = {.size = {540, 80}},
+                                             .position = {0, 236},
+                                             .fontSize = eng::Text::Def{}.fontSize,
+                                             .outline = false});
             parts.controller->mapNameText = mapName->ref<Text>();
         });
     }

@@ -184,6 +184,7 @@ TEST_F(BackdropRun, TheViewStaysCoveredWhileSheStandsStillAndTheFarLayersDrift) 
 TEST_F(BackdropRun, ASuperJumpShowsSkyEverywhereAndTheSkyRisesWithHer) {
     SdlRenderer& renderer = engine->Module<SdlRenderer>();
     ASSERT_TRUE(renderer.OpenOffscreen({.drawEachFrame = false}));
+    renderer.releaseUploadedPixels = false;  // the next test's renderer uploads them again
     host->RunSeconds(1);
     PlayerController& p = Player();
     p.SuperJump();

@@ -46,6 +46,7 @@ class FrameAllocations : public SceneFixture {};
 TEST_F(FrameAllocations, ASteadyDrawnFrameOfTheRunAllocatesNothing) {
     auto& renderer = engine->Module<eng::SdlRenderer>();
     ASSERT_TRUE(renderer.OpenOffscreen({.width = 1280, .height = 720, .drawEachFrame = true}));
+    renderer.releaseUploadedPixels = false;  // the next test's renderer uploads them again
     LoadGame();
     host->RunSeconds(2.0);  // caches warm: sprites baked, texts rendered, pools filled
 

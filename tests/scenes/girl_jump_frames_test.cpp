@@ -54,6 +54,7 @@ protected:
         SceneFixture::SetUp();
         renderer = &engine->Module<SdlRenderer>();
         ASSERT_TRUE(renderer->OpenOffscreen({.drawEachFrame = false}));
+        renderer->releaseUploadedPixels = false;  // the next test's renderer uploads them again
         LoadGame();
         host->RunSeconds(0.5);
 

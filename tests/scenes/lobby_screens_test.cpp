@@ -303,6 +303,47 @@ TEST_F(LobbyScreens, StageButtonsStartReachedStagesAndLocksShowTheRest) {
     EXPECT_EQ(Saved(SaveKeys::InfiniteModeOn), 0);
 }
 
+TEST_F(LobbyScreens, TheStageBarScrollsByDragAndWheelSoStageOneIsInReachAfterClears) {
+    OpenLobbyAt(3);
+    UIManager& m = M();
+    ASSERT_TRUE(Shown(m.stageScreen));
+    auto buttonOf = [&](int stage) {
+        return Child(m.stageBarIcon[static_cast<size_t>(stage - 1)]
+                         ->transform()
+                         .parent()
+                         ->gameObject()
+                         .ref(),
+                     "stageButton");
+    };
+    GameObject* first = buttonOf(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_LT(ScreenCentre(*first).x, 0) << "the furthest stage stands over the girl";
+
+    // A drag to the right brings stage 1 back; the drag presses no stage.
+    const Vector2 third = ScreenCentre(*buttonOf(3));
+    host->Drag(third, third + Vector2{430, 0}, 12);
+    host->RunSeconds(1);
+    EXPECT_EQ(engine->activeSceneName(), "Lobby");
+    const Vector2 at = ScreenCentre(*first);
+    EXPECT_GT(at.x, 60) << "stage 1 is on screen";
+    EXPECT_LT(at.x, 1220);
+
+    // The wheel steps one stage at a time, and never past stage 1 at the start.
+    const float before = m.stageTran->transform().localPosition.x;
+    host->Wheel(at, {0, -1});
+    host->RunSeconds(0.6f);
+    EXPECT_NEAR(m.stageTran->transform().localPosition.x, std::max(before - 215.f, -9 * 215.f),
+                0.5f);
+    host->Wheel(at, {0, 20});
+    host->RunSeconds(1);
+    EXPECT_FLOAT_EQ(m.stageTran->transform().localPosition.x, 0);
+
+    TapObject(first);
+    host->Step();
+    EXPECT_EQ(engine->activeSceneName(), "Game");
+    EXPECT_EQ(Saved(SaveKeys::StageLevel), 1);
+}
+
 TEST_F(LobbyScreens, AnEarlierMapShowsNoLocksAndStartsAnyStage) {
     OpenLobbyAt(2, 1);
     UIManager& m = M();

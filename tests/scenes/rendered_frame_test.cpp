@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/SceneParts.h"
+#include "scenes/ui/Widgets.h"
 #include "tests/scenes/DrawnFixture.h"
 #include "tests/scenes/SceneFixture.h"
 
@@ -59,9 +60,13 @@ protected:
     // A text on a canvas of its own, in the middle of the sky.
     eng::GameObject* AddText(const std::string& s) {
         eng::GameObject* canvas = SceneParts::MakeScreenCanvas("TestCanvas", 100);
-        SceneParts::MakeText(canvas, "label",
-                             {.text = s, .fontSize = 64, .color = eng::Color::Black()},
-                             {.size = {300, 90}}, {0, 140});
+        ui::MakeLabel(canvas, {.name = "label",
+                               .rect = {.size = {300, 90}},
+                               .position = {0, 140},
+                               .text = s,
+                               .fontSize = 64,
+                               .color = eng::Color::Black(),
+                               .outline = false});
         return canvas;
     }
 

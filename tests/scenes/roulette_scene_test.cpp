@@ -11,8 +11,8 @@
 #include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
-#include "economy/EconomyLinks.h"
 #include "economy/GoldManager.h"
+#include "economy/ShopMessages.h"
 #include "engine/platform/FakeClock.h"
 #include "engine/platform/LocalAds.h"
 #include "engine/ui/Button.h"
@@ -129,7 +129,7 @@ TEST_F(RouletteScene, BothDoublingsPayFourTimesTheBaseAndTheLabelsFollowTheFirst
     ASSERT_TRUE(Service().showing());
     host->RunSeconds(Service().def().seconds + 0.2);
     EXPECT_EQ(M().ad2x01, 2);
-    EXPECT_EQ(EconomyLinks::RouletteMultiplier(), 2);
+    EXPECT_EQ(ShopMessages::RouletteMultiplier(), 2);
     EXPECT_EQ(Info(), "Reward doubled.");
     EXPECT_EQ(Wheel().pieceList[0].textDescription->text,
               std::to_string(Wheel().roulettePieceData[0].reward * 2));

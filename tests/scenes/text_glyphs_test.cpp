@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "lobby/UIManager.h"
 #include "scenes/SceneParts.h"
+#include "scenes/ui/Widgets.h"
 #include "tests/scenes/DrawnFixture.h"
 #include "tests/scenes/SceneFixture.h"
 #include "text/TextCatalogue.h"
@@ -107,11 +108,16 @@ TEST_F(TextGlyphs, EveryKoreanAndJapaneseTextLeavesItsMarkInTheLobby) {
                 const int k = static_cast<int>(i - first);
                 const eng::Vector2 at{(k % kColumns - 1) * kCell.x,
                                       (1.5f - k / kColumns) * kCell.y};
-                eng::GameObject* label = SceneParts::MakeText(
-                    canvas, "sample",
-                    {.text = all[i]->text[language], .fontSize = 22, .color = eng::Color::Black()},
-                    {.size = {kCell.x - 10, kCell.y - 10}}, at);
-                cells.push_back(label->GetComponent<eng::RectTransform>()->CanvasRect());
+                eng::Text* label =
+                    ui::MakeLabel(canvas, {.name = "sample",
+                                           .rect = {.size = {kCell.x - 10, kCell.y - 10}},
+                                           .position = at,
+                                           .text = all[i]->text[language],
+                                           .fontSize = 22,
+                                           .color = eng::Color::Black(),
+                                           .outline = false});
+                cells.push_back(
+                    label->gameObject().GetComponent<eng::RectTransform>()->CanvasRect());
             }
             host->Step();
             const Image drawn = renderer->Capture();

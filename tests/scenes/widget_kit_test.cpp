@@ -1,12 +1,15 @@
-// The lobby's widget kit in a scene of its own: grids lay cells out row by row from the top
-// left, buttons run their action and show their text key in the player's language, a popup
-// answers through its buttons and keeps the screen below it from touches, a modal screen too.
+// The widget kit in a scene of its own: grids lay cells out row by row from the top left,
+// buttons run their action and show their text key in the player's language, a popup answers
+// through its buttons and keeps the screen below it from touches, a modal screen too; groups hang
+// from their anchor and a picture drawn at its sprite's size keeps the sprite's pivot.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "scenes/SceneFixture.h"
 #include "scenes/SceneParts.h"
 #include "scenes/ui/Widgets.h"
@@ -94,6 +97,34 @@ TEST_F(WidgetKit, APopupAnswersThroughItsButtonsAndKeepsWhatLiesBelowFromTouches
     EXPECT_NE(modal.root, modal.box);
     host->Tap(ScreenCentre(*under.obj));
     EXPECT_EQ(below, 1) << "a modal screen's overlay takes the tap";
+}
+
+TEST_F(WidgetKit, GroupsHangFromTheirAnchorAndImagesAtTheirSpritesSizeKeepTheSpritesPivot) {
+    struct Case {
+        Vector2 anchor, position;
+        Vector2 centre;  // on the 1280 x 720 screen
+    };
+    const Case cases[] = {{{0.5f, 0.5f}, {0, 0}, {640, 360}},
+                          {{1, 1}, {-190, -44}, {1090, 676}},
+                          {{0, 0}, {48, 84}, {48, 84}},
+                          {{0, 1}, {64, -262}, {64, 458}}};
+    for (const Case& c : cases) {
+        GameObject* g = ui::MakeGroup(canvas, {.anchor = c.anchor, .position = c.position});
+        const Vector2 at = ScreenCentre(*g);
+        EXPECT_NEAR(at.x, c.centre.x, 0.01f);
+        EXPECT_NEAR(at.y, c.centre.y, 0.01f);
+    }
+
+    const SpritePtr carrot = SceneParts::UiSprite("carrot_frame");
+    ASSERT_NE(carrot, nullptr);
+    GameObject* image = ui::MakeImage(
+        canvas, {.sprite = "carrot_frame", .position = {100, -50}, .spriteScale = 1.5f});
+    auto* rect = image->GetComponent<RectTransform>();
+    EXPECT_NEAR(rect->size().x, static_cast<float>(carrot->w) * 1.5f, 0.01f);
+    EXPECT_NEAR(rect->size().y, static_cast<float>(carrot->h) * 1.5f, 0.01f);
+    EXPECT_EQ(rect->pivot, carrot->pivot);
+    EXPECT_NEAR(rect->anchoredPosition().x, 100, 0.01f);
+    EXPECT_FALSE(image->GetComponent<UIImage>()->raycastTarget) << "a picture lets touches through";
 }
 
 }  // namespace

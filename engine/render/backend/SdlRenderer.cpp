@@ -27,7 +27,6 @@ namespace eng {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kMaxLoggedFailures = 20;
 
 std::atomic<uint64_t> g_generation{0};
@@ -217,7 +216,8 @@ SDL_Texture* SdlRenderer::TextureFor(Texture& texture, uint64_t* serial) {
     g->remakeable = fromSource;
     texture.gpuVersion = texture.version;
     // Nothing reads the CPU pixels again: bakes read the texture itself.
-    if (texture.releaseAfterUpload) std::vector<Rgba8>().swap(texture.image.pixels);
+    if (texture.releaseAfterUpload && releaseUploadedPixels)
+        std::vector<Rgba8>().swap(texture.image.pixels);
     g->serial = ++g_uploadSerial;
     g->lastDrawn = frame_;
     if (serial) *serial = g->serial;
@@ -360,13 +360,15 @@ void SdlRenderer::DrawFrame() {
     const Color bg = camera ? camera->backgroundColor : Color::Black();
     SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
     SDL_RenderFillRect(renderer_, &picture);
-    SDL_RenderSetClipRect(renderer_, &picture);
+    clipSet_ = false;
+    SetClip({picture.x, picture.y, picture.w, picture.h});
 
     if (camera) {
         const ViewMap map = WorldMap(*camera);
         world->WorldDrawListInto(worldItems_);
         for (const WorldDrawItem& item : worldItems_) {
             if (item.sprite) {
+                RestorePictureClip();
                 DrawSprite(*item.sprite, map);
             } else if (item.canvas && ui) {
                 uiItems_.clear();
@@ -382,6 +384,12 @@ void SdlRenderer::DrawFrame() {
         for (const UIDrawItem& d : uiItems_) DrawUI(d, map);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clipSet_ = false;
+}
+
+void SdlRenderer::RestorePictureClip() {
+    SetClip({static_cast<int>(clipLeft_), static_cast<int>(clipTop_),
+             static_cast<int>(clipRight_ - clipLeft_), static_cast<int>(clipBottom_ - clipTop_)});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -481,8 +489,34 @@ void SdlRenderer::Blit(Texture& texture, const SDL_Rect& src, float x, float y, 
 // UI
 
 void SdlRenderer::DrawUI(const UIDrawItem& item, const ViewMap& map) {
+    if (!ClipTo(item, map)) return;
     if (item.kind == UIDrawItem::Kind::Image && item.image) DrawUIImage(item, map);
     if (item.kind == UIDrawItem::Kind::Text && item.text) DrawUIText(item, map);
+}
+
+bool SdlRenderer::ClipTo(const UIDrawItem& item, const ViewMap& map) {
+    // The picture, cut further by the item's masks; whole output pixels, as SDL clips.
+    int left = static_cast<int>(clipLeft_), top = static_cast<int>(clipTop_);
+    int right = static_cast<int>(clipRight_), bottom = static_cast<int>(clipBottom_);
+    if (item.clipped) {
+        const Vector2 a = map.Apply({item.clip.x, item.clip.y});
+        const Vector2 b = map.Apply({item.clip.x + item.clip.w, item.clip.y + item.clip.h});
+        left = std::max(left, static_cast<int>(std::lround(std::min(a.x, b.x))));
+        right = std::min(right, static_cast<int>(std::lround(std::max(a.x, b.x))));
+        top = std::max(top, static_cast<int>(std::lround(std::min(a.y, b.y))));
+        bottom = std::min(bottom, static_cast<int>(std::lround(std::max(a.y, b.y))));
+    }
+    if (right <= left || bottom <= top) return false;
+    SetClip({left, top, right - left, bottom - top});
+    return true;
+}
+
+void SdlRenderer::SetClip(const PixelBox& box) {
+    if (clipSet_ && box == clip_) return;
+    const SDL_Rect r{box.x, box.y, box.w, box.h};
+    SDL_RenderSetClipRect(renderer_, &r);
+    clip_ = box;
+    clipSet_ = true;
 }
 
 void SdlRenderer::DrawUIImage(const UIDrawItem& item, const ViewMap& map) {
@@ -517,6 +551,17 @@ void SdlRenderer::DrawUIImage(const UIDrawItem& item, const ViewMap& map) {
     // A turned image (a wheel's piece) turns about its centre; the screen's y points down.
     Blit(*sprite->texture, src, dst.x, dst.y, dst.w, dst.h, -item.angle, SDL_FLIP_NONE, col,
          "drawing an image");
+    if (item.glow > 0) {
+        // A hovered button: the same picture once more, added, so it lights up in its shape.
+        if (SDL_Texture* tex = TextureFor(*sprite->texture)) {
+            const Uint8 g = Channel(std::min(item.glow, 1.f));
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+            SDL_SetTextureColorMod(tex, g, g, g);
+            SDL_SetTextureAlphaMod(tex, Channel(col.a));
+            if (SDL_RenderCopyF(renderer_, tex, &src, &dst) != 0) Fail("lighting an image");
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        }
+    }
     ++stats_.images;
 }
 

@@ -87,6 +87,10 @@ public:
     /// frames are dropped, and made again when drawn; they also go when a scene is unloaded.
     /// 0: kept until the scene changes.
     uint64_t textureKeepFrames = 300;
+    /// Frees a texture's CPU pixels once uploaded when the texture asks for it
+    /// (Texture::releaseAfterUpload). Off where several renderers draw the same textures one
+    /// after another in a process (tests), which each need the pixels again.
+    bool releaseUploadedPixels = true;
 
     // --- the frame ---
     /// Draws and presents (window) or draws (offscreen, when drawing each frame).
@@ -141,6 +145,10 @@ private:
               double angle, int flip, const Color& tint, const char* what);
     void DrawSprite(const SpriteRenderer& renderer, const ViewMap& map);
     void DrawUI(const UIDrawItem& item, const ViewMap& map);
+    /// Sets SDL's clip to the picture cut by the item's masks; false when nothing of it shows.
+    bool ClipTo(const UIDrawItem& item, const ViewMap& map);
+    /// Back to the whole picture (sprites are never masked).
+    void RestorePictureClip();
     void DrawUIImage(const UIDrawItem& item, const ViewMap& map);
     void DrawUIText(const UIDrawItem& item, const ViewMap& map);
     bool EnsureFont();
@@ -158,6 +166,14 @@ private:
     Letterbox letterbox_;
     float clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0,
           clipBottom_ = 0;  // the picture, output pixels
+    struct PixelBox {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool operator==(const PixelBox&) const = default;
+    };
+    PixelBox clip_;  // SDL's clip rectangle as last set, output pixels
+    bool clipSet_ = false;
+    /// Sets SDL's clip rectangle unless it is set so already.
+    void SetClip(const PixelBox& box);
     TextCache texts_;
     SpriteBakeCache bakes_;
     bool fontTried_ = false;

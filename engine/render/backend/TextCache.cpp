@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -59,10 +60,20 @@ bool OneOf(std::string_view glyph, std::span<const std::string_view> set) {
     return std::find(set.begin(), set.end(), glyph) != set.end();
 }
 
-// Moves a break between code points `k` - 1 and `k` back while it would break those manners,
-// keeping at least one code point on the line.
+// A letter or digit of the Latin alphabet: a run of them (a number, a word) is not cut.
+bool IsWordChar(std::string_view glyph) {
+    return glyph.size() == 1 && std::isalnum(static_cast<unsigned char>(glyph[0]));
+}
+
+// Moves a break between code points `k` - 1 and `k` back while it would cut a number or a Latin
+// word (unless that fills the whole line) or break those manners, keeping at least one code point
+// on the line.
 size_t MindBreak(std::string_view s, const std::vector<size_t>& starts, size_t k) {
     auto glyph = [&](size_t i) { return s.substr(starts[i], starts[i + 1] - starts[i]); };
+    auto inWord = [&](size_t at) { return IsWordChar(glyph(at - 1)) && IsWordChar(glyph(at)); };
+    const size_t cut = k;
+    while (k > 1 && k + 1 < starts.size() && inWord(k)) --k;
+    if (k + 1 < starts.size() && inWord(k)) k = cut;  // one word longer than the line
     for (size_t tries = 0; tries < 3 && k > 1 && k + 1 < starts.size(); ++tries) {
         if (!OneOf(glyph(k), kNoLineStart) && !OneOf(glyph(k - 1), kNoLineEnd)) break;
         --k;
@@ -208,6 +219,55 @@ bool TextCache::HasGlyph(char32_t codePoint) {
     return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint)) != 0;
 }
 
+namespace {
+
+// Greedy breaking of one paragraph at `width`: each line takes as much as fits, cut at its last
+// space or, without one, between characters (minding the Japanese manners).
+std::vector<std::string_view> GreedyLines(TTF_Font* font, std::string_view para, int width) {
+    std::vector<std::string_view> lines;
+    std::string_view rest = para;
+    while (!rest.empty()) {
+        const std::vector<size_t> starts = CodePointStarts(rest);
+        const size_t n = starts.size() - 1;
+        // Largest number of code points whose width fits (at least one).
+        size_t lo = 1, hi = n;
+        while (lo < hi) {
+            size_t mid = (lo + hi + 1) / 2;
+            if (WidthOf(font, std::string(rest.substr(0, starts[mid]))) <= width)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        if (lo >= n) {
+            lines.push_back(rest);
+            break;
+        }
+        size_t cut = starts[lo];
+        // Prefer the last space at or before the cut; otherwise break between characters.
+        size_t space = rest.substr(0, cut + 1).find_last_of(' ');
+        std::string_view line;
+        if (space != std::string_view::npos && space > 0) {
+            line = rest.substr(0, space);
+            cut = space + 1;
+        } else {
+            cut = starts[MindBreak(rest, starts, lo)];
+            line = rest.substr(0, cut);
+        }
+        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+        lines.push_back(line);
+        rest.remove_prefix(cut);
+        TrimSpaces(rest);
+    }
+    return lines;
+}
+
+// A last line a reader sees as left over: one or two characters, or under a quarter of the width.
+bool IsFragment(TTF_Font* font, std::string_view line, int width) {
+    return CodePointStarts(line).size() - 1 <= 2 || WidthOf(font, std::string(line)) * 4 < width;
+}
+
+}  // namespace
+
 std::vector<std::string> TextCache::BreakLines(std::string_view text, int pixelSize, int wrapWidth,
                                                bool bold) {
     std::vector<std::string> lines;
@@ -222,39 +282,22 @@ std::vector<std::string> TextCache::BreakLines(std::string_view text, int pixelS
         if (wrapWidth <= 0 || !font || WidthOf(font, std::string(para)) <= wrapWidth) {
             lines.emplace_back(para);
         } else {
-            std::string_view rest = para;
-            while (!rest.empty()) {
-                const std::vector<size_t> starts = CodePointStarts(rest);
-                const size_t n = starts.size() - 1;
-                // Largest number of code points whose width fits (at least one).
-                size_t lo = 1, hi = n;
-                while (lo < hi) {
-                    size_t mid = (lo + hi + 1) / 2;
-                    if (WidthOf(font, std::string(rest.substr(0, starts[mid]))) <= wrapWidth)
-                        lo = mid;
+            std::vector<std::string_view> best = GreedyLines(font, para, wrapWidth);
+            // A lone fragment on the last line: the narrowest width that still takes no more
+            // lines spreads the text evenly over them, which fills the last line up.
+            if (best.size() >= 2 && IsFragment(font, best.back(), wrapWidth)) {
+                int lo = wrapWidth / 2, hi = wrapWidth;
+                while (hi - lo > 2) {
+                    const int mid = (lo + hi) / 2;
+                    if (GreedyLines(font, para, mid).size() <= best.size())
+                        hi = mid;
                     else
-                        hi = mid - 1;
+                        lo = mid;
                 }
-                if (lo >= n) {
-                    lines.emplace_back(rest);
-                    break;
-                }
-                size_t cut = starts[lo];
-                // Prefer the last space at or before the cut; otherwise break between characters.
-                size_t space = rest.substr(0, cut + 1).find_last_of(' ');
-                std::string_view line;
-                if (space != std::string_view::npos && space > 0) {
-                    line = rest.substr(0, space);
-                    cut = space + 1;
-                } else {
-                    cut = starts[MindBreak(rest, starts, lo)];
-                    line = rest.substr(0, cut);
-                }
-                while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
-                lines.emplace_back(line);
-                rest.remove_prefix(cut);
-                TrimSpaces(rest);
+                std::vector<std::string_view> even = GreedyLines(font, para, hi);
+                if (even.size() == best.size()) best = std::move(even);
             }
+            for (std::string_view line : best) lines.emplace_back(line);
         }
         if (end == std::string_view::npos) break;
         begin = end + 1;

@@ -7,9 +7,12 @@
 // are dropped (counters and timers make new strings all the time).
 //
 // Layout: '\n' starts a new line; a line wider than the wrap width breaks at the last space that
-// fits, or between any two characters when there is none (scripts written without spaces). Each
-// line is aligned left, centred or right within the block; the caller places the block in its
-// rectangle.
+// fits, or between any two characters when there is none (scripts written without spaces; a
+// number or a Latin word among them stays whole unless it fills a line by itself). When
+// that leaves a lone fragment on the last line (one or two characters, or under a quarter of the
+// width), the paragraph is broken again at the narrowest width that takes no more lines, so its
+// lines come out even. Each line is aligned left, centred or right within the block; the caller
+// places the block in its rectangle.
 #include <cstdint>
 #include <memory>
 #include <string>

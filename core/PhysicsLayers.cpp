@@ -1,11 +1,11 @@
-#include "scenes/SceneLayers.h"
+#include "core/PhysicsLayers.h"
 
 #include <initializer_list>
 #include <utility>
 
 #include "engine/physics/Physics2D.h"
 
-namespace rb::Layers {
+namespace rb::PhysicsLayers {
 
 namespace {
 // The game's layers and the pairs among them that meet; every other pair of these passes through.
@@ -37,4 +37,4 @@ void ConfigureCollisionMatrix() {
         }
 }
 
-}  // namespace rb::Layers
+}  // namespace rb::PhysicsLayers

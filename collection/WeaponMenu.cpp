@@ -7,13 +7,13 @@
 #include "collection/WeaponRules.h"
 #include "collection/WeaponShopManager.h"
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/SceneNames.h"
 #include "core/WriteJson.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/SpriteResolver.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "text/TranslationManager.h"
 
 namespace rb {
 
@@ -56,8 +56,8 @@ void WeaponShopManager::EquipWeapon() {
         tapped->equipWeapon = false;
         maxWeaponNum = kEmpty;
         maxWeaponSlot = kEmpty;
-        Save(SaveKeys::MaxWeaponSlot, kEmpty);
-        Save(SaveKeys::MaxWeaponNum, kEmpty);
+        Saved::Set(SaveKeys::MaxWeaponSlot, kEmpty);
+        Saved::Set(SaveKeys::MaxWeaponNum, kEmpty);
         WeaponSpriteSet();
         if (weaponEquipText) weaponEquipText->text = SystemText(kTextEquip);
         Info(kTextAutoEquip);
@@ -72,8 +72,8 @@ void WeaponShopManager::EquipWeapon() {
         maxWeaponSlot = weaponSlotRecv;
         SetSlotTint(*tapped, true);
         tapped->equipWeapon = true;
-        Save(SaveKeys::MaxWeaponSlot, maxWeaponSlot);
-        Save(SaveKeys::MaxWeaponNum, maxWeaponNum);
+        Saved::Set(SaveKeys::MaxWeaponSlot, maxWeaponSlot);
+        Saved::Set(SaveKeys::MaxWeaponNum, maxWeaponNum);
         WeaponSpriteSet();
         if (weaponEquipText) weaponEquipText->text = SystemText(kTextUnequip);
     }
@@ -116,7 +116,7 @@ void WeaponShopManager::DeleteItemComplete() {
     }
     deleteItem = false;
     slot->Clear();
-    Save(SaveKeys::ItemSlot(slot->equipNum), kEmpty);
+    Saved::Set(SaveKeys::ItemSlot(slot->equipNum), kEmpty);
     WeaponSpriteSet();
     if (weaponMenuScreen) weaponMenuScreen->SetActive(false);
     if (checkScreen) checkScreen->SetActive(false);
@@ -150,7 +150,7 @@ void WeaponShopManager::ResetGame() {
     StopAllRoutines();
     PlayerPrefs::DeleteAll();
     if (WriteJson::instance) WriteJson::instance->saveDatas = {};
-    if (links.info) links.info(TranslationManager::TextOf(kResetMessage));
+    if (links.info && links.caption) links.info(links.caption(kResetMessage));
     SceneManager::LoadScene(SceneNames::Start);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// Physics layers of the run and the collision matrix between them. The girl's landing is told by
-// trigger contacts that begin when she comes down, so the landing surfaces meet only the small
-// trigger at her feet: her body, the monsters and the ground's solid boxes pass through them.
-// Her body meets the ground alone; monsters reach her only through her hit box (her sword) and her
-// item box (items, bombs, coins). A dodged bomb is moved to layer 0, which nothing of hers meets.
-namespace rb::Layers {
+// Physics layers of the run and the collision matrix between them: the scenes set them, the
+// monsters switch a bomb's. The girl's landing is told by trigger contacts that begin when she
+// comes down, so the landing surfaces meet only the small trigger at her feet: her body, the
+// monsters and the ground's solid boxes pass through them. Her body meets the ground alone;
+// monsters reach her only through her hit box (her sword) and her item box (items, bombs, coins).
+// A dodged bomb is moved to layer 0, which nothing of hers meets.
+namespace rb::PhysicsLayers {
 
 inline constexpr int kDefault = 0;  ///< the deadzone; dodged bombs
 inline constexpr int kGround = 6;   ///< ground and platform solids
@@ -23,4 +24,4 @@ inline constexpr int kFlyingSword = 17;  ///< the girl's flying swords (they mee
 /// Sets the matrix. Idempotent; every scene with the girl calls it while it is built.
 void ConfigureCollisionMatrix();
 
-}  // namespace rb::Layers
+}  // namespace rb::PhysicsLayers

@@ -1,9 +1,10 @@
-#include "scenes/EconomyParts.h"
+#include "scenes/game/EconomyParts.h"
 
 #include <string>
 
 #include "art/ArtBook.h"
 #include "core/ObjectPooler.h"
+#include "core/PhysicsLayers.h"
 #include "economy/GoldManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -12,9 +13,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SortingLayers.h"
+#include "scenes/ui/Widgets.h"
 #include "stage/CoinControll.h"
 #include "stage/DemageRecv.h"
 #include "stage/GoldBounsControll.h"
@@ -80,8 +81,8 @@ const AnimationClipPtr& GoldLabelClip() {
 
 GameObject* MakeLabel(Transform* parent, const char* name, const Def& def, Color colour) {
     GameObject* obj = CreateGameObject(name, parent);
-    obj->AddComponent<RectTransform>(RectTransformDef{.size = def.labelSize});
-    auto* text = obj->AddComponent<Text>(TextDef{.fontSize = def.labelFontSize, .color = colour});
+    obj->AddComponent<RectTransform>(RectTransform::Def{.size = def.labelSize});
+    auto* text = obj->AddComponent<Text>(Text::Def{.fontSize = def.labelFontSize, .color = colour});
     text->fontStyle = FontStyle::Bold;
     text->wrap = false;
     text->raycastTarget = false;
@@ -106,7 +107,7 @@ void AddCoinArt(GameObject* coin, const Def& def) {
 
 GameObject* MakeCoin(Transform* parent, const Def& def) {
     GameObject* coin = CreateGameObject("coin", parent);
-    coin->layer = Layers::kCoin;
+    coin->layer = PhysicsLayers::kCoin;
     coin->AddComponent<Rigidbody2D>(
         Rigidbody2D::Def{.gravityScale = def.coinGravity, .constraints = kFreezeRotation});
     coin->AddComponent<BoxCollider2D>(
@@ -121,7 +122,7 @@ GameObject* MakeCoinRow(Transform* parent, const std::vector<Vector2>& offsets, 
     auto* row = group->AddComponent<GoldBounsControll>();
     for (const Vector2& at : offsets) {
         GameObject* coin = CreateGameObject("coin", &group->transform());
-        coin->layer = Layers::kCoin;
+        coin->layer = PhysicsLayers::kCoin;
         coin->transform().localPosition = {at.x, at.y, 0};
         // No body: the coin rests where the group stands, a trigger for the item box.
         coin->AddComponent<BoxCollider2D>(
@@ -177,8 +178,8 @@ RunEconomy BuildRunEconomy(Text* goldLabel, const Def& def) {
         "coinText", [def](Transform* p) { return MakeGoldLabel(p, def); }, def.coinTextPool);
 
     out.textCanvas = CreateGameObject("TextCanvas");
-    out.textCanvas->AddComponent<Canvas>(CanvasDef{.renderMode = CanvasRenderMode::WorldSpace,
-                                                   .sortingLayer = SortingLayers::kEffects});
+    out.textCanvas->AddComponent<Canvas>(Canvas::Def{.renderMode = CanvasRenderMode::WorldSpace,
+                                                     .sortingLayer = SortingLayers::kEffects});
     out.gold->TextCanvas = out.textCanvas->ref();
 
     if (goldLabel) {
@@ -186,15 +187,17 @@ RunEconomy BuildRunEconomy(Text* goldLabel, const Def& def) {
         return out;
     }
     GameObject* screenCanvas = SceneParts::MakeScreenCanvas("GoldCanvas");
-    out.counter = SceneParts::MakeGroup(screenCanvas, "goldCounter", {1, 1}, def.counterPosition);
-    SceneParts::MakeSpriteImage(out.counter, "coinIcon", SceneParts::UiSprite("coin"), 0.75f,
-                                {-24, -24});
-    GameObject* amount = SceneParts::MakeText(
-        out.counter, "goldText",
-        TextDef{.fontSize = def.counterFontSize, .alignment = TextAnchor::MiddleRight},
-        {.size = {360, 56}, .pivot = {1, 0.5f}}, {-60, -24});
-    SceneParts::Outline(*amount);
-    out.gold->label = amount->GetComponent<Text>()->ref<Text>();
+    out.counter = ui::MakeGroup(
+        screenCanvas, {.name = "goldCounter", .anchor = {1, 1}, .position = def.counterPosition});
+    ui::MakeImage(
+        out.counter,
+        {.name = "coinIcon", .sprite = "coin", .position = {-24, -24}, .spriteScale = 0.75f});
+    Text* amount = ui::MakeLabel(out.counter, {.name = "goldText",
+                                               .rect = {.size = {360, 56}, .pivot = {1, 0.5f}},
+                                               .position = {-60, -24},
+                                               .fontSize = def.counterFontSize,
+                                               .alignment = TextAnchor::MiddleRight});
+    out.gold->label = amount->ref<Text>();
     return out;
 }
 
