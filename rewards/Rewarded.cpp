@@ -144,13 +144,15 @@ void Rewarded::ShowAd() {
     failCheck = true;
     SetPressable(adbtn01, false);
     SetPressable(adbtn02, false);
-    if (adRemove > 0 || !AdsService::HasCurrent()) {
-        if (adRemove <= 0) spdlog::warn("LOBBY: no advertising service; the reward is paid");
+    if (adRemove > 0) {
         failCheck = false;
         GetReward();
         StartRoutine(ReloadLater());
         return;
     }
+    // Without a service no ad can be seen: a failed show, which gives the stock back.
+    if (!AdsService::HasCurrent())
+        return OnAdShowFailure(adUnitId, AdsError::NotInitialized, "no advertising service");
     AdsService::Current().Show(adUnitId, this);
 }
 

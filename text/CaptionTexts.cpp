@@ -97,7 +97,6 @@ constexpr NamedText kOwn[] = {
     // The ad card of the build without an ad network: it promotes the game's own features.
     {"adCardTitle", {"Advertisement", "광고", "広告"}},
     {"adCardCountdown", {"Reward in {###} s", "{###}초 후 보상", "{###}秒後に報酬"}},
-    {"adCardDone", {"Reward ready!", "보상 준비 완료!", "報酬の準備ができました！"}},
     {"adPromo0",
      {"Merge two equal swords into a stronger one!", "같은 검 두 자루를 합성해 더 강한 검을!",
       "同じ剣を2本合成して、もっと強い剣に！"}},

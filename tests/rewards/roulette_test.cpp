@@ -1,6 +1,8 @@
 // The roulette and its ads in the lobby built headless: the spin and its cost, the turning wheel
 // and the touch cover, the stop on the drawn piece, the payments with both doublings, the ad
 // stocks with their refill, the gem rule, a failed or skipped ad, and stocks read back.
+#include "rewards/Roulette.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,7 +21,6 @@
 #include "engine/ui/Text.h"
 #include "lobby/UIManager.h"
 #include "rewards/Rewarded.h"
-#include "rewards/Roulette.h"
 #include "rewards/RouletteManager.h"
 #include "scenes/SceneFixture.h"
 
