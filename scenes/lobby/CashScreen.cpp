@@ -93,10 +93,10 @@ void BuildCashScreen(GameObject* box, GameObject* canvas, CashMgr& m) {
                                                    .rect = {.size = kBuy},
                                                    .position = {0, -74},
                                                    .text = PriceText(k),
-                                                   .fontSize = 20,
+                                                   .fontSize = 17,
                                                    .icon = "gem",
-                                                   .iconPosition = {-34, 0},
-                                                   .iconScale = 0.4f,
+                                                   .iconPosition = {-38, 0},
+                                                   .iconScale = 0.34f,
                                                    .onClick = [self, k] {
                                                        CashMgr* c = self.Get();
                                                        if (!c) return;
