@@ -1,159 +1,261 @@
-// The run bot's rewards between runs (after the swords): it lets an ad card run to its end,
-// cancels a purchase card (it never buys an offer), takes the shop's two ad rewards when their
-// buttons are free, buys costume 3 and then costume 1 when the gems allow and wears the best
-// costume it owns, and spins the roulette with the gems it can spare (at most three spins a
-// visit), watching the double ads while their stocks last. All through taps on what is shown.
+// The run bot with the artifacts, the quests and the infinite challenge, between runs and after
+// the swords: it claims every quest that is ready (scrolling the list to its row), enhances the
+// artifact that gives the most for its price while keeping the gold that a better sword on sale
+// needs, claims the infinite reward once the level is 5 or more, and enters the infinite
+// challenge (10 gems) once she has lost a few runs in a row on one stage, so that the gold of its
+// levels buys what that stage asks for; the next visit tries the stage again. (Entered after
+// every loss, its long runs leave too little of the hour for the stage itself.)
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "bot/RunBot.h"
 #include "bot/RunBotParts.h"
-#include "economy/CashMgr.h"
+#include "bot/RunBotShop.h"
+#include "collection/DragAndDrop.h"
+#include "collection/WeaponData.h"
+#include "collection/WeaponShopManager.h"
+#include "core/ArtifactLevels.h"
+#include "core/SaveKeys.h"
+#include "core/SavedValue.h"
+#include "core/WriteJson.h"
 #include "economy/GoldManager.h"
-#include "engine/ui/Text.h"
+#include "economy/SkillData.h"
+#include "economy/SkillMgr.h"
+#include "engine/ui/Button.h"
 #include "lobby/UIManager.h"
-#include "rewards/AdCard.h"
-#include "rewards/PurchaseCard.h"
-#include "rewards/Rewarded.h"
-#include "rewards/Roulette.h"
-#include "rewards/RouletteManager.h"
+#include "rewards/QuestManager.h"
+#include "stage/EnemyManager.h"
 
 namespace rb {
 
 using namespace eng;
 using botparts::Descendant;
-using botparts::PressableButton;
+using botparts::RectOf;
 using botparts::Shown;
+using botparts::Usable;
 
 namespace {
-constexpr int kSpinGems = 10;
-constexpr int kSpinsPerVisit = 3;
-// The costumes from best to worst for a runner who lives by her health.
-constexpr std::array<int, CashMgr::kCostumes> kBest = {8, 9, 5, 0, 1, 7, 3, 6, 2, 4};
 
-int BestOwned(const CashMgr& shop) {
-    for (int k : kBest)
-        if (shop.Owns(k)) return k;
-    return -1;
+// What one level of each artifact is worth to the bot, roughly in per cent of the thing it
+// improves that wins runs: her sword's attack above all, then the flying swords', her health,
+// the durability of the flying swords and the gold of monsters. An artifact at level 0 is worth
+// at least 1, as it opens the next one.
+constexpr std::array<double, ArtifactLevels::kCount> kWorth = {
+    10, 0.3, 0.6, 0.8, 4, 0.2, 0.3, 0.5, 2, 1.5, 0.5, 0.5, 0.3, 0.5, 1, 3, 0.5, 0.2, 0.2, 0.2};
+
+constexpr int kInfiniteEntry = 10;  // gems
+constexpr int kInfiniteClaimLevel = 5;
+
+// The row of the quest list that holds quest `i`, when it is wholly inside the list's window (a
+// row the window cuts may have its button outside it).
+bool RowShown(const QuestManager& q, int i) {
+    WeaponData* row = q.List[static_cast<size_t>(i)].weaponData;
+    if (!row || !Shown(&row->gameObject())) return false;
+    GameObject* panel = q.questpanel.Get();
+    GameObject* window =
+        panel && panel->transform().parent() ? &panel->transform().parent()->gameObject() : nullptr;
+    Rect r, w;
+    if (!RectOf(&row->gameObject(), r) || !RectOf(window, w)) return true;
+    return r.y >= w.y - 1 && r.y + r.h <= w.y + w.h + 1;
 }
 
-GameObject* CellPicture(const CashMgr& shop, int k) {
-    Button* buy = shop.buyCostumeSetButton[static_cast<size_t>(k)].Get();
-    Transform* cell = buy ? buy->transform().parent() : nullptr;
-    return cell ? Descendant(&cell->gameObject(), "costume") : nullptr;
-}
 }  // namespace
 
-// A screen or card of the rewards is up: it is finished with before anything else is touched.
-bool RunBot::RewardsOpen(UIManager& ui) const {
-    if (Shown(ui.cashScreen.Get()) || Shown(ui.roulletteScreen.Get())) return true;
-    const RouletteManager* wheel = RouletteManager::instance;
-    if (wheel && Shown(wheel->rouletteRwScreen.Get())) return true;
-    const AdCard* card = FindObjectOfType<AdCard>();
-    return card && Shown(card->card.Get());
+// =============================================================================================
+// Watching
+
+void RunBot::WatchRewards() {
+    if (const EnemyManager* stage = EnemyManager::instance) {
+        lastRunInfinite_ = stage->infiniteMode;
+        if (stage->infiniteMode)
+            report_.infiniteLevelMax = std::max(report_.infiniteLevelMax, stage->infiniteModeLevel);
+    }
+    if (const SkillMgr* m = SkillMgr::instance; m && !m->List.empty()) {
+        report_.artifacts.resize(m->List.size());
+        for (size_t i = 0; i < m->List.size(); ++i) report_.artifacts[i] = m->List[i].level;
+    } else if (report_.artifacts.empty() && WriteJson::instance) {
+        for (int i = 0; i < ArtifactLevels::kCount; ++i)
+            report_.artifacts.push_back(
+                ArtifactLevels::Clamp(i, Saved::Big(SaveKeys::SkillLevel(i))));
+    }
 }
 
+// =============================================================================================
+// The lobby visit
+
 bool RunBot::TendRewards(UIManager& ui) {
+    if (ui.tutoNum < 13) return false;  // the tutorial shows the artifacts first
     if (rewardVisit_.Get() != &ui) {
         rewardVisit_ = ui.ref<UIManager>();
-        visitSpins_ = 0;
-        shopAskedFor_ = -1;
-        shopShut_ = false;
-    }
-    // An ad plays to its end; the card's close is never pressed.
-    if (AdCard* card = FindObjectOfType<AdCard>(); card && Shown(card->card.Get())) {
-        adOnScreen_ = true;
-        return true;
-    }
-    if (adOnScreen_) {
-        adOnScreen_ = false;
-        ++report_.adsWatched;
-    }
-    if (PurchaseCard* card = FindObjectOfType<PurchaseCard>(); card && Shown(card->card.Get()))
-        return PressWhenReady(Descendant(card->card.Get(), "cancelButton"));
-
-    RouletteManager* wheel = RouletteManager::instance;
-    Rewarded* ads = FindObjectOfType<Rewarded>();
-    if (wheel && wheel->roulette && wheel->roulette->isSpinning) return true;
-    if (wheel && Shown(wheel->rouletteRwScreen.Get())) {
-        if (ads && ads->adLimit01 > 0 &&
-            PressWhenReady(wheel->ad4xbtn ? &wheel->ad4xbtn->gameObject() : nullptr))
-            return true;
-        return PressWhenReady(Descendant(wheel->rouletteRwScreen.Get(), "okButton"));
-    }
-
-    CashMgr* shop = CashMgr::instance;
-    const int gems = GoldManager::instance ? GoldManager::instance->sapphire : 0;
-    if (shop && !shopShut_) {
-        const bool wantsCostume =
-            (!shop->Owns(3) && gems > 100) || (shop->Owns(3) && !shop->Owns(1) && gems > 500);
-        const int best = BestOwned(*shop);
-        const bool wantsWear = best >= 0 && shop->clothId != best + 1;
-        const bool wantsAd = shop->adButtonOn02 || shop->adButtonOn03;
-        GameObject* screen = ui.cashScreen.Get();
-        // The detail panel covers the shop: the best costume is worn from it, then it is closed.
-        if (GameObject* panel = shop->costumePanel.Get(); Shown(panel)) {
-            GameObject* wear = shop->clothWearText
-                                   ? &shop->clothWearText->transform().parent()->gameObject()
-                                   : nullptr;
-            if (wantsWear && shop->curclothId == best && PressWhenReady(wear)) return true;
-            return PressWhenReady(Descendant(panel, "cancelButton"));
+        rewardUntil_ = now_ + def.rewardSeconds;
+        // Stuck: the same normal stage lost lossesBeforeInfinite times in a row.
+        const bool died = report_.deaths > deathsSeen_;
+        deathsSeen_ = report_.deaths;
+        if (!lastRunInfinite_) {
+            const int at = report_.map * 100 + report_.stage;
+            lossesInARow_ = died ? (at == lostAt_ ? lossesInARow_ + 1 : 1) : 0;
+            lostAt_ = at;
         }
-        if ((wantsCostume || wantsWear || wantsAd) && screen) {
-            if (!Shown(screen)) {
-                // The shop's gate may keep it shut: asked once, then left for this visit.
-                if (shopAskedFor_ >= 0 && now_ - shopAskedFor_ > 1.5) {
-                    shopShut_ = true;
-                    return false;
-                }
-                if (PressWhenReady(ui.cashMenuButton.Get()) && shopAskedFor_ < 0 && pointerHeld_)
-                    shopAskedFor_ = now_;
-                return true;
-            }
-            shopAskedFor_ = -1;
-            if (shop->adButtonOn02) return PressWhenReady(Descendant(screen, "adButton02"));
-            if (shop->adButtonOn03) return PressWhenReady(Descendant(screen, "adButton03"));
-            if (wantsCostume) {
-                const int k = shop->Owns(3) ? 1 : 3;
-                GameObject* buy = &shop->buyCostumeSetButton[static_cast<size_t>(k)]->gameObject();
-                if (waitingButton_.Get() == buy && now_ - waitingSince_ >= def.buttonDelay)
-                    spdlog::info("BOT: buys costume {} with {} gems", k + 1, gems);
-                return PressWhenReady(buy);
-            }
-            if (wantsWear) return PressWhenReady(CellPicture(*shop, best));
-        }
+        enterInfinite_ = !lastRunInfinite_ && lossesInARow_ >= def.lossesBeforeInfinite;
+        if (enterInfinite_) lossesInARow_ = 0;  // the stage gets as many tries again
     }
-    if (shop && Shown(ui.cashScreen.Get()))
-        return PressWhenReady(Descendant(ui.cashScreen.Get(), "closeButton"));
-
-    // The roulette, with what the costumes to come leave spare.
-    const int reserve = !shop ? 0 : !shop->Owns(3) ? 101 : !shop->Owns(1) ? 501 : 0;
-    GameObject* rouletteScreen = ui.roulletteScreen.Get();
-    if (wheel && rouletteScreen && visitSpins_ < kSpinsPerVisit && gems >= kSpinGems + reserve) {
-        if (!Shown(rouletteScreen)) {
-            if (!Shown(ui.WeaponSummonButton.Get()))
-                return PressWhenReady(ui.mergeMenuButton.Get());
-            return PressWhenReady(Descendant(ui.WeaponMergeScreen.Get(), "roulletteButton"));
-        }
-        if (ads && ads->adLimit > 0 && wheel->ad2x01 == 1 &&
-            PressWhenReady(wheel->ad2xbtn ? &wheel->ad2xbtn->gameObject() : nullptr))
-            return true;
-        GameObject* spin = wheel->buttonSpin ? &wheel->buttonSpin->gameObject() : nullptr;
-        if (PressableButton(spin)) {
-            const bool clicked =
-                waitingButton_.Get() == spin && now_ - waitingSince_ >= def.buttonDelay;
-            PressWhenReady(spin);
-            if (clicked) {
-                ++visitSpins_;
-                ++report_.spins;
-            }
-        }
-        return true;
+    if (Shown(ui.WeaponShopScreen.Get())) return false;  // the shop's own visit goes first
+    if (!gesture_.empty() || now_ - lastGesture_ < def.buttonDelay) return true;
+    if (now_ < rewardUntil_) {
+        if (ClaimQuests(ui)) return true;
+        if (EnhanceArtifacts(ui)) return true;
     }
-    if (Shown(rouletteScreen)) return PressWhenReady(Descendant(rouletteScreen, "closeButton"));
-    if (shop) report_.costume = shop->clothId > 0 ? shop->clothId - 1 : -1;
+    for (GameObject* screen : {ui.skillScreen.Get(), ui.questScreen.Get()})
+        if (Shown(screen)) return PressWhenReady(Descendant(screen, "closeButton"));
     return false;
+}
+
+// Every quest whose count has reached its goal, one claim a press.
+bool RunBot::ClaimQuests(UIManager& ui) {
+    QuestManager* q = QuestManager::instance;
+    if (!q || !ui.GateOpen({.stage = 3, .map = 1})) return false;
+    int ready = -1;
+    for (size_t i = 0; i < q->List.size() && ready < 0; ++i) {
+        const QuestList& e = q->List[i];
+        if (e.questPoint >= e.questPointMax && e.weaponData && e.weaponData->thisButton)
+            ready = static_cast<int>(i);
+    }
+    if (ready < 0) return false;
+    GameObject* screen = ui.questScreen.Get();
+    if (!Shown(screen)) return PressWhenReady(ui.questMenuButton.Get());
+    if (RowShown(*q, ready)) {
+        WeaponData* row = q->List[static_cast<size_t>(ready)].weaponData;
+        PressWhenReady(&row->thisButton->gameObject());
+        if (pointerHeld_) {
+            ++report_.questsClaimed;
+            spdlog::info("BOT: claims quest {} ({} gems)", ready,
+                         q->List[static_cast<size_t>(ready)].questReward);
+        }
+        return true;
+    }
+    // Outside the list's window: one drag towards the row.
+    int first = -1;
+    for (int i = 0; i < static_cast<int>(q->List.size()) && first < 0; ++i)
+        if (RowShown(*q, i)) first = i;
+    Rect window;
+    if (first < 0 || !RectOf(Descendant(screen, "window"), window)) return false;
+    const float dy = (ready < first ? -1.f : 1.f) * window.h * 0.5f;
+    const Vector2 centre{window.x + window.w / 2, window.y + window.h / 2};
+    Drag({centre.x, centre.y - dy / 2}, {centre.x, centre.y + dy / 2});
+    lastGesture_ = now_;
+    return true;
+}
+
+// The gold kept back: the price of the cheapest better grade on sale than the swords held can
+// make, when the gold pays for it (the shop buys it next). A better sword the gold does not pay
+// for yet keeps nothing back: saving for it would leave every artifact level unbought for long.
+BigInt RunBot::SwordReserve() const {
+    const WeaponShopManager* shop = WeaponShopManager::instance;
+    const GoldManager* gold = GoldManager::instance;
+    if (!shop || !gold || shop->weaponList.empty()) return 0;
+    BigInt value = 0;
+    for (const DragAndDrop* s : shop->itemSlots)
+        if (Usable(s) && s->holdsSword() && s->id >= 0 &&
+            s->id < static_cast<int>(shop->weaponList.size()))
+            value += BigInt(1) << s->id;
+    const int top = value == 0 ? -1 : static_cast<int>(mpz_sizeinbase(value.get_mpz_t(), 2)) - 1;
+    const int limit =
+        std::min(shop->WeaponShopLimitNumSet(), static_cast<int>(shop->weaponList.size()) - 1);
+    BigInt reserve = 0;
+    for (int id = top + 1; id <= limit; ++id) {
+        const BigInt& price = shop->weaponList[static_cast<size_t>(id)].gold;
+        if (reserve == 0 || price < reserve) reserve = price;
+    }
+    return reserve <= gold->gold ? reserve : BigInt(0);
+}
+
+// The artifact level with the most worth for its gold, when it gives more for its gold than the
+// shop's next sword: bought while the gold beyond the reserve is more than its price, else saved
+// for (the shop waits, as its small purchases would spend the gold first).
+bool RunBot::EnhanceArtifacts(UIManager& ui) {
+    savingForArtifact_ = false;
+    SkillMgr* m = SkillMgr::instance;
+    const GoldManager* gold = GoldManager::instance;
+    if (!m || !gold || m->List.empty() || !ui.GateOpen({.stage = 5, .map = 1})) return false;
+    const BigInt spare = gold->gold - SwordReserve();
+    // What the shop's next sword is worth for its gold, in the same units: a grade doubles her
+    // sword (100), a sword bought towards the next grade its share of it.
+    double shopScore = 0;
+    const WeaponShopManager* shop = WeaponShopManager::instance;
+    if (const botparts::PurchasePlan plan =
+            shop && botparts::FreeSlot(*shop) ? ShopPlan() : botparts::PurchasePlan{};
+        plan.next >= 0 && plan.cost > 0) {
+        const double share = plan.completes ? 1.0 : std::ldexp(1.0, plan.next - plan.toward);
+        shopScore = 100 * share / plan.cost.get_d();
+    }
+    int best = -1;
+    double bestScore = 0;
+    BigInt bestCost;
+    for (size_t n = 0; n < m->List.size() && n < kWorth.size(); ++n) {
+        const SkillMgr::SkillList& e = m->List[n];
+        if (e.level >= e.levelMax || e.notEnchant || (n > 0 && m->List[n - 1].level == 0)) continue;
+        const BigInt cost = SkillMgr::BuyGoldSet(static_cast<int>(n), e.level);
+        const double worth = e.level == 0 ? std::max(kWorth[n], 1.0) : kWorth[n];
+        const double score = worth / cost.get_d();
+        if (score <= shopScore) continue;
+        if (best < 0 || score > bestScore) {
+            best = static_cast<int>(n);
+            bestScore = score;
+            bestCost = cost;
+        }
+    }
+    if (best < 0) return false;
+    if (spare <= bestCost) {
+        savingForArtifact_ = true;
+        return false;
+    }
+    if (!Shown(ui.skillScreen.Get())) return PressWhenReady(ui.skillMenuButton.Get());
+    if (m->curId != best) {
+        SkillData* slot = m->List[static_cast<size_t>(best)].skillData;
+        return PressWhenReady(slot ? &slot->gameObject() : nullptr);
+    }
+    PressWhenReady(Descendant(m->skillTextScreen.Get(), "enchantButton"));
+    if (pointerHeld_)
+        spdlog::info("BOT: enhances artifact {} to level {} for {} gold", best,
+                     m->List[static_cast<size_t>(best)].level + 1, bestCost.get_str());
+    return true;
+}
+
+// The infinite challenge from the stage screen's button: the reward claimed from level 5, the
+// entry after a normal run she did not survive.
+bool RunBot::PlayInfinite(UIManager& ui) {
+    GameObject* screen = ui.infiniteModeScreen.Get();
+    GameObject* confirm = ui.infiniteModeRwScreen.Get();
+    if (Shown(confirm)) {
+        PressWhenReady(Descendant(confirm, "okButton"));
+        if (pointerHeld_) {
+            ++report_.infiniteClaims;
+            spdlog::info("BOT: claims the infinite reward of level {} ({} gold)", ui.infLevel,
+                         ui.infiniteModeRwString);
+        }
+        return true;
+    }
+    const GoldManager* gold = GoldManager::instance;
+    const bool claim = ui.infLevel >= kInfiniteClaimLevel;
+    const bool enter = enterInfinite_ && gold && gold->sapphire >= kInfiniteEntry &&
+                       ui.GateOpen({.stage = 5, .map = 2});
+    if (!claim && !enter) {
+        if (Shown(screen)) return PressWhenReady(Descendant(screen, "closeButton"));
+        return false;
+    }
+    if (!Shown(screen)) {
+        if (!Shown(ui.stageScreen.Get())) return PressWhenReady(ui.startMenuButton.Get());
+        return PressWhenReady(Descendant(ui.stageScreen.Get(), "infiniteModeButton"));
+    }
+    if (claim) return PressWhenReady(Descendant(screen, "infiniteReward"));
+    PressWhenReady(Descendant(screen, "infiniteEnter"));
+    if (pointerHeld_)
+        spdlog::info("BOT: enters the infinite challenge at level {} at {:.1f} s", ui.infLevel,
+                     now_);
+    return true;
 }
 
 }  // namespace rb

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "rewards/AdsMain.h"
+#include "rewards/QuestManager.h"
 #include "rewards/Roulette.h"
 #include "rewards/RouletteManager.h"
 #include "sound/SoundM.h"
@@ -237,6 +238,7 @@ void UIManager::ExtraOnOpen(Screen s) {
             break;
         case Screen::Quest:
             PlayMenuAnimation(questNew);
+            if (QuestManager::instance) QuestManager::instance->PointLoading();
             break;
         case Screen::Cash:
             if (GoldManager::instance) GoldManager::instance->SetAddGold();

@@ -9,7 +9,7 @@
 #include "economy/CashMgr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
-#include "scenes/lobby/RewardScreens.h"
+#include "scenes/lobby/ShopScreens.h"
 
 namespace rb::lobby {
 

@@ -1,29 +1,46 @@
 #pragma once
-// The screens of the shop, the roulette and the local stores' cards, one builder per file in
-// this folder. Each builds its widgets and hands them to its manager (CashMgr, RouletteManager,
-// Rewarded, AdCard, PurchaseCard); scenes/RewardParts.cpp makes the managers and wires them.
+// The contents of the lobby's artifact and quest screens, one builder per file in this folder
+// (ArtifactScreen.cpp, QuestScreen.cpp), built into the frames the economy gates made, and the
+// wiring of their links with the rest of the lobby (RewardsWiring.cpp).
 #include "engine/Engine.h"
-#include "scenes/ui/Widgets.h"
+#include "scenes/lobby/LobbyScreens.h"
+
+namespace eng {
+class Text;
+class UIImage;
+}  // namespace eng
 
 namespace rb {
-class AdCard;
-class CashMgr;
-class PurchaseCard;
-class Rewarded;
-class Roulette;
-class RouletteManager;
+
+class QuestManager;
+class SkillMgr;
+class UIManager;
+struct CollectionParts;
+
+// --- artifacts (ArtifactScreen.cpp) ---
+struct ArtifactScreen {
+    SkillMgr* manager = nullptr;
+    eng::GameObject* grid = nullptr;    ///< SkillslotPanel: the twenty slots
+    eng::GameObject* detail = nullptr;  ///< skillTextScreen
+    ui::MadeButton enhance;             ///< the enhance button
+};
+/// The artifact manager (with its picture table and database) and the screen's grid and detail
+/// panel inside `frame`'s box.
+ArtifactScreen BuildArtifactScreen(const ui::Screen& frame);
+
+// --- quests (QuestScreen.cpp) ---
+struct QuestScreen {
+    QuestManager* manager = nullptr;
+    eng::GameObject* list = nullptr;  ///< questpanel: the eight rows
+};
+/// The quest manager and the list of its rows inside `frame`'s box.
+QuestScreen BuildQuestScreen(const ui::Screen& frame);
+
+// --- wiring (RewardsWiring.cpp) ---
+/// Links the artifacts and quests with the lobby: the info box, the sword manager's three lobby
+/// artifacts, the quest counters raised by the collection and the artifacts, the quest badge
+/// and the quest screen's refresh when it opens.
+void WireRewards(const ArtifactScreen& artifacts, const QuestScreen& quests,
+                 CollectionParts& collection, UIManager& ui);
+
 }  // namespace rb
-
-namespace rb::lobby {
-
-/// The costume shop and offers, inside the cash screen's box.
-void BuildCashScreen(eng::GameObject* box, eng::GameObject* canvas, CashMgr& m);
-/// The wheel, its buttons and the reward screen, inside the roulette screen's box.
-void BuildRouletteScreen(eng::GameObject* box, eng::GameObject* canvas, Roulette& wheel,
-                         RouletteManager& m, Rewarded& ads);
-/// The ad card of the local advertising service, over everything.
-void BuildAdCard(eng::GameObject* canvas, AdCard& card);
-/// The confirmation card of the local purchase service, over everything.
-void BuildPurchaseCard(eng::GameObject* canvas, PurchaseCard& card);
-
-}  // namespace rb::lobby

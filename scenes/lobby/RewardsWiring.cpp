@@ -1,99 +1,55 @@
-#include "scenes/lobby/RewardsWiring.h"
-
-#include <memory>
-
+// The artifacts' and quests' links with the rest of the lobby. The collection and the artifacts
+// sit below the quests and the screen manager, so they reach them through these links.
 #include "collection/WeaponShopManager.h"
-#include "economy/CashMgr.h"
-#include "economy/GoldManager.h"
-#include "engine/platform/LocalAds.h"
-#include "engine/platform/LocalPurchases.h"
-#include "engine/render/SpriteResolver.h"
-#include "rewards/AdCard.h"
-#include "rewards/AdsMain.h"
-#include "rewards/Interstitial.h"
-#include "rewards/PurchaseCard.h"
-#include "rewards/Rewarded.h"
-#include "rewards/Roulette.h"
-#include "rewards/RouletteManager.h"
-#include "scenes/RewardTables.h"
+#include "economy/SkillMgr.h"
+#include "lobby/UIManager.h"
+#include "rewards/QuestManager.h"
+#include "scenes/lobby/CollectionWiring.h"
 #include "scenes/lobby/RewardScreens.h"
-#include "text/TranslationManager.h"
 
 namespace rb {
 
 using namespace eng;
 
 namespace {
-void InstallLocalServices() {
-    const RewardTables::AdsSettings& s = RewardTables::Ads();
-    if (!AdsService::HasCurrent())
-        AdsService::Install(std::make_unique<LocalAds>(
-            LocalAds::Def{.seconds = s.adSeconds, .failure = s.failure}));
-    if (!PurchaseService::HasCurrent())
-        PurchaseService::Install(std::make_unique<LocalPurchases>());
+void RaiseQuest(int quest) {
+    if (QuestManager::instance) QuestManager::instance->QuestPointSet(quest);
 }
 
-std::string TextOf(const std::string& key) {
-    return TranslationManager::TextOf(key);
+// The sword manager follows a lobby artifact's level: the shop's discount (the prices at once
+// after an enhancement), the seconds per summon point, the summon maximum.
+void ApplyLobbyArtifact(int artifact, int level, bool reprice) {
+    WeaponShopManager* w = WeaponShopManager::instance;
+    if (!w) return;
+    switch (artifact) {
+        case SkillMgr::kArtifactDiscount:
+            w->weaponSalePerLv = level;
+            if (reprice) w->WeaponShopListSet();
+            break;
+        case SkillMgr::kArtifactSummonSec:
+            w->SummonSecMaxSet();
+            w->SummonPointBar();
+            break;
+        case SkillMgr::kArtifactSummonMax:
+            w->SummonPointMaxSet();
+            w->SummonPointBar();
+            break;
+        default:
+            break;
+    }
 }
 }  // namespace
 
-RewardParts BuildRewards(GameObject* canvas, const lobby::EconomyGates& gates,
-                         const lobby::HomeScreen& home, WeaponShopManager* swords) {
-    InstallLocalServices();
-    RewardParts p;
-    const RewardTables::AdsSettings& s = RewardTables::Ads();
-
-    GameObject* adsObj = CreateGameObject("AdsMain");
-    p.rewarded = adsObj->AddComponent<Rewarded>();
-    adsObj->AddComponent<Interstitial>();
-    p.ads = adsObj->AddComponent<AdsMain>(AdsMain::Def{
-        .androidGameId = s.androidGameId, .iosGameId = s.iosGameId, .testMode = s.testMode});
-
-    GameObject* rouletteObj = CreateGameObject("RouletteManager");
-    Roulette* wheel = rouletteObj->AddComponent<Roulette>();
-    p.roulette = rouletteObj->AddComponent<RouletteManager>();
-    lobby::BuildRouletteScreen(gates.roulette.box, canvas, *wheel, *p.roulette, *p.rewarded);
-
-    p.shop = CreateGameObject("CashMgr")->AddComponent<CashMgr>();
-    lobby::BuildCashScreen(gates.cash.box, canvas, *p.shop);
-    CashMgr& shop = *p.shop;
-    Ref<Rewarded> rw = p.rewarded->ref<Rewarded>();
-    Ref<WeaponShopManager> sw =
-        swords ? swords->ref<WeaponShopManager>() : Ref<WeaponShopManager>();
-    shop.links.showAd = [rw](int num) {
-        if (Rewarded* r = rw.Get()) r->ADButton(num);
+void WireRewards(const ArtifactScreen& artifacts, const QuestScreen& quests,
+                 CollectionParts& collection, UIManager& ui) {
+    SkillMgr::Links& s = artifacts.manager->links;
+    s.info = [](const std::string& t) {
+        if (UIManager::instance) UIManager::instance->InfoScreenTextSet(t);
     };
-    shop.links.adsRemoved = [rw] {
-        if (Rewarded* r = rw.Get()) r->AdRemoveSet();
-    };
-    shop.links.addSlots = [sw] {
-        if (WeaponShopManager* w = sw.Get()) w->AddSlotsSet();
-    };
-    shop.links.mergeButton = [sw] {
-        if (WeaponShopManager* w = sw.Get()) w->RandomMergeButtonSet();
-    };
-    shop.links.text = TextOf;
-    if (home.girl)
-        for (SpriteResolver* r : home.girl->GetComponentsInChildren<SpriteResolver>(true))
-            for (size_t i = 0; i < CashMgr::kParts; ++i)
-                if (r->GetCategory() == CashMgr::ClothParts()[i]) shop.sprReCloth[i] = r;
-
-    // The gold manager is built but not yet awake: found by its type.
-    if (GoldManager* gold = FindObjectOfType<GoldManager>()) {
-        Ref<RouletteManager> rm = p.roulette->ref<RouletteManager>();
-        gold->links.rouletteMultiplier = [rm] {
-            const RouletteManager* r = rm.Get();
-            return r ? r->ad2x01 : 1;
-        };
-    }
-
-    AdCard* card = CreateGameObject("AdCard")->AddComponent<AdCard>();
-    card->text = TextOf;
-    lobby::BuildAdCard(canvas, *card);
-    lobby::BuildPurchaseCard(canvas,
-                             *CreateGameObject("PurchaseCard")->AddComponent<PurchaseCard>());
-    return p;
+    s.applyLobbyArtifact = ApplyLobbyArtifact;
+    s.questPointSet = RaiseQuest;
+    collection.collection.manager->links.questPointSet = RaiseQuest;
+    quests.manager->questNew = ui.questNew;
 }
 
 }  // namespace rb

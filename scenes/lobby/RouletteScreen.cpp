@@ -11,7 +11,7 @@
 #include "rewards/RouletteManager.h"
 #include "scenes/RewardTables.h"
 #include "scenes/SceneParts.h"
-#include "scenes/lobby/RewardScreens.h"
+#include "scenes/lobby/ShopScreens.h"
 
 namespace rb::lobby {
 

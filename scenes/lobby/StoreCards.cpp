@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "rewards/AdCard.h"
 #include "rewards/PurchaseCard.h"
-#include "scenes/lobby/RewardScreens.h"
+#include "scenes/lobby/ShopScreens.h"
 
 namespace rb::lobby {
 

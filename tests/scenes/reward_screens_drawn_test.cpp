@@ -1,18 +1,21 @@
-// The shop, the wheel and the ad card drawn by the software renderer: the wheel's pieces turn
-// with it, and each screen is kept for looking at (RB_PREVIEW_DIR) in the three languages.
+// The artifact, quest and infinite screens drawn in each of the three languages: every artifact's
+// title and description and every quest's row fit the boxes they are drawn in, as the font lays
+// them out. With RB_PREVIEW_DIR set, a screenshot of each screen per language to look at (run one
+// language per process: the art book keeps its pixels only until the first renderer takes them).
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "collection/WeaponData.h"
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
-#include "economy/CashMgr.h"
-#include "engine/platform/LocalAds.h"
-#include "engine/ui/Button.h"
+#include "economy/SkillData.h"
+#include "economy/SkillMgr.h"
+#include "engine/render/backend/SdlRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "lobby/UIManager.h"
-#include "rewards/Rewarded.h"
-#include "rewards/Roulette.h"
-#include "rewards/RouletteManager.h"
+#include "rewards/QuestManager.h"
 #include "scenes/DrawnFixture.h"
 #include "scenes/SceneFixture.h"
 
@@ -21,74 +24,89 @@ namespace {
 
 using namespace eng;
 
-class RewardScreensDrawn : public Drawn<SceneFixture> {
+class RewardScreensDrawn : public Drawn<SceneFixture>, public ::testing::WithParamInterface<int> {
 protected:
-    void OpenLobby(int language) {
+    void OpenLobby() {
         WriteJson::CreatePersistent();
-        WriteJson::instance->SetBigInt(SaveKeys::TutoNum, 13);
-        WriteJson::instance->SetBigInt(SaveKeys::FirstLog, 1);
-        WriteJson::instance->SetBigInt(SaveKeys::TransNum, language);
-        WriteJson::instance->SetBigInt(SaveKeys::Sapphire, 1000);
-        WriteJson::instance->SetBigInt(SaveKeys::StageLevel, 1);
-        for (int k = 0; k < CashMgr::kCostumes; ++k)
-            WriteJson::instance->SetBigInt(SaveKeys::BuyCostumeSet(k), 0);
-        WriteJson::instance->SetBigInt(SaveKeys::StageLevelMax, 10);  // past the shop's gate
+        WriteJson* s = WriteJson::instance;
+        s->SetBigInt(SaveKeys::FirstLog, 1);
+        s->SetBigInt(SaveKeys::TransNum, GetParam());
+        s->SetBigInt(SaveKeys::TutoNum, 13);
+        s->SetBigInt(SaveKeys::FirstOpen, 9999);
+        s->SetBigInt(SaveKeys::StageLevel, 1);
+        s->SetBigInt(SaveKeys::StageLevelMax, 5);
+        s->SetBigInt(SaveKeys::MapLevel, 2);
+        s->SetBigInt(SaveKeys::InfiniteModeLevel, 23);
+        s->SetBigInt(SaveKeys::Gold, BigInt("123456789012"));
+        for (int i = 0; i < 8; ++i) s->SetBigInt(SaveKeys::SkillLevel(i), 40 + i);
+        s->SetBigInt(SaveKeys::QuestPoint(0), 2999);
+        s->SetBigInt(SaveKeys::QuestPoint(7), 5);
         engine->LoadSceneNow("Lobby");
-        host->Step();
-        if (UIManager::instance->openingScreen->activeSelf())
-            UIManager::instance->OpeningScreenOff();
-        host->RunSeconds(1.5);
+        host->RunSeconds(1.2);
+        ASSERT_NE(SkillMgr::instance, nullptr);
+        renderer->DrawFrame();  // the font opens with the first drawn text
     }
-    static std::string Name(const char* what, int language) {
-        static const char* kLang[] = {"en", "ko", "ja"};
-        return std::string(what) + "_" + kLang[language] + ".png";
+    /// The text as the font lays it out fits its element's rectangle.
+    void ExpectFits(const Text* t, const std::string& what) {
+        ASSERT_NE(t, nullptr) << what;
+        const Rect r = t->gameObject().GetComponent<RectTransform>()->CanvasRect();
+        TextLayout layout;
+        layout.pixelSize = static_cast<int>(std::lround(t->fontSize));
+        layout.wrapWidth = t->wrap ? static_cast<int>(std::floor(r.w + 0.5f)) : 0;
+        layout.lineSpacing = t->lineSpacing;
+        const RasterText* drawn = renderer->texts().Get(t->text, layout);
+        ASSERT_NE(drawn, nullptr) << what;
+        EXPECT_LE(drawn->width, r.w + 1) << what << ": " << t->text;
+        EXPECT_LE(drawn->height, r.h + 1) << what << ": " << t->text;
+    }
+    std::string Name(const char* screen) const {
+        return std::string(screen) + "_" + std::to_string(GetParam()) + ".png";
     }
 };
 
-TEST_F(RewardScreensDrawn, TheWheelsPiecesTurnWithItAndEveryScreenDraws) {
-    for (int language = 0; language < 3; ++language) {
-        SCOPED_TRACE(language);
-        OpenLobby(language);
-        UIManager::instance->CashScreenOn();
-        host->RunSeconds(1);
-        renderer->Capture();
-        Preview(Name("shop", language).c_str());
-        CashMgr::instance->BuyCostumeSet03();
-        EXPECT_TRUE(CashMgr::instance->Owns(3));
-        // Every costume worn once in English; costume 3 in the other languages.
-        for (int k = language == 0 ? 0 : 3; k < (language == 0 ? CashMgr::kCostumes : 4); ++k) {
-            if (!CashMgr::instance->Owns(k)) CashMgr::instance->AllClothTextSet(k);
-            CashMgr::instance->CostumeTouch(k);
-            CashMgr::instance->Getcloth();  // worn, shown in the detail panel
-            host->Step();
-            renderer->Capture();
-            Preview(Name(("wardrobe" + std::to_string(k)).c_str(), language).c_str());
-        }
-        CashMgr::instance->costumePanel->SetActive(false);
-
-        UIManager::instance->RoulletteScreenOn();
-        host->RunSeconds(0.5);
-        const Image still = renderer->Capture();
-        RouletteManager::instance->buttonSpin->Press();
-        host->RunSeconds(1.0);
-        const Image spinning = renderer->Capture();
-        Preview(Name("wheel", language).c_str());
-        EXPECT_GT(ChangedPixels(still, spinning, {260, 140}, {680, 560}, 60), 20000)
-            << "the wheel did not turn on screen";
-        host->RunSeconds(4);
-        RouletteManager::instance->GetReward();
-
-        Rewarded* ads = FindObjectOfType<Rewarded>();
-        ASSERT_NE(ads, nullptr);
-        ads->ADButton(1);
-        host->RunSeconds(1.2);
-        ASSERT_TRUE(dynamic_cast<LocalAds&>(AdsService::Current()).showing());
-        const Image card = renderer->Capture();
-        Preview(Name("adcard", language).c_str());
-        EXPECT_GT(ChangedPixels(spinning, card, {20, 20}, {1260, 700}, 60), 200000)
-            << "the ad card does not cover the screen";
+TEST_P(RewardScreensDrawn, NamesDescriptionsAndRowsFitTheirBoxes) {
+    OpenLobby();
+    UIManager& u = *UIManager::instance;
+    u.SkillScreenOn();
+    host->Step();
+    SkillMgr& m = *SkillMgr::instance;
+    for (int i = 0; i < 20; ++i) {
+        m.SelectSkillButton(i);
+        ExpectFits(m.skillTitelText.Get(), "artifact title " + std::to_string(i));
+        ExpectFits(m.skillScriptText.Get(), "artifact description " + std::to_string(i));
+        ExpectFits(m.skillBuyGoldText.Get(), "artifact price " + std::to_string(i));
+        ExpectFits(m.List[static_cast<size_t>(i)].skillData->level, "slot level");
     }
+    m.SelectSkillButton(7);
+    renderer->Capture();
+    Preview(Name("artifacts").c_str());
+
+    u.QuestScreenOn();
+    host->Step();
+    for (int i = 0; i < 8; ++i) {
+        const WeaponData* row = QuestManager::instance->List[static_cast<size_t>(i)].weaponData;
+        ExpectFits(row->weaponNameText, "quest " + std::to_string(i));
+    }
+    renderer->Capture();
+    Preview(Name("quests").c_str());
+
+    u.StageScreenOn();
+    u.InfiniteModeScreenOn();
+    host->Step();
+    ASSERT_TRUE(u.infiniteModeScreen->activeInHierarchy());
+    ExpectFits(u.infiniteModeLevelText.Get(), "infinite level");
+    ExpectFits(u.infiniteModegoldText.Get(), "infinite reward");
+    renderer->Capture();
+    Preview(Name("infinite").c_str());
 }
+
+std::string LanguageName(const ::testing::TestParamInfo<int>& info) {
+    static const char* const kNames[] = {"English", "Korean", "Japanese"};
+    return kNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, RewardScreensDrawn, ::testing::Values(0, 1, 2),
+                         LanguageName);
 
 }  // namespace
 }  // namespace rb::test
