@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "collection/WeaponRules.h"
@@ -25,15 +26,18 @@ namespace {
 constexpr int kPriceLevels = 4;  // price0 .. price3
 constexpr int kNoDiscount = 0;
 
-// The saved record of the data folder, read without creating or changing anything: 0 when there
-// is no saved game; nothing (with the reason printed) when the store cannot be read (the game
-// holds it, or it is damaged: only the game moves a damaged store aside, and tells the player).
-std::optional<int> SavedRecord(const std::string& dataDir) {
+// Integers saved in the data folder, read without creating or changing anything: 0 each when
+// there is no saved game; nothing (with the reason printed) when the store cannot be read (the
+// game holds it, or it is damaged: only the game moves a damaged store aside, and tells the
+// player).
+std::optional<std::vector<int>> SavedInts(const std::string& dataDir,
+                                          const std::vector<std::string>& keys) {
+    std::vector<int> out(keys.size(), 0);
     std::error_code ec;
-    if (!dataDir.empty() && !std::filesystem::is_directory(dataDir, ec)) return 0;
-    if (!dataDir.empty() && !eng::Platform::SetDataFolder(dataDir)) return 0;
+    if (!dataDir.empty() && !std::filesystem::is_directory(dataDir, ec)) return out;
+    if (!dataDir.empty() && !eng::Platform::SetDataFolder(dataDir)) return out;
     const std::string path = eng::Platform::dataFolder() + eng::PlayerPrefs::kFileName;
-    if (!std::filesystem::is_regular_file(path, ec)) return 0;
+    if (!std::filesystem::is_regular_file(path, ec)) return out;
     try {
         eng::PlayerPrefs::Open(eng::SqlitePrefs::Def{.path = path, .readOnly = true});
     } catch (const eng::PrefsInUseError&) {
@@ -46,11 +50,17 @@ std::optional<int> SavedRecord(const std::string& dataDir) {
                   << "); give --record N\n";
         return std::nullopt;
     }
-    const int record = std::clamp(
-        ToInt32(WriteJson::ToBigInteger(eng::PlayerPrefs::GetString(SaveKeys::NewWeaponId))), 0,
-        WeaponRules::kSwordCount - 1);
+    for (size_t i = 0; i < keys.size(); ++i)
+        out[i] = ToInt32(WriteJson::ToBigInteger(eng::PlayerPrefs::GetString(keys[i])));
     eng::PlayerPrefs::Close();
-    return record;
+    return out;
+}
+
+// The saved record (highest sword id), kept inside the catalogue.
+std::optional<int> SavedRecord(const std::string& dataDir) {
+    const auto saved = SavedInts(dataDir, {SaveKeys::NewWeaponId});
+    if (!saved) return std::nullopt;
+    return std::clamp((*saved)[0], 0, WeaponRules::kSwordCount - 1);
 }
 
 struct SwordTableArguments {
@@ -83,6 +93,14 @@ void AddSwordTable(CLI::App& app, RunOptions& o) {
 const CommandLineEntry kSwordTable{30, AddSwordTable};
 
 }  // namespace
+
+std::optional<BigInt> SavedReferencePrice(const std::string& dataDir) {
+    const std::optional<int> record = SavedRecord(dataDir);
+    if (!record) return std::nullopt;
+    const auto level = SavedInts(dataDir, {SaveKeys::ItemLevel(*record)});
+    if (!level) return std::nullopt;
+    return WeaponRules::WeaponCost(WeaponRules::SwordAtk(*record), (*level)[0], true, kNoDiscount);
+}
 
 void PrintSwordTable(int record, bool csv, std::ostream& out) {
     const int limit = WeaponRules::ShopLimit(record);

@@ -12,7 +12,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "rewards/AdsMain.h"
 #include "rewards/QuestManager.h"
+#include "rewards/Roulette.h"
+#include "rewards/RouletteManager.h"
 #include "sound/SoundM.h"
 #include "stage/BGController.h"
 #include "text/TranslationManager.h"
@@ -239,8 +242,13 @@ void UIManager::ExtraOnOpen(Screen s) {
             if (QuestManager::instance) QuestManager::instance->PointLoading();
             break;
         case Screen::Cash:
+            if (GoldManager::instance) GoldManager::instance->SetAddGold();
+            break;
         case Screen::Roullette:
             if (GoldManager::instance) GoldManager::instance->SetAddGold();
+            if (RouletteManager* r = RouletteManager::instance)
+                if (Roulette* wheel = r->roulette.Get()) wheel->AD2xSet();
+            if (AdsMain::instance) AdsMain::instance->LoadingAD();
             break;
         default:
             break;

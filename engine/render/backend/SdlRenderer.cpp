@@ -549,7 +549,8 @@ void SdlRenderer::DrawUIImage(const UIDrawItem& item, const ViewMap& map) {
                  static_cast<int>(std::lround(f.w * sprite->w)),
                  static_cast<int>(std::lround(f.h * sprite->h))};
     if (src.w <= 0 || src.h <= 0) return;
-    Blit(*sprite->texture, src, dst.x, dst.y, dst.w, dst.h, 0, SDL_FLIP_NONE, col,
+    // A turned image (a wheel's piece) turns about its centre; the screen's y points down.
+    Blit(*sprite->texture, src, dst.x, dst.y, dst.w, dst.h, -item.angle, SDL_FLIP_NONE, col,
          "drawing an image");
     if (item.glow > 0) {
         // A hovered button: the same picture once more, added, so it lights up in its shape.
