@@ -12,9 +12,8 @@
 #include "bot/RunBot.h"
 #include "collection/SummonClock.h"
 #include "collection/WeaponRules.h"
-#include "core/FileText.h"
+#include "core/OutputFile.h"
 #include "core/SaveKeys.h"
-#include "core/SaveTransfer.h"
 #include "core/SavedValue.h"
 
 namespace rb {
@@ -48,28 +47,23 @@ void AddAutoplay(CLI::App& app, RunOptions& o) {
         const bool headless = o.headless;
         // Shared by the start and the end of the run; the bot is made once the store is open.
         auto bot = std::make_shared<RunBot*>(nullptr);
-        auto refused = std::make_shared<bool>(false);
-        o.atStart.push_back([bot, refused, headless](eng::Engine& engine) {
-            // A report that could never be written is refused before the bot plays for nothing.
-            if (!args.report.empty() && !ReportTarget(args.report)) {
-                *refused = true;
-                engine.quitRequested = true;
-                return;
-            }
+        // A report that could never be written is refused before the bot plays for nothing.
+        o.preflight.push_back([] { return args.report.empty() || ReportTarget(args.report); });
+        o.atStart.push_back([bot, headless](eng::Engine& engine) {
             *bot = RunBot::Install();
             if (headless) {
                 SummonClock::FollowPlayTime(SummonClock::PlayTimeOrigin(
                     WeaponRules::SecondsFromStore(Saved::Big(SaveKeys::TimeStampLocal))));
             }
         });
-        o.atEnd.push_back([bot, refused](eng::Engine&) {
+        o.atEnd.push_back([bot](eng::Engine&) {
             SummonClock::SetOverride({});
-            if (*refused) return 2;
             if (args.report.empty() || !*bot) return 0;
-            const std::optional<std::string> target = ReportTarget(args.report);
-            if (!target) return 1;
-            if (!WriteFileTextAtomic(*target, RunReportJson((*bot)->report()))) {
-                std::cerr << "runblade: could not write the report " << args.report << "\n";
+            std::string why;
+            if (!WriteOutputFile(args.report, RunReportJson((*bot)->report()), /*replace=*/true,
+                                 why)) {
+                std::cerr << "runblade: could not write the report " << args.report << ": " << why
+                          << "\n";
                 return 1;
             }
             std::cout << "runblade: report written to " << args.report << "\n";

@@ -41,6 +41,9 @@ struct RunOptions {
     std::function<int(const RunOptions&)> command;
     /// Opens the save store instead of the data folder's (a replay plays on a store of its own).
     std::function<void()> openStore;
+    /// Checks of a game start, run once the data folder is chosen and before the store opens or
+    /// anything is played: one that fails (having printed why) ends the start with exit code 2.
+    std::vector<std::function<bool()>> preflight;
     /// Extra steps of a game start, each run once the first scene is loaded.
     std::vector<std::function<void(eng::Engine&)>> atStart;
     /// Steps at the end of a game start, before the store closes; the first non-zero result

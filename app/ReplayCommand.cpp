@@ -17,7 +17,7 @@
 #include "collection/WeaponRules.h"
 #include "core/ReplayTaps.h"
 #include "core/SaveKeys.h"
-#include "core/SaveTransfer.h"
+#include "core/OutputFile.h"
 #include "core/SavedValue.h"
 #include "engine/platform/MemoryPrefs.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -57,6 +57,13 @@ void AddRecord(CLI::App& app, RunOptions& o) {
         const std::optional<uint64_t> seed = o.seed;
         const std::string scene = o.scene;
         const bool headless = o.headless;
+        // A replay that could never be written is refused before anything is played.
+        o.preflight.push_back([file] {
+            std::string why;
+            if (OutputFileTarget(file, true, why)) return true;
+            std::cerr << "runblade: the replay cannot be recorded: " << why << "\n";
+            return false;
+        });
         o.atStart.push_back([=](eng::Engine& engine) {
             std::string why;
             const std::optional<std::string> path = OutputFileTarget(file, true, why);
