@@ -57,7 +57,7 @@ void AddAutoplay(CLI::App& app, RunOptions& o) {
             }
         });
         o.atEnd.push_back([bot](eng::Engine&) {
-            SummonClock::SetOverride({});
+            SummonClock::StopFollowingPlayTime();
             if (args.report.empty() || !*bot) return 0;
             std::string why;
             if (!WriteOutputFile(args.report, RunReportJson((*bot)->report()), /*replace=*/true,

@@ -15,9 +15,9 @@
 #include "bot/RunBot.h"
 #include "collection/SummonClock.h"
 #include "collection/WeaponRules.h"
+#include "core/OutputFile.h"
 #include "core/ReplayTaps.h"
 #include "core/SaveKeys.h"
-#include "core/OutputFile.h"
 #include "core/SavedValue.h"
 #include "engine/platform/MemoryPrefs.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -86,7 +86,7 @@ void AddRecord(CLI::App& app, RunOptions& o) {
             SummonClock::FollowPlayTime(header.clockOrigin);
         });
         o.atEnd.push_back([recorder, target, file](eng::Engine& engine) {
-            SummonClock::SetOverride({});
+            SummonClock::StopFollowingPlayTime();
             if (target->empty()) return 2;
             const std::string part = *target + ".part";
             std::error_code ec;
@@ -127,7 +127,7 @@ void AddReplay(CLI::App& app, RunOptions& o) {
         });
         o.atEnd.push_back([player, frames](eng::Engine& engine) {
             player->Stop(engine);
-            SummonClock::SetOverride({});
+            SummonClock::StopFollowingPlayTime();
             if (!player->divergence().empty()) {
                 std::cerr << "runblade: the replay went its own way: " << player->divergence()
                           << "\n";

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/platform/Clock.h"
 
 namespace rb {
 
@@ -25,10 +26,17 @@ void SummonClock::SetOverride(std::function<int64_t()> utcNow) {
 }
 
 void SummonClock::FollowPlayTime(int64_t origin) {
-    SetOverride([origin] {
+    auto played = [origin] {
         if (!eng::Engine::HasCurrent()) return origin;
         return origin + static_cast<int64_t>(eng::Engine::Current().time().realtime);
-    });
+    };
+    SetOverride(played);
+    eng::Clock::SetOverride(played);
+}
+
+void SummonClock::StopFollowingPlayTime() {
+    SetOverride({});
+    eng::Clock::ClearOverride();
 }
 
 int64_t SummonClock::PlayTimeOrigin(int64_t stored) {

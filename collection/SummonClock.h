@@ -17,7 +17,10 @@ public:
     /// Headless runs and replays: Now() reads `origin` plus the whole real seconds the current
     /// engine has played, so the refill follows play rather than the wall clock and the same run
     /// refills the same way whenever it is started.
+    /// The ads' clock (eng::Clock) follows the same play time, for the same reason.
     static void FollowPlayTime(int64_t origin);
+    /// Back to the system clocks (both).
+    static void StopFollowingPlayTime();
     /// The origin for FollowPlayTime: the time the store last saved (`stored`, seconds since
     /// 1970) when it is plausible, so a restart credits nothing for the wall time in between;
     /// else a fixed moment, the same for every fresh folder.

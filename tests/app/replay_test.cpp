@@ -13,6 +13,7 @@
 #include "collection/SummonClock.h"
 #include "core/FileText.h"
 #include "core/ReplayFile.h"
+#include "engine/platform/Clock.h"
 
 namespace rb {
 
@@ -57,6 +58,7 @@ nlohmann::json Report(const fs::path& file) {
 void BotRun(const fs::path& dir, const std::string& seconds, int64_t wallClock,
             bool record = true) {
     SummonClock::SetOverride([wallClock] { return wallClock; });
+    eng::Clock::SetOverride([wallClock] { return wallClock + 3600; });  // the ads' local clock
     const std::string d = (dir / "data").string();
     fs::create_directories(d);
     std::vector<std::string> args = {
@@ -65,6 +67,7 @@ void BotRun(const fs::path& dir, const std::string& seconds, int64_t wallClock,
     if (record) args.insert(args.end(), {"--record", (dir / "run.replay").string()});
     ASSERT_EQ(RunGame(args), 0);
     SummonClock::SetOverride({});
+    eng::Clock::ClearOverride();
 }
 
 // Two runs of one seed started at different moments of the day play alike, frame for frame; the
