@@ -1,12 +1,16 @@
-// `--autoplay [--report FILE]`: the run bot plays the game (headless, or in the window for
-// watching); at the end of a headless run the report of what it saw is written to FILE.
+// `--autoplay [--report FILE] [--plot FILE.png]`: the run bot plays the game (headless, or in the
+// window for watching); at the end of a headless run the report of what it saw is written to FILE,
+// and its progress over game time is drawn to FILE.png.
 // Headless, the game runs much faster than the wall clock, so the summon points' clock follows
 // the game time played instead: 1,800 s of autoplay refill the points as 1,800 s of play would.
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/ProgressPlot.h"
 #include "bot/RunBot.h"
 #include "collection/SummonClock.h"
 #include "core/FileText.h"
@@ -18,15 +22,33 @@ namespace {
 struct AutoplayArgs {
     bool autoplay = false;
     std::string report;
+    std::string plot;
 };
 
 // Where the report goes; refused (with the reason printed) like an export target, except that
 // an earlier report may be replaced.
-std::optional<std::string> ReportTarget(const std::string& file) {
+std::optional<std::string> ReportTarget(const std::string& file, const char* what = "report") {
     std::string why;
     std::optional<std::string> target = OutputFileTarget(file, /*replace=*/true, why);
-    if (!target) std::cerr << "runblade: the report cannot be written: " << why << "\n";
+    if (!target) std::cerr << "runblade: the " << what << " cannot be written: " << why << "\n";
     return target;
+}
+
+// Draws the bot's progress to `file`; the exit code's share.
+int WritePlot(const std::string& file, const RunReport& r) {
+    const std::optional<std::string> target = ReportTarget(file, "plot");
+    if (!target) return 1;
+    std::string why;
+    const std::string title =
+        fmt::format("Autoplay: {} stages cleared, {} deaths, {:.0f} s of game time",
+                    r.stagesCleared, r.deaths, r.gameSeconds);
+    const std::optional<std::string> png = ProgressPlotPng(r.progress, title, why);
+    if (!png || !WriteFileTextAtomic(*target, *png, &why)) {
+        std::cerr << "runblade: could not write the plot " << file << ": " << why << "\n";
+        return 1;
+    }
+    std::cout << "runblade: plot written to " << file << "\n";
+    return 0;
 }
 
 void AddAutoplay(CLI::App& app, RunOptions& o) {
@@ -38,6 +60,10 @@ void AddAutoplay(CLI::App& app, RunOptions& o) {
                   "With --headless --autoplay: write the bot's JSON report to FILE at the end")
         ->needs(autoplay)
         ->needs("--headless");
+    AddTextOption(app, "--plot", args.plot,
+                  "With --headless --autoplay: draw the bot's progress over game time to FILE.png")
+        ->needs(autoplay)
+        ->needs("--headless");
     autoplay->each([&o](const std::string&) {
         // (--headless is declared first, so its flag is set when this runs.)
         const bool headless = o.headless;
@@ -46,7 +72,8 @@ void AddAutoplay(CLI::App& app, RunOptions& o) {
         auto refused = std::make_shared<bool>(false);
         o.atStart.push_back([bot, refused, headless](eng::Engine& engine) {
             // A report that could never be written is refused before the bot plays for nothing.
-            if (!args.report.empty() && !ReportTarget(args.report)) {
+            if ((!args.report.empty() && !ReportTarget(args.report)) ||
+                (!args.plot.empty() && !ReportTarget(args.plot, "plot"))) {
                 *refused = true;
                 engine.quitRequested = true;
                 return;
@@ -62,15 +89,18 @@ void AddAutoplay(CLI::App& app, RunOptions& o) {
         o.atEnd.push_back([bot, refused](eng::Engine&) {
             SummonClock::SetOverride({});
             if (*refused) return 2;
-            if (args.report.empty() || !*bot) return 0;
+            if (!*bot) return 0;
+            const RunReport& report = (*bot)->Finish();
+            const int plotted = args.plot.empty() ? 0 : WritePlot(args.plot, report);
+            if (args.report.empty()) return plotted;
             const std::optional<std::string> target = ReportTarget(args.report);
             if (!target) return 1;
-            if (!WriteFileTextAtomic(*target, RunReportJson((*bot)->report()))) {
+            if (!WriteFileTextAtomic(*target, RunReportJson(report))) {
                 std::cerr << "runblade: could not write the report " << args.report << "\n";
                 return 1;
             }
             std::cout << "runblade: report written to " << args.report << "\n";
-            return 0;
+            return plotted;
         });
     });
 }

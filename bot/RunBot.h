@@ -19,6 +19,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "bot/ProgressSamples.h"
 #include "core/BigInt.h"
 #include "engine/Engine.h"
 
@@ -50,6 +51,11 @@ struct RunReport {
     double wallSeconds = 0;  ///< real time since the bot began, seconds
     /// Powers picked at level-ups, by number, in order.
     std::vector<int> powers;
+    /// Game seconds each clear took since the one before (or the bot's start), in order.
+    std::vector<double> stageTimes;
+    int highestSword = 0;  ///< highest sword grade reached, 0..57
+    /// The progress over game time that `--plot` draws (not in the JSON).
+    ProgressSamples progress;
 };
 
 /// The report as the JSON object `--report` writes.
@@ -69,6 +75,8 @@ public:
 
     /// The bot's figures so far.
     const RunReport& report() const { return report_; }
+    /// The figures with a closing progress sample taken now, for the end of a run.
+    const RunReport& Finish();
 
     // --- lifecycle ---
     void Awake() override;
@@ -132,6 +140,8 @@ private:
     void WatchStage(EnemyManager& stage);
     void WatchGold();
     void WatchGems();
+    /// Adds a progress sample (`timed`: the interval's; else a clear's or a death's).
+    void SampleProgress(bool timed);
 
     RunReport report_;
     std::chrono::steady_clock::time_point wallStart_;
@@ -177,6 +187,7 @@ private:
     BigInt lastGold_ = 0;
     int64_t lastGems_ = -1;
     double nextGemCheck_ = 0;
+    double lastClearAt_ = 0;  // game seconds of the last clear (0: none yet)
 };
 
 }  // namespace rb
