@@ -40,8 +40,11 @@ int WritePlot(const std::string& file, const RunReport& r) {
     if (!target) return 1;
     std::string why;
     const std::string title =
-        fmt::format("Autoplay: {} stages cleared, {} deaths, {:.0f} s of game time",
-                    r.stagesCleared, r.deaths, r.gameSeconds);
+        r.gameSeconds > 180
+            ? fmt::format("Autoplay: {} stages cleared, {} deaths, {:.0f} minutes of game time",
+                          r.stagesCleared, r.deaths, r.gameSeconds / 60)
+            : fmt::format("Autoplay: {} stages cleared, {} deaths, {:.0f} s of game time",
+                          r.stagesCleared, r.deaths, r.gameSeconds);
     const std::optional<std::string> png = ProgressPlotPng(r.progress, title, why);
     if (!png || !WriteFileTextAtomic(*target, *png, &why)) {
         std::cerr << "runblade: could not write the plot " << file << ": " << why << "\n";

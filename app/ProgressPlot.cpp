@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,11 +62,23 @@ constexpr PLFLT kLineWidth = 2.0;
 constexpr PLFLT kTextScale = 0.72;
 constexpr const char* kCross = "×";
 
+// The stage axis reads as the game shows stages: map-stage ("1-10", "2-1").
+void StageLabel(PLINT axis, PLFLT value, char* label, PLINT length, void*) {
+    const long v = std::lround(value);
+    if (axis != PL_Y_AXIS || v < 1 || std::abs(value - static_cast<PLFLT>(v)) > 1e-6) {
+        std::snprintf(label, static_cast<size_t>(length), "%s", "");
+        return;
+    }
+    std::snprintf(label, static_cast<size_t>(length), "%ld-%ld", (v - 1) / 10 + 1,
+                  (v - 1) % 10 + 1);
+}
+
 // One panel: axes with a light grid, its series as lines, its legend outside on the right.
 // `log` plots log10 of the values and labels the axis in powers of ten.
 void DrawPanel(plstream& pls, PLFLT top, PLFLT bottom, PLFLT xMax, const std::vector<PLFLT>& x,
                std::vector<Series>& series, const char* yLabel, bool log, bool xLabels,
-               const std::function<void()>& extra = {}, const Mark* mark = nullptr) {
+               const std::function<void()>& extra = {}, const Mark* mark = nullptr,
+               bool stageAxis = false) {
     const PLFLT yMin = 0;
     PLFLT yMax = 1;
     for (Series& s : series)
@@ -73,7 +86,7 @@ void DrawPanel(plstream& pls, PLFLT top, PLFLT bottom, PLFLT xMax, const std::ve
             if (log) v = std::log10(std::max<PLFLT>(v, 1));
             yMax = std::max(yMax, v);
         }
-    yMax = log ? std::ceil(yMax + 0.01) : yMax * 1.1 + 1;
+    yMax = log ? std::ceil(yMax + 0.01) : stageAxis ? yMax + 1 : yMax * 1.1 + 1;
     pls.vpor(0.08, 0.76, bottom, top);
     pls.wind(0, xMax, yMin, yMax);
     pls.col0(kGrid);
@@ -81,7 +94,15 @@ void DrawPanel(plstream& pls, PLFLT top, PLFLT bottom, PLFLT xMax, const std::ve
     pls.box("g", 0, 0, "g", log ? 1 : 0, 0);
     pls.col0(kBlack);
     pls.width(1);
-    pls.box(xLabels ? "bcnst" : "bcst", 0, 0, log ? "bcnstlv" : "bcnstv", log ? 1 : 0, 0);
+    // Stages tick at every stage on a short run, every fifth or tenth on a long one.
+    const PLFLT yTick = log ? 1 : stageAxis ? (yMax <= 12 ? 1 : yMax <= 30 ? 5 : 10) : 0;
+    if (stageAxis) pls.slabelfunc(StageLabel, nullptr);
+    pls.box(xLabels ? "bcnst" : "bcst", 0, 0,
+            log         ? "bcnstlv"
+            : stageAxis ? "bcnstvo"
+                        : "bcnstv",
+            yTick, stageAxis ? 1 : 0);
+    if (stageAxis) pls.slabelfunc(nullptr, nullptr);
     pls.mtex("l", 4.2, 0.5, 0.5, yLabel);
     if (extra) extra();
 
@@ -110,11 +131,11 @@ void DrawPanel(plstream& pls, PLFLT top, PLFLT bottom, PLFLT xMax, const std::ve
     pls.col0(kBlack);
     PLFLT w = 0, h = 0;
     pls.legend(&w, &h, PL_LEGEND_BACKGROUND | PL_LEGEND_BOUNDING_BOX,
-               PL_POSITION_RIGHT | PL_POSITION_TOP | PL_POSITION_OUTSIDE, 0.015, 0, 0.04, kWhite,
-               kBlack, 1, 0, 0, static_cast<PLINT>(names.size()), opts.data(), 1.0, 0.62, 2.0, 0,
-               colours.data(), names.data(), nullptr, nullptr, nullptr, nullptr, colours.data(),
-               styles.data(), widths.data(), symbolColours.data(), symbolScales.data(),
-               symbolNumbers.data(), symbols.data());
+               PL_POSITION_RIGHT | PL_POSITION_OUTSIDE, 0.015, 0, 0.04, kWhite, kBlack, 1, 0, 0,
+               static_cast<PLINT>(names.size()), opts.data(), 1.0, 0.62, 2.0, 0, colours.data(),
+               names.data(), nullptr, nullptr, nullptr, nullptr, colours.data(), styles.data(),
+               widths.data(), symbolColours.data(), symbolScales.data(), symbolNumbers.data(),
+               symbols.data());
 }
 
 // An SDL stream that appends what is written to a string.
@@ -192,7 +213,7 @@ std::optional<std::string> ProgressPlotPng(const ProgressSamples& progress,
                     pls.string(static_cast<PLINT>(dx.size()), dx.data(), dy.data(), kCross);
                 pls.schr(0, kTextScale);
             },
-            &death);
+            &death, /*stageAxis=*/true);
 
         std::vector<Series> money = {
             {"Gold", kGold, column([](const ProgressSample& s) { return s.gold; })},

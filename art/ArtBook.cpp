@@ -16,6 +16,7 @@
 #include <malloc.h>
 #endif
 
+#include "art/ArtifactArt.h"
 #include "art/AtlasPacker.h"
 #include "art/BackdropArt.h"
 #include "art/CostumeLook.h"
@@ -224,6 +225,7 @@ void ArtBook::Paint() {
     for (ArtPiece& u : UiPieces()) add("ui", u.label, std::move(u.paint));
     for (ArtPiece& u : HudPieces()) add("ui", u.label, std::move(u.paint));
     for (ArtPiece& u : PowerPieces()) add("ui", u.label, std::move(u.paint));
+    for (ArtPiece& u : ArtifactPieces()) add("ui", u.label, std::move(u.paint));
     for (ArtPiece& u : LobbyPieces()) add("ui", u.label, std::move(u.paint));
     for (ArtPiece& e : EffectPieces()) add("fx", e.label, std::move(e.paint));
     for (ArtPiece& m : MonsterPieces()) add("monster", m.label, std::move(m.paint));

@@ -39,6 +39,10 @@ std::string RunReportJson(const RunReport& r) {
         {"game_seconds", r.gameSeconds},
         {"wall_seconds", r.wallSeconds},
         {"powers", r.powers},
+        {"artifacts", r.artifacts},
+        {"quests_claimed", r.questsClaimed},
+        {"infinite_level_max", r.infiniteLevelMax},
+        {"infinite_claims", r.infiniteClaims},
         {"stage_times", r.stageTimes},
         {"highest_sword", r.highestSword},
     };
@@ -203,6 +207,7 @@ void RunBot::Click(GameObject& obj) {
 void RunBot::Watch() {
     if (EnemyManager* stage = EnemyManager::instance) WatchStage(*stage);
     WatchGold();
+    WatchRewards();
     if (now_ >= nextGemCheck_) {
         nextGemCheck_ = now_ + 0.5;
         WatchGems();
@@ -239,8 +244,10 @@ void RunBot::WatchStage(EnemyManager& stage) {
         playingMap_ = stage.mapLevel;
         playingStage_ = stage.stageLevel;
     }
-    report_.map = playingMap_;
-    report_.stage = playingStage_;
+    if (!stage.infiniteMode) {  // an infinite level is no place on the maps
+        report_.map = playingMap_;
+        report_.stage = playingStage_;
+    }
 
     PlayerController* girl = stage.player.Get();
     if (girl && girl_.Get() != girl) {

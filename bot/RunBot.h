@@ -10,7 +10,8 @@
 // by what her swords need) and strikes with the thunder button when it is ready and
 // monsters are there. In the lobby (RunBotLobby.cpp): it closes what blocks, follows the
 // tutorial's balloons, tends the swords (summons, merges, wears the strongest), buys swords in
-// the shop when the gold pays for a better grade (RunBotShop.cpp), and starts the furthest stage
+// the shop when the gold pays for a better grade (RunBotShop.cpp), claims quests, enhances
+// artifacts and plays the infinite challenge (RunBotRewards.cpp), and starts the furthest stage
 // it can from the stage screen.
 #include <chrono>
 #include <cstdint>
@@ -51,6 +52,10 @@ struct RunReport {
     double wallSeconds = 0;  ///< real time since the bot began, seconds
     /// Powers picked at level-ups, by number, in order.
     std::vector<int> powers;
+    std::vector<int> artifacts;  ///< the twenty artifact levels as the lobby last showed them
+    int questsClaimed = 0;       ///< quest rewards claimed
+    int infiniteLevelMax = 0;    ///< highest infinite-challenge level played (0: none)
+    int infiniteClaims = 0;      ///< infinite-challenge rewards claimed
     /// Game seconds each clear took since the one before (or the bot's start), in order.
     std::vector<double> stageTimes;
     int highestSword = 0;  ///< highest sword grade reached, 0..57
@@ -70,6 +75,9 @@ public:
         float itemLeadSeconds = 0.45;  ///< jump for an item or coin above her this early
         float lookAhead = 20;          ///< nothing further ahead is considered
         double tendSeconds = 40;  ///< longest time spent on the swords and the shop per lobby visit
+        double rewardSeconds = 40;  ///< longest time spent on artifacts and quests per lobby visit
+        int lossesBeforeInfinite = 4;  ///< normal runs lost in a row on one stage before an
+                                       ///< infinite run (when its gate and the gems allow)
     };
     Def def;
 
@@ -100,6 +108,14 @@ private:
     /// Canvas distance between two rows of the shop's list as shown.
     static float RowStep(const WeaponShopManager& shop);
     void StartFurthestStage(UIManager& ui);
+    /// Artifacts, quests and the infinite challenge (RunBotRewards.cpp).
+    bool TendRewards(UIManager& ui);
+    bool ClaimQuests(UIManager& ui);
+    bool EnhanceArtifacts(UIManager& ui);
+    bool PlayInfinite(UIManager& ui);
+    /// Gold kept for the better sword on sale that the gold does not pay for yet.
+    BigInt SwordReserve() const;
+    void WatchRewards();
     /// Logs the swords and gold she starts a run with.
     void LogGrid(UIManager& ui, int stage);
     /// The jumps (RunBotJump.cpp): over hazards at the right moment, for coins and items.
@@ -173,6 +189,15 @@ private:
     eng::Ref<UIManager> shopVisit_;
     bool shopRefused_ = false;
     double shopAskedAt_ = -1;
+    // The lobby visit the rewards were last tended in, until when, and what it decided.
+    eng::Ref<UIManager> rewardVisit_;
+    double rewardUntil_ = 0;
+    bool enterInfinite_ = false;      // this visit starts an infinite run instead of a stage
+    int deathsSeen_ = 0;              // deaths counted at the last lobby visit
+    int lostAt_ = -1;                 // the normal stage of the last run, map x 100 + stage
+    int lossesInARow_ = 0;            // normal runs lost in a row on that stage
+    bool savingForArtifact_ = false;  // the gold waits for an artifact level worth more
+    bool lastRunInfinite_ = false;    // the run before this visit was an infinite one
     // Monsters on the stage last frame, to tell the ones that died.
     std::vector<eng::Ref<EnemyController>> lastMonsters_;
     eng::Ref<EnemyManager> stage_;

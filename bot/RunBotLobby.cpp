@@ -118,7 +118,11 @@ void RunBot::PlayLobby() {
     // An open shop covers the grid: it is finished with before the swords are tended.
     if (Shown(ui.WeaponShopScreen.Get()) && ShopForSwords(ui)) return;
     if (TendCollection(ui)) return;
-    if (ShopForSwords(ui)) return;
+    // Artifacts before the shop when a level of one gives more for its gold than the shop's
+    // next sword; the infinite challenge once the gold is spent.
+    if (TendRewards(ui)) return;
+    if (!savingForArtifact_ && ShopForSwords(ui)) return;
+    if (PlayInfinite(ui)) return;
     StartFurthestStage(ui);
 }
 

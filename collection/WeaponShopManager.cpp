@@ -5,6 +5,7 @@
 #include "collection/WeaponDatabase.h"
 #include "collection/WeaponRules.h"
 #include "collection/Weapons.h"
+#include "core/ArtifactLevels.h"
 #include "core/SaveKeys.h"
 #include "core/SavedValue.h"
 #include "core/SceneSingleton.h"
@@ -197,7 +198,7 @@ void WeaponShopManager::WeaponShopListSet() {
 // ---------------------------------------------------------------------------------------------
 
 int WeaponShopManager::artifactLevel(int artifact) const {
-    return std::max(0, Saved::Int(SaveKeys::SkillLevel(artifact)));
+    return ArtifactLevels::Clamp(artifact, Saved::Big(SaveKeys::SkillLevel(artifact)));
 }
 
 std::string WeaponShopManager::SystemText(int index) const {

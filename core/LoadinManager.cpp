@@ -5,8 +5,10 @@
 #include <array>
 #include <cassert>
 
+#include "core/ArtifactLevels.h"
 #include "core/BigInt.h"
 #include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 #include "core/SceneNames.h"
 #include "core/SceneSingleton.h"
 #include "core/WriteJson.h"
@@ -44,13 +46,13 @@ void LoadinManager::Awake() {
 
 void LoadinManager::Start() {
     if (duplicate_) return;
-    WriteJson* store = WriteJson::instance;
-    if (!store) {
+    if (!WriteJson::instance) {
         spdlog::error("BOOT: LoadinManager started without a save store; artifact levels stay 0");
         return;
     }
+    // A level outside the artifact's range (a damaged or edited save) plays as its nearest end.
     for (int n = 0; n < kArtifactCount; ++n)
-        ArtifactLevel(n) = ToInt32(store->GetBigInt(SaveKeys::SkillLevel(n)));
+        ArtifactLevel(n) = ArtifactLevels::Clamp(n, Saved::Big(SaveKeys::SkillLevel(n)));
 }
 
 void LoadinManager::OnDestroy() {

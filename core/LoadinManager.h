@@ -14,7 +14,7 @@ public:
     /// The live holder of this scene; null when there is none.
     static LoadinManager* instance;
 
-    // --- artifact levels: "SkillLevel" + n, read at Start ---
+    // --- artifact levels: "SkillLevel" + n, read at Start, each within 0..its maximum ---
     int32_t e_AtkUp_Recv = 0;             ///< 0: equipped sword's attack
     int32_t e_CriPerUp_Recv = 0;          ///< 1: equipped sword's critical value
     int32_t e_CriDemUp_Recv = 0;          ///< 2: equipped sword's critical damage

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "rewards/QuestManager.h"
 #include "sound/SoundM.h"
 #include "stage/BGController.h"
 #include "text/TranslationManager.h"
@@ -234,6 +235,7 @@ void UIManager::ExtraOnOpen(Screen s) {
             break;
         case Screen::Quest:
             PlayMenuAnimation(questNew);
+            if (QuestManager::instance) QuestManager::instance->PointLoading();
             break;
         case Screen::Cash:
         case Screen::Roullette:

@@ -15,7 +15,7 @@
 //
 // The operations are split by concern: UIManager.cpp (start, opening rules, toggles, badges),
 // UIManagerStages.cpp (stage bar, runs), UIManagerTutorial.cpp, UIManagerMessages.cpp (info box,
-// dialogue line, review, exit, infinite challenge).
+// dialogue line, review, exit), UIManagerInfinite.cpp (the infinite challenge).
 #include <cstdint>
 #include <string>
 #include <vector>

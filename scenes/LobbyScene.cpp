@@ -15,6 +15,7 @@
 #include "scenes/SoundParts.h"
 #include "scenes/lobby/CollectionWiring.h"
 #include "scenes/lobby/LobbyScreens.h"
+#include "scenes/lobby/RewardScreens.h"
 #include "sound/SoundM.h"
 #include "stage/BGController.h"
 #include "text/TranslationManager.h"
@@ -123,6 +124,8 @@ void BuildLobbyScene() {
     CollectionParts collection = BuildCollection(canvas, merge);
     const lobby::StageScreen stage = lobby::BuildStageScreen(canvas, m);
     const lobby::EconomyGates gates = lobby::BuildEconomyGates(canvas, m);
+    const ArtifactScreen artifacts = BuildArtifactScreen(gates.skill);
+    const QuestScreen quests = BuildQuestScreen(gates.quest);
     const lobby::TopBar top = lobby::BuildTopBar(canvas, m);
     const lobby::BottomMenu menu = lobby::BuildBottomMenu(canvas, m);
     const lobby::TutorialBalloons tuto = lobby::BuildTutorialBalloons(canvas, merge.screen);
@@ -136,6 +139,7 @@ void BuildLobbyScene() {
     m.exitScreen = lobby::BuildExitPrompt(canvas, m).root->ref();
     Wire(m, home, merge, stage, menu, top, gates, info, option, tuto);
     WireCollection(collection, m, home, menu, removePrompt);
+    WireRewards(artifacts, quests, collection, m);
 
     texts->lobbyCaptions.inGameMenuText = home.startCaption->ref<Text>();
     gold->label = top.gold->ref<Text>();

@@ -76,8 +76,9 @@ constexpr NamedText kOwn[] = {
     {"stagePrefix", {"STAGE ", "STAGE ", "STAGE "}},
     {"levelPrefix", {"LV ", "LV ", "LV "}},
     {"expPrefix", {"EXP ", "EXP ", "EXP "}},
-    {"artifactLevelPrefix", {"Lv ", "Lv ", "Lv "}},  // an artifact slot's level
-    {"artifactNamePrefix", {"lv ", "lv ", "lv "}},   // before the level in an artifact's name
+    {"artifactLevelPrefix", {"Lv ", "Lv ", "Lv "}},        // an artifact slot's level
+    {"artifactNamePrefix", {"lv ", "lv ", "lv "}},         // before the level in an artifact's name
+    {"artifactEnhanceText", {"Enhance", "강화", "強化"}},  // the artifact screen's button
     {"clearText", {"CLEAR!!", "CLEAR!!", "CLEAR!!"}},
     {"missText", {"MISS", "MISS", "MISS"}},
     {"resetGameText", {"Reset Game", "게임 초기화", "ゲームリセット"}},

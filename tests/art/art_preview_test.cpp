@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art/ArtBook.h"
+#include "art/ArtifactArt.h"
 #include "art/CostumeLook.h"
 #include "art/EffectArt.h"
 #include "art/GirlAnimations.h"
@@ -256,7 +257,8 @@ TEST(ArtPreview, WritesContactSheetsWhenAsked) {
         EXPECT_TRUE(SavePng(Fight(book, m), dir + "/fight_" + std::to_string(m) + ".png"));
     // The lobby's and the powers' pieces on their own sheets.
     for (auto [name, pieces] :
-         {std::pair{"lobby", art::LobbyPieces()}, std::pair{"powers", art::PowerPieces()}}) {
+         {std::pair{"lobby", art::LobbyPieces()}, std::pair{"powers", art::PowerPieces()},
+          std::pair{"artifacts", art::ArtifactPieces()}}) {
         std::vector<eng::Image> sheet;
         for (const art::ArtPiece& piece : pieces)
             sheet.push_back(SpritePixels(*lib.Get("ui", piece.label)));

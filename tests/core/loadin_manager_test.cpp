@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "StoreFixture.h"
 #include "core/LoadinManager.h"
 #include "core/SaveKeys.h"
@@ -28,49 +26,54 @@ TEST_F(StoreFixture, AFreshGameHasNoArtifactLevelsAndPlainCostumeOptions) {
 }
 
 TEST_F(StoreFixture, EachArtifactLevelIsReadFromItsOwnKeyIntoTheFieldTheRunReads) {
-    // Artifact n at level 100 + n, so a field read from the wrong key, or two artifacts sharing
-    // one field, shows.
+    // Artifact n at level 20 + n (within every artifact's range), so a field read from the wrong
+    // key, or two artifacts sharing one field, shows.
     WriteJson* store = CreateStore();
     for (int n = 0; n < LoadinManager::kArtifactCount; ++n)
-        store->SetBigInt(SaveKeys::SkillLevel(n), 100 + n);
+        store->SetBigInt(SaveKeys::SkillLevel(n), 20 + n);
     LoadinManager* mgr = StartManager(*engine);
     for (int n = 0; n < LoadinManager::kArtifactCount; ++n)
-        EXPECT_EQ(mgr->ArtifactLevel(n), 100 + n) << "artifact " << n;
+        EXPECT_EQ(mgr->ArtifactLevel(n), 20 + n) << "artifact " << n;
 
     // The artifact numbers of saved games: the equipped sword's...
-    EXPECT_EQ(mgr->e_AtkUp_Recv, 100);
-    EXPECT_EQ(mgr->e_CriPerUp_Recv, 101);
-    EXPECT_EQ(mgr->e_CriDemUp_Recv, 102);
-    EXPECT_EQ(mgr->e_SpeedUp_Recv, 103);
+    EXPECT_EQ(mgr->e_AtkUp_Recv, 20);
+    EXPECT_EQ(mgr->e_CriPerUp_Recv, 21);
+    EXPECT_EQ(mgr->e_CriDemUp_Recv, 22);
+    EXPECT_EQ(mgr->e_SpeedUp_Recv, 23);
     // ...the flying swords'...
-    EXPECT_EQ(mgr->f_AtkUp_Recv, 104);
-    EXPECT_EQ(mgr->f_CriPerUp_Recv, 105);
-    EXPECT_EQ(mgr->f_CriDemUp_Recv, 106);
-    EXPECT_EQ(mgr->f_Respon_Recv, 107);
-    EXPECT_EQ(mgr->f_Durability_Recv, 108);
+    EXPECT_EQ(mgr->f_AtkUp_Recv, 24);
+    EXPECT_EQ(mgr->f_CriPerUp_Recv, 25);
+    EXPECT_EQ(mgr->f_CriDemUp_Recv, 26);
+    EXPECT_EQ(mgr->f_Respon_Recv, 27);
+    EXPECT_EQ(mgr->f_Durability_Recv, 28);
     // ...gold...
-    EXPECT_EQ(mgr->mon_Gold_Recv, 109);
-    EXPECT_EQ(mgr->treasure_Gold_Recv, 110);
-    EXPECT_EQ(mgr->bonus_Gold_Recv, 111);
+    EXPECT_EQ(mgr->mon_Gold_Recv, 29);
+    EXPECT_EQ(mgr->treasure_Gold_Recv, 30);
+    EXPECT_EQ(mgr->bonus_Gold_Recv, 31);
     // ...the lobby's shop and summons...
-    EXPECT_EQ(mgr->saleWeaponShop_Recv, 112);
-    EXPECT_EQ(mgr->recoverSummon_Recv, 113);
-    EXPECT_EQ(mgr->energyMaxSummon_Recv, 114);
+    EXPECT_EQ(mgr->saleWeaponShop_Recv, 32);
+    EXPECT_EQ(mgr->recoverSummon_Recv, 33);
+    EXPECT_EQ(mgr->energyMaxSummon_Recv, 34);
     // ...and the girl's health and items.
-    EXPECT_EQ(mgr->hpMax_Recv, 115);
-    EXPECT_EQ(mgr->potion_Recv, 116);
-    EXPECT_EQ(mgr->magnet_Item_Recv, 117);
-    EXPECT_EQ(mgr->prophecy_Item_Recv, 118);
-    EXPECT_EQ(mgr->invincibility_Item_Recv, 119);
+    EXPECT_EQ(mgr->hpMax_Recv, 35);
+    EXPECT_EQ(mgr->potion_Recv, 36);
+    EXPECT_EQ(mgr->magnet_Item_Recv, 37);
+    EXPECT_EQ(mgr->prophecy_Item_Recv, 38);
+    EXPECT_EQ(mgr->invincibility_Item_Recv, 39);
 }
 
-TEST_F(StoreFixture, ArtifactLevelsBeyondTheIntegerRangeSaturate) {
+TEST_F(StoreFixture, ArtifactLevelsOutsideTheirRangeReadAsItsNearestEnd) {
     WriteJson* store = CreateStore();
     store->SetBigInt(SaveKeys::SkillLevel(9), BigInt("100000000000000000000"));
     store->SetBigInt(SaveKeys::SkillLevel(10), BigInt("-100000000000000000000"));
+    store->SetBigInt(SaveKeys::SkillLevel(8), 50);   // one past its maximum of 49
+    store->SetBigInt(SaveKeys::SkillLevel(15), 99);  // its maximum stays
     LoadinManager* mgr = StartManager(*engine);
-    EXPECT_EQ(mgr->mon_Gold_Recv, std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(mgr->treasure_Gold_Recv, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(mgr->mon_Gold_Recv, 99);
+    EXPECT_EQ(mgr->treasure_Gold_Recv, 0);
+    EXPECT_EQ(mgr->f_Durability_Recv, 49);
+    EXPECT_EQ(mgr->hpMax_Recv, 99);
+    EXPECT_EQ(store->GetBigInt(SaveKeys::SkillLevel(8)), 50) << "the save is not rewritten";
 }
 
 TEST_F(StoreFixture, ASecondLoadinManagerRemovesItselfAndTheFirstKeepsItsValues) {
