@@ -3,9 +3,11 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
+#include <future>
 #include <iostream>
 
 #include "app/SaveCommands.h"
+#include "art/ArtBook.h"
 #include "art/AtlasPacker.h"
 #include "core/GameIdentity.h"
 #include "engine/Engine.h"
@@ -34,10 +36,7 @@ void LoadFirstScene(eng::Engine& engine, const RunOptions& o) {
 }
 
 int RunHeadless(eng::Engine& engine, const RunOptions& o, double seconds, const std::string& shot) {
-    eng::AudioSystem::UseSilent();
-    // Nothing is drawn without a screenshot: the art keeps its sizes but no page pixels. A
-    // screenshot's pages are made from their packed pictures as it draws them.
-    art::AtlasPacker::SetPagePixels(shot.empty() ? art::PagePixels::None : art::PagePixels::Packed);
+    eng::AudioSystem::UseSilent();  // the art's page pixels follow the screenshot (RunApp)
     if (!shot.empty()) {
         auto& renderer = engine.Module<eng::SdlRenderer>();
         if (!renderer.OpenOffscreen({.drawEachFrame = false})) {
@@ -89,6 +88,12 @@ int RunApp(const RunOptions& o) {
         spdlog::set_level(spdlog::level::warn);
         return o.command(o);
     }
+    // What the pages keep: nothing when nothing is drawn, else packed pictures (the window
+    // uploads only the pages its scene draws, a screenshot makes them as it draws them). Set
+    // before the title's art is painted, on another thread while the store and window open.
+    const bool drawn = !o.headless || !o.screenshot.empty();
+    art::AtlasPacker::SetPagePixels(drawn ? art::PagePixels::Packed : art::PagePixels::None);
+    auto titleArt = std::async(std::launch::async, art::ArtBook::PaintTitleFirst);
     if (!o.dataDir.empty() && !eng::Platform::SetDataFolder(o.dataDir)) {
         std::cerr << "runblade: cannot use the data folder " << o.dataDir << "\n";
         return 1;
@@ -117,9 +122,6 @@ int RunApp(const RunOptions& o) {
             code = RunHeadless(engine, o, o.seconds, o.screenshot);
         } else {
             eng::WindowHost window(engine);
-            // The window uploads only the pages its scene draws, each made from its packed
-            // pictures; no page is held whole on the CPU.
-            art::AtlasPacker::SetPagePixels(art::PagePixels::Packed);
             if (window.Open({.title = kGameTitle, .fullscreen = o.fullscreen})) {
                 LoadFirstScene(engine, o);
                 for (const auto& step : o.atStart) step(engine);

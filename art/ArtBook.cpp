@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <cctype>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -21,6 +24,7 @@
 #include "art/BackdropArt.h"
 #include "art/CostumeLook.h"
 #include "art/EffectArt.h"
+#include "art/FreeMemory.h"
 #include "art/GirlAnimations.h"
 #include "art/GirlCompositor.h"
 #include "art/GirlPainter.h"
@@ -135,25 +139,105 @@ bool KeepLargeBuffersMapped() {
 }
 [[maybe_unused]] const bool g_largeBuffersMapped = KeepLargeBuffersMapped();
 
-void GiveBackFreeMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+}  // namespace
+
+// What a build is painting: every job, the sketches and plans they paint from, and the pictures
+// of the plain look kept for the wardrobe once the title's part is packed.
+struct ArtBook::Work {
+    std::vector<Job> jobs;
+    std::vector<std::array<Sketch, 14>> parts;
+    std::vector<Sketch> swords;
+    std::vector<BackdropPlan> plans;
+    size_t girlFirst = 0, swordFirst = 0;
+    std::map<size_t, Picture> kept;  // job index -> its picture, taken before it was packed
+    size_t laidOut = 0;              // plans whose backdrop layout is made
+};
+
+// What one part of a build made, for the book to adopt on the thread that reads it.
+struct ArtBook::Staged {
+    std::vector<std::pair<std::string, std::string>> names;  // (category, label)
+    std::vector<eng::SpritePtr> sprites;
+    std::vector<std::shared_ptr<eng::Texture>> pages;
+    bool rest = false;  // the monsters and effects: their frame clips come with it
+};
+
+ArtBook::ArtBook() : library_(std::make_shared<eng::SpriteLibraryAsset>()), rig_(GirlRig::Get()) {}
+
+ArtBook::~ArtBook() {
+    if (rest_.valid()) delete rest_.get();  // waits: the painting threads read the plans
+}
+
+namespace {
+
+std::mutex g_sharedMutex;
+
+// The shared book, made by whichever comes first: the title's part or the whole book. A local
+// static, so that it goes before the tables the painting made (a painting thread still running
+// at exit is waited for while they are there).
+std::unique_ptr<ArtBook>& Shared(std::unique_ptr<ArtBook> (*make)()) {
+    static std::unique_ptr<ArtBook> book = make();
+    return book;
 }
 
 }  // namespace
 
-ArtBook::ArtBook() : library_(std::make_shared<eng::SpriteLibraryAsset>()), rig_(GirlRig::Get()) {}
-
 const ArtBook& ArtBook::Get() {
-    static const std::unique_ptr<ArtBook> book = Build();
+    std::lock_guard lock(g_sharedMutex);
+    std::unique_ptr<ArtBook>& book = Shared(&ArtBook::Build);
+    if (!book->titleOnly_ && book->work_ && !book->rest_.valid())
+        book->StartRest();  // a scene needs it now
+    if (book->rest_.valid()) book->FinishRest();
     return *book;
+}
+
+void ArtBook::PaintTitleFirst() {
+    std::lock_guard lock(g_sharedMutex);
+    Shared(&ArtBook::BuildTitle);
+}
+
+void ArtBook::TitleBuilt() {
+    std::lock_guard lock(g_sharedMutex);
+    Shared(&ArtBook::BuildTitle)->titleOnly_ = false;
+}
+
+void ArtBook::PaintRestMeanwhile() {
+    std::lock_guard lock(g_sharedMutex);
+    std::unique_ptr<ArtBook>& book = Shared(&ArtBook::BuildTitle);
+    book->titleOnly_ = false;
+    if (book->work_ && !book->rest_.valid()) book->StartRest();
+}
+
+void ArtBook::WaitUntilPainted() {
+    std::shared_future<Staged*> rest;
+    {
+        std::lock_guard lock(g_sharedMutex);
+        rest = Shared(&ArtBook::BuildTitle)->rest_;
+    }
+    if (rest.valid()) rest.wait();
+}
+
+bool ArtBook::ForTitle(const std::string& category, const std::string& label) {
+    // The title card: the first map's backdrop and ground, the girl in the plain look with the
+    // effect holders of her rig and the first sword in her hand.
+    if (category == "backdrop") return label.starts_with("0_");
+    if (category == "ground") return label == "0" || label == "0_platform";
+    if (category == "swList") return label == "1";
+    if (category == "fx")
+        return label == "slash" || label == "swordGlow" || label == "shadow" ||
+               label.starts_with("swordAura");
+    return std::find(kGirlParts.begin(), kGirlParts.end(), category) != kGirlParts.end() &&
+           label == category;
 }
 
 std::unique_ptr<ArtBook> ArtBook::Build() {
     std::unique_ptr<ArtBook> book(new ArtBook());
     auto start = std::chrono::steady_clock::now();
-    book->Paint();
+    book->Plan();
+    std::vector<size_t> all(book->work_->jobs.size());
+    for (size_t i = 0; i < all.size(); ++i) all[i] = i;
+    std::unique_ptr<Staged> staged = book->PaintPart(all, true);
+    book->Adopt(*staged);
+    book->work_.reset();
     book->buildSeconds_ =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     GiveBackFreeMemory();
@@ -162,62 +246,107 @@ std::unique_ptr<ArtBook> ArtBook::Build() {
     return book;
 }
 
-void ArtBook::Paint() {
-    std::vector<Job> jobs;
-    const AtlasPacker::Def atlas;
+std::unique_ptr<ArtBook> ArtBook::BuildTitle() {
+    std::unique_ptr<ArtBook> book(new ArtBook());
+    book->titleOnly_ = true;
+    book->startedAt_ = std::chrono::steady_clock::now();
+    book->Plan();
+    std::vector<size_t> title;
+    for (size_t i = 0; i < book->work_->jobs.size(); ++i)
+        if (ForTitle(book->work_->jobs[i].category, book->work_->jobs[i].label)) title.push_back(i);
+    std::unique_ptr<Staged> staged = book->PaintPart(title, false);
+    book->Adopt(*staged);
+    spdlog::info("ART: painted the title's {} sprites in {:.0f} ms", book->library_->size(),
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                           book->startedAt_)
+                     .count());
+    return book;
+}
+
+void ArtBook::StartRest() {
+    assert(work_ && !rest_.valid());
+    std::vector<size_t> rest;
+    for (size_t i = 0; i < work_->jobs.size(); ++i)
+        if (!ForTitle(work_->jobs[i].category, work_->jobs[i].label)) rest.push_back(i);
+    rest_ =
+        std::async(std::launch::async, [this, rest] {
+            const auto start = std::chrono::steady_clock::now();
+            Staged* staged = PaintPart(rest, true).release();
+            spdlog::info(
+                "ART: painted the other {} sprites in {:.0f} ms", staged->sprites.size(),
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+            return staged;
+        }).share();
+}
+
+void ArtBook::FinishRest() {
+    if (!rest_.valid()) return;
+    std::unique_ptr<Staged> staged(rest_.get());
+    rest_ = {};
+    Adopt(*staged);
+    work_.reset();
+    buildSeconds_ =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
+    GiveBackFreeMemory();
+    spdlog::info("ART: {} sprites on {} pages", library_->size(), pages_.size());
+}
+
+void ArtBook::Plan() {
+    work_ = std::make_unique<Work>();
+    Work& w = *work_;
     auto add = [&](std::string category, std::string label, std::function<Picture()> paint) {
         std::string group = GroupOf(category, label);
-        jobs.push_back(
+        w.jobs.push_back(
             MakeJob(std::move(category), std::move(label), std::move(paint), std::move(group)));
     };
 
     // --- the girl: every look of a part on one shared canvas, so the pivot is shared ---
     const std::vector<CostumeLook>& looks = CostumeLooks();
-    std::vector<std::array<Sketch, 14>> parts;
-    for (const CostumeLook& look : looks) parts.push_back(SketchGirlParts(look));
+    for (const CostumeLook& look : looks) w.parts.push_back(SketchGirlParts(look));
     std::array<Bounds, 14> shared;
     std::array<float, 14> line{};
-    for (auto& p : parts)
+    for (auto& p : w.parts)
         for (size_t i = 0; i < 14; ++i) {
             shared[i].Add(p[i].bounds());
             line[i] = std::max(line[i], p[i].maxLine());
         }
-    size_t girlFirst = jobs.size();
+    w.girlFirst = w.jobs.size();
     for (size_t k = 0; k < looks.size(); ++k)
         for (size_t i = 0; i < 14; ++i) {
-            const Sketch* sketch = &parts[k][i];
+            const Sketch* sketch = &w.parts[k][i];
             eng::Vector2 joint = rig_.Find(kGirlParts[i])->joint;
             Bounds frame = shared[i];
             float margin = line[i];
             add(kGirlParts[i], kGirlParts[i] + looks[k].suffix, [sketch, joint, frame, margin] {
                 return sketch->Rasterize(kGirlPixelsPerUnit, joint, frame, margin);
             });
-            jobs.back().neededLater = true;  // composed into the wardrobe pictures
-            jobs.back().group = "girl" + looks[k].suffix;
+            w.jobs.back().neededLater = true;  // composed into the wardrobe pictures
+            w.jobs.back().group = "girl" + looks[k].suffix;
         }
 
     // --- swords ---
     swordCount_ = int(SwordDesigns().size());
-    std::vector<Sketch> swords;
-    for (int id = 0; id < swordCount_; ++id) swords.push_back(SketchSword(id));
-    size_t swordFirst = jobs.size();
+    for (int id = 0; id < swordCount_; ++id) w.swords.push_back(SketchSword(id));
+    w.swordFirst = w.jobs.size();
     for (int id = 0; id < swordCount_; ++id) {
-        const Sketch* s = &swords[size_t(id)];
+        const Sketch* s = &w.swords[size_t(id)];
         add("swList", std::to_string(id + 1), [s] {
             return s->Rasterize(kSwordPixelsPerUnit, {0, 0});
         });
-        jobs.back().neededLater = true;  // turned into its icon
+        w.jobs.back().neededLater = true;  // turned into its icon
     }
 
     // --- backdrops, ground, interface, effects ---
-    std::vector<BackdropPlan> plans = PlanBackdrops();
-    for (const BackdropPlan& plan : plans)
+    w.plans = PlanBackdrops();
+    backdrops_.reserve(w.plans.size());  // scenes keep pointers into it while the rest comes
+    for (const BackdropPlan& plan : w.plans)
         for (const BackdropLayerPlan& layer : plan.layers) {
             const BackdropLayerPlan* lp = &layer;
             add("backdrop", std::to_string(plan.index) + "_" + layer.label,
                 [lp] { return lp->paint(); });
         }
-    for (const BackdropPlan& plan : plans) {
+    for (const BackdropPlan& plan : w.plans) {
         const BackdropPlan* pp = &plan;
         add("backdrop", std::to_string(plan.index) + "_orb", [pp] { return pp->orb(); });
     }
@@ -229,65 +358,113 @@ void ArtBook::Paint() {
     for (ArtPiece& u : LobbyPieces()) add("ui", u.label, std::move(u.paint));
     for (ArtPiece& e : EffectPieces()) add("fx", e.label, std::move(e.paint));
     for (ArtPiece& m : MonsterPieces()) add("monster", m.label, std::move(m.paint));
+    groundTileWidth_ = kGroundTileWidth;
+    platformWidth_ = kPlatformWidth;
+}
 
-    RunJobs(jobs, atlas.gutter);
-
-    // --- pivots of the rig and the wardrobe pictures (composed from the painted parts) ---
-    for (size_t i = 0; i < 14; ++i) rig_.SetPivot(kGirlParts[i], jobs[girlFirst + i].result.pivot);
-    clips_ = BuildGirlClips(rig_);
-    eng::AnimationClipPtr standing = PoseClip(rig_, StandingPose());
-    std::vector<Job> wardrobe;
-    for (size_t k = 0; k < looks.size(); ++k) {
-        std::map<std::string, const Picture*> pics;
-        for (size_t i = 0; i < 14; ++i) pics[kGirlParts[i]] = &jobs[girlFirst + k * 14 + i].result;
-        const GirlRig* rig = &rig_;
-        std::string label = k == 0 ? "plain" : std::to_string(k - 1);
-        wardrobe.push_back(MakeJob(
-            "costume", label,
-            [rig, pics, standing] {
-                GirlComposeDef def;
-                def.clip = standing.get();
-                def.pixelsPerUnit = 48;
-                return ComposeGirl(*rig, pics, def);
-            },
-            "costume/" + label));
-    }
-    // Sword icons: the painted swords turned 45 degrees. They share one scale, floored so that the
-    // first swords still fill most of a slot while the long late ones reach the corners.
-    float longest = 0;
-    for (int id = 0; id < swordCount_; ++id) {
-        const Picture& p = jobs[swordFirst + size_t(id)].result;
-        longest = std::max(longest, p.image.height / p.pixelsPerUnit);
-    }
-    for (int id = 0; id < swordCount_; ++id) {
-        const Picture* upright = &jobs[swordFirst + size_t(id)].result;
-        float span = std::max(upright->image.height / upright->pixelsPerUnit, longest * 0.72f);
-        wardrobe.push_back(MakeJob(
-            "swIcon", std::to_string(id + 1),
-            [upright, span] {
-                return TurnPicture(*upright, kSwordIconSize, -45, span, kSwordPixelsPerUnit);
-            },
-            GroupOf("swIcon", std::to_string(id + 1))));
-    }
-    RunJobs(wardrobe, atlas.gutter);
-    ParallelFor(jobs.size(), [&](size_t i) {
-        if (jobs[i].neededLater) Settle(jobs[i], atlas.gutter);
+// Paints the jobs `which` (and with `wardrobe`, the wardrobe pictures and sword icons) and packs
+// them on pages of their own. Touches only the work's jobs in `which`, so it may run on other
+// threads while the book is read.
+std::unique_ptr<ArtBook::Staged> ArtBook::PaintPart(const std::vector<size_t>& which,
+                                                    bool wardrobe) {
+    Work& w = *work_;
+    const AtlasPacker::Def atlas;
+    std::vector<Job*> mine;
+    for (size_t i : which) mine.push_back(&w.jobs[i]);
+    ParallelFor(mine.size(), [&](size_t i) {
+        mine[i]->result = mine[i]->paint();
+        if (!mine[i]->neededLater) Settle(*mine[i], atlas.gutter);
     });
-    for (Job& j : wardrobe) jobs.push_back(std::move(j));
+    auto has = [&](size_t index) {
+        return std::find(which.begin(), which.end(), index) != which.end();
+    };
 
-    // --- one atlas for everything ---
+    // --- pivots of the rig (the plain look's parts), the girl's clips ---
+    const std::vector<CostumeLook>& looks = CostumeLooks();
+    if (has(w.girlFirst)) {
+        for (size_t i = 0; i < 14; ++i)
+            rig_.SetPivot(kGirlParts[i], w.jobs[w.girlFirst + i].result.pivot);
+        clips_ = BuildGirlClips(rig_);
+    }
+    if (!wardrobe)  // pictures composed later, after these are packed
+        for (size_t i : which)
+            if (w.jobs[i].neededLater) w.kept[i] = w.jobs[i].result;
+    auto picture = [&](size_t index) -> const Picture* {
+        auto it = w.kept.find(index);
+        return it != w.kept.end() ? &it->second : &w.jobs[index].result;
+    };
+
+    // --- the wardrobe pictures (composed from the painted parts) and the sword icons ---
+    std::vector<Job> composed;
+    if (wardrobe) {
+        eng::AnimationClipPtr standing = PoseClip(rig_, StandingPose());
+        for (size_t k = 0; k < looks.size(); ++k) {
+            std::map<std::string, const Picture*> pics;
+            for (size_t i = 0; i < 14; ++i) pics[kGirlParts[i]] = picture(w.girlFirst + k * 14 + i);
+            const GirlRig* rig = &rig_;
+            std::string label = k == 0 ? "plain" : std::to_string(k - 1);
+            composed.push_back(MakeJob(
+                "costume", label,
+                [rig, pics, standing] {
+                    GirlComposeDef def;
+                    def.clip = standing.get();
+                    def.pixelsPerUnit = 48;
+                    return ComposeGirl(*rig, pics, def);
+                },
+                "costume/" + label));
+        }
+        // Sword icons: the painted swords turned 45 degrees. They share one scale, floored so
+        // that the first swords still fill most of a slot while the long late ones reach the
+        // corners.
+        float longest = 0;
+        for (int id = 0; id < swordCount_; ++id) {
+            const Picture& p = *picture(w.swordFirst + size_t(id));
+            longest = std::max(longest, p.image.height / p.pixelsPerUnit);
+        }
+        for (int id = 0; id < swordCount_; ++id) {
+            const Picture* upright = picture(w.swordFirst + size_t(id));
+            float span = std::max(upright->image.height / upright->pixelsPerUnit, longest * 0.72f);
+            composed.push_back(MakeJob(
+                "swIcon", std::to_string(id + 1),
+                [upright, span] {
+                    return TurnPicture(*upright, kSwordIconSize, -45, span, kSwordPixelsPerUnit);
+                },
+                GroupOf("swIcon", std::to_string(id + 1))));
+        }
+        RunJobs(composed, atlas.gutter);
+        w.kept.clear();
+    }
+    ParallelFor(mine.size(), [&](size_t i) {
+        if (mine[i]->neededLater) Settle(*mine[i], atlas.gutter);
+    });
+
+    // --- one atlas for the part ---
+    auto staged = std::make_unique<Staged>();
+    staged->rest = wardrobe;
     AtlasPacker packer(atlas);
     std::vector<int> slots;
-    for (Job& j : jobs)
+    auto pack = [&](Job& j) {
         slots.push_back(packer.Add(j.category + "/" + j.label, std::move(j.result),
                                    std::move(j.packed), std::move(j.group)));
+        staged->names.emplace_back(j.category, j.label);
+    };
+    for (Job* j : mine) pack(*j);
+    for (Job& j : composed) pack(j);
     packer.Pack();
-    for (size_t i = 0; i < jobs.size(); ++i)
-        library_->Add(jobs[i].category, jobs[i].label, packer.sprite(slots[i]));
-    pages_ = packer.pages();
+    for (int slot : slots) staged->sprites.push_back(packer.sprite(slot));
+    staged->pages = packer.pages();
+    return staged;
+}
 
-    // --- layouts that point at sprites ---
-    for (const BackdropPlan& plan : plans) {
+// Takes a painted part into the book, and the layouts that point at its sprites.
+void ArtBook::Adopt(Staged& staged) {
+    for (size_t i = 0; i < staged.sprites.size(); ++i)
+        library_->Add(staged.names[i].first, staged.names[i].second, staged.sprites[i]);
+    for (auto& page : staged.pages) pages_.push_back(std::move(page));
+    Work& w = *work_;
+    for (; w.laidOut < w.plans.size(); ++w.laidOut) {
+        const BackdropPlan& plan = w.plans[w.laidOut];
+        if (!library_->Get("backdrop", std::to_string(plan.index) + "_orb")) break;
         BackdropArt b;
         b.name = plan.name;
         b.bgWidth = plan.bgWidth;
@@ -304,11 +481,10 @@ void ArtBook::Paint() {
         }
         b.orb = library_->Get("backdrop", std::to_string(plan.index) + "_orb");
         b.orbViewport = plan.orbViewport;
+        assert(backdrops_.size() < backdrops_.capacity());  // no pointer into it moves
         backdrops_.push_back(std::move(b));
     }
-    AddFrameClips();
-    groundTileWidth_ = kGroundTileWidth;
-    platformWidth_ = kPlatformWidth;
+    if (staged.rest) AddFrameClips();
 }
 
 eng::SpritePtr ArtBook::Sprite(const std::string& category, const std::string& label) const {

@@ -24,6 +24,8 @@
 // Clips: the girl's six states (GirlAnimations.h); "<kind>_move", "<kind>_hit", "bonus_pop",
 // "spike_land" (MonsterArt.h); one per effect strip (EffectArt.h). README.md in this folder has
 // the whole table.
+#include <chrono>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,10 +62,31 @@ struct BackdropArt {
 
 class ArtBook {
 public:
-    /// The shared book, built on the first call (thread-safe) and kept for the process.
+    /// The shared book, built on the first call (thread-safe) and kept for the process. From
+    /// PaintTitleFirst until TitleBuilt it holds only the title's art; after that the first call
+    /// waits for the rest (painting it now if PaintRestMeanwhile has not started it).
     static const ArtBook& Get();
     /// A new, independent build (tests compare two builds; the game uses Get()).
     static std::unique_ptr<ArtBook> Build();
+    ~ArtBook();
+
+    // --- the title first ---
+    /// Paints what the title card shows into the shared book, now (start-up, before the first
+    /// frame): the rest comes with PaintRestMeanwhile.
+    static void PaintTitleFirst();
+    /// The title card is built: from now on Get gives the whole book.
+    static void TitleBuilt();
+    /// Starts painting the rest of the shared book on other threads.
+    static void PaintRestMeanwhile();
+    /// Waits until the rest is painted (not yet taken into the book: Get does that).
+    static void WaitUntilPainted();
+    /// A book holding the title's art only; StartRest paints the rest on other threads and
+    /// FinishRest, on the thread that reads the book, waits for it and takes it in.
+    static std::unique_ptr<ArtBook> BuildTitle();
+    void StartRest();
+    void FinishRest();
+    /// Whether the picture (category, label) belongs to the title card's art.
+    static bool ForTitle(const std::string& category, const std::string& label);
 
     // --- sprites ---
     std::shared_ptr<const eng::SpriteLibraryAsset> library() const { return library_; }
@@ -103,8 +126,13 @@ public:
     double buildSeconds() const { return buildSeconds_; }
 
 private:
+    struct Work;
+    struct Staged;
+
     ArtBook();
-    void Paint();
+    void Plan();
+    std::unique_ptr<Staged> PaintPart(const std::vector<size_t>& which, bool wardrobe);
+    void Adopt(Staged& staged);
     void AddFrameClips();
 
     std::shared_ptr<eng::SpriteLibraryAsset> library_;
@@ -116,6 +144,10 @@ private:
     float groundTileWidth_ = 16, platformWidth_ = 8;
     int swordCount_ = 0;
     double buildSeconds_ = 0;
+    std::chrono::steady_clock::time_point startedAt_;
+    bool titleOnly_ = false;            // Get gives the title's part as it stands
+    std::unique_ptr<Work> work_;        // while parts are still to be painted or taken in
+    std::shared_future<Staged*> rest_;  // the rest being painted (after work_: goes first)
 };
 
 }  // namespace art

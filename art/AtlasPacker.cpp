@@ -2,6 +2,7 @@
 #include "art/AtlasPacker.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstring>
 #include <map>
@@ -12,7 +13,7 @@ namespace art {
 
 namespace {
 
-PagePixels g_pagePixels = PagePixels::Full;
+std::atomic<PagePixels> g_pagePixels{PagePixels::Full};  // read by painting threads
 
 // A page held as its packed pictures: the renderer asks for bands of rows at upload.
 class PackedPage final : public eng::TexturePixelSource {

@@ -94,8 +94,16 @@ float Affine::scale() const {
 // --- Painter ---
 
 Painter::Painter(int width, int height, float density)
-    : width_(width), height_(height), density_(density), px_(size_t(width) * size_t(height)) {
-    assert(width > 0 && height > 0);
+    : Painter(width, height, density, 0, height) {}
+
+Painter::Painter(int width, int height, float density, int firstRow, int rows)
+    : width_(width),
+      height_(height),
+      firstRow_(firstRow),
+      rows_(rows),
+      density_(density),
+      px_(size_t(width) * size_t(rows)) {
+    assert(width > 0 && height > 0 && rows > 0 && firstRow >= 0 && firstRow + rows <= height);
 }
 
 void Painter::Translate(float x, float y) {
@@ -139,8 +147,8 @@ Bounds Painter::CanvasBounds(const Bounds& b) const {
 template <class F>
 void Painter::ForEachPixel(const Bounds& box, F&& f) {
     if (box.empty()) return;
-    int y0 = std::max(0, int(std::floor(box.minY)));
-    int y1 = std::min(height_ - 1, int(std::ceil(box.maxY)));
+    int y0 = std::max(firstRow_, int(std::floor(box.minY)));
+    int y1 = std::min(firstRow_ + rows_ - 1, int(std::ceil(box.maxY)));
     float shifts[3] = {0, float(width_), -float(width_)};
     int copies = wrapX_ ? 3 : 1;
     for (int c = 0; c < copies; ++c) {
@@ -156,7 +164,7 @@ void Painter::ForEachPixel(const Bounds& box, F&& f) {
 void Painter::Blend(int x, int y, Color c, float alpha) {
     if (alpha <= 0) return;
     alpha = std::min(alpha, 1.0f);
-    Px& d = px_[size_t(y) * size_t(width_) + size_t(x)];
+    Px& d = px_[size_t(y - firstRow_) * size_t(width_) + size_t(x)];
     float k = 1 - alpha;
     d.r = c.r * alpha + d.r * k;
     d.g = c.g * alpha + d.g * k;
@@ -217,7 +225,7 @@ void Painter::Glow(const Shape& shape, Color color, float radius) {
 
 void Painter::VerticalGradient(const std::vector<std::pair<float, Color>>& stops) {
     assert(!stops.empty());
-    for (int y = 0; y < height_; ++y) {
+    for (int y = firstRow_; y < firstRow_ + rows_; ++y) {
         float t = (y + 0.5f) / float(height_);
         Color c = stops.front().second;
         for (size_t i = 1; i < stops.size(); ++i) {
@@ -288,13 +296,14 @@ void Painter::DrawImage(const eng::Image& image, Vector2 at, float unitsPerPixel
 }
 
 Color Painter::Get(int x, int y) const {
-    const Px& p = px_[size_t(y) * size_t(width_) + size_t(x)];
+    assert(y >= firstRow_ && y < firstRow_ + rows_);
+    const Px& p = px_[size_t(y - firstRow_) * size_t(width_) + size_t(x)];
     if (p.a <= 0) return {0, 0, 0, 0};
     return {p.r / p.a, p.g / p.a, p.b / p.a, p.a};
 }
 
 eng::Image Painter::ToImage() const {
-    eng::Image img(width_, height_);
+    eng::Image img(width_, rows_);
     auto to8 = [](float v) { return uint8_t(Clamp01(v) * 255.0f + 0.5f); };
     for (size_t i = 0; i < px_.size(); ++i) {
         const Px& p = px_[i];
@@ -306,7 +315,7 @@ eng::Image Painter::ToImage() const {
     // In place: only colours of transparent pixels change, and only visible ones are read.
     // Most transparent pixels lie far from any visible one: a dilated mask of the visible pixels
     // (cheap byte passes) picks the few that have a visible neighbour.
-    const int w = width_, h = height_;
+    const int w = width_, h = rows_;
     eng::Rgba8* px = img.pixels.data();
     std::vector<uint8_t> across(size_t(w) * size_t(h));  // a visible pixel in the row, x-1..x+1
     for (int y = 0; y < h; ++y) {

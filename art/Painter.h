@@ -65,6 +65,10 @@ class Painter {
 public:
     /// A transparent canvas. `density`: canvas pixels per reference screen pixel.
     Painter(int width, int height, float density = 1);
+    /// Only rows `firstRow` .. `firstRow + rows - 1` of that canvas: everything is drawn in the
+    /// whole canvas's coordinates, and a pixel of the band comes out as it would on the whole
+    /// canvas (big pictures are painted a band at a time to keep few float pixels alive).
+    Painter(int width, int height, float density, int firstRow, int rows);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -99,10 +103,10 @@ public:
     void DrawImage(const eng::Image& image, eng::Vector2 at, float unitsPerPixel);
 
     // --- pixels ---
-    /// Straight-alpha colour of a canvas pixel.
+    /// Straight-alpha colour of a canvas pixel (a row of the band).
     eng::Color Get(int x, int y) const;
-    /// The canvas as RGBA8; fully transparent pixels next to visible ones take their neighbours'
-    /// colour, so linear filtering does not darken the edges.
+    /// The canvas (a band: its rows) as RGBA8; fully transparent pixels next to visible ones take
+    /// their neighbours' colour, so linear filtering does not darken the edges.
     eng::Image ToImage() const;
 
 private:
@@ -115,6 +119,7 @@ private:
     Bounds CanvasBounds(const Bounds& shapeBox) const;
 
     int width_, height_;
+    int firstRow_ = 0, rows_ = 0;  // the rows kept
     float density_;
     std::vector<Px> px_;
     Affine transform_;

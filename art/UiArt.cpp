@@ -1,6 +1,7 @@
 // Interface pieces: panels, buttons, bars, badges, slots, the carrot gauge and icons.
 #include "art/UiArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,33 +21,52 @@ namespace ui {
 
 // --- panels ---
 
+Picture PaintInBands(int w, int h, const std::function<void(UiCanvas&)>& draw) {
+    // Each band is painted with one row more on either side, so the colour bleed of ToImage
+    // sees the same neighbours as on the whole canvas.
+    constexpr int kBandRows = 64;
+    Picture out;
+    out.image = eng::Image(w, h);
+    out.pivot = {0.5f, 0.5f};
+    out.pixelsPerUnit = kUiPixelsPerUnit;
+    for (int top = 0; top < h; top += kBandRows) {
+        const int rows = std::min(kBandRows, h - top);
+        const int first = std::max(0, top - 1), end = std::min(h, top + rows + 1);
+        UiCanvas band(w, h, first, end - first);
+        draw(band);
+        const eng::Image part = band.painter().ToImage();
+        std::copy_n(&part.at(0, top - first), size_t(w) * size_t(rows), &out.image.at(0, top));
+    }
+    return out;
+}
+
 Picture Panel(int w, int h) {
-    UiCanvas c(w, h);
-    float m = 6;
-    c.Draw(Box(m, m, c.w() - m, c.h() - m, 28), Ui(Hex(0x9a623c), 3.5f));
-    c.Draw(
-        Box(m + 14, m + 14, c.w() - m - 14, c.h() - m - 14, 18),
-        Style::Toon(Paint::Linear(Hex(0xfff6de), Hex(0xf6e2b8), {0, c.h()}, {0, 0}), 2.5f, 4, 0));
-    Style inner = Style::Flat(Hex(0xe2c08a));
-    c.Draw(Shape::Box({m + 26, m + 26}, {c.w() - m - 26, c.h() - m - 26}, 12)
-               .Subtract(Shape::Box({m + 29, m + 29}, {c.w() - m - 29, c.h() - m - 29}, 10)),
-           inner);
-    for (Vector2 k : {Vector2{m + 14, m + 14}, Vector2{c.w() - m - 14, m + 14},
-                      Vector2{m + 14, c.h() - m - 14}, Vector2{c.w() - m - 14, c.h() - m - 14}})
-        c.Draw(Shape::Circle(k, 9), Ui(Hex(0xf2c14e), 2.5f));
-    return c.Finish();
+    return PaintInBands(w, h, [](UiCanvas& c) {
+        float m = 6;
+        c.Draw(Box(m, m, c.w() - m, c.h() - m, 28), Ui(Hex(0x9a623c), 3.5f));
+        c.Draw(Box(m + 14, m + 14, c.w() - m - 14, c.h() - m - 14, 18),
+               Style::Toon(Paint::Linear(Hex(0xfff6de), Hex(0xf6e2b8), {0, c.h()}, {0, 0}), 2.5f, 4,
+                           0));
+        Style inner = Style::Flat(Hex(0xe2c08a));
+        c.Draw(Shape::Box({m + 26, m + 26}, {c.w() - m - 26, c.h() - m - 26}, 12)
+                   .Subtract(Shape::Box({m + 29, m + 29}, {c.w() - m - 29, c.h() - m - 29}, 10)),
+               inner);
+        for (Vector2 k : {Vector2{m + 14, m + 14}, Vector2{c.w() - m - 14, m + 14},
+                          Vector2{m + 14, c.h() - m - 14}, Vector2{c.w() - m - 14, c.h() - m - 14}})
+            c.Draw(Shape::Circle(k, 9), Ui(Hex(0xf2c14e), 2.5f));
+    });
 }
 
 Picture DarkPanel(int w, int h) {
-    UiCanvas c(w, h);
-    float m = 4;
-    Style body = Style::Inked(Hex(0x1c2646, 0.9f), 3);
-    body.lineColor = Hex(0x0e1326);
-    c.Draw(Box(m, m, c.w() - m, c.h() - m, 22), body);
-    c.Draw(Shape::Box({m + 8, m + 8}, {c.w() - m - 8, c.h() - m - 8}, 16)
-               .Subtract(Shape::Box({m + 11, m + 11}, {c.w() - m - 11, c.h() - m - 11}, 14)),
-           Flat(Hex(0x6f8fd8), 0.8f));
-    return c.Finish();
+    return PaintInBands(w, h, [](UiCanvas& c) {
+        float m = 4;
+        Style body = Style::Inked(Hex(0x1c2646, 0.9f), 3);
+        body.lineColor = Hex(0x0e1326);
+        c.Draw(Box(m, m, c.w() - m, c.h() - m, 22), body);
+        c.Draw(Shape::Box({m + 8, m + 8}, {c.w() - m - 8, c.h() - m - 8}, 16)
+                   .Subtract(Shape::Box({m + 11, m + 11}, {c.w() - m - 11, c.h() - m - 11}, 14)),
+               Flat(Hex(0x6f8fd8), 0.8f));
+    });
 }
 
 Picture Banner(int w, int h) {

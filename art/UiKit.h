@@ -1,6 +1,8 @@
 #pragma once
 // UiKit: the canvas and the painters that interface pictures share (UiArt, HudArt, LobbyArt), so
 // every panel, button and bar of the game has one frame, one outline and one shine.
+#include <functional>
+
 #include "art/Palette.h"
 #include "art/Sketch.h"
 
@@ -12,7 +14,10 @@ inline constexpr float kLine = 3.0f;           ///< interface outlines are a lit
 /// A canvas in reference pixels, y up, (0, 0) the lower-left corner.
 class UiCanvas {
 public:
-    UiCanvas(int w, int h) : w_(float(w)), h_(float(h)), painter_(w, h, 1) {
+    UiCanvas(int w, int h) : UiCanvas(w, h, 0, h) {}
+    /// Only the canvas rows `firstRow` .. `firstRow + rows - 1`, counted from the top (Painter).
+    UiCanvas(int w, int h, int firstRow, int rows)
+        : w_(float(w)), h_(float(h)), painter_(w, h, 1, firstRow, rows) {
         painter_.Translate(0, float(h));
         painter_.Scale(1, -1);
     }
@@ -40,6 +45,11 @@ private:
     float w_, h_;
     Painter painter_;
 };
+
+/// The picture that `draw` paints on a w x h canvas, painted a band of rows at a time: the same
+/// pixels as one whole canvas, with a few hundred kilobytes of float pixels alive instead of
+/// 16 bytes a pixel of the whole (the big panels).
+Picture PaintInBands(int w, int h, const std::function<void(UiCanvas&)>& draw);
 
 // --- styles ---
 inline Style Ui(eng::Color c, float line = kLine) {

@@ -1,5 +1,6 @@
 #include "scenes/StartScene.h"
 
+#include "art/ArtBook.h"
 #include "art/GirlRig.h"
 #include "art/sound/SoundBook.h"
 #include "core/GameStart.h"
@@ -22,6 +23,22 @@ constexpr int kTitleMap = 0;
 constexpr float kGroundY = SceneParts::StillView::groundY;
 constexpr float kGirlX = 16;
 constexpr float kTitleSize = 120;  // reference pixels
+
+// Starts the rest of the art, then the sounds, once the title card's first frame is out (its
+// second Update), so they do not compete with it; a scene that needs them waits for them.
+class TitleBackgroundWork : public Component {
+public:
+    void Update() override {
+        if (++updates_ < 2) return;
+        art::ArtBook::PaintRestMeanwhile();
+        // After the art: the painting's canvases are gone before the music's mixes are made.
+        SoundBook::PreloadMeanwhile([] { art::ArtBook::WaitUntilPainted(); });
+        SetEnabled(false);
+    }
+
+private:
+    int updates_ = 0;
+};
 }  // namespace
 
 void BuildStartScene() {
@@ -30,9 +47,11 @@ void BuildStartScene() {
     WriteJson::CreatePersistent();
     // The texts next: the language is chosen (on the first launch) before anything shows a word.
     CreateGameObject("TranslationManager")->AddComponent<TranslationManager>();
-    SoundBook::Preload();  // the lobby and the run start their music without a pause
     SortingLayers::RegisterSortingLayers();
 
+    // Only what the title card shows is painted before it is on screen; the rest of the art, then
+    // the sounds, are made during its three seconds (TitleBackgroundWork).
+    art::ArtBook::PaintTitleFirst();
     SceneParts::BuildStillView(kTitleMap);
 
     art::GirlRigDef look;
@@ -49,7 +68,10 @@ void BuildStartScene() {
                            .label = "title",
                            .fontSize = kTitleSize});
 
-    CreateGameObject("GameStart")->AddComponent<GameStart>();
+    GameObject* start = CreateGameObject("GameStart");
+    start->AddComponent<GameStart>();
+    start->AddComponent<TitleBackgroundWork>();
+    art::ArtBook::TitleBuilt();
 }
 
 }  // namespace rb

@@ -85,28 +85,23 @@ std::vector<NoteEvent> ReadNotes(const std::vector<std::string>& tokens, size_t 
     return notes;
 }
 
-// A stereo loop: everything written past the end lands at the beginning.
+// A stereo loop: everything written past the end lands at the beginning. Held interleaved, so
+// the finished song is handed over without a second copy.
 class Loop {
 public:
-    explicit Loop(size_t frames) : left_(frames), right_(frames) {}
-    size_t frames() const { return left_.size(); }
+    explicit Loop(size_t frames) : samples_(frames * 2) {}
+    size_t frames() const { return samples_.size() / 2; }
     /// pan -1 (left) .. 1 (right)
     void Add(size_t frame, float v, float pan) {
-        while (frame >= left_.size()) frame -= left_.size();
-        left_[frame] += v * (pan > 0 ? 1 - pan : 1.0f);
-        right_[frame] += v * (pan < 0 ? 1 + pan : 1.0f);
+        const size_t n = frames();
+        while (frame >= n) frame -= n;
+        samples_[2 * frame] += v * (pan > 0 ? 1 - pan : 1.0f);
+        samples_[2 * frame + 1] += v * (pan < 0 ? 1 + pan : 1.0f);
     }
-    std::vector<float> Interleaved() const {
-        std::vector<float> out(left_.size() * 2);
-        for (size_t i = 0; i < left_.size(); ++i) {
-            out[2 * i] = left_[i];
-            out[2 * i + 1] = right_[i];
-        }
-        return out;
-    }
+    std::vector<float> TakeInterleaved() { return std::move(samples_); }
 
 private:
-    std::vector<float> left_, right_;
+    std::vector<float> samples_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -301,7 +296,7 @@ std::vector<float> ChipTracker::Render(const SongDef& song) {
     RenderBass(song, chords, stepSamples, loop);
     RenderArp(song, chords, stepSamples, loop);
     RenderDrums(song, stepSamples, loop);
-    return loop.Interleaved();
+    return loop.TakeInterleaved();
 }
 
 }  // namespace rb

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 
+#include "art/FreeMemory.h"
 #include "art/sound/ChipTracker.h"
 #include "art/sound/MusicTracks.h"
 #include "art/sound/SoundEffects.h"
@@ -73,19 +74,32 @@ eng::AudioClipPtr SoundBook::Get(std::string_view name) {
 }
 
 void SoundBook::Preload() {
-    // The tracks take tens of milliseconds each: make them side by side.
-    std::vector<std::future<eng::AudioClipPtr>> tracks;
-    for (const std::string& n : MusicNames()) {
-        std::lock_guard lock(g_mutex);
-        if (!g_cache.count(n))
-            tracks.push_back(std::async(std::launch::async, [&n] { return Synthesize(n); }));
-    }
+    // The tracks take tens of milliseconds each: they are made on a second thread while this one
+    // makes the effects, one track after another, so that no more than one track's float mix
+    // (12 bytes a frame) is alive at a time.
+    std::future<void> tracks = std::async(std::launch::async, [] {
+        for (const std::string& n : MusicNames()) Get(n);
+    });
     for (const std::string& n : EffectNames()) Get(n);
-    for (auto& t : tracks) {
-        eng::AudioClipPtr clip = t.get();
-        std::lock_guard lock(g_mutex);
-        g_cache.emplace(clip->name(), clip);  // keeps a clip that Get made meanwhile
-    }
+    tracks.get();
+    art::GiveBackFreeMemory();  // the mixes' float buffers, freed on the other thread
+}
+
+void SoundBook::PreloadMeanwhile(std::function<void()> first) {
+    // The tables the thread reads are made here, before the future that waits for it at exit.
+    Recipes();
+    MusicNames();
+    EffectNames();
+    static std::mutex startMutex;
+    static std::future<void> preload;
+    std::lock_guard lock(startMutex);
+    if (preload.valid()) return;
+    preload = std::async(std::launch::async, [first = std::move(first)] {
+        if (first) first();
+        for (const std::string& n : MusicNames()) Get(n);
+        for (const std::string& n : EffectNames()) Get(n);
+        art::GiveBackFreeMemory();
+    });
 }
 
 const std::vector<std::string>& SoundBook::EffectNames() {

@@ -1,6 +1,7 @@
 #pragma once
 // SoundBook: every sound of the game, synthesized on first request and kept for the whole
 // process, found by name. The names are those of the SoundM sources they are meant for.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,10 @@ public:
     static eng::AudioClipPtr Get(std::string_view name);
     /// Makes every clip now, so that no scene waits for one later.
     static void Preload();
+    /// Makes every clip on another thread, after `first` returns (start-up: once the art is
+    /// painted, so the two never hold their buffers together); a Get meanwhile waits for the
+    /// clip or makes it.
+    static void PreloadMeanwhile(std::function<void()> first);
 
     /// Makes a new clip every time, bypassing the cache (the same samples as Get).
     static eng::AudioClipPtr Synthesize(std::string_view name);

@@ -139,9 +139,12 @@ void WindowHost::Run() {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     double dt = 1.0 / 60.0;  // the first frame has no predecessor
+    bool first = true;
     while (true) {
         const uint64_t frameStart = SDL_GetPerformanceCounter();
         if (!Step(dt)) break;
+        if (first) spdlog::info("WINDOW: the first frame is on screen");  // start-up's end
+        first = false;
         WaitForFrameTarget(frameStart);
         const uint64_t now = SDL_GetPerformanceCounter();
         dt = static_cast<double>(now - last) / ticksPerSecond;

@@ -13,6 +13,7 @@
 
 #include "art/ArtBook.h"
 #include "art/AtlasPacker.h"
+#include "art/GirlAnimations.h"
 #include "art/GirlRig.h"
 #include "art_preview.h"
 
@@ -330,4 +331,55 @@ TEST(ArtBook, WithoutPagePixelsTheLayoutIsTheSameAndNoPixelsAreHeld) {
     // The girl's joints come from the parts' pivots, with or without pixels.
     for (const char* part : art::kGirlParts)
         EXPECT_EQ(bare->girlRig().Find(part)->pivot, full.girlRig().Find(part)->pivot) << part;
+}
+
+namespace {
+
+// The pixels of one sprite, cut from its page.
+uint64_t HashSprite(const eng::Sprite& s) {
+    const eng::Image page = art::AtlasPacker::ReadPage(*s.texture);
+    uint64_t h = 1469598103934665603ull;
+    for (int y = s.y; y < s.y + s.h; ++y)
+        h = Fnv(h, &page.at(s.x, y), size_t(s.w) * sizeof(eng::Rgba8));
+    float f[3] = {s.pivot.x, s.pivot.y, s.pixelsPerUnit};
+    return Fnv(h, f, sizeof f);
+}
+
+}  // namespace
+
+// Start-up paints the title card's art first and the rest on other threads: the title's part has
+// what the card shows and nothing else, and the whole comes out as one build's, sprite by sprite
+// (the title's pictures only sit on pages of their own).
+TEST(ArtBook, TheTitlesArtComesFirstAndTheRestMakesTheSameBookAsOneBuild) {
+    const ArtBook& whole = ArtBook::Get();
+    auto book = ArtBook::BuildTitle();
+    const std::vector<std::string> cats = {"body",   "hair", "swList", "swIcon",  "backdrop",
+                                           "ground", "ui",   "fx",     "costume", "monster"};
+    for (const std::string& cat : cats)
+        for (const std::string& label : whole.library()->Labels(cat))
+            EXPECT_EQ(book->library()->Get(cat, label) != nullptr, ArtBook::ForTitle(cat, label))
+                << cat << "/" << label;
+    for (const char* label : {"0_sky", "0_far", "0_near", "0_detail", "0_orb"})
+        EXPECT_TRUE(ArtBook::ForTitle("backdrop", label)) << label;
+    EXPECT_TRUE(ArtBook::ForTitle("ground", "0"));
+    EXPECT_TRUE(ArtBook::ForTitle("body", "body"));
+    EXPECT_FALSE(ArtBook::ForTitle("body", "body_3"));
+    ASSERT_EQ(book->backdrops().size(), 1u);  // the first map's, laid out
+    const art::BackdropArt* first = &book->backdrops()[0];
+    EXPECT_NE(book->Clip(art::kIdleState), nullptr);  // the girl of the title card moves
+
+    book->StartRest();
+    book->FinishRest();
+    EXPECT_EQ(&book->backdrops()[0], first) << "a scene's pointer into the backdrops moved";
+    ASSERT_EQ(book->backdrops().size(), whole.backdrops().size());
+    EXPECT_EQ(book->library()->size(), whole.library()->size());
+    for (const std::string& cat : cats)
+        for (const std::string& label : whole.library()->Labels(cat)) {
+            eng::SpritePtr mine = book->library()->Get(cat, label);
+            ASSERT_NE(mine, nullptr) << cat << "/" << label;
+            EXPECT_EQ(HashSprite(*mine), HashSprite(*whole.library()->Get(cat, label)))
+                << cat << "/" << label;
+        }
+    EXPECT_EQ(book->frameClips().size(), whole.frameClips().size());
+    EXPECT_EQ(book->clips().size(), whole.clips().size());
 }

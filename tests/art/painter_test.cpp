@@ -6,6 +6,7 @@
 #include "art/BackdropKit.h"
 #include "art/Shape.h"
 #include "art/Sketch.h"
+#include "art/UiKit.h"
 
 using art::Painter;
 using art::Shape;
@@ -159,4 +160,49 @@ TEST(BackdropKit, ObjectsOnATileWrapAroundItsEdges) {
     EXPECT_EQ(p.image.at(160, 40).a, 0);
     EXPECT_EQ(p.pivot, (Vector2{0, 0}));
     EXPECT_EQ(p.pixelsPerUnit, 20);
+}
+
+TEST(Painter, APictureMadeBandByBandHasThePixelsOfOneWholeCanvas) {
+    // Shapes and a gradient across the band edges (every 64 rows), a shape whose rim ends on a
+    // band edge (the colour bleed reads the neighbouring band), a glow, and a last partial band;
+    // transparent pixels between them.
+    auto draw = [](art::ui::UiCanvas& c) {
+        // Ends exactly on the first band edge: row 64 is transparent and bleeds from row 63.
+        c.Draw(art::ui::Box(6, c.h() - 64, c.w() - 6, c.h() - 6, 28),
+               Style::Toon(art::Paint::Linear(kRed, Color{1, 1, 0.8f, 1}, {0, c.h()}, {0, 0}), 3, 4,
+                           2));
+        c.Draw(Shape::Circle({60, c.h() - 128}, 30).Subtract(Shape::Circle({60, c.h() - 128}, 12)),
+               Style::Inked(Color{0.1f, 0.8f, 0.3f, 1}, 2));
+        c.Glow(Shape::Circle({150, 70}, 12), Color{1, 1, 1, 0.7f}, 20);
+    };
+    for (const int h : {1, 64, 65, 200}) {
+        art::ui::UiCanvas whole(230, h);
+        draw(whole);
+        const eng::Image expected = whole.Finish().image;
+        const art::Picture banded = art::ui::PaintInBands(230, h, draw);
+        ASSERT_EQ(banded.image.width, 230) << h;
+        ASSERT_EQ(banded.image.height, h) << h;
+        size_t differing = 0;
+        for (size_t i = 0; i < expected.pixels.size(); ++i) {
+            const eng::Rgba8 &a = expected.pixels[i], &b = banded.image.pixels[i];
+            differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+        }
+        EXPECT_EQ(differing, 0u) << "height " << h;
+        EXPECT_EQ(banded.pixelsPerUnit, art::ui::kUiPixelsPerUnit);
+    }
+}
+
+TEST(Painter, ABandKeepsOnlyItsRowsAndDrawsInTheWholeCanvasCoordinates) {
+    Painter band(20, 100, 1, 40, 10);
+    band.Draw(Shape::Box({0, 0}, {20, 45}), Style::Flat(kRed));
+    EXPECT_FLOAT_EQ(band.Get(10, 44).a, 1);  // inside the box, in the band
+    EXPECT_FLOAT_EQ(band.Get(10, 45).a, 0);  // below it
+    const eng::Image image = band.ToImage();
+    EXPECT_EQ(image.height, 10);
+    EXPECT_EQ(image.at(10, 4).a, 255);
+    EXPECT_EQ(image.at(10, 5).a, 0);
+
+    Painter sky(4, 100, 1, 90, 10);  // a whole-canvas gradient, from the band's place in it
+    sky.VerticalGradient({{0, Color{0, 0, 0, 1}}, {1, Color{1, 1, 1, 1}}});
+    EXPECT_NEAR(sky.Get(0, 95).r, 0.955f, 1e-3f);
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/WriteJson.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UIImage.h"
 #include "run/JumpPass.h"
 #include "scenes/SceneFixture.h"
 #include "stage/EnemyManager.h"
@@ -28,11 +30,31 @@ TEST_F(SceneFixture, StartUpMakesThePersistentStoreAndLoadsTheLobbyAfterThreeSec
     EXPECT_TRUE(store->gameObject().isPersistent());
     Ref<WriteJson> storeRef = store->ref<WriteJson>();
 
+    // The title card is built from the art painted first; the rest is painted meanwhile, and the
+    // lobby, which waits for it when it is late, shows no picture missing.
+    auto unpictured = [&] {
+        int missing = 0, drawn = 0;
+        for (GameObject* root : engine->roots())
+            for (SpriteRenderer* r : root->GetComponentsInChildren<SpriteRenderer>()) {
+                ++drawn;
+                missing += r->sprite == nullptr;
+            }
+        EXPECT_GT(drawn, 20) << engine->activeSceneName();
+        return missing;
+    };
+    EXPECT_EQ(unpictured(), 0) << "the title card";
+
     host->RunSeconds(2.9);
     EXPECT_EQ(engine->activeSceneName(), "Start");
     host->RunSeconds(0.2);
     EXPECT_EQ(engine->activeSceneName(), "Lobby");
     EXPECT_EQ(storeRef.Get(), WriteJson::instance) << "the store carries over into the lobby";
+    EXPECT_EQ(unpictured(), 0) << "the lobby";
+    int pictures = 0;  // the lobby's screens are drawn from the interface pieces
+    for (GameObject* root : engine->roots())
+        for (UIImage* image : root->GetComponentsInChildren<UIImage>(true))
+            pictures += image->sprite != nullptr;
+    EXPECT_GT(pictures, 30);
 }
 
 TEST_F(SceneFixture, LoadingAwakeMakesTheStoreAnew) {
