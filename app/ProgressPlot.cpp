@@ -101,7 +101,7 @@ void DrawPanel(plstream& pls, PLFLT top, PLFLT bottom, PLFLT xMax, const std::ve
             log         ? "bcnstlv"
             : stageAxis ? "bcnstvo"
                         : "bcnstv",
-            yTick, stageAxis ? 1 : 0);
+            yTick, stageAxis ? static_cast<PLINT>(yTick) : 0);  // a minor tick per stage
     if (stageAxis) pls.slabelfunc(nullptr, nullptr);
     pls.mtex("l", 4.2, 0.5, 0.5, yLabel);
     if (extra) extra();
@@ -208,7 +208,8 @@ std::optional<std::string> ProgressPlotPng(const ProgressSamples& progress,
                     dy.push_back(stageY[i]);
                 }
                 pls.col0(kDeath);
-                pls.schr(0, kTextScale * 1.6);
+                // Smaller crosses where many crowd the line (a long run).
+                pls.schr(0, kTextScale * (deaths.size() <= 40 ? 1.6 : 1.0));
                 if (!dx.empty())
                     pls.string(static_cast<PLINT>(dx.size()), dx.data(), dy.data(), kCross);
                 pls.schr(0, kTextScale);
