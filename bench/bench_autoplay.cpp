@@ -6,9 +6,18 @@
 // BM_AutoplayFirstStageBox2DStep plays the same stage with the physics world timing Box2D's own
 // step: the part of each frame that is the physics library's, whatever the engine and the game
 // around it cost (the bound on the first figure while Box2D steps at 0.02 s).
+//
+// BM_AutoplayFirstStageAllocations counts the heap allocations of each frame of the same play,
+// bot included (operator new is replaced in this program; the count is kept only while a frame
+// of the stage runs): their mean, 99th percentile and the share of frames that make none.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
+#include <vector>
 
 #include "bench/BenchScene.h"
 #include "bot/RunBot.h"
@@ -17,6 +26,8 @@
 using namespace eng;
 
 namespace {
+
+std::atomic<uint64_t> g_allocations{0};
 
 constexpr double kGiveUpSeconds = 1800;  // game seconds: a stage the bot cannot clear
 constexpr double kFrameSeconds = 1.0 / 60;
@@ -69,6 +80,69 @@ void BM_AutoplayFirstStageBox2DStep(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayFirstStageBox2DStep)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void BM_AutoplayFirstStageAllocations(benchmark::State& state) {
+    std::vector<uint64_t> perFrame;
+    int clears = 0;
+    for (auto _ : state) {
+        rb::bench::BenchScene scene("runblade-bench-autoplay", 7 + static_cast<uint64_t>(clears));
+        scene.Store();
+        scene.engine->LoadSceneNow("Game");
+        rb::RunBot* bot = rb::RunBot::Install();
+        perFrame.reserve(perFrame.size() + 8000);
+        uint64_t last = g_allocations.load();
+        bool first = true;
+        scene.host->RunUntil(
+            [&] {
+                const uint64_t now = g_allocations.load();
+                if (!first) perFrame.push_back(now - last);
+                first = false;
+                last = g_allocations.load();  // the vector's own growth is not the frame's
+                return bot->report().stagesCleared > 0;
+            },
+            kGiveUpSeconds);
+        clears += bot->report().stagesCleared;
+    }
+    std::vector<uint64_t> sorted = perFrame;
+    std::sort(sorted.begin(), sorted.end());
+    double sum = 0;
+    for (uint64_t n : sorted) sum += static_cast<double>(n);
+    const size_t n = sorted.size();
+    state.counters["frames"] = static_cast<double>(n);
+    state.counters["allocs_mean"] = n ? sum / static_cast<double>(n) : 0;
+    state.counters["allocs_p50"] = n ? static_cast<double>(sorted[n / 2]) : 0;
+    state.counters["allocs_p99"] = n ? static_cast<double>(sorted[n * 99 / 100]) : 0;
+    state.counters["frames_without"] =
+        n ? static_cast<double>(std::count(sorted.begin(), sorted.end(), 0u)) /
+                static_cast<double>(n)
+          : 0;
+    state.counters["cleared"] = clears;
+}
+BENCHMARK(BM_AutoplayFirstStageAllocations)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
+
+// GCC cannot see that the replaced operator new below hands out malloc memory.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    return ::operator new(n);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 BENCHMARK_MAIN();

@@ -1,6 +1,10 @@
 // The crowded moment of a run: the thunder striking a stage of 200 monsters in batches while 60
 // flying swords fly their arcs around the girl, every frame stepped headless (update, physics and
 // routines; not drawn). The budget of such a frame is 1 ms.
+//
+// BM_MonstersRunningIntoHer: the same scene without thunder or swords, 100 to 800 monsters that
+// cannot die (half of them flyers) placed 15 to 86 units ahead and running into her, the stage
+// filled back every half second as they pass behind her.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchScene.h"
@@ -56,6 +60,7 @@ public:
     }
 
     HeadlessHost& host() { return *scene_.host; }
+    int monsters() const { return static_cast<int>(stage_->enemyList.size()); }
     int flying() const { return static_cast<int>(rb::BulletManager::instance->Flying().size()); }
 
 private:
@@ -89,6 +94,28 @@ BENCHMARK(BM_ThunderWithFlyingSwords)
     ->Args({200, 60, 0})
     ->Args({200, 0, 1})
     ->Args({200, 60, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_MonstersRunningIntoHer(benchmark::State& state) {
+    ThunderRun run(static_cast<int>(state.range(0)), 0, false);
+    int frame = 0;
+    double monsters = 0;
+    for (auto _ : state) {
+        if (++frame % 30 == 0) {
+            state.PauseTiming();
+            run.Refill();
+            state.ResumeTiming();
+        }
+        run.host().Step();
+        monsters += run.monsters();
+    }
+    state.counters["monsters"] = frame > 0 ? monsters / frame : 0;
+}
+BENCHMARK(BM_MonstersRunningIntoHer)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -301,7 +301,11 @@ void RunBot::WatchGold() {
         lastGold_ = gold->gold;
         return;
     }
-    if (gold->gold > lastGold_) report_.goldEarned += gold->gold - lastGold_;
+    if (gold->gold > lastGold_) {
+        // In place, without a temporary number: a coin's frame allocates nothing here.
+        report_.goldEarned += gold->gold;
+        report_.goldEarned -= lastGold_;
+    }
     lastGold_ = gold->gold;
 }
 

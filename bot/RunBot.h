@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -80,6 +81,9 @@ public:
                                        ///< infinite run (when its gate and the gems allow)
     };
     Def def;
+
+    RunBot();
+    ~RunBot() override;
 
     /// The bot's figures so far.
     const RunReport& report() const { return report_; }
@@ -170,7 +174,8 @@ private:
         bool found = false;
         JumpChoice choice;
     } plan_;
-    double now_ = 0;  // game seconds played
+    double now_ = 0;                      // game seconds played
+    std::unique_ptr<Forecast> forecast_;  // refilled each frame (its lists keep their room)
     // A button seen on screen, and since when.
     eng::Ref<eng::GameObject> waitingButton_;
     double waitingSince_ = 0;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "bot/RunBot.h"
 #include "bot/RunBotParts.h"
@@ -89,6 +90,7 @@ struct Span {
 }  // namespace
 
 // What the forecast knows of her: her item box, her run, her fall and her jumps, and the ground.
+// The bot keeps one and refills it every frame, so its lists allocate nothing once grown.
 struct RunBot::Forecast {
     Rect box;               // her item box now
     float feet = 0;         // her feet's height less the box's bottom edge
@@ -102,6 +104,30 @@ struct RunBot::Forecast {
     float ground = 0;   // the ground's surface
     std::vector<Span> platforms;
     std::vector<Hazard> hazards;
+    std::vector<Rect> pads;  // jump pads (read while the hazards are)
+
+    // Where she runs does not depend on when she jumps: each step of the forecast keeps the
+    // hazard boxes level with her box, and the platform tops under her feet, as Prepare found
+    // them; a jump only asks which of those her height meets.
+    struct Step {
+        float t = 0;                              // seconds from now
+        float x = 0;                              // the middle of her feet
+        uint32_t hazardsFrom = 0, hazardsTo = 0;  // in stepHazards
+        uint32_t topsFrom = 0, topsTo = 0;        // in stepTops
+        // Without a jump, as the step begins: her feet's height, her speed, her jumps.
+        float y = 0, v = 0;
+        int jumps = 0;
+    };
+    std::vector<Step> steps;
+    std::vector<Rect> stepHazards;
+    std::vector<float> stepTops;
+    size_t noJumpTouch = 0;  // the step of her first touch without a jump; steps.size(): none
+
+    void Clear() {
+        platforms.clear();
+        hazards.clear();
+        pads.clear();
+    }
 
     // The surface that feet at `y` over `x` come down on: the highest platform under them that
     // they are not already below, else the ground.
@@ -113,50 +139,107 @@ struct RunBot::Forecast {
         return best;
     }
 
+    // Fills the steps from the hazards and platforms read (none are needed without a hazard).
+    void Prepare() {
+        steps.clear();
+        stepHazards.clear();
+        stepTops.clear();
+        noJumpTouch = 0;
+        if (hazards.empty()) return;
+        const float x0 = box.x + box.w / 2;
+        for (float t = 0; t <= kHorizon; t += kStep) {
+            Step s;
+            s.t = t;
+            s.x = x0 + run * t;
+            const float meX = box.x + run * t;
+            s.hazardsFrom = static_cast<uint32_t>(stepHazards.size());
+            for (const Hazard& h : hazards) {
+                const Rect r = h.At(t);
+                if (meX < r.x + r.w + kMargin && r.x < meX + box.w + kMargin)
+                    stepHazards.push_back(r);
+            }
+            s.hazardsTo = static_cast<uint32_t>(stepHazards.size());
+            s.topsFrom = static_cast<uint32_t>(stepTops.size());
+            for (const Span& p : platforms)
+                if (s.x + halfFeet > p.x0 && s.x - halfFeet < p.x1) stepTops.push_back(p.top);
+            s.topsTo = static_cast<uint32_t>(stepTops.size());
+            steps.push_back(s);
+        }
+        // The run without a jump, remembered step by step: a jump at a later moment starts
+        // from there.
+        float y = box.y + feet, v = vy;
+        int jumps = jumpsLeft;
+        noJumpTouch = steps.size();
+        for (size_t k = 0; k < steps.size(); ++k) {
+            Step& s = steps[k];
+            s.y = y, s.v = v, s.jumps = jumps;
+            if (noJumpTouch == steps.size() && Touches(s, y)) noJumpTouch = k;
+            Fall(s, y, v, jumps, nullptr, 0);
+        }
+    }
+
+    // Her box, with her feet at `y`, meets a hazard in step `s`.
+    bool Touches(const Step& s, float y) const {
+        const float meY = y - feet;
+        for (uint32_t i = s.hazardsFrom; i < s.hazardsTo; ++i) {
+            const Rect& r = stepHazards[i];
+            if (meY < r.y + r.h + kMargin && r.y < meY + box.h + kMargin) return true;
+        }
+        return false;
+    }
+
+    // One step of her fall; on landing her jumps come back and `landed` may learn when.
+    void Fall(const Step& s, float& y, float& v, int& jumps, float* landed, float lastJump) const {
+        float floor = ground;
+        for (uint32_t i = s.topsFrom; i < s.topsTo; ++i)
+            if (stepTops[i] <= y + 0.05f) floor = std::max(floor, stepTops[i]);
+        v += g * kStep;
+        y += v * kStep;
+        if (v <= 0 && y < floor) {
+            y = floor;
+            v = 0;
+            jumps = jumpsFull;
+            if (landed && *landed == kNever && s.t >= lastJump) *landed = s.t;
+        }
+    }
+
     // Seconds to her first touch of a hazard if she jumps at `first` and again at `second`
     // seconds from now (kNever: no such jump), or kNever when nothing touches her; `landed`
     // gets when she is on her feet again after the jumps (kNever: not within the forecast).
     float FirstTouch(float first, float second = kNever, float* landed = nullptr) const {
-        float y = box.y + feet, v = vy;  // her feet
-        const float x0 = box.x + box.w / 2;
         const float lastJump =
             std::max(first < kNever ? first : 0.0f, second < kNever ? second : 0.0f);
-        int jumps = jumpsLeft;
-        bool firstDone = false, secondDone = false;
         if (landed) *landed = kNever;
-        for (float t = 0; t <= kHorizon; t += kStep) {
-            const float x = x0 + run * t;
+        // Nothing to touch; when she lands is asked only of a forecast with hazards.
+        if (hazards.empty()) return kNever;
+        // Before the first jump she runs as without one.
+        const float firstJump = std::min(first, second);
+        size_t k = 0;
+        if (firstJump < kNever)
+            while (k < steps.size() && steps[k].t < firstJump) ++k;
+        if (noJumpTouch < k) return steps[noJumpTouch].t;
+        float y = 0, v = 0;
+        int jumps = 0;
+        if (k < steps.size()) y = steps[k].y, v = steps[k].v, jumps = steps[k].jumps;
+        bool firstDone = false, secondDone = false;
+        for (; k < steps.size(); ++k) {
+            const Step& s = steps[k];
             bool jump = false;
-            if (!firstDone && t >= first) jump = firstDone = true;
-            if (!secondDone && t >= second) jump = secondDone = true;
+            if (!firstDone && s.t >= first) jump = firstDone = true;
+            if (!secondDone && s.t >= second) jump = secondDone = true;
             if (jump && jumps > 0) {
                 v = jumpForce;
                 --jumps;
             }
-            const Rect me{box.x + run * t, y - feet, box.w, box.h};
-            for (const Hazard& h : hazards)
-                if (Overlap(me, h.At(t))) return t;
-            const float floor = FloorUnder(x, y);
-            v += g * kStep;
-            y += v * kStep;
-            if (v <= 0 && y < floor) {
-                y = floor;
-                v = 0;
-                jumps = jumpsFull;
-                if (landed && *landed == kNever && t >= lastJump) *landed = t;
-            }
+            if (Touches(s, y)) return s.t;
+            Fall(s, y, v, jumps, landed, lastJump);
         }
         return kNever;
     }
-
-    // The jumps keep her clear of every hazard until she is back on her feet with time to jump
-    // again (what comes later is for the next forecast).
-    bool Clears(float first, float second = kNever) const {
-        float landed = kNever;
-        const float touch = FirstTouch(first, second, &landed);
-        return touch == kNever || touch > landed + kReplan;
-    }
 };
+
+RunBot::RunBot() : forecast_(std::make_unique<Forecast>()) {}
+RunBot::~RunBot() = default;
 
 // Her item box, her motion and the hazards near her path. False when she cannot be read.
 bool RunBot::ReadForecast(EnemyManager& stage, PlayerController& girl, Forecast& f) {
@@ -165,6 +248,7 @@ bool RunBot::ReadForecast(EnemyManager& stage, PlayerController& girl, Forecast&
         if (child->gameObject().CompareTag(Tags::ItemHitbox))
             items = child->gameObject().GetComponent<BoxCollider2D>();
     if (!items || !items->enabled()) return false;
+    f.Clear();
     const Vector3 me = girl.transform().position();
     f.box = items->bounds();
     f.feet = me.y - f.box.y;
@@ -186,7 +270,7 @@ bool RunBot::ReadForecast(EnemyManager& stage, PlayerController& girl, Forecast&
             f.platforms.push_back({r.x, r.x + r.w, r.y + r.h});
         }
     }
-    std::vector<Rect> pads;
+    std::vector<Rect>& pads = f.pads;
     if (stage.jumpGround01)
         for (const Ref<GameObject>& p : stage.jumpGround01->pooledObjects) {
             auto* box = Shown(p.Get()) ? p->GetComponent<BoxCollider2D>() : nullptr;
@@ -222,6 +306,7 @@ bool RunBot::ReadForecast(EnemyManager& stage, PlayerController& girl, Forecast&
         }
         f.hazards.push_back(h);
     }
+    f.Prepare();
     return true;
 }
 
@@ -288,7 +373,7 @@ bool RunBot::PlannedJump(const Forecast& f, float touch, JumpChoice& c) {
 // be cleared; then the boss, items and coins above her, for a jump that lands on nothing, and in
 // the air only while a jump is kept for what may come.
 bool RunBot::WantsJump(EnemyManager& stage, PlayerController& girl) {
-    Forecast f;
+    Forecast& f = *forecast_;
     if (!ReadForecast(stage, girl, f) || f.jumpsLeft == 0) return false;
     const float touch = f.FirstTouch(kNever);
     if (touch < kNever) {

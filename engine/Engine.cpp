@@ -110,6 +110,13 @@ void Engine::MarkLive(Component& c) {
 void Engine::MarkNotLive(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
+    if (batchUnlink_) {
+        // A destroy batch sweeps the lists once at its end (SweepNotLive) instead of one erase
+        // per component, which made a scene unload quadratic.
+        sweepNeeded_ = true;
+        c.startQueued_ = false;
+        return;
+    }
     if (c.hooks_ & Component::kHookFixedUpdate) EraseInOrder(liveFixedUpdate_, c);
     if (c.hooks_ & Component::kHookUpdate) EraseInOrder(liveUpdate_, c);
     if (c.hooks_ & Component::kHookLateUpdate) EraseInOrder(liveLateUpdate_, c);
@@ -120,10 +127,24 @@ void Engine::MarkNotLive(Component& c) {
 }
 
 void Engine::InsertInOrder(std::vector<Component*>& list, Component& c) {
-    list.insert(
+    auto at =
         std::lower_bound(list.begin(), list.end(), c.order_,
-                         [](const Component* a, uint64_t order) { return a->order_ < order; }),
-        &c);
+                         [](const Component* a, uint64_t order) { return a->order_ < order; });
+    // Still there when it left during a destroy batch that has not swept yet.
+    if (at != list.end() && *at == &c) return;
+    list.insert(at, &c);
+}
+
+void Engine::SweepNotLive() {
+    if (!sweepNeeded_) return;
+    sweepNeeded_ = false;
+    const auto gone = [](const Component* c) { return !c->live_; };
+    std::erase_if(liveFixedUpdate_, gone);
+    std::erase_if(liveUpdate_, gone);
+    std::erase_if(liveLateUpdate_, gone);
+    // A component that left and came back within the batch may be queued twice: harmless, the
+    // start pass skips what has started.
+    std::erase_if(pendingStarts_, [](const Component* c) { return !c->live_ || !c->startQueued_; });
 }
 
 void Engine::EraseInOrder(std::vector<Component*>& list, Component& c) {
@@ -175,16 +196,20 @@ void Engine::RunDestroys() {
     // Destroying may queue more destroys (OnDestroy hooks); loop until quiet. Dead objects keep
     // their memory until Compact, so the raw pointers of the queue stay readable meanwhile.
     while (!destroyQueue_.empty()) {
-        std::vector<GameObject*> batch;
+        // The queue and the batch trade places, each keeping its room (nothing calls this from
+        // inside a batch: the hooks only queue).
+        std::vector<GameObject*>& batch = destroyBatch_;
         batch.swap(destroyQueue_);
         DestroyBatch(batch);
+        batch.clear();
     }
     if (compactNeeded_) Compact();
 }
 
 void Engine::CollectDoomed(GameObject* root, std::vector<GameObject*>& doomed) {
     // Depth-first in sibling order: a parent's hooks run before its children's.
-    std::vector<Transform*> stack{&root->transform_};
+    std::vector<Transform*>& stack = collectStack_;
+    stack.assign(1, &root->transform_);
     while (!stack.empty()) {
         GameObject& o = stack.back()->owner_;
         stack.pop_back();
@@ -214,8 +239,22 @@ void Engine::RunDestroyHooks(const std::vector<GameObject*>& doomed, size_t from
 }
 
 void Engine::DestroyBatch(const std::vector<GameObject*>& batch) {
+    // Components leave the live lists in one sweep at the end, also when a hook throws past us.
+    struct Sweep {
+        Engine& e;
+        bool outer;
+        explicit Sweep(Engine& engine) : e(engine), outer(!engine.batchUnlink_) {
+            e.batchUnlink_ = true;
+        }
+        ~Sweep() {
+            if (!outer) return;
+            e.batchUnlink_ = false;
+            e.SweepNotLive();
+        }
+    } sweep{*this};
     // 1. Hooks of every object of the batch, one subtree after another.
-    std::vector<GameObject*> doomed;
+    std::vector<GameObject*>& doomed = doomed_;
+    doomed.clear();
     for (GameObject* obj : batch) {
         if (obj->dying_ || !obj->alive_) continue;  // already gone with its parent
         const size_t first = doomed.size();
@@ -234,7 +273,8 @@ void Engine::DestroyBatch(const std::vector<GameObject*>& batch) {
     // 3. Unlink from the survivors: one pass over the roots and over each surviving parent's
     //    children, whatever the number of objects (a scene unload is one batch).
     bool rootsChanged = false;
-    std::vector<Transform*> parents;
+    std::vector<Transform*>& parents = parents_;
+    parents.clear();
     for (GameObject* o : doomed) {
         Transform* p = o->transform_.parent_;
         if (!p)

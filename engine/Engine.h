@@ -166,7 +166,17 @@ private:
     const std::vector<Component*>& PassList(const std::vector<Component*>& list);
     static void InsertInOrder(std::vector<Component*>& list, Component& c);
     static void EraseInOrder(std::vector<Component*>& list, Component& c);
+    /// Drops the components that left the live lists during a destroy batch (one pass each).
+    void SweepNotLive();
+    bool batchUnlink_ = false;  // inside a destroy batch: MarkNotLive leaves the sweep to its end
+    bool sweepNeeded_ = false;
     std::vector<GameObject*> destroyQueue_;
+    // A destroy's working lists, kept so that a frame's destroys allocate nothing.
+    std::vector<GameObject*> destroyBatch_;
+    std::vector<GameObject*> doomed_;
+    std::vector<Transform*> parents_;
+    std::vector<Transform*> collectStack_;
+    std::vector<Transform*> activationKids_;  // GameObject::PropagateActivation's shared stack
     std::map<std::string, SceneBuilder> builders_;
     std::string activeScene_;
     std::string pendingScene_;

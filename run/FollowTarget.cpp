@@ -1,6 +1,7 @@
 #include "run/FollowTarget.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rb {
 
@@ -9,6 +10,7 @@ using namespace eng;
 FollowTarget::FollowTarget(const Def& def)
     : offset(def.offset),
       followX(def.followX),
+      slackX(def.slackX),
       followY(def.followY),
       groundY(def.groundY),
       verticalSlack(def.verticalSlack) {}
@@ -26,7 +28,7 @@ void FollowTarget::Follow() {
     if (!t) return;
     const Vector3 to = t->transform().position();
     Vector3 p = transform().position();
-    if (followX) p.x = to.x + offset.x;
+    if (followX && std::fabs(to.x + offset.x - p.x) > slackX) p.x = to.x + offset.x;
     if (followY) p.y = offset.y + groundY + std::max(0.0f, to.y - groundY - verticalSlack);
     transform().SetPosition(p);
     if (GameObject* rider = carried.Get()) rider->transform().SetPosition(p);

@@ -15,6 +15,7 @@ public:
     struct Def {
         eng::Vector2 offset{};
         bool followX = true;
+        float slackX = 0;
         bool followY = false;
         float groundY = 0;
         float verticalSlack = 0;
@@ -27,7 +28,11 @@ public:
     eng::Ref<eng::GameObject> target;  ///< the object followed; nothing moves without one
     eng::Vector2 offset{};             ///< world units added to the target's position
     bool followX = true;               ///< copy the target's x (+ offset.x)
-    bool followY = false;              ///< follow the target's y (see below); else y stays put
+    /// With followX: x moves only once it is this many world units off, by the whole way. A long
+    /// trigger strip keeps still between those moves, so the physics world does not place its
+    /// shape anew every frame.
+    float slackX = 0;
+    bool followY = false;  ///< follow the target's y (see below); else y stays put
     /// With followY: y = offset.y + groundY + max(0, target's y - groundY - verticalSlack), so the
     /// target rises `verticalSlack` world units above `groundY` before the follower moves up.
     float groundY = 0;

@@ -84,6 +84,16 @@ void GroundSpawner::Refresh(float x) {
     }
     DropBehind(liveTiles, tileWidth / 2, x - behind);
     DropBehind(livePlatforms, platformLength / 2, x - behind);
+    PlaceGroundBody();
+}
+
+void GroundSpawner::PlaceGroundBody() {
+    GameObject* body = groundBody.Get();
+    GameObject* first = liveTiles.empty() ? nullptr : liveTiles.front().Get();
+    if (!body || !first) return;
+    const Vector3 at{first->transform().position().x - tileWidth / 2, surfaceY, 0};
+    const Vector3 now = body->transform().position();
+    if (now.x != at.x || now.y != at.y) body->transform().SetPosition(at);
 }
 
 float GroundSpawner::RunnerX() const {

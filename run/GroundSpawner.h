@@ -48,6 +48,9 @@ public:
     float platformYMin = 11;  ///< heights of the platforms' walking surfaces, world units
     float platformYMax = 13;
     float platformTop = 0.7f;  ///< a platform's walking surface above its origin, world units
+    /// One solid box under the whole row (origin at its top left), put under the first tile laid
+    /// whenever the row moves on; null: each tile has its own box.
+    eng::Ref<eng::GameObject> groundBody;
 
     // --- state ---
     std::deque<eng::Ref<eng::GameObject>> liveTiles;      ///< tiles laid, left to right
@@ -65,6 +68,7 @@ public:
 
 private:
     float RunnerX() const;
+    void PlaceGroundBody();
 };
 
 }  // namespace rb

@@ -1,6 +1,7 @@
 #include "scenes/GameScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/ArtBook.h"
 #include "art/BackdropArt.h"
@@ -94,6 +95,9 @@ struct RunValues {
     // The deadzone below the ground, for whatever drops out of the world.
     Vector2 deadzoneSize{240, 2};
     float deadzoneY = -10;
+    // Both strips catch up with her once she is this far off their middle (world units), so
+    // they stand still between those moves; each reaches far beyond it on either side.
+    float stripSlack = 4;
 };
 
 constexpr RunValues kRun{};
@@ -185,13 +189,13 @@ Girl BuildGirl(const RunValues& v, GameObject* camera) {
 
 // A trigger strip that travels with the girl along x.
 GameObject* BuildStrip(const char* name, const char* tag, int layer, Vector2 size, float centreY,
-                       GameObject* girl) {
+                       float slack, GameObject* girl) {
     GameObject* strip = CreateGameObject(name);
     strip->tag = tag;
     strip->layer = layer;
     strip->transform().localPosition = {girl->transform().localPosition.x, centreY, 0};
     strip->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = size, .isTrigger = true});
-    auto* follow = strip->AddComponent<FollowTarget>();
+    auto* follow = strip->AddComponent<FollowTarget>(FollowTarget::Def{.slackX = slack});
     follow->target = girl->ref();
     return strip;
 }
@@ -203,8 +207,10 @@ GroundPieceDef WithMap(GroundPieceDef def, int map) {
 }
 
 void BuildGround(const RunValues& v, GameObject* girl) {
-    GroundPieceDef pieces{
-        .map = kMap, .tileDepth = art::kGroundTileDepth, .platformThickness = art::kPlatformHeight};
+    GroundPieceDef pieces{.map = kMap,
+                          .tileDepth = art::kGroundTileDepth,
+                          .tileBoxes = false,
+                          .platformThickness = art::kPlatformHeight};
 
     GameObject* tiles = CreateGameObject("groundTiles");
     auto* tilePool = tiles->AddComponent<ObjectPooler>();
@@ -229,11 +235,16 @@ void BuildGround(const RunValues& v, GameObject* girl) {
     spawner->runner = girl->ref();
     spawner->groundTiles = tilePool->ref<ObjectPooler>();
     spawner->platforms = platformPool->ref<ObjectPooler>();
+    // The most tiles ever laid at once: the window from behind her to ahead of her, and one
+    // begun at each end.
+    const int rowTiles =
+        static_cast<int>(std::ceil((layout.ahead + layout.behind) / layout.tileWidth)) + 1;
+    spawner->groundBody = MakeGroundBody(rowTiles, pieces)->ref();
 
     BuildStrip("groundLanding", Tags::Ground, PhysicsLayers::kLanding, v.landingSize,
-               v.groundY - v.landingBelow + v.landingSize.y / 2, girl);
+               v.groundY - v.landingBelow + v.landingSize.y / 2, v.stripSlack, girl);
     BuildStrip("deadzone", Tags::Deadzone, PhysicsLayers::kDefault, v.deadzoneSize, v.deadzoneY,
-               girl);
+               v.stripSlack, girl);
 }
 
 // The run's screen: the carrot gauge and the speed-up button.

@@ -1,5 +1,6 @@
 #include "scenes/RunTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "art/ArtBook.h"
@@ -54,10 +55,21 @@ GameObject* MakeGroundTile(Transform* parent, const GroundPieceDef& def) {
     GameObject* tile = CreateGameObject("groundTile", parent);
     tile->tag = Tags::Ground;
     tile->layer = PhysicsLayers::kGround;
-    tile->AddComponent<BoxCollider2D>(
-        BoxCollider2D::Def{.size = {width, def.tileDepth}, .offset = {0, -def.tileDepth / 2}});
+    if (def.tileBoxes)
+        tile->AddComponent<BoxCollider2D>(
+            BoxCollider2D::Def{.size = {width, def.tileDepth}, .offset = {0, -def.tileDepth / 2}});
     AddArt(&tile->transform(), book.Sprite("ground", std::to_string(def.map)), {-width / 2, 0}, 0);
     return tile;
+}
+
+GameObject* MakeGroundBody(int tiles, const GroundPieceDef& def) {
+    const float width = GroundTileWidth() * static_cast<float>(std::max(tiles, 1));
+    GameObject* body = CreateGameObject("groundBody");
+    body->tag = Tags::Ground;
+    body->layer = PhysicsLayers::kGround;
+    body->AddComponent<BoxCollider2D>(BoxCollider2D::Def{
+        .size = {width, def.tileDepth}, .offset = {width / 2, -def.tileDepth / 2}});
+    return body;
 }
 
 void LayGroundRow(float fromX, float toX, float surfaceY, const GroundPieceDef& def) {

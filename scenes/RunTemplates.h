@@ -7,8 +7,10 @@ namespace rb {
 
 /// Shape of the ground pieces. Heights in world units.
 struct GroundPieceDef {
-    int map = 0;                     ///< which map's ground art
-    float tileDepth = 8;             ///< a ground tile's solid box reaches this far below its top
+    int map = 0;          ///< which map's ground art
+    float tileDepth = 8;  ///< a ground tile's solid box reaches this far below its top
+    /// Each tile its own solid box; off where one box spans the whole row (MakeGroundBody).
+    bool tileBoxes = true;
     float platformThickness = 1.2f;  ///< a platform's solid slab
     int platformPieces = 1;          ///< platform art pieces laid side by side in one platform
     float landingHalf =
@@ -21,6 +23,9 @@ struct GroundPieceDef {
 
 /// Width of one ground tile, world units (the art's tile width).
 float GroundTileWidth();
+/// One solid box under a row of `tiles` ground tiles, its origin at the row's top left corner:
+/// the physics world then keeps one shape for the ground, not one per tile.
+eng::GameObject* MakeGroundBody(int tiles, const GroundPieceDef& def);
 /// Width of one platform made of `def.platformPieces` pieces, world units.
 float PlatformWidth(const GroundPieceDef& def);
 

@@ -184,7 +184,12 @@ void Bullet::TurnToDestination() {
 }
 
 void Bullet::Place(Vector2 at) {
-    if (myRig_) myRig_->SetPosition(at);
+    // With a body, the step carries it there with a velocity (the physics world writes the pose
+    // back): a teleport every step would make Box2D move its shapes in the broad phase anew.
+    if (myRig_ && myRig_->isActiveAndEnabled()) {
+        myRig_->MovePosition(at);
+        return;
+    }
     Vector3 p = transform().position();
     if (p.x != at.x || p.y != at.y || p.z != 0) transform().SetPosition({at.x, at.y, 0});
 }

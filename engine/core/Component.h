@@ -15,6 +15,9 @@ class GameObject;
 class Transform;
 class Collider2D;
 class RoutineScheduler;
+namespace detail {
+struct RoutineEntry;
+}
 
 class Component {
 public:
@@ -89,8 +92,9 @@ private:
     bool live_ = false;           // in the engine's live list (Engine::MarkLive)
     uint64_t order_ = 0;          // when it was added: the engine's hook order
     int routineCount_ = 0;        // routines of this component not yet finished (scheduler's)
-    uint8_t hooks_ = kHookAll;    // set by GameObject::AddComponent from the class
-    bool startQueued_ = false;    // in the engine's list of pending Starts
+    detail::RoutineEntry* routines_ = nullptr;  // the scheduler's list of them, newest first
+    uint8_t hooks_ = kHookAll;                  // set by GameObject::AddComponent from the class
+    bool startQueued_ = false;                  // in the engine's list of pending Starts
     mutable std::string typeName_;
 };
 

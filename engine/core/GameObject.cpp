@@ -55,10 +55,20 @@ void GameObject::PropagateActivation(bool nowActive) {
         else if (!building || c.awoken_)
             engine_.Activate(c);
     }
-    // Copy: a hook may re-parent children.
-    std::vector<Transform*> kids = transform_.children();
-    for (Transform* child : kids) {
+    // Copied, as a hook may re-parent children: onto the engine's shared stack, which the nested
+    // calls grow above this range and give back, so switching a hierarchy allocates nothing.
+    std::vector<Transform*>& kids = engine_.activationKids_;
+    const size_t from = kids.size();
+    kids.insert(kids.end(), transform_.children().begin(), transform_.children().end());
+    const size_t to = kids.size();
+    struct GiveBack {
+        std::vector<Transform*>& kids;
+        size_t from;
+        ~GiveBack() { kids.resize(from); }
+    } giveBack{kids, from};
+    for (size_t i = from; i < to; ++i) {
         if (activeInHierarchy() != nowActive) return;
+        Transform* child = kids[i];
         // Only children still here whose own flag is on change state with their parent.
         if (child->parent_ == &transform_ && child->gameObject().activeSelf_)
             child->gameObject().PropagateActivation(nowActive);

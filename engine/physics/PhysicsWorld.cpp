@@ -712,13 +712,15 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::DispatchTriggers() {
     if (pending_.empty()) return;
-    std::vector<PendingTrigger> batch;
+    // The two lists trade places, each keeping its room.
+    std::vector<PendingTrigger>& batch = dispatching_;
     batch.swap(pending_);
     for (const PendingTrigger& p : batch) {
         if (!Live(p.a.Get()) || !Live(p.b.Get())) continue;
         Deliver(p.a, p.b);
         Deliver(p.b, p.a);
     }
+    batch.clear();
 }
 
 void PhysicsWorld::Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef) {

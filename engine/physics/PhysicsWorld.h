@@ -131,6 +131,7 @@ private:
     std::vector<Collider2D*> colliders_;
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject_;
     std::vector<PendingTrigger> pending_;
+    std::vector<PendingTrigger> dispatching_;  // the contacts being delivered
     uint32_t matrix_[32];
     uint64_t matrixVersion_ = 1;
     uint64_t bodiesVersion_ = 1;  // counts bodies added and removed (carrier lookups)

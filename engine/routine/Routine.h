@@ -11,12 +11,21 @@
 // when its owner's object becomes inactive in the hierarchy or is destroyed; an ended routine is
 // never resumed and its frame is freed by the scheduler.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 
 namespace eng {
 
 class Component;
+
+namespace detail {
+/// Coroutine frames come from per-size free lists, so a routine started every frame (a blink, a
+/// hit's flash) allocates nothing once as many have run at the same time; frames larger than
+/// the lists take the heap as usual.
+void* AllocateRoutineFrame(std::size_t bytes);
+void FreeRoutineFrame(void* frame, std::size_t bytes) noexcept;
+}  // namespace detail
 
 /// What a suspended routine waits for.
 enum class WaitKind : uint8_t { None, Seconds, SecondsRealtime, NextFrame, EndOfFrame, Routine };
@@ -40,6 +49,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        static void* operator new(std::size_t bytes) { return detail::AllocateRoutineFrame(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept {
+            detail::FreeRoutineFrame(frame, bytes);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -24,11 +24,20 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-    auto entry = std::make_unique<Entry>(
-        Entry{nextId_++, routine.Release(), &owner, owner.aliveToken(), currentFrame_});
+    std::unique_ptr<Entry> entry;
+    if (spare_.empty()) {
+        entry = std::make_unique<Entry>();
+    } else {
+        entry = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    *entry = Entry{nextId_++, routine.Release(), &owner, owner.aliveToken(), currentFrame_};
     Entry& e = *entry;
     entries_.push_back(std::move(entry));
     ++owner.routineCount_;
+    e.nextOfOwner = owner.routines_;
+    if (owner.routines_) owner.routines_->prevOfOwner = &e;
+    owner.routines_ = &e;
     uint64_t id = e.id;
     Resume(e, currentFrame_);
     return RoutineHandle{Ended(id) ? 0 : id};
@@ -63,7 +72,16 @@ void RoutineScheduler::Finish(Entry& e) {
     if (e.handle) {
         e.handle.destroy();  // locals' destructors run here
         e.handle = nullptr;
-        if (!e.ownerAlive.expired()) --e.owner->routineCount_;
+        if (!e.ownerAlive.expired()) {
+            // A dead owner's list goes with it: nothing walks it any more.
+            --e.owner->routineCount_;
+            if (e.prevOfOwner)
+                e.prevOfOwner->nextOfOwner = e.nextOfOwner;
+            else
+                e.owner->routines_ = e.nextOfOwner;
+            if (e.nextOfOwner) e.nextOfOwner->prevOfOwner = e.prevOfOwner;
+        }
+        e.prevOfOwner = e.nextOfOwner = nullptr;
     }
     e.dead = true;
 }
@@ -87,15 +105,17 @@ void RoutineScheduler::Stop(RoutineHandle h) {
 
 void RoutineScheduler::StopAll(const Component& owner) {
     if (owner.routineCount_ == 0) return;  // the common case when a hierarchy is switched off
-    // Index loop: destroying a frame runs its locals' destructors, which may start routines.
-    for (size_t i = 0; i < entries_.size() && owner.routineCount_ > 0; ++i) {
-        Entry& e = *entries_[i];
-        if (e.owner == &owner && !e.dead) {
-            if (e.running)
-                e.dead = true;
-            else
-                Finish(e);
-        }
+    // Through the owner's own list. Destroying a frame runs its locals' destructors, which may
+    // start or stop routines: each round looks again from the list's head. A running routine
+    // (the one stopping its owner) stays listed, marked dead, until it suspends.
+    while (owner.routineCount_ > 0) {
+        Entry* e = owner.routines_;
+        while (e && e->dead) e = e->nextOfOwner;
+        if (!e) break;
+        if (e->running)
+            e->dead = true;
+        else
+            Finish(*e);
     }
 }
 
@@ -166,7 +186,18 @@ void RoutineScheduler::ResumeEndOfFrame(uint64_t frame) {
 }
 
 void RoutineScheduler::Compact() {
-    std::erase_if(entries_, [](const auto& e) { return e->dead; });
+    // Ended entries are kept for the next routines (a few hundred at most).
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (!entries_[i]->dead) {
+            if (kept != i) entries_[kept] = std::move(entries_[i]);
+            ++kept;
+        } else if (spare_.size() < kMaxSpare) {
+            entries_[i]->ownerAlive.reset();
+            spare_.push_back(std::move(entries_[i]));
+        }
+    }
+    entries_.resize(kept);
 }
 
 void RoutineScheduler::Clear() {
@@ -175,6 +206,57 @@ void RoutineScheduler::Clear() {
 }
 
 namespace detail {
+
+namespace {
+// Free frames by size class (multiples of kFrameGrain up to kFrameClasses of them), each list
+// linked through the frames themselves; the memory stays reachable from here until exit.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 16;
+struct FreeFrame {
+    FreeFrame* next;
+};
+thread_local FreeFrame* t_freeFrames[kFrameClasses] = {};
+
+std::size_t FrameClass(std::size_t bytes) {
+    return (bytes + kFrameGrain - 1) / kFrameGrain - 1;
+}
+}  // namespace
+
+// Under AddressSanitizer every frame takes the heap, so that a frame used after its end is caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define ENG_ROUTINE_FRAMES_FROM_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENG_ROUTINE_FRAMES_FROM_HEAP 1
+#endif
+#endif
+#ifdef ENG_ROUTINE_FRAMES_FROM_HEAP
+constexpr bool kReuseFrames = false;
+#else
+constexpr bool kReuseFrames = true;
+#endif
+
+void* AllocateRoutineFrame(std::size_t bytes) {
+    const std::size_t c = FrameClass(bytes);
+    if (!kReuseFrames || c >= kFrameClasses) return ::operator new(bytes);
+    if (FreeFrame* f = t_freeFrames[c]) {
+        t_freeFrames[c] = f->next;
+        return f;
+    }
+    return ::operator new((c + 1) * kFrameGrain);
+}
+
+void FreeRoutineFrame(void* frame, std::size_t bytes) noexcept {
+    const std::size_t c = FrameClass(bytes);
+    if (!kReuseFrames || c >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = t_freeFrames[c];
+    t_freeFrames[c] = f;
+}
+
 bool RoutineEnded(uint64_t id) {
     return id == 0 || !Engine::Current().routines().IsRunning(RoutineHandle{id});
 }

@@ -12,6 +12,22 @@
 
 namespace eng {
 
+namespace detail {
+/// One running routine, as the scheduler keeps it; also linked into its owner's list, so ending
+/// an owner's routines costs what it owns, not what runs in the whole scene.
+struct RoutineEntry {
+    uint64_t id;
+    Routine::Handle handle;
+    Component* owner;
+    std::weak_ptr<const char> ownerAlive;
+    uint64_t suspendedFrame;  // frame in which it last suspended
+    bool dead = false;
+    bool running = false;
+    RoutineEntry* prevOfOwner = nullptr;  // the owner's list (Component::routines_)
+    RoutineEntry* nextOfOwner = nullptr;
+};
+}  // namespace detail
+
 class RoutineScheduler {
 public:
     RoutineScheduler() = default;
@@ -42,15 +58,7 @@ public:
     std::function<void(const std::exception&)> onError;
 
 private:
-    struct Entry {
-        uint64_t id;
-        Routine::Handle handle;
-        Component* owner;
-        std::weak_ptr<const char> ownerAlive;
-        uint64_t suspendedFrame;  // frame in which it last suspended
-        bool dead = false;
-        bool running = false;
-    };
+    using Entry = detail::RoutineEntry;
     void Resume(Entry& e, uint64_t frame);
     void Finish(Entry& e);
     void Compact();
@@ -58,6 +66,8 @@ private:
     Entry* FindEntry(uint64_t id) const;
 
     std::vector<std::unique_ptr<Entry>> entries_;  // in the order started, so ids ascend
+    std::vector<std::unique_ptr<Entry>> spare_;    // ended entries, reused by Start
+    static constexpr size_t kMaxSpare = 256;
     uint64_t nextId_ = 1;
     int depth_ = 0;  // nesting of resumes; compaction waits until the outermost returns
     uint64_t currentFrame_ = 0;

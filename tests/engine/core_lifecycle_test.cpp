@@ -427,6 +427,32 @@ TEST_F(LogFixture, DestroyHooksMayDestroyMoveAndCreateObjectsSafely) {
     EXPECT_EQ(engine.objectCount(), 1u);
 }
 
+TEST_F(LogFixture, AnObjectSwitchedOffAndOnByADestroyHookKeepsOneUpdateAFrame) {
+    // A destroy batch takes its components out of the per-hook lists in one sweep at its end;
+    // a survivor that leaves and comes back inside the batch must neither vanish nor double.
+    struct Toggler : Component {
+        GameObject* other = nullptr;
+        void OnDisable() override { other->SetActive(false); }
+        void OnDestroy() override { other->SetActive(true); }
+    };
+    GameObject* survivor = CreateGameObject("survivor");
+    survivor->AddComponent<Recorder>("survivor");
+    std::vector<GameObject*> doomed;
+    for (int i = 0; i < 3; ++i) {
+        doomed.push_back(CreateGameObject("doomed"));
+        doomed.back()->AddComponent<Recorder>("doomed");
+    }
+    doomed[1]->AddComponent<Toggler>()->other = survivor;
+    host.Step();
+    for (GameObject* d : doomed) Destroy(d);
+    host.Step();
+    log.clear();
+    host.Step(3);
+    EXPECT_EQ(Count("survivor.Update"), 3u);
+    EXPECT_EQ(Count("doomed.Update"), 0u);
+    EXPECT_EQ(engine.objectCount(), 1u);
+}
+
 TEST_F(LogFixture, LoadSceneTwiceInAFrameLoadsOnlyTheLast) {
     int builtB = 0, builtC = 0;
     engine.RegisterScene("B", [&] { ++builtB; });

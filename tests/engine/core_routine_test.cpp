@@ -123,6 +123,31 @@ TEST_F(RoutineFixture, FrameWaitsResumeInTheNextFrameAndAtTheEndOfTheFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"start 1", "next 2", "end 2"}));
 }
 
+TEST_F(RoutineFixture, DestroyingManyOwnersEndsTheirRoutinesAndNoOthers) {
+    // Each owner's routines are found through its own list, whatever else runs.
+    std::vector<GameObject*> owners;
+    std::vector<Ticker*> tickers;
+    for (int i = 0; i < 40; ++i) {
+        owners.push_back(CreateGameObject("owner"));
+        tickers.push_back(owners.back()->AddComponent<Ticker>());
+        for (int k = 0; k < 3; ++k) tickers.back()->StartRoutine(tickers.back()->TickEvery(0.05));
+    }
+    ticker->StartRoutine(ticker->TickEvery(0.05));
+    host.Step(6);
+    EXPECT_EQ(engine.routines().runningCount(), 121u);
+    for (size_t i = 0; i < owners.size(); i += 2) Destroy(owners[i]);
+    host.Step();
+    EXPECT_EQ(engine.routines().runningCount(), 61u);
+    for (size_t i = 1; i < tickers.size(); i += 2) tickers[i]->StopAllRoutines();
+    EXPECT_EQ(engine.routines().runningCount(), 1u);
+    const size_t before = ticker->ticks.size();
+    host.Step(6);
+    EXPECT_GT(ticker->ticks.size(), before);
+    EXPECT_EQ(tickers[1]->ticks.size(), tickers[3]->ticks.size());
+    EXPECT_EQ(*tickers[1]->payload, static_cast<int>(tickers[1]->ticks.size()));
+    EXPECT_EQ(tickers[1]->payload.use_count(), 1);  // the frames and their locals are gone
+}
+
 TEST_F(RoutineFixture, StopRoutineEndsOnlyThatRoutine) {
     RoutineHandle a = ticker->StartRoutine(ticker->TickEvery(0.5));
     ticker->StartRoutine(ticker->RealtimeOnce(10));

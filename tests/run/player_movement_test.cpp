@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/ObjectPooler.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
+#include "run/FollowTarget.h"
 #include "run/GroundSpawner.h"
 #include "run/JumpPass.h"
 #include "scenes/SceneFixture.h"
@@ -614,6 +616,16 @@ TEST_F(RunScene, GroundIsLaidAheadOfHerAndGivenBackBehind) {
         static_cast<size_t>((spawner->ahead + spawner->behind) / spawner->tileWidth) + 2;
     EXPECT_LE(spawner->groundTiles->pooledObjects.size(), window) << "tiles are reused";
 
+    // One solid box lies under the whole row, from its first tile on: she and the monsters
+    // stand on it.
+    GameObject* body = spawner->groundBody.Get();
+    ASSERT_NE(body, nullptr);
+    const Rect solid = body->GetComponent<BoxCollider2D>()->bounds();
+    EXPECT_FLOAT_EQ(solid.x, left);
+    EXPECT_GE(solid.x + solid.w, right);
+    EXPECT_NEAR(solid.y + solid.h, 3.0f, 1e-4f);
+    EXPECT_EQ(spawner->liveTiles.front()->GetComponent<BoxCollider2D>(), nullptr);
+
     // Platforms were scattered at the design heights, and the strips came along.
     EXPECT_FALSE(spawner->livePlatforms.empty());
     for (const auto& ref : spawner->livePlatforms) {
@@ -621,8 +633,14 @@ TEST_F(RunScene, GroundIsLaidAheadOfHerAndGivenBackBehind) {
         EXPECT_GE(top, 11.0f);
         EXPECT_LE(top, 13.0f);
     }
-    EXPECT_FLOAT_EQ(engine->Find("deadzone")->transform().position().x, x);
-    EXPECT_FLOAT_EQ(engine->Find("groundLanding")->transform().position().x, x);
+    // They catch up in moves of at least their slack, so they keep still in between.
+    for (const char* strip : {"deadzone", "groundLanding"}) {
+        GameObject* obj = engine->Find(strip);
+        ASSERT_NE(obj, nullptr) << strip;
+        const float slack = obj->GetComponent<FollowTarget>()->slackX;
+        EXPECT_GT(slack, 0) << strip;
+        EXPECT_LE(std::fabs(obj->transform().position().x - x), slack) << strip;
+    }
 }
 
 }  // namespace
