@@ -35,6 +35,7 @@ double ToPlotDouble(const BigInt& value) {
 }  // namespace
 
 void ProgressSamples::Add(const ProgressSample& s, bool timed) {
+    if (samples_.empty()) samples_.reserve(kMaxSamples);  // no growth in the frames that sample
     if (samples_.size() >= kMaxSamples) {
         Decimate(samples_);
         interval_ *= 2;
@@ -44,6 +45,7 @@ void ProgressSamples::Add(const ProgressSample& s, bool timed) {
 }
 
 void ProgressSamples::AddDeath(double seconds) {
+    if (deaths_.empty()) deaths_.reserve(kMaxDeaths);
     if (deaths_.size() >= kMaxDeaths) Decimate(deaths_);
     deaths_.push_back(seconds);
 }
