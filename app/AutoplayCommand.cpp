@@ -13,8 +13,7 @@
 #include "app/ProgressPlot.h"
 #include "bot/RunBot.h"
 #include "collection/SummonClock.h"
-#include "core/FileText.h"
-#include "core/SaveTransfer.h"
+#include "core/OutputFile.h"
 
 namespace rb {
 namespace {
@@ -36,8 +35,6 @@ std::optional<std::string> ReportTarget(const std::string& file, const char* wha
 
 // Draws the bot's progress to `file`; the exit code's share.
 int WritePlot(const std::string& file, const RunReport& r) {
-    const std::optional<std::string> target = ReportTarget(file, "plot");
-    if (!target) return 1;
     std::string why;
     const std::string title =
         r.gameSeconds > 180
@@ -46,7 +43,7 @@ int WritePlot(const std::string& file, const RunReport& r) {
             : fmt::format("Autoplay: {} stages cleared, {} deaths, {:.0f} s of game time",
                           r.stagesCleared, r.deaths, r.gameSeconds);
     const std::optional<std::string> png = ProgressPlotPng(r.progress, title, why);
-    if (!png || !WriteFileTextAtomic(*target, *png, &why)) {
+    if (!png || !WriteOutputFile(file, *png, /*replace=*/true, why)) {
         std::cerr << "runblade: could not write the plot " << file << ": " << why << "\n";
         return 1;
     }
@@ -72,15 +69,12 @@ void AddAutoplay(CLI::App& app, RunOptions& o) {
         const bool headless = o.headless;
         // Shared by the start and the end of the run; the bot is made once the store is open.
         auto bot = std::make_shared<RunBot*>(nullptr);
-        auto refused = std::make_shared<bool>(false);
-        o.atStart.push_back([bot, refused, headless](eng::Engine& engine) {
-            // A report that could never be written is refused before the bot plays for nothing.
-            if ((!args.report.empty() && !ReportTarget(args.report)) ||
-                (!args.plot.empty() && !ReportTarget(args.plot, "plot"))) {
-                *refused = true;
-                engine.quitRequested = true;
-                return;
-            }
+        // A report that could never be written is refused before the bot plays for nothing.
+        o.preflight.push_back([] {
+            return (args.report.empty() || ReportTarget(args.report)) &&
+                   (args.plot.empty() || ReportTarget(args.plot, "plot"));
+        });
+        o.atStart.push_back([bot, headless](eng::Engine& engine) {
             *bot = RunBot::Install();
             if (headless) {
                 const int64_t start = SummonClock::Now();
@@ -89,17 +83,16 @@ void AddAutoplay(CLI::App& app, RunOptions& o) {
                 });
             }
         });
-        o.atEnd.push_back([bot, refused](eng::Engine&) {
+        o.atEnd.push_back([bot](eng::Engine&) {
             SummonClock::SetOverride({});
-            if (*refused) return 2;
             if (!*bot) return 0;
             const RunReport& report = (*bot)->Finish();
             const int plotted = args.plot.empty() ? 0 : WritePlot(args.plot, report);
             if (args.report.empty()) return plotted;
-            const std::optional<std::string> target = ReportTarget(args.report);
-            if (!target) return 1;
-            if (!WriteFileTextAtomic(*target, RunReportJson(report))) {
-                std::cerr << "runblade: could not write the report " << args.report << "\n";
+            std::string why;
+            if (!WriteOutputFile(args.report, RunReportJson(report), /*replace=*/true, why)) {
+                std::cerr << "runblade: could not write the report " << args.report << ": " << why
+                          << "\n";
                 return 1;
             }
             std::cout << "runblade: report written to " << args.report << "\n";

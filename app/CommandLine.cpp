@@ -4,10 +4,14 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 
+#include "app/FormatCommand.h"
+#include "core/SaveTransfer.h"
 #include "core/Serialization.h"
 
 namespace rb {
@@ -32,6 +36,25 @@ bool AllDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A parser's message made safe for the terminal: control characters escaped, and cut short, since
+// it may quote a pasted megabyte.
+std::string ForTerminal(const std::string& message) {
+    constexpr size_t kMax = 300;
+    std::string text = EscapeForTerminal(message);
+    if (text.size() <= kMax) return text;
+    size_t cut = kMax;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+    return fmt::format("{}... ({} characters)", text.substr(0, cut), text.size());
+}
+
+// Every flag of `app` and its sub-commands, the help flag included, refuses "--flag=value".
+void RefuseFlagValues(CLI::App& app) {
+    for (CLI::Option* option : app.get_options())
+        if (option->get_expected_max() == 0) option->disable_flag_override();
+    for (CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; }))
+        RefuseFlagValues(*sub);
+}
+
 void AddGameOptions(CLI::App& app, RunOptions& o) {
     AddTextOption(app, "--data-dir", o.dataDir,
                   "Folder of the save store (default: the user's data folder)");
@@ -49,6 +72,12 @@ void AddGameOptions(CLI::App& app, RunOptions& o) {
         // Sub-commands do not run the game, so the game's own combinations matter only without one.
         if (!o.command && *secs && !o.headless)
             throw CLI::ValidationError("--seconds", "needs --headless");
+        // Looked at, never opened: a FIFO or a device named here must not block or be written.
+        std::error_code ec;
+        if (!o.dataDir.empty() && std::filesystem::exists(o.dataDir, ec) &&
+            !std::filesystem::is_directory(o.dataDir, ec))
+            throw CLI::ValidationError("--data-dir",
+                                       detail::ShortQuote(o.dataDir) + " is not a folder");
     });
 }
 
@@ -69,9 +98,33 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.order < b.order; });
     for (const Registered& entry : entries) entry.setup(app, o);
+    // One sub-command per command line ("save show table stages" is refused, not half-run), and
+    // a flag takes no value ("--autoplay=0", "--fullscreen=7", "-h5" are refused).
+    app.require_subcommand(0, 1);
+    RefuseFlagValues(app);
 
+    // Numbers follow "format" as they stand; a "--" right after it only says so.
+    std::vector<const char*> args(argv, argv + argc);
+    for (size_t i = 1; i + 1 < args.size(); ++i) {
+        if (std::string_view(args[i]) == kFormatCommand && std::string_view(args[i + 1]) == "--" &&
+            (i == 1 || args[i - 1][0] != '-')) {
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            break;
+        }
+    }
+    // The one short option is -h: "-h5" or "-hx" is no way of asking for help.
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string_view arg(args[i]);
+        if (arg == "--" || arg == kFormatCommand) break;
+        if (arg.size() > 2 && arg[0] == '-' && arg[1] != '-' && std::isalpha(arg[1])) {
+            std::cerr << "runblade: " << ForTerminal(std::string(arg))
+                      << ": unknown option (the short options take nothing joined to them)\n"
+                         "(see runblade --help)\n";
+            return {std::nullopt, 2};
+        }
+    }
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(args.size()), args.data());
     } catch (const CLI::CallForHelp& e) {
         app.exit(e);
         return {std::nullopt, 0};
@@ -79,7 +132,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         app.exit(e);
         return {std::nullopt, 0};
     } catch (const CLI::ParseError& e) {
-        std::cerr << "runblade: " << e.what() << "\n(see runblade --help)\n";
+        std::string message = e.what();
+        // CLI11 says "autoplay was given a disallowed flag override" for "--autoplay=0".
+        constexpr std::string_view kOverride = " was given a disallowed flag override";
+        if (message.ends_with(kOverride))
+            message = "--" + message.substr(0, message.size() - kOverride.size()) +
+                      " is a switch and takes no value";
+        std::cerr << "runblade: " << ForTerminal(message) << "\n(see runblade --help)\n";
         return {std::nullopt, 2};
     }
     return {std::move(o), 0};
@@ -119,8 +178,8 @@ CLI::Option* AddUnsignedOption(CLI::App& app, const std::string& name, std::opti
             throw CLI::ValidationError(
                 name, detail::ShortQuote(text) + " is not a whole number in plain decimal digits");
         if (*value > max)
-            throw CLI::ValidationError(name,
-                                       fmt::format("{} is above the largest value, {}", text, max));
+            throw CLI::ValidationError(name, fmt::format("{} is above the largest value, {}",
+                                                         detail::ShortQuote(text), max));
         to = *value;
     };
     return app.add_option_function<std::string>(name, read, help)->type_name("UINT");
@@ -130,13 +189,21 @@ CLI::Option* AddDecimalOption(CLI::App& app, const std::string& name, double& to
                               const std::string& help, double min, double max) {
     auto read = [name, &to, min, max](const std::string& text) {
         const std::optional<double> value = ReadPlainDecimal(text);
+        const size_t dot = text.find('.');
+        const std::string_view whole = std::string_view(text).substr(0, dot);
+        const bool plainForm =
+            AllDigits(whole) && (whole.size() == 1 || whole[0] != '0') &&
+            (dot == std::string::npos || AllDigits(std::string_view(text).substr(dot + 1)));
+        if (!value && plainForm)
+            throw CLI::ValidationError(name, fmt::format("{} is out of range (above {} up to {})",
+                                                         detail::ShortQuote(text), min, max));
         if (!value)
             throw CLI::ValidationError(
                 name,
                 detail::ShortQuote(text) + " is not a number in plain decimal (like 10 or 2.5)");
         if (*value <= min || *value > max)
-            throw CLI::ValidationError(
-                name, fmt::format("{} is outside the range above {} up to {}", text, min, max));
+            throw CLI::ValidationError(name, fmt::format("{} is out of range (above {} up to {})",
+                                                         detail::ShortQuote(text), min, max));
         to = *value;
     };
     return app.add_option_function<std::string>(name, read, help)->type_name("NUMBER");

@@ -39,6 +39,9 @@ struct RunOptions {
     // --- set by registered options and sub-commands ---
     /// A sub-command's work: when set it runs instead of the game, and its result is the exit code.
     std::function<int(const RunOptions&)> command;
+    /// Checks of a game start, run once the data folder is chosen and before the store opens or
+    /// anything is played: one that fails (having printed why) ends the start with exit code 2.
+    std::vector<std::function<bool()>> preflight;
     /// Extra steps of a game start, each run once the first scene is loaded.
     std::vector<std::function<void(eng::Engine&)>> atStart;
     /// Steps at the end of a game start, before the store closes; the first non-zero result

@@ -3,13 +3,18 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <iostream>
+#include <optional>
 
 #include "app/SaveCommands.h"
 #include "art/ArtBook.h"
 #include "art/AtlasPacker.h"
 #include "core/GameIdentity.h"
+#include "core/OutputFile.h"
+#include "core/SaveTransfer.h"
+#include "core/WriteJson.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/HeadlessHost.h"
@@ -49,11 +54,15 @@ int RunHeadless(eng::Engine& engine, const RunOptions& o, double seconds, const 
     host.RunUntil([&] { return engine.quitRequested; }, seconds);
     if (!shot.empty()) {
         auto* renderer = engine.FindModule<eng::SdlRenderer>();
-        if (!renderer || !renderer->isOpen() || !renderer->SaveScreenshot(shot)) {
-            std::cerr << "runblade: could not write the screenshot " << shot << "\n";
+        std::optional<std::string> png;
+        if (renderer && renderer->isOpen()) png = renderer->ScreenshotPng();
+        std::string why = "nothing was drawn";
+        if (!png || !WriteOutputFile(shot, *png, /*replace=*/true, why)) {
+            std::cerr << "runblade: could not write the screenshot " << EscapeForTerminal(shot)
+                      << ": " << EscapeForTerminal(why) << "\n";
             return 1;
         }
-        std::cout << "runblade: screenshot written to " << shot << "\n";
+        std::cout << "runblade: screenshot written to " << EscapeForTerminal(shot) << "\n";
     }
     return 0;
 }
@@ -88,16 +97,37 @@ int RunApp(const RunOptions& o) {
         spdlog::set_level(spdlog::level::warn);
         return o.command(o);
     }
+    if (!o.dataDir.empty()) {
+        std::error_code ec;
+        if (std::filesystem::exists(o.dataDir, ec) &&
+            !std::filesystem::is_directory(o.dataDir, ec)) {
+            std::cerr << "runblade: --data-dir " << EscapeForTerminal(o.dataDir)
+                      << " is not a folder\n";
+            return 2;
+        }
+        if (!eng::Platform::SetDataFolder(o.dataDir)) {
+            std::cerr << "runblade: cannot use the data folder " << EscapeForTerminal(o.dataDir)
+                      << "\n";
+            return 1;
+        }
+    }
+    // Every file the run will write is checked before anything is played.
+    if (!o.screenshot.empty()) {
+        std::string why;
+        if (!OutputFileTarget(o.screenshot, /*replace=*/true, why)) {
+            std::cerr << "runblade: the screenshot cannot be written: " << EscapeForTerminal(why)
+                      << "\n";
+            return 2;
+        }
+    }
+    for (const auto& check : o.preflight)
+        if (!check()) return 2;
     // What the pages keep: nothing when nothing is drawn, else packed pictures (the window
     // uploads only the pages its scene draws, a screenshot makes them as it draws them). Set
     // before the title's art is painted, on another thread while the store and window open.
     const bool drawn = !o.headless || !o.screenshot.empty();
     art::AtlasPacker::SetPagePixels(drawn ? art::PagePixels::Packed : art::PagePixels::None);
     auto titleArt = std::async(std::launch::async, art::ArtBook::PaintTitleFirst);
-    if (!o.dataDir.empty() && !eng::Platform::SetDataFolder(o.dataDir)) {
-        std::cerr << "runblade: cannot use the data folder " << o.dataDir << "\n";
-        return 1;
-    }
     const std::string prefsPath = eng::Platform::dataFolder() + eng::PlayerPrefs::kFileName;
     try {
         eng::PlayerPrefs::Open(prefsPath);
@@ -127,14 +157,23 @@ int RunApp(const RunOptions& o) {
                 for (const auto& step : o.atStart) step(engine);
                 window.Run();
             } else {
-                std::cerr << "runblade: no display; running 10 s headless and writing "
-                          << kFallbackScreenshot << " instead\n";
                 window.Close();
-                code = RunHeadless(engine, o, 10, kFallbackScreenshot);
+                std::string why;
+                const bool shotOk = OutputFileTarget(kFallbackScreenshot, true, why).has_value();
+                if (shotOk)
+                    std::cerr << "runblade: no display; running 10 s headless and writing "
+                              << kFallbackScreenshot << " instead\n";
+                else
+                    std::cerr << "runblade: no display; running 10 s headless (no screenshot: "
+                              << EscapeForTerminal(why) << ")\n";
+                code = RunHeadless(engine, o, 10, shotOk ? kFallbackScreenshot : "");
             }
         }
         for (const auto& step : o.atEnd)
             if (const int result = step(engine); result != 0 && code == 0) code = result;
+        // Values a full disk refused during play get their last try while the store lives.
+        if (WriteJson::instance && !WriteJson::Flush())
+            std::cerr << "runblade: some progress could not be saved (see the log above)\n";
     }
     // Quitting is one of the moments that must survive a power loss.
     try {

@@ -3,15 +3,18 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "collection/WeaponRules.h"
 #include "core/SaveKeys.h"
+#include "core/SaveTransfer.h"
 #include "core/WriteJson.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -23,23 +26,41 @@ namespace {
 constexpr int kPriceLevels = 4;  // price0 .. price3
 constexpr int kNoDiscount = 0;
 
-// The saved record of the data folder, read without creating a store; 0 when there is none.
-int SavedRecord(const std::string& dataDir) {
+// Integers saved in the data folder, read without creating or changing anything: 0 each when
+// there is no saved game; nothing (with the reason printed) when the store cannot be read (the
+// game holds it, or it is damaged: only the game moves a damaged store aside, and tells the
+// player).
+std::optional<std::vector<int>> SavedInts(const std::string& dataDir,
+                                          const std::vector<std::string>& keys) {
+    std::vector<int> out(keys.size(), 0);
     std::error_code ec;
-    if (!dataDir.empty() && !std::filesystem::is_directory(dataDir, ec)) return 0;
-    if (!dataDir.empty() && !eng::Platform::SetDataFolder(dataDir)) return 0;
+    if (!dataDir.empty() && !std::filesystem::is_directory(dataDir, ec)) return out;
+    if (!dataDir.empty() && !eng::Platform::SetDataFolder(dataDir)) return out;
     const std::string path = eng::Platform::dataFolder() + eng::PlayerPrefs::kFileName;
-    if (!std::filesystem::is_regular_file(path, ec)) return 0;
+    if (!std::filesystem::is_regular_file(path, ec)) return out;
     try {
-        eng::PlayerPrefs::Open(path);
+        eng::PlayerPrefs::Open(eng::SqlitePrefs::Def{.path = path, .readOnly = true});
+    } catch (const eng::PrefsInUseError&) {
+        std::cerr << "table: the game is running with the data folder "
+                  << EscapeForTerminal(eng::Platform::dataFolder())
+                  << ", so its record cannot be read; close it, or give --record N\n";
+        return std::nullopt;
     } catch (const std::exception& e) {
-        std::cerr << "table: " << e.what() << "\n";
-        return 0;
+        std::cerr << "table: cannot read the saved record (" << EscapeForTerminal(e.what())
+                  << "); give --record N\n";
+        return std::nullopt;
     }
-    const int record =
-        ToInt32(WriteJson::ToBigInteger(eng::PlayerPrefs::GetString(SaveKeys::NewWeaponId)));
+    for (size_t i = 0; i < keys.size(); ++i)
+        out[i] = ToInt32(WriteJson::ToBigInteger(eng::PlayerPrefs::GetString(keys[i])));
     eng::PlayerPrefs::Close();
-    return record;
+    return out;
+}
+
+// The saved record (highest sword id), kept inside the catalogue.
+std::optional<int> SavedRecord(const std::string& dataDir) {
+    const auto saved = SavedInts(dataDir, {SaveKeys::NewWeaponId});
+    if (!saved) return std::nullopt;
+    return std::clamp((*saved)[0], 0, WeaponRules::kSwordCount - 1);
 }
 
 struct SwordTableArguments {
@@ -59,9 +80,11 @@ void AddSwordTable(CLI::App& app, RunOptions& o) {
     swords->fallthrough();
     swords->callback([&o] {
         o.command = [](const RunOptions& r) {
-            const int record =
-                args.record ? static_cast<int>(*args.record) : SavedRecord(r.dataDir);
-            PrintSwordTable(record, args.csv, std::cout);
+            const std::optional<int> record =
+                args.record ? std::optional<int>(static_cast<int>(*args.record))
+                            : SavedRecord(r.dataDir);
+            if (!record) return 1;
+            PrintSwordTable(*record, args.csv, std::cout);
             return 0;
         };
     });
@@ -70,6 +93,14 @@ void AddSwordTable(CLI::App& app, RunOptions& o) {
 const CommandLineEntry kSwordTable{30, AddSwordTable};
 
 }  // namespace
+
+std::optional<BigInt> SavedReferencePrice(const std::string& dataDir) {
+    const std::optional<int> record = SavedRecord(dataDir);
+    if (!record) return std::nullopt;
+    const auto level = SavedInts(dataDir, {SaveKeys::ItemLevel(*record)});
+    if (!level) return std::nullopt;
+    return WeaponRules::WeaponCost(WeaponRules::SwordAtk(*record), (*level)[0], true, kNoDiscount);
+}
 
 void PrintSwordTable(int record, bool csv, std::ostream& out) {
     const int limit = WeaponRules::ShopLimit(record);

@@ -204,7 +204,6 @@ void AtlasPacker::Pack() {
     for (size_t p = 0; p < pages.size(); ++p) {
         auto tex = std::make_shared<eng::Texture>();
         tex->name = def_.pageName + "_" + std::to_string(p);
-        tex->releaseAfterUpload = true;
         const int width = pages[p].width(), height = pages[p].height();
         tex->image.width = width;
         tex->image.height = height;

@@ -276,6 +276,49 @@ Picture WheelPointer(int w, int h) {
     return c.Finish({0.5f, 0.0f});  // pivot at the tip
 }
 
+// The turning wheel is built from parts that turn about their own centres: the rim with its
+// studs, one white piece per prize (tinted by the scene), the dividing lines and the hub.
+Picture WheelRim(int size) {
+    UiCanvas c(size, size);
+    float s = c.w();
+    Vector2 m{s / 2, s / 2};
+    c.Draw(Shape::Circle(m, s * 0.48f), Ui(Hex(0xb8743a), 4));
+    c.Draw(Shape::Circle(m, s * 0.43f), Style::Flat(Hex(0x5a3a2a)));
+    for (int i = 0; i < 12; ++i)
+        c.Draw(Shape::Circle(m + Polar(s * 0.455f, float(i) * kPi / 6), s * 0.015f),
+               Style::Flat(Hex(0xfff4a0)));
+    return c.Finish();
+}
+
+// One sixth of the wheel, apex at the bottom centre, arc at the top, white for tinting.
+Picture WheelPiece(int size) {
+    UiCanvas c(size, size);
+    float s = c.w();
+    Vector2 apex{s / 2, 1};
+    float r = s - 3;
+    std::vector<Vector2> pts{apex};
+    for (int k = 0; k <= 12; ++k) {
+        float a = kPi / 2 + kPi / 6 - float(k) * kPi / 36;
+        pts.push_back(apex + Polar(r, a));
+    }
+    c.Draw(Shape::Polygon(pts), Style::Toon(Hex(0xffffff), 0, 5, 0));
+    return c.Finish();
+}
+
+Picture WheelLine(int w, int h) {
+    UiCanvas c(w, h);
+    c.Draw(Shape::Box({1, 0}, {c.w() - 1, c.h()}), Ui(Hex(0xf2c14e), 1.5f));
+    return c.Finish();
+}
+
+Picture WheelHub(int size) {
+    UiCanvas c(size, size);
+    float s = c.w();
+    c.Draw(Shape::Circle({s / 2, s / 2}, s * 0.44f), Ui(Hex(0xf2c14e), 3));
+    c.Draw(Shape::Circle({s / 2, s / 2}, s * 0.18f), Style::Flat(Hex(0xfff4a0)));
+    return c.Finish();
+}
+
 // --- covers and celebrations ---
 
 // Eight dots of growing size around a ring: turn it to show that something is loading.
@@ -343,6 +386,10 @@ std::vector<ArtPiece> LobbyPieces() {
                  }});
     v.push_back({"roulette_wheel", [] { return Wheel(400); }});
     v.push_back({"roulette_pointer", [] { return WheelPointer(64, 96); }});
+    v.push_back({"roulette_rim", [] { return WheelRim(440); }});
+    v.push_back({"roulette_piece", [] { return WheelPiece(190); }});
+    v.push_back({"roulette_line", [] { return WheelLine(10, 186); }});
+    v.push_back({"roulette_hub", [] { return WheelHub(80); }});
     v.push_back({"loading_spinner", [] { return Spinner(96); }});
     v.push_back({"hint_tap", [] { return TapRings(120); }});
     v.push_back({"rays", [] { return Rays(320); }});

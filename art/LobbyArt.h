@@ -12,7 +12,9 @@
 //   summoning   "summon_frame" 360x40 with "summon_fill" 346x26 (pivot on its left end); the
 //               summon button is "button_purple" with the "summon" icon (UiArt.h)
 //   roulette    "roulette_wheel" 400 (six pieces, the first centred at the top, clockwise),
-//               "roulette_pointer" 64x96 (pivot at its tip, pointing down)
+//               "roulette_pointer" 64x96 (pivot at its tip, pointing down); the turning wheel's
+//               parts: "roulette_rim" 440, "roulette_piece" 190 (one sixth, white for tinting,
+//               apex at the bottom centre), "roulette_line" 10x186, "roulette_hub" 80
 //   covers      "loading_spinner" 96 (white dots round a ring: turn it), "hint_tap" 120 (rings
 //               under the tutorial's finger), "rays" 320 (golden rays behind a new sword or a
 //               reward: turn it slowly)

@@ -53,6 +53,9 @@ struct RunReport {
     double wallSeconds = 0;  ///< real time since the bot began, seconds
     /// Powers picked at level-ups, by number, in order.
     std::vector<int> powers;
+    int spins = 0;               ///< roulette spins
+    int adsWatched = 0;          ///< ads played to their end
+    int costume = -1;            ///< costume worn when last seen in the lobby, -1: none
     std::vector<int> artifacts;  ///< the twenty artifact levels as the lobby last showed them
     int questsClaimed = 0;       ///< quest rewards claimed
     int infiniteLevelMax = 0;    ///< highest infinite-challenge level played (0: none)
@@ -111,6 +114,9 @@ private:
     botparts::PurchasePlan ShopPlan() const;
     /// Canvas distance between two rows of the shop's list as shown.
     static float RowStep(const WeaponShopManager& shop);
+    /// The shop's ad rewards and costumes and the roulette (RunBotPrizes.cpp).
+    bool TendPrizes(UIManager& ui);
+    bool PrizesOpen(UIManager& ui) const;
     void StartFurthestStage(UIManager& ui);
     /// Artifacts, quests and the infinite challenge (RunBotRewards.cpp).
     bool TendRewards(UIManager& ui);
@@ -194,6 +200,12 @@ private:
     eng::Ref<UIManager> shopVisit_;
     bool shopRefused_ = false;
     double shopAskedAt_ = -1;
+    // The lobby visit the rewards were last tended in: its spins, the shop asked for or shut.
+    eng::Ref<UIManager> prizeVisit_;
+    int visitSpins_ = 0;
+    double shopAskedFor_ = -1;
+    bool shopShut_ = false;
+    bool adOnScreen_ = false;
     // The lobby visit the rewards were last tended in, until when, and what it decided.
     eng::Ref<UIManager> rewardVisit_;
     double rewardUntil_ = 0;

@@ -117,11 +117,13 @@ void RunBot::PlayLobby() {
     if (Shown(ui.curTutoObj.Get()) && FollowTutorial(ui)) return;
     // An open shop covers the grid: it is finished with before the swords are tended.
     if (Shown(ui.WeaponShopScreen.Get()) && ShopForSwords(ui)) return;
+    if (PrizesOpen(ui) && TendPrizes(ui)) return;
     if (TendCollection(ui)) return;
     // Artifacts before the shop when a level of one gives more for its gold than the shop's
     // next sword; the infinite challenge once the gold is spent.
     if (TendRewards(ui)) return;
     if (!savingForArtifact_ && ShopForSwords(ui)) return;
+    if (TendPrizes(ui)) return;
     if (PlayInfinite(ui)) return;
     StartFurthestStage(ui);
 }

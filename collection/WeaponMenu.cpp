@@ -2,6 +2,8 @@
 // shop's buy button and the hidden reset control.
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "collection/DragAndDrop.h"
 #include "collection/WeaponDatabase.h"
 #include "collection/WeaponRules.h"
@@ -91,8 +93,14 @@ void WeaponShopManager::WeaponSpriteSet() {
         slot.equipWeapon = true;
         SetSlotTint(slot, true);
     }
-    if (sprReSword)
-        sprReSword->SetCategoryAndLabel(def.handCategory, std::to_string(maxWeaponNum + 1));
+    if (sprReSword) {
+        // With every slot empty her hand holds nothing, not sword 1.
+        const bool holds = std::any_of(itemSlots.begin(), itemSlots.end(),
+                                       [](const DragAndDrop* s) { return s->holdsSword(); });
+        sprReSword->gameObject().SetActive(holds);
+        if (holds)
+            sprReSword->SetCategoryAndLabel(def.handCategory, std::to_string(maxWeaponNum + 1));
+    }
 }
 
 void WeaponShopManager::DeleteItem() {

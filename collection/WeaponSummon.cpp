@@ -7,6 +7,7 @@
 #include "collection/SummonClock.h"
 #include "collection/WeaponRules.h"
 #include "collection/WeaponShopManager.h"
+#include "core/Saturating.h"
 #include "core/SaveKeys.h"
 #include "core/SavedValue.h"
 #include "engine/core/Random.h"
@@ -61,7 +62,7 @@ void WeaponShopManager::SubSummonPoint() {
         Info(kTextNoSlot);
         return;
     }
-    ++summonPoint;
+    SaturatingIncrement(summonPoint);
     SummonWeapon();
     --bonusSummonPoint;
     if (bounsSummonPointText) bounsSummonPointText->text = std::to_string(bonusSummonPoint);
@@ -116,7 +117,7 @@ void WeaponShopManager::SummonTick() {
     if (summonSec >= summonSecMax) {
         summonSec = 0;
         if (summonPoint < summonPointMax) {
-            ++summonPoint;
+            SaturatingIncrement(summonPoint);
             Saved::Set(SaveKeys::SummonPoint, summonPoint);
         }
     }
@@ -147,7 +148,7 @@ void WeaponShopManager::OfflineCheck() {
     summonPointSec = credit.summonSec;
     summonSec = credit.summonSec;
     if (credit.credited) {
-        summonPoint += credit.points;
+        summonPoint = SaturatingAdd(summonPoint, credit.points);
         SummonPointMaxSet();
         summonPoint = std::min(summonPoint, summonPointMax);
     } else if (last > now) {

@@ -30,4 +30,20 @@ std::string QuestPoint(int quest) {
     return Indexed("questPoint", quest);
 }
 
+std::optional<Range> RangeOf(std::string_view key) {
+    for (const KeyRange& row : kRanges) {
+        const std::string_view literal(row.key);
+        if (!row.indexed) {
+            if (key == literal) return row.range;
+            continue;
+        }
+        // The literal, then an index in decimal without leading zeros ("itemSlot12").
+        if (!key.starts_with(literal) || key.size() == literal.size()) continue;
+        const std::string_view index = key.substr(literal.size());
+        if (index.size() > 1 && index[0] == '0') continue;
+        if (index.find_first_not_of("0123456789") == std::string_view::npos) return row.range;
+    }
+    return std::nullopt;
+}
+
 }  // namespace rb::SaveKeys

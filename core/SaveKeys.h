@@ -6,7 +6,11 @@
 //
 // Every key holds a big number written through WriteJson::SetBigInt and read through GetBigInt
 // (absent reads 0), except SeverLoad, an integer preference that only the store touches.
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace rb::SaveKeys {
 
@@ -73,6 +77,83 @@ inline constexpr char SoundOnOffNum[] = "soundOnOffNum";        ///< sound effec
 inline constexpr char TutoNum[] = "tutoNum";                    ///< tutorial step, 0..13
 inline constexpr char ReviewCount[] = "reviewCount";            ///< review page opened (10)
 inline constexpr char ReviewCount01[] = "reviewCount01";        ///< lobby starts towards the prompt
+
+// --- ranges ---
+// What each key may hold. A value read outside its range (a damaged store, an edited snapshot) is
+// brought to the nearer end where it is read, and logged once; `save import` refuses a snapshot
+// with such a value unless forced. An absent key still reads 0. Maps and levels are capped far
+// beyond what play reaches, so that no stored number can make a run's arithmetic explode. Keys
+// whose readers give a value out of range a meaning of their own are not listed: a slot or
+// equipped sword that names no sword is empty, a language not ours is English, a tutorial step
+// not known starts the tutorial again.
+
+/// Inclusive bounds of a key's values; kUnbounded as `max`: a big number with no upper end.
+struct Range {
+    int64_t min = 0;
+    int64_t max = 0;
+};
+inline constexpr int64_t kUnbounded = std::numeric_limits<int64_t>::max();
+inline constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+inline constexpr int64_t kMaxMap = 999;             ///< furthest map a store may hold
+inline constexpr int64_t kMaxInfiniteLevel = 9999;  ///< highest infinite-challenge level
+inline constexpr int64_t kMaxItemLevel = 999;       ///< highest shop purchase level of a sword
+inline constexpr int64_t kEmptyMark = 9999;         ///< the first-launch marker
+
+/// A key (or, with `indexed`, a literal followed by a decimal index) and its range.
+struct KeyRange {
+    const char* key;
+    Range range;
+    bool indexed = false;
+};
+inline constexpr KeyRange kRanges[] = {
+    // progress and position
+    {MapLevel, {0, kMaxMap}},
+    {StageLevelMax, {1, 10}},
+    {StageLevel, {1, 10}},
+    {CurrentBgNum, {0, kMaxMap}},
+    {RanBgNum, {0, kMaxMap}},
+    {StageClearCheck, {0, 1}},
+    {InfiniteModeOn, {0, 1}},
+    {InfiniteModeLevel, {1, kMaxInfiniteLevel}},
+    {BossHpInf, {0, kUnbounded}},
+    // currencies
+    {Gold, {0, kUnbounded}},
+    {Sapphire, {0, kInt32Max}},
+    // sword collection
+    {FirstOpen, {0, kEmptyMark}},
+    {FirstOpen01, {0, 1}},
+    {ItemSlotsLength, {0, 64}},
+    {"weaponAtk", {0, kUnbounded}, true},
+    {NewWeaponId, {0, 57}},
+    {"itemLevel", {0, kMaxItemLevel}, true},
+    {SummonPoint, {0, kInt32Max}},
+    {SummonSec, {0, kInt32Max}},
+    {TimeStampLocal, {0, kInt32Max}},
+    {BonusSummonPoint, {0, kInt32Max}},
+    {MergeButton, {0, 1}},
+    // artifacts and costumes
+    {"SkillLevel", {0, 99}, true},
+    {ClothId, {0, 11}},
+    {"buyCostumeSet0", {0, 1}, true},
+    // rewards, advertisements, quests
+    {"questPoint", {0, kInt32Max}, true},
+    {AdLimit, {0, 7}},
+    {AdLimit01, {0, 7}},
+    {TimeStampLocalAD, {0, kInt32Max}},
+    {TimeStampLocalAD02, {0, kInt32Max}},
+    {TimeStampLocalAD03, {0, kInt32Max}},
+    {AdRemove, {0, 1}},
+    {AdInterstitialCount, {0, kInt32Max}},
+    // settings and lobby state
+    {FirstLog, {0, 1}},
+    {BgmSoundOnOffNum, {0, 1}},
+    {SoundOnOffNum, {0, 1}},
+    {ReviewCount, {0, 10}},
+    {ReviewCount01, {0, 100}},
+};
+
+/// The range of `key` from kRanges; nothing for a key the game does not know.
+std::optional<Range> RangeOf(std::string_view key);
 
 // --- store control ---
 /// Integer preference (not a big number): 1 while a snapshot waits to be imported, else 0.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <set>
 
 #include "core/FileText.h"
+#include "core/OutputFile.h"
 #include "core/SaveKeys.h"
 #include "core/Serialization.h"
 #include "core/WriteJson.h"
@@ -88,59 +90,30 @@ private:
     StoreSession() = default;
 };
 
-// The same file, seen through links and relative paths, or the same inode under another name.
-bool SameFile(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    if (fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec)) return true;
-    const fs::path ca = fs::weakly_canonical(a, ec);
-    if (ec) return false;
-    const fs::path cb = fs::weakly_canonical(b, ec);
-    return !ec && ca == cb;
-}
-
-// Where an export to `file` may write, or the reason it may not. A symbolic link leads to its
-// target, which is checked in its place.
-std::optional<std::string> ExportTarget(const std::string& file, bool force, std::string& why) {
-    std::error_code ec;
-    fs::path target = fs::absolute(file, ec);
-    if (ec) {
-        why = "cannot resolve " + file + ": " + ec.message();
-        return std::nullopt;
+// Keys in the order a reader expects: a number inside a key counts as a number ("itemSlot2"
+// before "itemSlot10").
+bool NaturalLess(std::string_view a, std::string_view b) {
+    size_t i = 0, j = 0;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    while (i < a.size() && j < b.size()) {
+        if (digit(a[i]) && digit(b[j])) {
+            size_t ei = i, ej = j;
+            while (ei < a.size() && digit(a[ei])) ++ei;
+            while (ej < b.size() && digit(b[ej])) ++ej;
+            std::string_view na = a.substr(i, ei - i), nb = b.substr(j, ej - j);
+            while (na.size() > 1 && na[0] == '0') na.remove_prefix(1);
+            while (nb.size() > 1 && nb[0] == '0') nb.remove_prefix(1);
+            if (na.size() != nb.size()) return na.size() < nb.size();
+            if (na != nb) return na < nb;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        if (a[i] != b[j]) return a[i] < b[j];
+        ++i;
+        ++j;
     }
-    std::error_code linkError;
-    if (fs::is_symlink(fs::symlink_status(target, linkError))) {
-        target = fs::weakly_canonical(target, ec);
-        if (ec) {
-            why = "cannot follow the link " + file + ": " + ec.message();
-            return std::nullopt;
-        }
-    }
-    const std::string folder = eng::Platform::dataFolder();
-    for (const std::string& own :
-         {folder + eng::PlayerPrefs::kFileName, folder + eng::PlayerPrefs::kFileName + "-wal",
-          folder + eng::PlayerPrefs::kFileName + "-shm",
-          folder + eng::PlayerPrefs::kFileName + "-journal", StoreSession::SnapshotPath()}) {
-        if (SameFile(target, own)) {
-            why = file + " is one of the save store's own files; choose another file";
-            return std::nullopt;
-        }
-    }
-    const fs::file_status st = fs::status(target, ec);
-    if (fs::exists(st)) {
-        if (!fs::is_regular_file(st)) {
-            why = file + " exists and is not a regular file";
-            return std::nullopt;
-        }
-        if (access(target.c_str(), W_OK) != 0) {
-            why = file + " is read-only";
-            return std::nullopt;
-        }
-        if (!force) {
-            why = file + " already exists; add --force to replace it";
-            return std::nullopt;
-        }
-    }
-    return target.string();
+    return a.size() - i < b.size() - j;
 }
 
 // "a, b, c and 4 more"
@@ -159,16 +132,14 @@ int ExportSave(const std::string& dataDir, const std::string& file,
     auto session = StoreSession::Open(dataDir, /*forWriting=*/false, err);
     if (!session) return 1;
     std::string why;
-    const std::optional<std::string> target = ExportTarget(file, options.force, why);
-    if (!target) {
+    if (!OutputFileTarget(file, options.force, why)) {
         err << "save: nothing exported: " << why << "\n";
         return 1;
     }
     Snapshot record(WriteJson::ReadSavedEntries());
     const std::string document = record.ToJson();
-    std::string error;
-    if (!WriteFileTextAtomic(*target, document + "\n", &error)) {
-        err << "save: export failed: " << error << "\n";
+    if (!WriteOutputFile(file, document + "\n", options.force, why)) {
+        err << "save: export failed: " << why << "\n";
         return 1;
     }
     out << "Exported " << record.keys.size() << " saved values to " << file << "\n";
@@ -182,6 +153,14 @@ int ImportSave(const std::string& dataDir, const std::string& file,
                const SaveTransferOptions& options, std::ostream& out, std::ostream& err) {
     if (!IsRegularFile(file)) {
         err << "save: import failed: " << file << " is not a readable regular file\n";
+        return 1;
+    }
+    std::error_code sizeError;
+    if (const uintmax_t size = fs::file_size(file, sizeError);
+        !sizeError && size > WriteJson::kMaxSnapshotBytes) {
+        err << "save: import refused: " << EscapeForTerminal(file) << " holds " << size
+            << " bytes, more than a save snapshot's limit of " << WriteJson::kMaxSnapshotBytes
+            << "\n";
         return 1;
     }
     std::string error;
@@ -217,6 +196,28 @@ int ImportSave(const std::string& dataDir, const std::string& file,
         err << ".\nNothing was imported; add --force to import it all the same.\n";
         return 1;
     }
+    // A value no play produces for a key the game knows (an edited snapshot) is refused by name;
+    // forced, it is taken at the nearer end of its range.
+    std::vector<std::string> outside;
+    for (const auto& [key, value] : snapshot->target.entries()) {
+        const std::optional<BigInt> clamped = WriteJson::ClampToRange(key, value);
+        if (!clamped) continue;
+        const SaveKeys::Range range = *SaveKeys::RangeOf(key);
+        outside.push_back(range.max == SaveKeys::kUnbounded
+                              ? fmt::format("{} = {} (at least {})", key,
+                                            WriteJson::ShortNumber(value), range.min)
+                              : fmt::format("{} = {} ({} to {})", key,
+                                            WriteJson::ShortNumber(value), range.min, range.max));
+        snapshot->target.Set(key, *clamped);
+    }
+    if (!outside.empty() && !options.force) {
+        err << "save: " << EscapeForTerminal(file)
+            << " holds values outside their range: " << NameSome(outside)
+            << ".\nNothing was imported; add --force to import them brought "
+            << "into range.\n";
+        return 1;
+    }
+    if (!outside.empty()) *text = snapshot->ToJson();
     try {
         WriteJson::PlaceSnapshot(StoreSession::SnapshotPath(), *text);
     } catch (const std::exception& e) {
@@ -232,8 +233,12 @@ int ShowSave(const std::string& dataDir, std::ostream& out, std::ostream& err) {
     auto session = StoreSession::Open(dataDir, /*forWriting=*/false, err);
     if (!session) return 1;
     const auto saved = WriteJson::ReadSavedEntries();
-    for (const auto& [key, value] : saved)
-        out << EscapeForTerminal(key) << " = " << ToDecimalText(value) << "\n";
+    std::vector<const std::pair<std::string, BigInt>*> listed;
+    for (const auto& entry : saved.entries()) listed.push_back(&entry);
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const auto* a, const auto* b) { return NaturalLess(a->first, b->first); });
+    for (const auto* entry : listed)
+        out << EscapeForTerminal(entry->first) << " = " << ToDecimalText(entry->second) << "\n";
     if (saved.empty()) err << "save: no saved values in " << eng::Platform::dataFolder() << "\n";
     if (StoreSession::ImportWaiting())
         out << "An import waits: the next start of the game replaces these values with "
@@ -281,11 +286,6 @@ std::string EscapeForTerminal(const std::string& text) {
         ++i;
     }
     return out;
-}
-
-std::optional<std::string> OutputFileTarget(const std::string& file, bool replace,
-                                            std::string& why) {
-    return ExportTarget(file, replace, why);
 }
 
 }  // namespace rb

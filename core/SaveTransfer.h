@@ -35,12 +35,6 @@ int ImportSave(const std::string& dataDir, const std::string& file,
 /// escaped; says when an import waits for the next start.
 int ShowSave(const std::string& dataDir, std::ostream& out, std::ostream& err);
 
-/// Where a file written on the player's request (an export, a run report) may go, with the
-/// refusals of ExportSave (`replace` stands for --force). Returns the path to write, or nothing
-/// with the reason in `why`. Call it with the data folder of the store already chosen.
-std::optional<std::string> OutputFileTarget(const std::string& file, bool replace,
-                                            std::string& why);
-
 /// `text` with control characters, backslashes and bytes that are not UTF-8 escaped (\n, \x1b,
 /// \\), so that it stays on one line and cannot move the terminal's cursor.
 std::string EscapeForTerminal(const std::string& text);

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,11 @@ void WriteJson::Awake() {
 }
 
 void WriteJson::OnDestroy() {
+    // A value the disk refused earlier gets one more try before this store goes.
+    RetryPending();
+    if (!pending_.empty())
+        spdlog::error("SAVE: {} values could not be saved before the store closed",
+                      pending_.size());
     if (instance == this) instance = nullptr;
 }
 
@@ -70,6 +76,10 @@ bool WriteJson::RestoreFromSnapshotFile() {
     if (PlayerPrefs::GetInt(SaveKeys::SeverLoad, 0) != 1) return false;
 
     if (!IsRegularFile(filePath)) return RefuseSnapshot("there is no file at " + filePath);
+    std::error_code sizeError;
+    if (std::filesystem::file_size(filePath, sizeError) > kMaxSnapshotBytes && !sizeError)
+        return RefuseSnapshot(
+            fmt::format("{} is larger than {} MB", filePath, kMaxSnapshotBytes >> 20));
     std::string error;
     std::optional<std::string> text = ReadFileText(filePath, &error);
     if (!text) return RefuseSnapshot(error);
@@ -135,9 +145,10 @@ OrderedDictionary<std::string, BigInt> WriteJson::ReadSavedEntries() {
 }
 
 bool WriteJson::Flush() {
+    if (instance) instance->RetryPending();
     try {
         PlayerPrefs::Flush();
-        return true;
+        return !instance || instance->pending_.empty();
     } catch (const PrefsWriteError& e) {
         TellPlayer(fmt::format("Progress could not be made safe on disk: {}", e.what()));
         return false;
@@ -153,20 +164,92 @@ BigInt WriteJson::GetBigInt(std::string_view key) {
         // Restored mode: the snapshot is the truth; each value read is written back so later
         // starts in normal mode find it.
         if (const BigInt* value = saveDatas.Find(k)) {
-            PlayerPrefs::SetString(key, ToDecimalText(*value));
-            return *value;
+            Persist(k, *value);
+            return InRange(key, *value);
         }
-        PlayerPrefs::SetString(key, "0");
+        Persist(k, 0);
         return 0;
     }
-    BigInt value = ReadStoredText(key, PlayerPrefs::GetString(key, ""));
+    // A value whose write failed is kept here until the next flush writes it.
+    if (pending_.contains(k)) return InRange(key, *saveDatas.Find(k));
+    const std::string text = PlayerPrefs::GetString(key, "");
+    BigInt value = ReadStoredText(key, text);
     saveDatas.Set(k, value);
-    return value;
+    // An absent key reads 0 whatever its range: its readers know what that means.
+    return text.empty() ? value : InRange(key, value);
+}
+
+BigInt WriteJson::InRange(std::string_view key, const BigInt& value) {
+    const std::optional<BigInt> clamped = ClampToRange(key, value);
+    if (!clamped) return value;
+    if (clampLogged_.insert(std::string(key)).second)
+        spdlog::warn("SAVE: entry \"{}\" holds {}, outside its range; it reads as {}", key,
+                     ShortNumber(value), ToDecimalText(*clamped));
+    return *clamped;
+}
+
+std::optional<BigInt> WriteJson::ClampToRange(std::string_view key, const BigInt& value) {
+    const std::optional<SaveKeys::Range> range = SaveKeys::RangeOf(key);
+    if (!range) return std::nullopt;
+    if (value < FromInt64(range->min)) return FromInt64(range->min);
+    if (range->max != SaveKeys::kUnbounded && value > FromInt64(range->max))
+        return FromInt64(range->max);
+    return std::nullopt;
+}
+
+std::string WriteJson::ShortNumber(const BigInt& value) {
+    std::string text = ToDecimalText(value);
+    constexpr size_t kShown = 24;
+    if (text.size() <= kShown) return text;
+    return fmt::format("{}... ({} digits)", text.substr(0, kShown), text.size());
 }
 
 void WriteJson::SetBigInt(std::string_view key, const BigInt& value) {
-    PlayerPrefs::SetString(key, ToDecimalText(value));  // throws before the dictionary changes
-    saveDatas.Set(std::string(key), value);
+    std::string k(key);
+    if (Persist(k, value)) saveDatas.Set(k, value);
+}
+
+bool WriteJson::Persist(const std::string& key, const BigInt& value) {
+    try {
+        PlayerPrefs::SetString(key, ToDecimalText(value));
+        if (pending_.erase(key) > 0 && pending_.empty()) SavedAgain();
+        return true;
+    } catch (const PrefsWriteError& e) {
+        // Play goes on with the value in memory; the next flush tries it again.
+        saveDatas.Set(key, value);
+        pending_.insert(key);
+        if (!failureTold_) {
+            failureTold_ = true;
+            TellPlayer(fmt::format(
+                "Progress could not be saved ({}); the game goes on and tries again.", e.what()));
+        }
+        return false;
+    }
+}
+
+void WriteJson::RetryPending() {
+    while (!pending_.empty()) {
+        const std::string key = *pending_.begin();
+        const BigInt* value = saveDatas.Find(key);
+        if (!value) {
+            pending_.erase(key);
+            continue;
+        }
+        try {
+            PlayerPrefs::SetString(key, ToDecimalText(*value));
+        } catch (const PrefsWriteError&) {
+            return;  // still refused: told already, tried again at the next flush
+        }
+        pending_.erase(key);
+    }
+    SavedAgain();
+}
+
+void WriteJson::SavedAgain() {
+    if (!failureTold_) return;
+    failureTold_ = false;
+    spdlog::info("SAVE: the values that could not be saved are saved now");
+    if (Engine::HasCurrent()) NoticeBoard::Show("Progress is saved again.", kNoticeSeconds);
 }
 
 BigInt WriteJson::ToBigInteger(std::string_view text) {
@@ -178,9 +261,8 @@ BigInt WriteJson::ToBigInteger(std::string_view text) {
 BigInt WriteJson::ReadStoredText(std::string_view key, std::string_view text) {
     if (text.empty()) return 0;
     if (!IsDecimalText(text)) {
-        spdlog::warn(
-            "SAVE: entry \"{}\" holds \"{}\", which is not a decimal number; it reads as 0", key,
-            text);
+        spdlog::warn("SAVE: entry \"{}\" holds {}, which is not a decimal number; it reads as 0",
+                     key, detail::ShortQuote(text));
         return 0;
     }
     return ToBigInteger(text);

@@ -23,12 +23,15 @@
 //
 // Values: the decimal text of the big number, '-' included for a negative one. A text entry that
 // holds anything else (edited by hand) reads 0 with a warning naming the key.
-// Errors: a write the preference store refuses throws eng::PrefsWriteError to the caller, and the
-// dictionary is left as it was.
+// Errors: a write the preference store refuses (a full or read-only disk) does not stop the game:
+// the player is told on the notice board, the value is kept in memory and written at the next
+// flush.
 // Durability: every write is committed at once and survives a killed game; Flush() makes all of
 // them survive a power loss too. The game flushes at the moments that matter: a cleared stage, a
 // purchase, a merge, an import, focus loss and quit.
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -62,12 +65,20 @@ public:
     void OnApplicationPause(bool paused) override;  ///< flushes when the window loses focus
 
     // --- values ---
-    /// The saved value of `key`, 0 when there is none. Normal mode: read from the preference
-    /// store and recorded in saveDatas. Restored mode: the snapshot's value (0 when it lacks the
-    /// key), written back as the key's text entry (throws PrefsWriteError when refused).
+    /// The saved value of `key`, 0 when there is none, brought into the key's range (logged once
+    /// per key; the stored value stays until the game saves over it). Normal mode: read from the
+    /// preference store and recorded in saveDatas. Restored mode: the snapshot's value (0 when it
+    /// lacks the key), written back as the key's text entry (throws PrefsWriteError when refused).
     BigInt GetBigInt(std::string_view key);
-    /// Saves `value` under `key` at once, then records it (throws PrefsWriteError when refused).
+    /// Saves `value` under `key` at once and records it. A write the preference store refuses (a
+    /// full or read-only disk) is told on the notice board once, the value is kept in memory
+    /// (read back from there) and written at the next Flush(); play goes on.
     void SetBigInt(std::string_view key, const BigInt& value);
+    /// The nearer end of the key's range (SaveKeys::RangeOf) when `value` lies outside it;
+    /// nothing when it lies inside or the key has no range.
+    static std::optional<BigInt> ClampToRange(std::string_view key, const BigInt& value);
+    /// A number for a log line or message: its first digits and its length when it is long.
+    static std::string ShortNumber(const BigInt& value);
     /// Decimal reader: "" gives 0, "007" gives 7, "-12" gives -12; any other text gives 0.
     static BigInt ToBigInteger(std::string_view text);
 
@@ -75,7 +86,7 @@ public:
     /// Makes every value saved so far survive a power loss (a full checkpoint of the store). Call
     /// it after a cleared stage, a purchase or a merge. A failure is logged and shown on the
     /// notice board; returns false then.
-    static bool Flush();
+    static bool Flush();  // false also while values refused earlier still wait
 
     // --- snapshots (entry points for a cloud-save service) ---
     /// The snapshot document of saveDatas: {"keys":[...],"values":["decimal", ...]}.
@@ -91,6 +102,9 @@ public:
     /// Every text entry of the preference store as saved values, in key order (a text that is
     /// not decimal reads 0, with a warning): what a store in normal mode starts from.
     static OrderedDictionary<std::string, BigInt> ReadSavedEntries();
+    /// The largest snapshot file read (bytes): a real save is a few dozen kilobytes; a larger
+    /// file is refused by its size before it is read.
+    static constexpr uintmax_t kMaxSnapshotBytes = 16u << 20;
     /// File name of the snapshot file inside the data folder.
     static constexpr const char* kSnapshotFileName = "SaveData.json";
 
@@ -105,6 +119,14 @@ private:
     bool RefuseSnapshot(const std::string& why);  // clears the flag and tells the player; false
     void LoadTextEntries();                       // creation step 6
     static BigInt ReadStoredText(std::string_view key, std::string_view text);
+    BigInt InRange(std::string_view key, const BigInt& value);  // logs the first clamp of a key
+    bool Persist(const std::string& key, const BigInt& value);  // false: kept pending
+    void RetryPending();                                        // at each flush
+    void SavedAgain();  // tells the player once every pending value is written
+
+    std::set<std::string> clampLogged_;
+    std::set<std::string> pending_;  // keys whose last value is only in saveDatas
+    bool failureTold_ = false;
 };
 
 }  // namespace rb

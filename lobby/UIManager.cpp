@@ -1,6 +1,7 @@
 #include "lobby/UIManager.h"
 
 #include "collection/WeaponShopManager.h"
+#include "core/Saturating.h"
 #include "core/SaveKeys.h"
 #include "core/SavedValue.h"
 #include "core/SceneNames.h"
@@ -11,7 +12,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "rewards/AdsMain.h"
 #include "rewards/QuestManager.h"
+#include "rewards/Roulette.h"
+#include "rewards/RouletteManager.h"
 #include "sound/SoundM.h"
 #include "stage/BGController.h"
 #include "text/TranslationManager.h"
@@ -138,7 +142,7 @@ void UIManager::ReviewStart() {
     reviewCount01 = Saved::Int(SaveKeys::ReviewCount01);
     const int32_t clearCheck = Saved::Int(SaveKeys::StageClearCheck);
     if (reviewCount01 <= 99) {
-        Saved::Set(SaveKeys::ReviewCount01, ++reviewCount01);
+        Saved::Set(SaveKeys::ReviewCount01, SaturatingIncrement(reviewCount01));
     } else if (clearCheck == 1) {
         reviewCount01 = 0;
         Saved::Set(SaveKeys::ReviewCount01, 0);
@@ -238,8 +242,13 @@ void UIManager::ExtraOnOpen(Screen s) {
             if (QuestManager::instance) QuestManager::instance->PointLoading();
             break;
         case Screen::Cash:
+            if (GoldManager::instance) GoldManager::instance->SetAddGold();
+            break;
         case Screen::Roullette:
             if (GoldManager::instance) GoldManager::instance->SetAddGold();
+            if (RouletteManager* r = RouletteManager::instance)
+                if (Roulette* wheel = r->roulette.Get()) wheel->AD2xSet();
+            if (AdsMain::instance) AdsMain::instance->LoadingAD();
             break;
         default:
             break;

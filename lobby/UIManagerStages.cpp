@@ -1,4 +1,5 @@
 // UIManager: the stage bar of the map on display and the start of a run.
+#include "core/Saturating.h"
 #include "core/SaveKeys.h"
 #include "core/SavedValue.h"
 #include "core/SceneNames.h"
@@ -63,7 +64,7 @@ void UIManager::GameStart(int stage) {
 }
 
 void UIManager::MapUp() {
-    Saved::Set(SaveKeys::MapLevel, ++mapLevel);
+    Saved::Set(SaveKeys::MapLevel, SaturatingIncrement(mapLevel));
 }
 
 }  // namespace rb

@@ -7,6 +7,7 @@
 #include "core/DestroySelf.h"
 #include "core/LoadinManager.h"
 #include "core/ObjectPooler.h"
+#include "core/Saturating.h"
 #include "core/SaveKeys.h"
 #include "core/SceneSingleton.h"
 #include "core/WriteJson.h"
@@ -92,7 +93,7 @@ void InputMgr::SaveQuest(int quest, int32_t value) {
 
 void InputMgr::MagnetEventSet() {
     magnetEvent = true;
-    SaveQuest(kMagnetQuest, ++magnetEventcountQuest);
+    SaveQuest(kMagnetQuest, SaturatingIncrement(magnetEventcountQuest));
     const int32_t bonus = LoadinManager::instance ? LoadinManager::instance->magnet_Item_Recv : 0;
     // A magnet taken while one runs refills the time left; the running countdown goes on.
     magnetEventcount = kMagnetSteps + bonus;
@@ -127,7 +128,7 @@ void InputMgr::StarEventSet() {
         for (SpriteRenderer* r : girl->clothItems) clothColours_.push_back(r ? r->color : Color{});
     }
     magnetEvent = true;  // the star also attracts coins
-    SaveQuest(kStarQuest, ++starEventcountQuest);
+    SaveQuest(kStarQuest, SaturatingIncrement(starEventcountQuest));
     SetShown(starTimer, true);
     const int32_t bonus =
         LoadinManager::instance ? LoadinManager::instance->invincibility_Item_Recv : 0;

@@ -57,8 +57,12 @@ void PlayerController::LoadingWeaponDem() {
         PlayerRules::LoadWeapons(slots, maxWeaponNum, BonusesOf(LoadinManager::instance));
     weaponList = std::move(load.weaponList);
     maxWeapon = load.maxWeapon;
-    if (sprReSword)
-        sprReSword->SetCategoryAndLabel("swList", std::to_string(maxWeapon.weaponId + 1));
+    if (sprReSword) {
+        // Without a sword her hand is empty (she still hits, bare-handed), and so is its glow.
+        sprReSword->gameObject().SetActive(!weaponList.empty());
+        if (!weaponList.empty())
+            sprReSword->SetCategoryAndLabel("swList", std::to_string(maxWeapon.weaponId + 1));
+    }
     for (size_t i : load.flying) SwIconAdd(weaponList[i]);
 
     if (links.flyingSwordSlots) links.flyingSwordSlots(slotCount);

@@ -16,6 +16,7 @@
 #include "scenes/lobby/CollectionWiring.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "scenes/lobby/RewardScreens.h"
+#include "scenes/lobby/ShopWiring.h"
 #include "sound/SoundM.h"
 #include "stage/BGController.h"
 #include "text/TranslationManager.h"
@@ -140,6 +141,7 @@ void BuildLobbyScene() {
     Wire(m, home, merge, stage, menu, top, gates, info, option, tuto);
     WireCollection(collection, m, home, menu, removePrompt);
     WireRewards(artifacts, quests, collection, m);
+    BuildRewards(canvas, gates, home, collection.collection.manager);
 
     texts->lobbyCaptions.inGameMenuText = home.startCaption->ref<Text>();
     gold->label = top.gold->ref<Text>();

@@ -137,7 +137,8 @@ void EnemyController::KnockBack() {
     const EnemyManager* stage = EnemyManager::instance;
     PlayerController* girl = stage ? stage->player.Get() : nullptr;
     if (girl && !girl->invincibility && stage) {
-        const int a = Random::Range(0, 18);
+        // 17 outcomes: one hurts by the stage as well, four spare her, twelve hurt by the map.
+        const int a = Random::Range(0, 17);
         if (a == 0)
             HurtPlayer(stage->mapLevel + 1 + stage->stageLevel);
         else if (a >= 5)

@@ -237,7 +237,8 @@ public:
     // --- routines ---
     eng::Routine TapGuideCo();       ///< the first stage's hints and bombs
     eng::Routine StageLimitCount();  ///< the spawn level rises every enemyPowerUpTime seconds
-    eng::Routine StageTextCo();      ///< the stage banner
+    eng::Routine StageTextCo();      ///< the stage banner: its texts, then BannerCo
+    eng::Routine BannerCo();         ///< shows the banner for 3 s, then hides it
     eng::Routine StageClearCount();  ///< the clear sequence
     eng::Routine NextStageSetCo();   ///< reloads the game scene 1 s after the button
     eng::Routine ItemSponCo();       ///< three power items at the start
@@ -262,6 +263,8 @@ private:
     bool LevelUpOpen() const;
     eng::RoutineHandle skillItemCo_;
     eng::RoutineHandle tapGuideCo_;
+    eng::RoutineHandle bannerCo_;
+    void ShowBanner();  // (again) for its 3 s, a showing still running ended first
     float PlayerX() const;
     bool duplicate_ = false;
     bool bossWatcherOn_ = false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Saturating.h"
 #include "core/SaveKeys.h"
 #include "core/SavedValue.h"
 #include "core/SceneNames.h"
@@ -31,6 +32,7 @@ constexpr int kPowerCount = 8;  // powers of the power choice
 constexpr int kQuestKills = 0, kQuestClears = 3;
 constexpr int kGemsText = 14, kNextStageText = 24;
 constexpr int kLastStage = 10;
+constexpr double kBannerSeconds = 3.0;  // how long the stage banner shows
 constexpr int kMaxSpawnLevel = 6;
 constexpr int kExpStart = 20, kExpStep = 10;
 constexpr Color kExpNearlyFull{0, 1, 0.827451f, 1};
@@ -124,11 +126,11 @@ void EnemyManager::EnemyDeadCount(int dead) {
     if (dead == 0) return;
     StageEnemyCount();
     if (infiniteMode) return;
-    ++enemyDeadCountQuest;
+    SaturatingIncrement(enemyDeadCountQuest);
     Saved::Set(SaveKeys::QuestPoint(kQuestKills), enemyDeadCountQuest);
     enemyDeadCount = std::min(enemyDeadCount + dead + expUp, enemyDeadCountMax);
     if (enemyDeadCount >= enemyDeadCountMax) {
-        ++playerLv;
+        SaturatingIncrement(playerLv);
         enemyDeadCount = 0;
         enemyDeadCountMax += kExpStep;
         if (!PlayerDead()) SelectSkillSet(true);
@@ -189,12 +191,24 @@ Routine EnemyManager::StageLimitCount() {
 }
 
 Routine EnemyManager::StageTextCo() {
-    if (Text* t = stageText01.Get()) t->gameObject().SetActive(true);
     const std::string banner =
         infiniteMode ? std::to_string(infiniteModeLevel)
                      : std::to_string(mapLevel + 1) + "-" + std::to_string(stageLevel);
     for (const Ref<Text>* t : {&stageText01, &stageText02, &stageText03}) SetText(*t, banner);
-    co_await WaitForSeconds(3.0);
+    ShowBanner();
+    co_await WaitForRoutine(bannerCo_);
+}
+
+void EnemyManager::ShowBanner() {
+    StopRoutine(bannerCo_);
+    bannerCo_ = StartRoutine(BannerCo());
+}
+
+// The banner hides itself after its time, at the start as at a first clear, where it would
+// otherwise stay over the clear panel.
+Routine EnemyManager::BannerCo() {
+    if (Text* t = stageText01.Get()) t->gameObject().SetActive(true);
+    co_await WaitForSeconds(kBannerSeconds);
     if (Text* t = stageText01.Get()) t->gameObject().SetActive(false);
 }
 
@@ -246,12 +260,12 @@ Routine EnemyManager::StageClearCount() {
     stopSponEnemy = true;
     if (PlayerController* girl = player.Get()) girl->invincibility = true;
     AllEnemyListDead();
-    ++clearCountQuest;
+    SaturatingIncrement(clearCountQuest);
     Saved::Set(SaveKeys::QuestPoint(kQuestClears), clearCountQuest);
 
     if (infiniteMode) {
         Saved::Set(SaveKeys::BossHpInf, 0);
-        ++infiniteModeLevel;
+        SaturatingIncrement(infiniteModeLevel);
         Saved::Set(SaveKeys::InfiniteModeLevel, infiniteModeLevel);
     } else if (mapLevel == Saved::Int(SaveKeys::MapLevel)) {
         if (stageLevel >= kLastStage) {
@@ -279,7 +293,7 @@ Routine EnemyManager::StageClearCount() {
             TranslationManager::SystemText(kGemsText), gems));
         Saved::Set(SaveKeys::Sapphire, BigInt(GemsInMemory()) + clearGems);
         WriteJson::Flush();  // the cleared stage and its gems survive a power loss
-        if (Text* t = stageText01.Get()) t->gameObject().SetActive(true);
+        ShowBanner();
         if (input) {
             SetShown(input->clearScreen, true);
             SetText(input->clearRw, gems);

@@ -1,6 +1,8 @@
 #pragma once
 // The one seedable random generator of the game (--seed replays a run).
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <random>
 
 namespace eng {
@@ -15,6 +17,13 @@ public:
     static float value();
     static void InitState(uint64_t seed);
     static std::mt19937_64& generator();
+
+    // --- controlled draws (tests) ---
+    /// Asked with the bounds of every Range(int, int) before the generator is; an answer is the
+    /// draw (it must lie in the range), none lets the generator draw.
+    using IntDraws = std::function<std::optional<int>(int a, int b)>;
+    /// Puts `draws` in charge until it is replaced; an empty function hands back to the generator.
+    static void ControlIntDraws(IntDraws draws);
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -83,6 +84,19 @@ std::string ErrorText(sqlite3* db) {
     if (primary == SQLITE_IOERR && sysErr != 0) text += fmt::format(" ({})", std::strerror(sysErr));
     if (primary == SQLITE_READONLY) text = "the save file is read-only (" + text + ")";
     return text;
+}
+
+// `path` as an SQLite file URI: every byte but the unreserved ones and '/' percent-encoded, so
+// that no character of the path is read as a query or an option.
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+            uri += static_cast<char>(c);
+        else
+            uri += fmt::format("%{:02X}", c);
+    }
+    return uri;
 }
 
 // Anything at `path` that is not a regular file (after symbolic links) is refused: opening a FIFO
@@ -263,9 +277,20 @@ struct SqlitePrefs::Impl {
     int OpenConnection(bool inspecting) {
         problem.clear();
         const bool mayCreate = !inspecting && !def.readOnly;
+        // A file this process may not write (a read-only mount, another user's file) is opened
+        // for reading only: SQLite then reads its log without the shared-memory file it could not
+        // make, and every write to it fails.
+        const bool cannotWrite = access(def.path.c_str(), W_OK) != 0 && errno != ENOENT;
         const int flags =
-            SQLITE_OPEN_READWRITE | (mayCreate ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
-        const int rc = sqlite3_open_v2(def.path.c_str(), &db, flags, nullptr);
+            (cannotWrite ? SQLITE_OPEN_READONLY
+                         : SQLITE_OPEN_READWRITE | (mayCreate ? SQLITE_OPEN_CREATE : 0)) |
+            SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
+        // Without a log beside it, such a file can only be read as it stands: opened as
+        // immutable, SQLite needs neither the log nor the shared-memory file that a read-only
+        // folder cannot hold.
+        const bool immutable = cannotWrite && !Exists(def.path + "-wal");
+        const std::string uri = FileUri(def.path) + (immutable ? "?immutable=1" : "");
+        const int rc = sqlite3_open_v2(uri.c_str(), &db, flags, nullptr);
         if (rc != SQLITE_OK) {
             problem = db ? ErrorText(db) : sqlite3_errstr(rc);
             return rc;
@@ -277,7 +302,7 @@ struct SqlitePrefs::Impl {
             sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // A file this process may not write cannot carry the write lock: it is read with the
         // ordinary shared locks, and every write to it fails.
-        if (access(def.path.c_str(), W_OK) != 0 && errno != ENOENT) return SQLITE_OK;
+        if (cannotWrite) return SQLITE_OK;
         // Before the first read, so the lock is held from then on and no shared memory is used.
         return Exec("PRAGMA locking_mode = EXCLUSIVE");
     }
@@ -429,8 +454,14 @@ SqlitePrefs::SqlitePrefs(const SqlitePrefs::Def& def) : impl_(std::make_unique<I
     RequireRegularOrAbsent(def.path + "-wal");
     if (Exists(def.path) || Exists(def.path + "-wal")) {
         // Look before opening for writing: a failure other than damage is left to the real open,
-        // which reports it.
-        if (impl_->Inspect() == OpenStatus::Damaged) {
+        // which reports it. A store is never left empty (the schema is written at creation), so
+        // an empty file is a store whose bytes were lost, not a new game.
+        std::error_code sizeError;
+        const bool empty = fs::is_regular_file(def.path, sizeError) &&
+                           fs::file_size(def.path, sizeError) == 0 && !sizeError &&
+                           !Exists(def.path + "-wal");
+        if (empty) impl_->problem = "the file is empty";
+        if (empty || impl_->Inspect() == OpenStatus::Damaged) {
             if (def.readOnly)
                 throw std::runtime_error(
                     fmt::format("PREFS: cannot open '{}': {}", def.path, impl_->problem));

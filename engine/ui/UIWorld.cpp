@@ -187,6 +187,7 @@ void UIWorld::AppendDrawList(const Canvas& canvas, std::vector<UIDrawItem>& out)
                      item.color = tinted(*img);
                      item.glow = glowOf(*img);
                      item.scale = scale;
+                     item.angle = obj.transform().rotation();
                      item.clipped = clip.on;
                      item.clip = clip.rect;
                      const Rect shown = item.VisibleRect();

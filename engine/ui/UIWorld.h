@@ -31,6 +31,7 @@ struct UIDrawItem {
     float glow = 0;                   ///< Kind::Image: share of its colour added (hovered button)
     bool clipped = false;             ///< under a RectMask: drawn only inside `clip`
     Rect clip;                        ///< the masks' common rectangle, same units as `rect`
+    float angle = 0;  ///< Kind::Image with a sprite: degrees counter-clockwise about its centre
 
     /// The part of `rect` that shows (all of it when not clipped; may be empty).
     Rect VisibleRect() const;

@@ -44,6 +44,15 @@ TEST(CommandLine, BadValuesAreRefusedWithExitCodeTwo) {
         {"save", "export", ""},
         {"save"},
         {"--no-such-option"},
+        {"save", "show", "table", "stages"},  // one sub-command per command line
+        {"--autoplay=0", "--headless"},
+        {"--autoplay=false", "--headless"},
+        {"--fullscreen=7"},
+        {"--headless=1"},
+        {"-h5"},
+        {"--headless", "--seconds", std::string(400, '9')},
+        {"--data-dir", "/dev/null"},
+        {"--data-dir", "/dev/null", "save", "show"},
     };
     for (const auto& args : bad) {
         std::string line;
@@ -52,6 +61,39 @@ TEST(CommandLine, BadValuesAreRefusedWithExitCodeTwo) {
         EXPECT_FALSE(result.options.has_value()) << line;
         EXPECT_EQ(result.exitCode, 2) << line;
     }
+}
+
+// What the refusals say: the reason, with the value escaped and cut short.
+TEST(CommandLine, RefusalsSayWhyAndQuoteValuesSafely) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* said;
+    };
+    const std::vector<Case> cases = {
+        {{"--headless", "--seconds", std::string(400, '9')}, "out of range"},
+        {{"--autoplay=0"}, "--autoplay is a switch and takes no value"},
+        {{"--data-dir", "/dev/null"}, "is not a folder"},
+        {{"--seed", "\x1b[31m\r\n7"}, "\\x1b[31m\\r\\n7"},
+        {{"--" + std::string(100000, 'x')}, "characters)"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), "runblade");
+        std::vector<const char*> argv;
+        for (const auto& a : args) argv.push_back(a.c_str());
+        testing::internal::CaptureStderr();
+        const ParseResult result = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result.exitCode, 2) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said.substr(0, 300);
+        EXPECT_LT(said.size(), 600u) << "long values are cut";
+        EXPECT_EQ(said.find('\x1b'), std::string::npos) << "no raw escape reaches the terminal";
+    }
+}
+
+TEST(CommandLine, FormatTakesNumbersAfterADoubleDash) {
+    EXPECT_TRUE(Parse({"format", "--", "5"}).options);
+    EXPECT_TRUE(Parse({"format", "-5", "7"}).options);
 }
 
 TEST(CommandLine, GoodValuesAreReadExactly) {

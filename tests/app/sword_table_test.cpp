@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -7,6 +11,9 @@
 #include "app/CommandLine.h"
 #include "app/SwordTable.h"
 #include "core/SaveKeys.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SqlitePrefs.h"
 
 namespace rb {
 namespace {
@@ -54,17 +61,6 @@ TEST(SwordTable, CommandLineRefusesARecordBeyondTheList) {
     EXPECT_TRUE(parsed.options->command);
 }
 
-}  // namespace
-}  // namespace rb
-
-#include <filesystem>
-
-#include "engine/platform/Platform.h"
-#include "engine/platform/PlayerPrefs.h"
-
-namespace rb {
-namespace {
-
 TEST(SwordTable, RecordDefaultsToTheSavedOne) {
     const std::filesystem::path dir =
         std::filesystem::path(::testing::TempDir()) / "rb-sword-table";
@@ -88,6 +84,48 @@ TEST(SwordTable, RecordDefaultsToTheSavedOne) {
     EXPECT_EQ(lines[8].back(), '1') << "a record of 12 sells up to sword 7";
     EXPECT_EQ(lines[9].back(), '0');
     eng::Platform::Reset();
+}
+
+// The table only reads: a damaged store is said and left where it is (only the game moves it
+// aside), and a store the game holds is said, with a non-zero exit instead of record 0's table.
+TEST(SwordTable, AStoreItCannotReadIsSaidAndLeftAsItIs) {
+    std::string tmpl =
+        (std::filesystem::temp_directory_path() / "rb-sword-damaged-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const std::filesystem::path dir = tmpl;
+    const std::string store = (dir / eng::PlayerPrefs::kFileName).string();
+    auto run = [&] {
+        const std::string dataDir = dir.string();
+        const char* argv[] = {"runblade", "table", "swords", "--data-dir", dataDir.c_str()};
+        const ParseResult parsed = ParseCommandLine(5, argv);
+        EXPECT_TRUE(parsed.options && parsed.options->command);
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        const int code = parsed.options->command(*parsed.options);
+        testing::internal::GetCapturedStdout();
+        return std::pair{code, testing::internal::GetCapturedStderr()};
+    };
+    for (const std::string& bytes : {std::string(4096, 'Z'), std::string()}) {
+        { std::ofstream(store, std::ios::binary) << bytes; }
+        const auto [code, said] = run();
+        EXPECT_EQ(code, 1) << said;
+        EXPECT_NE(said.find("cannot read the saved record"), std::string::npos) << said;
+        std::ifstream in(store, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << "untouched";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1)
+            << "nothing moved aside or made";
+    }
+    std::filesystem::remove(store);
+    {
+        // The running game: a store of the same file held open by another connection.
+        eng::SqlitePrefs game(eng::SqlitePrefs::Def{.path = store});
+        game.SetString(SaveKeys::NewWeaponId, "12");
+        const auto [code, said] = run();
+        EXPECT_EQ(code, 1) << said;
+        EXPECT_NE(said.find("the game is running"), std::string::npos) << said;
+    }
+    eng::Platform::Reset();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "art/AtlasPacker.h"
 #include "art_preview.h"
+#include "engine/backend_helpers.h"
 
 namespace {
 
@@ -49,6 +50,26 @@ TEST(AtlasPacker, SpritesKeepPixelsAndPivotsWithoutOverlap) {
             EXPECT_FALSE(Overlap(*s, *packer.sprite(ids[j]), 1)) << i << " " << j;
     }
     EXPECT_GT(packer.fillRatio(), 0.3f);
+}
+
+// The art outlives each renderer (a test's, a window's): a page that keeps its pixels is drawn by
+// one renderer after another, not only by the first that uploads it.
+TEST(AtlasPacker, APageThatKeepsItsPixelsIsDrawnByOneRendererAfterAnother) {
+    art::AtlasPacker packer({.pageSize = 128, .gutter = 2});
+    const int id = packer.Add("solid", Solid(64, 64, 200));
+    packer.Pack();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        eng::Engine engine;
+        auto& renderer = engine.Module<eng::SdlRenderer>();
+        ASSERT_TRUE(renderer.OpenOffscreen({.width = 1280, .height = 720}));
+        backend_test::MakeCamera();
+        eng::CreateGameObject("sprite")->AddComponent<eng::SpriteRenderer>(
+            eng::SpriteRenderer::Def{.sprite = packer.sprite(id)});
+        // 4 x 4 units about its pivot (0.25, 0.75) at the origin: its middle is at (1, -1).
+        const eng::Image frame = renderer.Capture();
+        EXPECT_TRUE(backend_test::Near(backend_test::At(frame, 660, 380), {200, 55, 40, 255}));
+    }
 }
 
 TEST(AtlasPacker, GuttersRepeatTheBorderAndHugePicturesGetTheirOwnPage) {

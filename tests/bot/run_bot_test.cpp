@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -278,9 +279,10 @@ TEST(AutoplayCommandLine, AReportNeedsTheBotAndAHeadlessRun) {
 // left as it was; an ordinary report file is written at the end.
 TEST(AutoplayRun, AReportIsNeverWrittenOverTheSaveStore) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(::testing::TempDir()) / "rb-bot-report";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    // A folder of its own: other test runs on the machine must not share its store.
+    std::string tmpl = (fs::temp_directory_path() / "rb-bot-report-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const fs::path dir = tmpl;
     auto run = [&](const std::string& report) {
         const std::string d = dir.string(), secs = "2";
         std::vector<const char*> args = {"runblade",  "--headless", "--autoplay",

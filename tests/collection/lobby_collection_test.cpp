@@ -1,6 +1,7 @@
 // The sword collection inside the real lobby scene: a drag merges with the lobby's texts, gold
 // and screens, the summon button feeds the tutorial, and the shop sells through its row buttons.
 #include <cstdlib>
+#include <string>
 
 #include "CollectionFixture.h"
 #include "collection/WeaponData.h"
@@ -72,6 +73,17 @@ TEST_F(LobbyCollection, SummonButtonAddsASwordAndCountsForTheTutorial) {
     EXPECT_EQ(m->summonPoint, 1);
     EXPECT_EQ(UIManager::instance->tutoNum, 2);
     EXPECT_EQ(m->summonPointText->text, "1/5");
+}
+
+TEST_F(LobbyCollection, WithNoSwordTheLobbyGirlHoldsNoneUntilOneIsSummoned) {
+    Returning({}, {{SaveKeys::SummonPoint, 2}});
+    OpenLobby();
+    ASSERT_NE(m->sprReSword, nullptr);
+    EXPECT_FALSE(m->sprReSword->gameObject().activeSelf()) << "sword 1 in an empty hand";
+    m->SummonWeapon();
+    ASSERT_NE(m->itemSlots[0]->id, 9999);
+    EXPECT_TRUE(m->sprReSword->gameObject().activeSelf());
+    EXPECT_EQ(m->sprReSword->GetLabel(), std::to_string(m->itemSlots[0]->id + 1));
 }
 
 TEST_F(LobbyCollection, ShopRowsSellWithTheLobbysGold) {

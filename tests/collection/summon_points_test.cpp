@@ -1,5 +1,8 @@
 // Summoning and the summon points: the ticker, the offline credit at start and on return from
 // the background, a clock set back, the bonus points and a full inventory.
+#include <set>
+#include <string>
+
 #include "CollectionFixture.h"
 
 namespace rb::test {
@@ -22,6 +25,31 @@ TEST_F(CollectionFixture, SummonPutsALowSwordInTheFirstFreeSlotAndSpendsAPoint) 
     m->summonPoint = 0;
     m->SummonWeapon();
     EXPECT_EQ(Slot(2).id, 9999) << "no point, no sword";
+}
+
+// The summon draws uniformly from the centre less two up to the centre itself: over many summons
+// of the seeded generator every one of the three comes up, the top of the range included.
+TEST_F(CollectionFixture, SummonsDrawEverySwordFromTheCentreLessTwoUpToTheCentre) {
+    Returning({{0, 1}}, {{SaveKeys::SummonPoint, 1}});
+    Open();
+    struct Case {
+        int record, low, high;
+    };
+    for (const Case c :
+         {Case{4, 0, 2}, Case{1, 0, 0}, Case{29, 12, 14}, Case{30, 13, 15}, Case{40, 23, 25}}) {
+        SCOPED_TRACE("record " + std::to_string(c.record));
+        m->newWeaponId = c.record;
+        std::set<int> seen;
+        for (int i = 0; i < 60; ++i) {
+            m->summonPoint = 1;
+            m->SummonWeapon();
+            seen.insert(Slot(1).id);
+            Slot(1).Clear();
+        }
+        std::set<int> range;
+        for (int id = c.low; id <= c.high; ++id) range.insert(id);
+        EXPECT_EQ(seen, range);
+    }
 }
 
 TEST_F(CollectionFixture, AFullInventorySpendsNeitherKindOfPoint) {

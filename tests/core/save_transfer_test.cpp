@@ -2,7 +2,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <random>
 #include <sstream>
 
 #include "StoreFixture.h"
@@ -61,6 +64,129 @@ TEST_F(SaveTransferFixture, ExportImportAndStartRestoreEveryValue) {
     EXPECT_EQ(store->CloudSaveJsonDB() + "\n", exported);
 }
 
+// Snapshots as a player or another tool may write them: values as decimal text or as bare
+// integer literals of 1 to 200 digits, mixed at random. Whatever the mix, the store restored at
+// the next start holds exactly the snapshot's pairs, each under its own key.
+TEST_F(SaveTransferFixture, AnyMixOfTextAndLongIntegerLiteralsIsRestoredPairByPair) {
+    std::mt19937 random(20270101);
+    auto digits = [&](size_t n) {
+        std::string text(1, static_cast<char>('1' + random() % 9));
+        while (text.size() < n) text += static_cast<char>('0' + random() % 10);
+        return text;
+    };
+    // The case that went wrong: a 20-digit literal, then one of 41 or more.
+    const std::string reported =
+        R"({"keys":["Gold","sapphire","stageLevel"],"values":[18446744073709551616,)" +
+        std::string(45, '7') + ",5]}";
+    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> docs;
+    docs.push_back({reported,
+                    {{"Gold", "18446744073709551616"},
+                     {"sapphire", "2147483647"},
+                     {"stageLevel", "5"}}});  // forced: far above the gems' range
+    for (int round = 0; round < 40; ++round) {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        std::string keys, values;
+        const int n = 1 + static_cast<int>(random() % 12);
+        for (int i = 0; i < n; ++i) {
+            // Lengths cluster around the reader's boundaries (19, 20, 40, 41 digits).
+            static const size_t kLengths[] = {1, 2, 19, 20, 21, 39, 40, 41, 42, 100, 200};
+            const size_t length =
+                random() % 2 ? kLengths[random() % std::size(kLengths)] : 1 + random() % 200;
+            std::string value = length == 1 && random() % 4 == 0 ? "0" : digits(length);
+            if (random() % 5 == 0 && value != "0") value = "-" + value;
+            const std::string key = "key" + std::to_string(round) + "_" + std::to_string(i);
+            if (i > 0) {
+                keys += ',';
+                values += ',';
+            }
+            keys += '"' + key + '"';
+            values += random() % 2 ? value : '"' + value + '"';
+            pairs.emplace_back(key, value);
+        }
+        docs.push_back({R"({"keys":[)" + keys + R"(],"values":[)" + values + "]}", pairs});
+    }
+    CloseGame();
+    for (const auto& [document, pairs] : docs) {
+        const std::string file = dir + "snapshot.json";
+        ASSERT_TRUE(WriteFileTextAtomic(file, document));
+        ASSERT_EQ(ImportSave(dir, file, {.force = true}, out, err), 0) << err.str() << document;
+        OpenGame();
+        CreateStore();
+        const auto restored = WriteJson::ReadSavedEntries();
+        std::map<std::string, std::string> got;
+        for (const auto& [key, value] : restored) got[key] = ToDecimalText(value);
+        ASSERT_EQ(got.size(), pairs.size()) << document;
+        for (const auto& [key, value] : pairs)
+            EXPECT_EQ(got[key], value) << key << " in " << document;
+        CloseGame();
+    }
+    OpenGame();
+}
+
+// A snapshot with a value no play produces for a key the game knows is refused by name; forced,
+// it is taken with those values brought into their ranges.
+TEST_F(SaveTransferFixture, AnImportWithValuesOutOfRangeIsRefusedByNameOrTakenClampedWhenForced) {
+    CreateStore()->SetBigInt(SaveKeys::Gold, 7);
+    CloseGame();
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* clamped;
+    };
+    const Case cases[] = {
+        {SaveKeys::MapLevel, "2147483648", "999"},
+        {SaveKeys::StageLevel, "-5", "1"},
+        {SaveKeys::Gold, "", "0"},  // minus 500 nines
+        {"itemLevel0", "1000000", "999"},
+    };
+    const std::string negativeGold = "-" + std::string(500, '9');
+    for (const Case& c : cases) {
+        const std::string value = std::string(c.key) == SaveKeys::Gold ? negativeGold : c.value;
+        const std::string file = dir + "edited.json";
+        ASSERT_TRUE(WriteFileTextAtomic(file, R"({"keys":["sapphire",")" + std::string(c.key) +
+                                                  R"("],"values":["3",)" + value + "]}"));
+        err.str("");
+        EXPECT_EQ(ImportSave(dir, file, {}, out, err), 1) << c.key;
+        EXPECT_NE(err.str().find(std::string(c.key) + " = "), std::string::npos) << err.str();
+        EXPECT_LT(err.str().size(), 400u) << "a long value is cut short";
+        EXPECT_FALSE(fs::exists(SnapshotPath())) << c.key;
+
+        ASSERT_EQ(ImportSave(dir, file, {.force = true}, out, err), 0) << err.str();
+        OpenGame();
+        CreateStore();
+        const auto restored = WriteJson::ReadSavedEntries();
+        EXPECT_EQ(ToDecimalText(*restored.Find(c.key)), c.clamped) << c.key;
+        EXPECT_EQ(*restored.Find(SaveKeys::Sapphire), 3);
+        CloseGame();
+        fs::remove(SnapshotPath());
+    }
+    OpenGame();
+}
+
+// Stores the commands must only read: an empty store file is damaged (only the game moves it
+// aside, with its notice), and a snapshot far larger than any save is refused by its size.
+TEST_F(SaveTransferFixture, AnEmptyStoreIsDamagedAndAHugeSnapshotIsRefusedUnread) {
+    CloseGame();
+    fs::remove(PrefsPath() + "-wal");
+    { std::ofstream(PrefsPath(), std::ios::trunc); }
+    EXPECT_EQ(ShowSave(dir, out, err), 1);
+    EXPECT_NE(err.str().find("empty"), std::string::npos) << err.str();
+    EXPECT_EQ(ExportSave(dir, ExportFile(), {}, out, err), 1);
+    EXPECT_EQ(fs::file_size(PrefsPath()), 0u) << "left as it was";
+
+    const std::string huge = dir + "huge.json";
+    { std::ofstream(huge) << R"({"keys":[],"values":[]})"; }
+    fs::resize_file(huge, WriteJson::kMaxSnapshotBytes + 1);  // sparse: nothing is written
+    err.str("");
+    EXPECT_EQ(ImportSave(dir, huge, {.force = true}, out, err), 1);
+    EXPECT_NE(err.str().find("limit"), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(SnapshotPath()));
+
+    OpenGame();
+    ASSERT_TRUE(eng::PlayerPrefs::lastRecovery().has_value()) << "the game keeps it aside";
+    EXPECT_EQ(fs::file_size(eng::PlayerPrefs::lastRecovery()->movedPath), 0u);
+}
+
 TEST_F(SaveTransferFixture, ShowListsEveryKeyAndValue) {
     WriteJson* store = CreateStore();
     store->SetBigInt(SaveKeys::Gold, 1200);
@@ -69,6 +195,16 @@ TEST_F(SaveTransferFixture, ShowListsEveryKeyAndValue) {
     ASSERT_EQ(ShowSave(dir, out, err), 0) << err.str();
     EXPECT_NE(out.str().find("Gold = 1200\n"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("SkillLevel15 = 10\n"), std::string::npos) << out.str();
+}
+
+TEST_F(SaveTransferFixture, ShowListsKeysInNaturalOrder) {
+    WriteJson* store = CreateStore();
+    for (int slot : {10, 2, 1}) store->SetBigInt(SaveKeys::ItemSlot(slot), slot);
+    CloseGame();
+    ASSERT_EQ(ShowSave(dir, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("itemSlot1 = 1\nitemSlot2 = 2\nitemSlot10 = 10\n"), std::string::npos)
+        << out.str();
+    OpenGame();
 }
 
 TEST_F(SaveTransferFixture, ABadImportFileIsRefusedAndNothingIsStaged) {
@@ -311,7 +447,7 @@ TEST_F(SaveTransferFixture, AnExportThatCannotBeWrittenLeavesNoFile) {
     CreateStore()->SetBigInt(SaveKeys::Gold, 7);
     CloseGame();
     EXPECT_EQ(ExportSave(dir, dir + "no-folder/backup.json", {}, out, err), 1);
-    EXPECT_NE(err.str().find("export failed"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("does not exist"), std::string::npos) << err.str();
     EXPECT_FALSE(fs::exists(dir + "no-folder"));
     for (const auto& entry : fs::directory_iterator(dir))
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)

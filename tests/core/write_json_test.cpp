@@ -75,7 +75,7 @@ TEST_F(StoreFixture, AbsentKeysReadZeroAndAreRecorded) {
 TEST_F(StoreFixture, LargeAndNegativeValuesSurviveARestart) {
     WriteJson* store = CreateStore();
     store->SetBigInt(SaveKeys::Gold, kForty);
-    store->SetBigInt(SaveKeys::BossHpInf, -kForty);
+    store->SetBigInt("aValueOfNoRange", -kForty);
     store->SetBigInt(SaveKeys::Sapphire, 0);
     EXPECT_EQ(store->GetBigInt(SaveKeys::Gold), kForty);
     EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::Gold), "1234567890123456789012345678901234567890");
@@ -83,7 +83,7 @@ TEST_F(StoreFixture, LargeAndNegativeValuesSurviveARestart) {
     Restart();
     store = CreateStore();
     EXPECT_EQ(store->GetBigInt(SaveKeys::Gold), kForty);
-    EXPECT_EQ(store->GetBigInt(SaveKeys::BossHpInf), -kForty);
+    EXPECT_EQ(store->GetBigInt("aValueOfNoRange"), -kForty);
     EXPECT_EQ(store->GetBigInt(SaveKeys::Sapphire), 0);
 }
 
@@ -105,17 +105,28 @@ TEST_F(StoreFixture, HandEditedEntriesReadZeroWithAWarningNamingTheKey) {
     }
 }
 
-TEST_F(StoreFixture, ARefusedWriteRaisesAndLeavesTheDictionary) {
+// A full disk: the game goes on with the values in memory, says so once, and writes them at the
+// next flush that the disk takes.
+TEST_F(StoreFixture, ARefusedWriteIsToldOnceKeptInMemoryAndWrittenAtTheNextFlush) {
     auto& prefs = static_cast<eng::MemoryPrefs&>(
         PlayerPrefs::UseBackend(std::make_unique<eng::MemoryPrefs>()));
     WriteJson* store = CreateStore();
     store->SetBigInt(SaveKeys::Gold, 100);
     prefs.refuseWrites = true;
-    EXPECT_THROW(store->SetBigInt(SaveKeys::Gold, 200), eng::PrefsWriteError);
-    EXPECT_THROW(store->SetBigInt(SaveKeys::Sapphire, 5), eng::PrefsWriteError);
-    EXPECT_EQ(test::At(store->saveDatas, SaveKeys::Gold), BigInt(100));
-    EXPECT_FALSE(store->saveDatas.Contains(SaveKeys::Sapphire));
-    EXPECT_EQ(store->GetBigInt(SaveKeys::Gold), 100);
+    EXPECT_NO_THROW(store->SetBigInt(SaveKeys::Gold, 200));
+    EXPECT_NO_THROW(store->SetBigInt(SaveKeys::Sapphire, 5));
+    EXPECT_EQ(store->GetBigInt(SaveKeys::Gold), 200);
+    EXPECT_EQ(store->GetBigInt(SaveKeys::Sapphire), 5);
+    EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::Gold), "100");
+    EXPECT_TRUE(log.Contains({"could not be saved"}));
+    EXPECT_FALSE(WriteJson::Flush()) << "still refused";
+    EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::Gold), "100");
+
+    prefs.refuseWrites = false;
+    EXPECT_TRUE(WriteJson::Flush());
+    EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::Gold), "200");
+    EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::Sapphire), "5");
+    EXPECT_TRUE(log.Contains({"saved now"}));
 }
 
 // --- snapshots ---

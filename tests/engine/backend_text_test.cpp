@@ -110,6 +110,24 @@ TEST(FontLocator, FindsAFontWithLatinHangulAndJapaneseGlyphs) {
         EXPECT_TRUE(cache.HasGlyph(c)) << "U+" << std::hex << uint32_t(c);
 }
 
+// The shared font answers the request of the moment: one set after an earlier answer is searched
+// afresh (a test, or the application, may ask after something else found a font).
+TEST(FontLocator, ARequestSetAfterTheSharedFontWasFoundIsAnsweredAfresh) {
+    const FontRequest before = FontLocator::request();
+    FontLocator::SetRequest({.samples = {U'A'}});
+    const std::string latin = FontLocator::Shared().family;
+    FontLocator::SetRequest({.samples = {U'A', U'z', U'설', U'정', U'あ', U'ア', U'設', U'定'},
+                             .languages = {"ko", "ja"}});
+    const FontChoice wide = FontLocator::Shared();
+    FontLocator::SetRequest(before);
+    ASSERT_TRUE(wide.found());
+    TextCache cache;
+    ASSERT_TRUE(cache.Open(nullptr, wide));
+    for (char32_t c : {U'설', U'あ', U'設'})
+        EXPECT_TRUE(cache.HasGlyph(c)) << wide.family << " lacks U+" << std::hex << uint32_t(c)
+                                       << " (the Latin request found " << latin << ")";
+}
+
 TEST_F(TextFixture, KoreanAndJapaneseAreDrawnAsRealGlyphsNotBoxes) {
     ASSERT_TRUE(TheFont().coversAllScripts);
     // 설, 정, 設, 定, then a character the font lacks: what a missing glyph looks like.

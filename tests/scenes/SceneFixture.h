@@ -12,9 +12,11 @@
 #include "core/WriteJson.h"
 #include "engine/Engine.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/platform/AdsService.h"
 #include "engine/platform/MemoryPrefs.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PurchaseService.h"
 #include "engine/ui/RectTransform.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
@@ -45,6 +47,9 @@ protected:
     void TearDown() override {
         host.reset();
         engine.reset();
+        // The lobby installs the local ad and purchase services when none is: none outlives a test.
+        eng::AdsService::Uninstall();
+        eng::PurchaseService::Uninstall();
         eng::PlayerPrefs::Close();
         eng::Platform::Reset();
     }

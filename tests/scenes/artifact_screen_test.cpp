@@ -14,6 +14,7 @@
 #include "economy/GoldManager.h"
 #include "economy/SkillData.h"
 #include "economy/SkillMgr.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "lobby/UIManager.h"
@@ -202,7 +203,9 @@ TEST_F(ArtifactScreen, SavedLevelsOutsideTheRangeAreClampedAndWrittenOnlyByAnEnh
     EXPECT_EQ(M().List[0].level, 0);
     EXPECT_EQ(M().List[13].level, 49);
     EXPECT_EQ(WeaponShopManager::instance->summonSecMax, 55) << "the collection reads it clamped";
-    EXPECT_EQ(Saved(SaveKeys::SkillLevel(13)), 200) << "not written back at load";
+    // (read raw: the store reads every key into its range)
+    EXPECT_EQ(eng::PlayerPrefs::GetString(SaveKeys::SkillLevel(13)), "200")
+        << "not written back at load";
     TapEnhance();
     EXPECT_EQ(Saved(SaveKeys::SkillLevel(0)), 1);
     EXPECT_EQ(Gold(), 4000);

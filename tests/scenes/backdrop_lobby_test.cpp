@@ -9,6 +9,7 @@
 #include "core/WriteJson.h"
 #include "engine/platform/MemoryPrefs.h"
 #include "engine/platform/PrefsWriteError.h"
+#include "engine/ui/NoticeBoard.h"
 #include "lobby/UIManager.h"
 #include "scenes/BackdropParts.h"
 #include "scenes/SceneFixture.h"
@@ -122,16 +123,23 @@ TEST_F(BackdropLobby, MapsBeyondTheDefinedBackdropsShowARandomOneWithTheirNumber
     EXPECT_EQ(Saved(SaveKeys::RanBgNum), drawn) << "a defined map draws nothing";
 }
 
-TEST_F(BackdropLobby, ARefusedSaveLeavesTheMapOnDisplayAsItWas) {
+// A full disk does not stop the arrows: the map changes, the player is told, and the choice is
+// written at the next flush once the disk takes it again.
+TEST_F(BackdropLobby, ARefusedSaveStillChangesTheMapAndIsWrittenAtTheNextFlush) {
     BGController& bg = Open(3);
     prefs->refuseWrites = true;
-    EXPECT_THROW(bg.LobbyBgSet(0), PrefsWriteError);
+    EXPECT_NO_THROW(bg.LobbyBgSet(0));
     host->Step();
+    EXPECT_EQ(Shown(), 2);
+    EXPECT_EQ(bg.currentBgNum, 2);
+    EXPECT_EQ(mapName->text, Name(2));
+    EXPECT_EQ(Saved(SaveKeys::CurrentBgNum), 2) << "read back from memory";
+    EXPECT_NE(eng::NoticeBoard::Current().find("could not be saved"), std::string::npos)
+        << eng::NoticeBoard::Current();
     prefs->refuseWrites = false;
-    EXPECT_EQ(Shown(), 3);
-    EXPECT_EQ(bg.currentBgNum, 3);
-    EXPECT_EQ(mapName->text, Name(3));
-    EXPECT_EQ(Saved(SaveKeys::CurrentBgNum), 3);
+    EXPECT_NE(eng::PlayerPrefs::GetString(SaveKeys::CurrentBgNum), "2");
+    WriteJson::Flush();
+    EXPECT_EQ(eng::PlayerPrefs::GetString(SaveKeys::CurrentBgNum), "2");
 }
 
 TEST_F(BackdropLobby, ALobbyOpenedOnAStoreThatRefusesWritesStillShowsItsMap) {

@@ -18,11 +18,13 @@
 #include "engine/render/SpriteResolver.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "run/HitBox.h"
 #include "scenes/SceneFixture.h"
 #include "stage/Bullet.h"
 #include "stage/BulletManager.h"
 #include "stage/EnemyController.h"
 #include "stage/EnemyManager.h"
+#include "tests/scenes/ControlledDraws.h"
 
 namespace rb::test {
 namespace {
@@ -100,6 +102,24 @@ TEST_F(FightScene, SheCarriesTheOwnedSwordsTheStrongestInHandAndWearsHerCostume)
     EXPECT_EQ(BulletManager::instance->bulletListCount, 3);
 }
 
+TEST_F(FightScene, WithNoSwordHerHandIsEmptyAndSheHitsForTwo) {
+    EnemyManager& m = StartFight({{SaveKeys::ItemSlotsLength, 2},
+                                  {SaveKeys::ItemSlot(0), 9999},
+                                  {SaveKeys::ItemSlot(1), 9999},
+                                  {SaveKeys::MaxWeaponNum, 9999}});
+    PlayerController& p = Player();
+    EXPECT_TRUE(p.weaponList.empty());
+    EXPECT_EQ(p.maxWeapon.atk, 2);
+    EXPECT_EQ(p.maxWeapon.criPerAtk, 0);
+    ASSERT_NE(p.sprReSword, nullptr);
+    EXPECT_FALSE(p.sprReSword->gameObject().activeInHierarchy()) << "sword 1 in an empty hand";
+    EXPECT_TRUE(BulletManager::instance->Flying().empty());
+    // The power that strengthens the sword in hand lights no glow on a sword she does not hold.
+    m.playerWeaponDem = 1;
+    p.PlayerWeaponDemSet();
+    EXPECT_FALSE(p.swPlayerSpr->gameObject().activeInHierarchy());
+}
+
 TEST_F(FightScene, TheBerserkerCostumeCostsHealthAndDoublesTheSwordAtEachPowerPick) {
     EnemyManager& m = StartFight({{SaveKeys::ClothId, 6 + 2}, {SaveKeys::SkillLevel(15), 10}});
     PlayerController& p = Player();
@@ -146,6 +166,56 @@ TEST_F(FightScene, ATougherMonsterIsKnockedBackProtectedAndStruckAgain) {
     EXPECT_TRUE(e.gameObject().activeSelf());
 }
 
+// Her sword's touch draws a then b over 0..129: critical when a is below the sword's critical
+// value, a second strike `delaySec` later when b is below the double-attack level. The second
+// strike meets the monster still protected by the first one's knock-back: no damage, but it is
+// thrown back again and may hurt her again.
+TEST_F(FightScene, HerSwordStrikesCriticallyAndTwiceByItsTwoDraws) {
+    EnemyManager& m = StartFight();
+    PlayerController& p = Player();
+    auto* hitBox = p.hitBox->GetComponent<HitBox>();
+    ASSERT_NE(hitBox, nullptr);
+    ControlledDraws draws;
+    draws.Answer(0, 17, 5);  // every knock-back costs her 1 (map 0)
+    struct Case {
+        int criPer, doubleLevel, a, b;
+        bool critical, twice;
+    };
+    const Case cases[] = {
+        {10, 20, 9, 129, true, false},   {10, 20, 10, 129, false, false},
+        {10, 20, 129, 19, false, true},  {10, 20, 0, 19, true, true},
+        {10, 20, 129, 20, false, false}, {0, 0, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("a " + std::to_string(c.a) + ", b " + std::to_string(c.b));
+        p.maxWeapon.atk = 64;
+        p.maxWeapon.criDemAtk = 96;
+        p.maxWeapon.criPerAtk = c.criPer;
+        LoadinManager::instance->e_SpeedUp_Recv = c.doubleLevel;
+        EnemyController& e = PlaceWalker(m, 10000);
+        e.myRig->SetPosition({p.transform().position().x + 80, 7});  // out of her reach
+        p.heartHp = 200;
+        draws.Queue(0, 130, {c.a, c.b});
+        draws.Clear();
+
+        // The box as it meets a monster: armed, between swings.
+        ASSERT_TRUE(host->RunUntil(
+            [&] {
+                return p.hitBox->activeInHierarchy() &&
+                       !p.ani->IsCurrentState(PlayerController::kAttackState);
+            },
+            1.0));
+        hitBox->OnTriggerEnter2D(*e.boxColl);
+        EXPECT_EQ(draws.Count(0, 130), 2);
+        EXPECT_EQ(e.hp, 10000 - (c.critical ? 96 : 64));
+        EXPECT_EQ(p.heartHp, 199);
+        host->RunSeconds(hitBox->def.delaySec + 0.05);
+        EXPECT_EQ(p.heartHp, c.twice ? 198 : 199) << "the second strike's knock-back";
+        EXPECT_EQ(e.hp, 10000 - (c.critical ? 96 : 64));
+        e.Dead();
+    }
+}
+
 TEST_F(FightScene, OnlyHerOwnBlowKnocksBackAndAProtectedMonsterTakesNoDamage) {
     EnemyManager& m = StartFight();
     EnemyController& e = PlaceWalker(m, 1000);
@@ -164,6 +234,36 @@ TEST_F(FightScene, OnlyHerOwnBlowKnocksBackAndAProtectedMonsterTakesNoDamage) {
     host->RunSeconds(0.6);
     EXPECT_FALSE(e.attProtect);
     EXPECT_FALSE(e.boxColl->isTrigger());
+}
+
+// Her blow that does not kill: the knock-back's draw has 17 outcomes, and 13 of them hurt her, by
+// map + 1, or (one outcome) by map + 1 + stage.
+TEST_F(FightScene, ABlowThatDoesNotKillHurtsHerInThirteenOfTheSeventeenOutcomes) {
+    EnemyManager& m = StartFight({{SaveKeys::CurrentBgNum, 2}});  // map 2, stage 2
+    ASSERT_EQ(m.mapLevel, 2);
+    ControlledDraws draws;
+    int hurting = 0;
+    for (int a = 0; a < 17; ++a) {
+        SCOPED_TRACE(a);
+        EnemyController& e = PlaceWalker(m, 1000);
+        draws.Answer(0, 17, a);
+        Player().heartHp = 500;
+        e.SetEnemyAttack(5, 0, true);
+        const int lost = 500 - Player().heartHp;
+        EXPECT_EQ(lost, a == 0 ? 2 + 1 + 2 : a >= 5 ? 2 + 1 : 0);
+        hurting += lost > 0;
+        e.Dead();
+    }
+    EXPECT_EQ(hurting, 13);
+    EXPECT_EQ(draws.Count(0, 18), 0) << "a knock-back drew from 18 outcomes";
+
+    // An invincible girl is not hurt, and the draw is not even made.
+    Player().invincibility = true;
+    Player().heartHp = 500;
+    draws.Clear();
+    PlaceWalker(m, 1000).SetEnemyAttack(5, 0, true);
+    EXPECT_EQ(Player().heartHp, 500);
+    EXPECT_EQ(draws.Count(0, 17), 0);
 }
 
 TEST_F(FightScene, APotionAtHerItemBoxHealsAHundredUpToTheMaximum) {

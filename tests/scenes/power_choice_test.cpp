@@ -12,6 +12,7 @@
 #include "core/ObjectPooler.h"
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
+#include "economy/GoldManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "scenes/SceneFixture.h"
@@ -323,6 +324,32 @@ TEST_F(PowerScene,
     EXPECT_FALSE(monsters.back()->dead) << "the boss stays";
     EXPECT_EQ(m.enemyList.size(), 1u);
     EXPECT_EQ(m.enemyDead, left - 10) << "each conversion is a kill";
+}
+
+TEST_F(PowerScene, TheThunderSkipsMonstersThatLeftTheFieldBeforeTheirBatch) {
+    EnemyManager& m = StartRun();
+    m.enemyDeadCountMax = 1000;
+    std::vector<EnemyController*> monsters;
+    for (int i = 0; i < 10; ++i) monsters.push_back(&PlaceWalker(m));
+    const int left = m.enemyDead;
+    ObjectPooler* coins = GoldManager::instance->coin02.Get();
+    const auto thrown = [&] {
+        return std::count_if(coins->pooledObjects.begin(), coins->pooledObjects.end(),
+                             [](const Ref<GameObject>& c) { return c.Get() && c->activeSelf(); });
+    };
+    const auto before = thrown();
+
+    m.PowerSet();         // the first four at once, the rest in later batches
+    monsters[5]->Dead();  // left behind
+    monsters[8]->SetEnemyAttack(monsters[8]->hp, 0, false);  // cut down by a flying sword
+    const int afterSword = m.enemyDead;
+    const int expAfterSword = m.enemyDeadCount;
+    host->RunSeconds(0.2);
+    EXPECT_TRUE(m.enemyList.empty());
+    EXPECT_EQ(m.enemyDead, afterSword - 4) << "of the six after the first batch, four are left";
+    EXPECT_EQ(m.enemyDeadCount, expAfterSword + 2 * 4) << "2 experience for each of them";
+    EXPECT_EQ(left - m.enemyDead, 8 + 1) << "the sword's kill counted once";
+    EXPECT_EQ(thrown() - before, 8) << "one treasure coin for each monster turned";
 }
 
 TEST_F(PowerScene, TheThunderWaitsWhileTheLevelUpChoiceHoldsTheRun) {

@@ -9,6 +9,8 @@
 
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
+#include "engine/platform/MemoryPrefs.h"
+#include "engine/ui/NoticeBoard.h"
 #include "engine/ui/Text.h"
 #include "run/InputMgr.h"
 #include "scenes/SceneFixture.h"
@@ -111,13 +113,13 @@ TEST_F(StageScene, APositionSavedOutOfRangePlaysAsStageOneOfMapZero) {
     EXPECT_EQ(m.maxEnemyDead, 110);
 }
 
-TEST_F(StageScene, AStageSavedBeyondThirtyTwoBitsSaturatesAndStillPlays) {
+TEST_F(StageScene, AStageSavedBeyondThirtyTwoBitsPlaysAsTheLastStageOfItsMap) {
     WriteJson::CreatePersistent();
     WriteJson::instance->SetBigInt(SaveKeys::StageLevel, BigInt("100000000000000000000"));
     engine->LoadSceneNow("Game");
     host->Step();
     EnemyManager& m = *EnemyManager::instance;
-    EXPECT_EQ(m.stageLevel, INT32_MAX);
+    EXPECT_EQ(m.stageLevel, 10);
     EXPECT_GT(m.enemyHp, 0);
     EXPECT_GT(m.maxEnemyDead, 0) << "the quota must not wrap";
     host->RunSeconds(2);
@@ -212,6 +214,25 @@ TEST_F(StageScene, KillsLowerTheQuotaFillTheBarAndSummonTheBossOnceAtTenLeft) {
 // =============================================================================================
 // The clear
 
+// The disk fills as the boss dies: the clear goes on to its panel and button, the player is told,
+// and what could not be written is written at the next flush once the disk takes it.
+TEST_F(StageScene, AClearOnAFullDiskStillShowsItsPanelAndIsSavedAtTheNextFlush) {
+    EnemyManager& m = StartStage({{SaveKeys::StageLevel, 4}, {SaveKeys::StageLevelMax, 4}});
+    auto& prefs = static_cast<eng::MemoryPrefs&>(eng::PlayerPrefs::backend());
+    prefs.refuseWrites = true;
+    m.StageClear();
+    RunFor(3.2);
+    EXPECT_TRUE(Shown(InputMgr::instance->clearScreen));
+    EXPECT_TRUE(Shown(m.nextStageButton)) << "the clear routine did not die";
+    EXPECT_EQ(Saved(SaveKeys::StageLevelMax), 5);
+    EXPECT_NE(eng::NoticeBoard::Current().find("could not be saved"), std::string::npos);
+    EXPECT_NE(eng::PlayerPrefs::GetString(SaveKeys::StageLevelMax), "5");
+    prefs.refuseWrites = false;
+    EXPECT_TRUE(WriteJson::Flush());
+    EXPECT_EQ(eng::PlayerPrefs::GetString(SaveKeys::StageLevelMax), "5");
+    EXPECT_EQ(eng::PlayerPrefs::GetString(SaveKeys::Sapphire), "10");
+}
+
 TEST_F(StageScene, ClearingTheFurthestStageSavesTheNextOnePaysGemsAndTheButtonLoadsIt) {
     EnemyManager& m = StartStage(
         {{SaveKeys::StageLevel, 4}, {SaveKeys::StageLevelMax, 4}, {SaveKeys::Sapphire, 5}});
@@ -242,6 +263,26 @@ TEST_F(StageScene, ClearingTheFurthestStageSavesTheNextOnePaysGemsAndTheButtonLo
     ASSERT_NE(EnemyManager::instance, nullptr);
     EXPECT_EQ(EnemyManager::instance->stageLevel, 5) << "the next stage starts afresh";
     EXPECT_EQ(engine->activeSceneName(), "Game");
+}
+
+// The banner shows its three seconds at the start, and again at a first clear, where it then
+// leaves the clear panel alone.
+TEST_F(StageScene, TheBannerShowsForThreeSecondsAtTheStartAndAgainAtAFirstClear) {
+    EnemyManager& m = StartStage({{SaveKeys::StageLevel, 4}, {SaveKeys::StageLevelMax, 4}});
+    const auto banner = [&] { return m.stageText01->gameObject().activeInHierarchy(); };
+    EXPECT_TRUE(banner());
+    EXPECT_EQ(m.stageText01->text, "1-4");
+    RunFor(3.1);
+    EXPECT_FALSE(banner());
+
+    m.StageClear();
+    RunFor(1.1);
+    EXPECT_TRUE(Shown(InputMgr::instance->clearScreen));
+    EXPECT_TRUE(banner()) << "a first clear shows the banner again";
+    EXPECT_EQ(m.stageText01->text, "1-4") << "the stage just cleared";
+    RunFor(3.0);
+    EXPECT_FALSE(banner()) << "the banner stays over the clear panel";
+    EXPECT_TRUE(Shown(InputMgr::instance->clearScreen));
 }
 
 TEST_F(StageScene, ClearingStageTenOfTheFurthestMapOpensTheNextMap) {

@@ -14,6 +14,7 @@
 #include "engine/platform/MemoryPrefs.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/NoticeBoard.h"
 #include "engine/ui/Text.h"
 #include "scenes/ui/LocalizedText.h"
 #include "text/TranslationManager.h"
@@ -156,11 +157,10 @@ TEST_F(TranslationFixture, AStoredLanguageThatIsNotOursPlaysInEnglishAndIsLeftAl
 
 TEST_F(TranslationFixture, AFirstLaunchWhoseSaveFailsStillShowsEveryTextAndSaysSo) {
     platform->locales = {"ja_JP"};
-    std::vector<std::string> reported;
-    engine->onHookError = [&](const std::exception& e) { reported.push_back(e.what()); };
     prefs->refuseWrites = true;
     Launch();
-    EXPECT_FALSE(reported.empty()) << "the failed save was not reported";
+    EXPECT_NE(eng::NoticeBoard::Current().find("could not be saved"), std::string::npos)
+        << "the failed save is told on screen: " << eng::NoticeBoard::Current();
     EXPECT_EQ(tm().curTrans, 2);
     EXPECT_EQ(tm().systemText[2], "確認");
     EXPECT_EQ(caption->text, "広告を見た後、ジェム20");

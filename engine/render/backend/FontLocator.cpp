@@ -15,6 +15,18 @@ FontRequest& Request() {
     return request;
 }
 
+// The answer to the request it was found for.
+struct SharedChoice {
+    bool made = false;
+    FontRequest answered;
+    FontChoice choice;
+};
+
+SharedChoice& Cached() {
+    static SharedChoice cached;
+    return cached;
+}
+
 bool HasAll(FcCharSet* chars) {
     if (!chars) return false;
     for (char32_t c : Request().samples)
@@ -98,8 +110,13 @@ const FontRequest& FontLocator::request() {
 }
 
 const FontChoice& FontLocator::Shared() {
-    static const FontChoice choice = Find();
-    return choice;
+    SharedChoice& cached = Cached();
+    if (!cached.made || cached.answered != Request()) {
+        cached.choice = Find();
+        cached.answered = Request();
+        cached.made = true;
+    }
+    return cached.choice;
 }
 
 FontChoice FontLocator::Find() {

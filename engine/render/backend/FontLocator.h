@@ -22,6 +22,7 @@ struct FontRequest {
     std::vector<std::string> languages;         ///< fontconfig language tags to prefer ("ko", "ja")
     std::string overrideVariable;  ///< environment variable naming a font file ("" none)
     std::string hint;              ///< said in the log when no font has every sample
+    bool operator==(const FontRequest&) const = default;
 };
 
 class FontLocator {
@@ -33,7 +34,8 @@ public:
     /// The best font on this machine for the request; the override variable, when set to a font
     /// file, wins. Logs one line saying what was chosen, or why nothing was.
     static FontChoice Find();
-    /// Find() once per process (fontconfig's scan is slow and its answer does not change).
+    /// Find() once per request (fontconfig's scan is slow and its answer does not change); a
+    /// request set since the last answer is searched afresh. Main thread only.
     static const FontChoice& Shared();
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -548,7 +549,8 @@ void SdlRenderer::DrawUIImage(const UIDrawItem& item, const ViewMap& map) {
                  static_cast<int>(std::lround(f.w * sprite->w)),
                  static_cast<int>(std::lround(f.h * sprite->h))};
     if (src.w <= 0 || src.h <= 0) return;
-    Blit(*sprite->texture, src, dst.x, dst.y, dst.w, dst.h, 0, SDL_FLIP_NONE, col,
+    // A turned image (a wheel's piece) turns about its centre; the screen's y points down.
+    Blit(*sprite->texture, src, dst.x, dst.y, dst.w, dst.h, -item.angle, SDL_FLIP_NONE, col,
          "drawing an image");
     if (item.glow > 0) {
         // A hovered button: the same picture once more, added, so it lights up in its shape.
@@ -654,21 +656,81 @@ Image SdlRenderer::Capture() {
     return out;
 }
 
-bool SdlRenderer::SaveScreenshot(const std::string& path) {
+namespace {
+
+// An SDL stream that writes into a growing string, so a PNG can be made in memory.
+struct StringStream {
+    std::string* bytes;
+    size_t pos = 0;
+};
+
+SDL_RWops* OpenStringStream(StringStream& target) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &target;
+    rw->size = [](SDL_RWops* ctx) -> Sint64 {
+        return static_cast<Sint64>(
+            static_cast<StringStream*>(ctx->hidden.unknown.data1)->bytes->size());
+    };
+    rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
+        auto* s = static_cast<StringStream*>(ctx->hidden.unknown.data1);
+        const Sint64 base = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? static_cast<Sint64>(s->pos)
+                                                    : static_cast<Sint64>(s->bytes->size());
+        if (base + offset < 0) return -1;
+        s->pos = static_cast<size_t>(base + offset);
+        return static_cast<Sint64>(s->pos);
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+        auto* s = static_cast<StringStream*>(ctx->hidden.unknown.data1);
+        const size_t n = size * count;
+        if (s->bytes->size() < s->pos + n) s->bytes->resize(s->pos + n);
+        std::memcpy(s->bytes->data() + s->pos, data, n);
+        s->pos += n;
+        return count;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+std::optional<std::string> SdlRenderer::ScreenshotPng() {
     Image img = Capture();
     if (img.empty()) {
-        spdlog::error("RENDER: no picture to save to {}", path);
-        return false;
+        spdlog::error("RENDER: no picture to make a screenshot of");
+        return std::nullopt;
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.pixels.data(), img.width, img.height,
                                                         32, img.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
-        spdlog::error("RENDER: screenshot {}: {}", path, SDL_GetError());
-        return false;
+        spdlog::error("RENDER: screenshot: {}", SDL_GetError());
+        return std::nullopt;
     }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) spdlog::error("RENDER: writing the screenshot {} failed: {}", path, IMG_GetError());
+    std::string bytes;
+    StringStream stream{&bytes};
+    SDL_RWops* rw = OpenStringStream(stream);
+    const bool ok = rw && IMG_SavePNG_RW(s, rw, /*freedst=*/1) == 0;
     SDL_FreeSurface(s);
+    if (!ok) {
+        spdlog::error("RENDER: encoding the screenshot failed: {}", IMG_GetError());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    const std::optional<std::string> png = ScreenshotPng();
+    if (!png) return false;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    bool ok = file && SDL_RWwrite(file, png->data(), 1, png->size()) == png->size();
+    if (file && SDL_RWclose(file) != 0) ok = false;
+    if (!ok) spdlog::error("RENDER: writing the screenshot {} failed: {}", path, SDL_GetError());
     return ok;
 }
 

@@ -18,6 +18,7 @@
 // goes on.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,10 @@ public:
     void DrawFrame();
     /// Draws the current state and reads the whole output back (bars included), top row first.
     Image Capture();
-    /// Writes Capture() as a PNG file; false (logged) on failure.
+    /// Capture() encoded as a PNG file's bytes; empty (logged) on failure.
+    std::optional<std::string> ScreenshotPng();
+    /// Writes ScreenshotPng() to `path` as it stands (tests and tools; the game writes its
+    /// screenshot through its guarded writer); false (logged) on failure.
     bool SaveScreenshot(const std::string& path);
 
     // --- output ---
