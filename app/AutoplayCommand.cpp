@@ -3,6 +3,8 @@
 // and its progress over game time is drawn to FILE.png.
 // Headless, the game runs much faster than the wall clock, so the summon points' clock follows
 // the game time played instead: 1,800 s of autoplay refill the points as 1,800 s of play would.
+// It starts from the store's last stamp (a fixed moment for a fresh folder), never from the wall
+// clock: the first lobby's refill phase would otherwise depend on the second the run began.
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
@@ -13,7 +15,10 @@
 #include "app/ProgressPlot.h"
 #include "bot/RunBot.h"
 #include "collection/SummonClock.h"
+#include "collection/WeaponRules.h"
 #include "core/OutputFile.h"
+#include "core/SaveKeys.h"
+#include "core/SavedValue.h"
 
 namespace rb {
 namespace {
@@ -77,14 +82,12 @@ void AddAutoplay(CLI::App& app, RunOptions& o) {
         o.atStart.push_back([bot, headless](eng::Engine& engine) {
             *bot = RunBot::Install();
             if (headless) {
-                const int64_t start = SummonClock::Now();
-                SummonClock::SetOverride([start, &engine] {
-                    return start + static_cast<int64_t>(engine.time().realtime);
-                });
+                SummonClock::FollowPlayTime(SummonClock::PlayTimeOrigin(
+                    WeaponRules::SecondsFromStore(Saved::Big(SaveKeys::TimeStampLocal))));
             }
         });
         o.atEnd.push_back([bot](eng::Engine&) {
-            SummonClock::SetOverride({});
+            SummonClock::StopFollowingPlayTime();
             if (!*bot) return 0;
             const RunReport& report = (*bot)->Finish();
             const int plotted = args.plot.empty() ? 0 : WritePlot(args.plot, report);

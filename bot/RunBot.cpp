@@ -56,7 +56,7 @@ std::string RunReportJson(const RunReport& r) {
 // Lifecycle
 
 RunBot* RunBot::Install(const Def& def) {
-    GameObject* obj = CreateGameObject("RunBot");
+    GameObject* obj = CreateGameObject(kObjectName);
     DontDestroyOnLoad(obj);
     RunBot* bot = obj->AddComponent<RunBot>();
     bot->def = def;

@@ -72,6 +72,8 @@ std::string RunReportJson(const RunReport& report);
 
 class RunBot : public eng::Component {
 public:
+    /// The bot's own object: it watches the game and is no part of its state.
+    static constexpr const char* kObjectName = "RunBot";
     /// How the bot plays: reaction limits in seconds, distances in world units.
     struct Def {
         double tapInterval = 0.12;     ///< least time between two jump taps

@@ -539,6 +539,12 @@ std::vector<PrefsTextEntry> SqlitePrefs::TextEntries() const {
     return out;
 }
 
+std::vector<std::pair<std::string, PrefsValue>> SqlitePrefs::Entries() const {
+    std::vector<std::pair<std::string, PrefsValue>> out(impl_->cache.begin(), impl_->cache.end());
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    return out;
+}
+
 void SqlitePrefs::ReplaceTextEntries(std::span<const PrefsTextEntry> entries,
                                      std::span<const PrefsIntEntry> integers) {
     Impl& d = *impl_;
