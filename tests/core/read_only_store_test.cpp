@@ -283,7 +283,8 @@ TEST_P(ReadOnlyStore, ItOpensReadsEveryValueRefusesWritesTellsThePlayerAndShowsA
     EXPECT_FALSE(fs::exists(store + "-shm"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Leftovers, ReadOnlyStore, ::testing::Values(Leftover{"Closed", false}),
+INSTANTIATE_TEST_SUITE_P(Leftovers, ReadOnlyStore,
+                         ::testing::Values(Leftover{"Closed", false}, Leftover{"Killed", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
