@@ -46,6 +46,8 @@ std::string RunReportJson(const RunReport& r) {
         {"quests_claimed", r.questsClaimed},
         {"infinite_level_max", r.infiniteLevelMax},
         {"infinite_claims", r.infiniteClaims},
+        {"stage_times", r.stageTimes},
+        {"highest_sword", r.highestSword},
     };
     return doc.dump(2) + "\n";
 }
@@ -213,6 +215,18 @@ void RunBot::Watch() {
         nextGemCheck_ = now_ + 0.5;
         WatchGems();
     }
+    if (report_.progress.Due(now_)) SampleProgress(true);
+}
+
+void RunBot::SampleProgress(bool timed) {
+    const ProgressSample s = ReadProgress(now_);
+    report_.highestSword = std::max(report_.highestSword, s.sword);
+    report_.progress.Add(s, timed);
+}
+
+const RunReport& RunBot::Finish() {
+    SampleProgress(false);
+    return report_;
 }
 
 void RunBot::WatchStage(EnemyManager& stage) {
@@ -245,6 +259,8 @@ void RunBot::WatchStage(EnemyManager& stage) {
     }
     if (girl && girl->playerDead && !girlDead_) {
         ++report_.deaths;
+        report_.progress.AddDeath(now_);
+        SampleProgress(false);
         spdlog::info("BOT: died on {}-{} at {:.1f} s", playingMap_ + 1, playingStage_, now_);
     }
     if (girl) girlDead_ = girl->playerDead;
@@ -257,6 +273,9 @@ void RunBot::WatchStage(EnemyManager& stage) {
         stageCleared_ = true;
         if (!girl || !girl->playerDead) {
             ++report_.stagesCleared;
+            report_.stageTimes.push_back(now_ - lastClearAt_);
+            lastClearAt_ = now_;
+            SampleProgress(false);
             spdlog::info("BOT: cleared {}-{} at {:.1f} s", playingMap_ + 1, playingStage_, now_);
         }
     }
