@@ -203,7 +203,12 @@ bool RunBot::TendCollection(UIManager& ui) {
         tendVisit_ = ui.ref<UIManager>();
         tendUntil_ = now_ + def.tendSeconds;
     }
-    if (now_ >= tendUntil_) return false;
+    if (now_ >= tendUntil_) {
+        // The visit is over: a sword's menu left open would cover the way to the stages.
+        if (Shown(ui.weaponMenuScreen.Get()))
+            return PressWhenReady(Descendant(ui.weaponMenuScreen.Get(), "close"));
+        return false;
+    }
     if (!gesture_.empty() || now_ - lastGesture_ < def.buttonDelay) return true;
 
     DragAndDrop *from = nullptr, *onto = nullptr;
