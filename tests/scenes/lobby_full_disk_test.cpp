@@ -55,7 +55,9 @@ TEST_P(LobbyFullDisk, TheStartUpGoesOnTellsThePlayerAndSavesAtTheNextFlush) {
     const SpriteResolver* hand = WeaponShopManager::instance->sprReSword;
     ASSERT_NE(hand, nullptr);
     EXPECT_EQ(hand->gameObject().activeSelf(), !c.hand.empty());
-    if (!c.hand.empty()) EXPECT_EQ(hand->GetLabel(), c.hand) << "the sword in her hand";
+    if (!c.hand.empty()) {
+        EXPECT_EQ(hand->GetLabel(), c.hand) << "the sword in her hand";
+    }
     EXPECT_NE(NoticeBoard::Current().find("Progress could not be saved"), std::string::npos)
         << NoticeBoard::Current();
     EXPECT_FALSE(WriteJson::Flush()) << "the disk is still full";
