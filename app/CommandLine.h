@@ -39,6 +39,8 @@ struct RunOptions {
     // --- set by registered options and sub-commands ---
     /// A sub-command's work: when set it runs instead of the game, and its result is the exit code.
     std::function<int(const RunOptions&)> command;
+    /// Opens the save store instead of the data folder's (a replay plays on a store of its own).
+    std::function<void()> openStore;
     /// Checks of a game start, run once the data folder is chosen and before the store opens or
     /// anything is played: one that fails (having printed why) ends the start with exit code 2.
     std::vector<std::function<bool()>> preflight;

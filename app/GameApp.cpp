@@ -130,7 +130,10 @@ int RunApp(const RunOptions& o) {
     auto titleArt = std::async(std::launch::async, art::ArtBook::PaintTitleFirst);
     const std::string prefsPath = eng::Platform::dataFolder() + eng::PlayerPrefs::kFileName;
     try {
-        eng::PlayerPrefs::Open(prefsPath);
+        if (o.openStore)
+            o.openStore();
+        else
+            eng::PlayerPrefs::Open(prefsPath);
     } catch (const eng::PrefsInUseError&) {
         std::cerr << "runblade: the game is already running with the data folder "
                   << eng::Platform::dataFolder()

@@ -57,6 +57,8 @@ std::string RunReportJson(const RunReport& r) {
         {"quests_claimed", r.questsClaimed},
         {"infinite_level_max", r.infiniteLevelMax},
         {"infinite_claims", r.infiniteClaims},
+        {"stage_times", r.stageTimes},
+        {"highest_sword", r.highestSword},
     };
     return doc.dump(2) + "\n";
 }
@@ -65,7 +67,7 @@ std::string RunReportJson(const RunReport& r) {
 // Lifecycle
 
 RunBot* RunBot::Install(const Def& def) {
-    GameObject* obj = CreateGameObject("RunBot");
+    GameObject* obj = CreateGameObject(kObjectName);
     DontDestroyOnLoad(obj);
     RunBot* bot = obj->AddComponent<RunBot>();
     bot->def = def;
@@ -225,6 +227,18 @@ void RunBot::Watch() {
         nextGemCheck_ = now_ + 0.5;
         WatchGems();
     }
+    if (report_.progress.Due(now_)) SampleProgress(true);
+}
+
+void RunBot::SampleProgress(bool timed) {
+    const ProgressSample s = ReadProgress(now_);
+    report_.highestSword = std::max(report_.highestSword, s.sword);
+    report_.progress.Add(s, timed);
+}
+
+const RunReport& RunBot::Finish() {
+    SampleProgress(false);
+    return report_;
 }
 
 void RunBot::WatchStage(EnemyManager& stage) {
@@ -257,6 +271,8 @@ void RunBot::WatchStage(EnemyManager& stage) {
     }
     if (girl && girl->playerDead && !girlDead_) {
         ++report_.deaths;
+        report_.progress.AddDeath(now_);
+        SampleProgress(false);
         spdlog::info("BOT: died on {}-{} at {:.1f} s", playingMap_ + 1, playingStage_, now_);
     }
     if (girl) girlDead_ = girl->playerDead;
@@ -269,6 +285,9 @@ void RunBot::WatchStage(EnemyManager& stage) {
         stageCleared_ = true;
         if (!girl || !girl->playerDead) {
             ++report_.stagesCleared;
+            report_.stageTimes.push_back(now_ - lastClearAt_);
+            lastClearAt_ = now_;
+            SampleProgress(false);
             spdlog::info("BOT: cleared {}-{} at {:.1f} s", playingMap_ + 1, playingStage_, now_);
         }
     }

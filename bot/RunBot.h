@@ -21,6 +21,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "bot/ProgressSamples.h"
 #include "core/BigInt.h"
 #include "engine/Engine.h"
 
@@ -59,6 +60,11 @@ struct RunReport {
     int questsClaimed = 0;       ///< quest rewards claimed
     int infiniteLevelMax = 0;    ///< highest infinite-challenge level played (0: none)
     int infiniteClaims = 0;      ///< infinite-challenge rewards claimed
+    /// Game seconds each clear took since the one before (or the bot's start), in order.
+    std::vector<double> stageTimes;
+    int highestSword = 0;  ///< highest sword grade reached, 0..57
+    /// The progress over game time that `--plot` draws (not in the JSON).
+    ProgressSamples progress;
 };
 
 /// The English name of an in-run power, as its card shows it ("Adds 5 flying swords").
@@ -70,6 +76,8 @@ std::string RunReportJson(const RunReport& report);
 
 class RunBot : public eng::Component {
 public:
+    /// The bot's own object: it watches the game and is no part of its state.
+    static constexpr const char* kObjectName = "RunBot";
     /// How the bot plays: reaction limits in seconds, distances in world units.
     struct Def {
         double tapInterval = 0.12;     ///< least time between two jump taps
@@ -88,6 +96,8 @@ public:
 
     /// The bot's figures so far.
     const RunReport& report() const { return report_; }
+    /// The figures with a closing progress sample taken now, for the end of a run.
+    const RunReport& Finish();
 
     // --- lifecycle ---
     void Awake() override;
@@ -162,6 +172,8 @@ private:
     void WatchStage(EnemyManager& stage);
     void WatchGold();
     void WatchGems();
+    /// Adds a progress sample (`timed`: the interval's; else a clear's or a death's).
+    void SampleProgress(bool timed);
 
     RunReport report_;
     std::chrono::steady_clock::time_point wallStart_;
@@ -223,6 +235,7 @@ private:
     BigInt lastGold_ = 0;
     int64_t lastGems_ = -1;
     double nextGemCheck_ = 0;
+    double lastClearAt_ = 0;  // game seconds of the last clear (0: none yet)
 };
 
 }  // namespace rb

@@ -416,6 +416,7 @@ void Engine::Frame(double realSeconds) {
             e.time_.inFixedStep = false;
         }
     } endOfFrame{*this};
+    if (frameTap) frameTap->BeforeFrame(*this, realSeconds);
     t.unscaledDeltaTime = static_cast<float>(realSeconds);
     t.deltaTime = std::min(static_cast<float>(realSeconds), t.maximumDeltaTime) * t.timeScale;
     t.time += t.deltaTime;
@@ -470,9 +471,11 @@ void Engine::Frame(double realSeconds) {
         hasPendingScene_ = false;
         LoadSceneNow(std::string(pendingScene_));
     }
+    if (frameTap) frameTap->AfterFrame(*this);
 }
 
 void Engine::ApplicationPause(bool paused) {
+    if (frameTap && !frameTap->OnPause(paused)) return;
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];

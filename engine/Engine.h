@@ -113,6 +113,19 @@ public:
     void ApplicationPause(bool paused);
     /// Set when a component asked the application to quit.
     bool quitRequested = false;
+    /// Watches or drives every frame from outside the game (a replay's recorder or player).
+    class FrameTap {
+    public:
+        virtual ~FrameTap() = default;
+        /// At the start of a frame, before its input is read: may read or replace the frame's
+        /// real time and the queued input.
+        virtual void BeforeFrame(Engine& engine, double& realSeconds) = 0;
+        /// At the very end of a frame, after a pending scene load.
+        virtual void AfterFrame(Engine& engine) = 0;
+        /// A focus change from the host; false keeps it from the game (a replay plays its own).
+        virtual bool OnPause(bool paused) = 0;
+    };
+    FrameTap* frameTap = nullptr;  ///< not owned; cleared by its owner before it goes
     /// Called (after the log line) with an exception that escaped a component's hook; the app
     /// uses it to tell the player about a save that failed.
     std::function<void(const std::exception&)> onHookError;

@@ -40,6 +40,10 @@ public:
     /// Turns the queued events into this frame's state (start of the frame).
     void BeginFrame();
     const std::vector<PointerEvent>& frameEvents() const { return frameEvents_; }
+    /// What is queued for the next frame (a replay records it, or replaces it with its own).
+    std::vector<PointerEvent>& queuedPointers() { return queued_; }
+    std::vector<std::pair<Key, bool>>& queuedKeys() { return queuedKeys_; }
+    Vector2& queuedWheel() { return queuedWheel_; }
 
     bool down_ = false, up_ = false, held_ = false, fromKey_ = false;
     Vector2 position_;

@@ -65,6 +65,12 @@ std::vector<PrefsTextEntry> MemoryPrefs::TextEntries() const {
     return out;
 }
 
+std::vector<std::pair<std::string, PrefsValue>> MemoryPrefs::Entries() const {
+    std::vector<std::pair<std::string, PrefsValue>> out(entries_.begin(), entries_.end());
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    return out;
+}
+
 void MemoryPrefs::ReplaceTextEntries(std::span<const PrefsTextEntry> entries,
                                      std::span<const PrefsIntEntry> integers) {
     CheckWritable(entries.empty() ? std::string_view() : std::string_view(entries.front().first));

@@ -21,6 +21,7 @@ public:
 
     // --- bulk (one transaction) ---
     std::vector<PrefsTextEntry> TextEntries() const override;
+    std::vector<std::pair<std::string, PrefsValue>> Entries() const override;
     void ReplaceTextEntries(std::span<const PrefsTextEntry> entries,
                             std::span<const PrefsIntEntry> integers) override;
     bool writable() const override { return !refuseWrites; }

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cstdio>
+
 #include "engine/platform/MemoryPrefs.h"
 
 namespace eng {
@@ -16,7 +18,30 @@ PrefsState& State() {
     static PrefsState state;
     return state;
 }
+
+bool g_logCommits = false;
+
+// One line per committed write, flushed at once, so that a process killed right after still
+// has it on record; line breaks and backslashes in a value are escaped.
+void LogCommit(std::string_view key, std::string_view value) {
+    if (!g_logCommits) return;
+    std::string line = "PREFS: committed ";
+    line.append(key).append(" = ");
+    for (char c : value) {
+        if (c == '\\' || c == '\n' || c == '\r')
+            line.append(c == '\\' ? "\\\\" : c == '\n' ? "\\n" : "\\r");
+        else
+            line += c;
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
 }  // namespace
+
+void PlayerPrefs::SetCommitLog(bool on) {
+    g_logCommits = on;
+}
 
 PrefsBackend& PlayerPrefs::backend() {
     auto& s = State();
@@ -34,6 +59,7 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     backend().SetString(key, value);
+    LogCommit(key, value);
 }
 
 int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
@@ -42,6 +68,7 @@ int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
 
 void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
     backend().SetInt(key, value);
+    LogCommit(key, std::to_string(value));
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
@@ -58,6 +85,10 @@ void PlayerPrefs::DeleteAll() {
 
 std::vector<PrefsTextEntry> PlayerPrefs::TextEntries() {
     return backend().TextEntries();
+}
+
+std::vector<std::pair<std::string, PrefsValue>> PlayerPrefs::Entries() {
+    return backend().Entries();
 }
 
 void PlayerPrefs::ReplaceTextEntries(std::span<const PrefsTextEntry> entries,

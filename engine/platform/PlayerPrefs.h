@@ -42,10 +42,16 @@ public:
     // --- bulk: the save store's complete backup and its restore ---
     /// Every text entry, ordered by key.
     static std::vector<PrefsTextEntry> TextEntries();
+    /// Every entry of both kinds, ordered by key.
+    static std::vector<std::pair<std::string, PrefsValue>> Entries();
     /// In one transaction, every text entry is replaced by `entries` and each of `integers` is
     /// set; other integer entries stay. All or nothing (throws PrefsWriteError).
     static void ReplaceTextEntries(std::span<const PrefsTextEntry> entries,
                                    std::span<const PrefsIntEntry> integers = {});
+
+    /// With `on`, every committed set is written to stderr once it is committed ("PREFS:
+    /// committed KEY = VALUE", flushed): what a test that kills the game checks the file against.
+    static void SetCommitLog(bool on);
 
     // --- durability ---
     /// Writes are committed at once and survive a killed game; Flush makes them survive a power

@@ -50,6 +50,8 @@ public:
     // --- bulk: the save store's complete backup and its restore ---
     /// Every text entry, ordered by key. Integer entries are not listed.
     virtual std::vector<PrefsTextEntry> TextEntries() const = 0;
+    /// Every entry of both kinds, ordered by key (a replay's starting store, its comparisons).
+    virtual std::vector<std::pair<std::string, PrefsValue>> Entries() const = 0;
     /// One transaction: every text entry is erased, then each of `entries` is written as a text
     /// entry (replacing an integer under the same key), and each of `integers` as an integer
     /// entry; other integer entries stay. All or nothing: a refusal throws PrefsWriteError and

@@ -289,7 +289,14 @@ struct SqlitePrefs::Impl {
         // immutable, SQLite needs neither the log nor the shared-memory file that a read-only
         // folder cannot hold.
         const bool immutable = cannotWrite && !Exists(def.path + "-wal");
-        const std::string uri = FileUri(def.path) + (immutable ? "?immutable=1" : "");
+        // With a log beside it (the game was killed before its close folded the log in), the
+        // log's index must live in this process's memory, as no shared-memory file can be made:
+        // that needs the exclusive locking mode, whose write lock a file opened for reading
+        // cannot take, so such a file is read without file locks. Nothing is written to it.
+        const bool logWithoutLocks = cannotWrite && !immutable;
+        const std::string uri = FileUri(def.path) + (immutable         ? "?immutable=1"
+                                                     : logWithoutLocks ? "?vfs=unix-none"
+                                                                       : "");
         const int rc = sqlite3_open_v2(uri.c_str(), &db, flags, nullptr);
         if (rc != SQLITE_OK) {
             problem = db ? ErrorText(db) : sqlite3_errstr(rc);
@@ -300,10 +307,10 @@ struct SqlitePrefs::Impl {
         sqlite3_busy_timeout(db, 0);
         if (inspecting || def.readOnly)
             sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        // A file this process may not write cannot carry the write lock: it is read with the
-        // ordinary shared locks, and every write to it fails.
-        if (cannotWrite) return SQLITE_OK;
-        // Before the first read, so the lock is held from then on and no shared memory is used.
+        // An immutable file takes no locks and has no log to index.
+        if (immutable) return SQLITE_OK;
+        // Before the first read, so the lock is held from then on and no shared memory is used
+        // (for a file read without locks, the log's index is simply kept in memory).
         return Exec("PRAGMA locking_mode = EXCLUSIVE");
     }
 
@@ -536,6 +543,12 @@ std::vector<PrefsTextEntry> SqlitePrefs::TextEntries() const {
     for (const auto& [key, value] : impl_->cache)
         if (const auto* text = std::get_if<std::string>(&value)) out.emplace_back(key, *text);
     std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::pair<std::string, PrefsValue>> SqlitePrefs::Entries() const {
+    std::vector<std::pair<std::string, PrefsValue>> out(impl_->cache.begin(), impl_->cache.end());
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
     return out;
 }
 

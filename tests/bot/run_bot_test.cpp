@@ -279,6 +279,9 @@ TEST(AutoplayCommandLine, AReportNeedsTheBotAndAHeadlessRun) {
         {{"runblade", "--autoplay", "--report", "r.json"}, 2},
         {{"runblade", "--headless", "--report", "r.json"}, 2},
         {{"runblade", "--autoplay", "--headless", "--report", ""}, 2},
+        {{"runblade", "--plot", "p.png"}, 2},
+        {{"runblade", "--autoplay", "--plot", "p.png"}, 2},
+        {{"runblade", "--autoplay", "--headless", "--plot", ""}, 2},
     };
     for (const auto& c : cases) {
         const ParseResult parsed = ParseCommandLine(static_cast<int>(c.args.size()), c.args.data());
