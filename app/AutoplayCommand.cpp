@@ -62,7 +62,8 @@ void AddAutoplay(CLI::App& app, RunOptions& o) {
     auto* autoplay = app.add_flag("--autoplay", args.autoplay,
                                   "Let the run bot play (headless, or in the window to watch)");
     AddTextOption(app, "--report", args.report,
-                  "With --headless --autoplay: write the bot's JSON report to FILE at the end")
+                  "Write the bot's JSON report to FILE at the end of the run")
+        ->option_text("FILE")
         ->needs(autoplay)
         ->needs("--headless");
     AddTextOption(app, "--plot", args.plot,

@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "app/FormatCommand.h"
+#include "app/HelpFormatter.h"
 #include "core/SaveTransfer.h"
 #include "core/Serialization.h"
 
@@ -57,16 +58,21 @@ void RefuseFlagValues(CLI::App& app) {
 
 void AddGameOptions(CLI::App& app, RunOptions& o) {
     AddTextOption(app, "--data-dir", o.dataDir,
-                  "Folder of the save store (default: the user's data folder)");
+                  "Folder of the save store (default: the user's data folder)")
+        ->option_text("DIR");
     AddUnsignedOption(app, "--seed", o.seed,
-                      "Fix the random generator so a run can be replayed (0 or more)");
+                      "Fix the random generator so a run can be replayed (0 or more)")
+        ->option_text("N");
     app.add_flag("--headless", o.headless, "Run without a window (with --seconds)");
     auto* secs = AddDecimalOption(app, "--seconds", o.seconds,
                                   "Game seconds of a headless run (default 10)", 0, 1.0e6);
-    app.add_option("--scene", o.scene, "Start in this scene after start-up (Start, Lobby, Game)")
-        ->check(CLI::IsMember({"Start", "Awake", "Lobby", "Game"}));
+    // "Awake" is the start-up scene's second name, for the game's own use after an import.
+    app.add_option("--scene", o.scene, "Start in this scene after start-up: Start, Lobby or Game")
+        ->check(CLI::IsMember({"Start", "Lobby", "Game"}))
+        ->option_text("NAME");
     AddTextOption(app, "--screenshot", o.screenshot,
-                  "Write a PNG of the last frame of a headless run");
+                  "Write a PNG of the last frame of a headless run")
+        ->option_text("FILE");
     app.add_flag("--fullscreen", o.fullscreen, "Open the window in fullscreen (F11 toggles)");
     app.final_callback([&app, secs, &o] {
         // Sub-commands do not run the game, so the game's own combinations matter only without one.
@@ -92,6 +98,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     CLI::App app{
         "Runblade: a side-scrolling sword runner with a sword-merging lobby.\n"
         "Without options it opens the game window; progress is saved as you play."};
+    app.formatter(std::make_shared<HelpFormatter>());  // before the sub-commands, which copy it
     app.set_version_flag("--version", VersionText());
     AddGameOptions(app, o);
     std::vector<Registered> entries = Entries();

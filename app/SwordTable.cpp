@@ -36,6 +36,7 @@ std::optional<std::vector<int>> SavedInts(const std::string& dataDir,
     std::error_code ec;
     if (!dataDir.empty() && !std::filesystem::is_directory(dataDir, ec)) return out;
     if (!dataDir.empty() && !eng::Platform::SetDataFolder(dataDir)) return out;
+    if (dataDir.empty() && eng::Platform::existingDataFolder().empty()) return out;  // made by none
     const std::string path = eng::Platform::dataFolder() + eng::PlayerPrefs::kFileName;
     if (!std::filesystem::is_regular_file(path, ec)) return out;
     try {

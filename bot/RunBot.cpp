@@ -19,6 +19,7 @@
 #include "run/PlayerController.h"
 #include "stage/EnemyController.h"
 #include "stage/EnemyManager.h"
+#include "text/TextTables.h"
 
 namespace rb {
 
@@ -26,10 +27,19 @@ using namespace eng;
 using botparts::PressableButton;
 using botparts::Shown;
 
+std::string PowerName(int power) {
+    const auto powers = texts::PowerDescriptions();
+    if (power < 0 || static_cast<size_t>(power) >= powers.size()) return "unknown power";
+    return std::string(powers[static_cast<size_t>(power)][texts::kEnglish]);
+}
+
 std::string RunReportJson(const RunReport& r) {
+    std::vector<std::string> powerNames;
+    for (int power : r.powers) powerNames.push_back(PowerName(power));
     const nlohmann::ordered_json doc = {
         {"map", r.map},
         {"stage", r.stage},
+        {"stage_name", fmt::format("{}-{}", r.map + 1, r.stage)},
         {"stages_cleared", r.stagesCleared},
         {"kills", r.kills},
         {"bosses", r.bosses},
@@ -39,6 +49,7 @@ std::string RunReportJson(const RunReport& r) {
         {"game_seconds", r.gameSeconds},
         {"wall_seconds", r.wallSeconds},
         {"powers", r.powers},
+        {"power_names", powerNames},
         {"spins", r.spins},
         {"ads_watched", r.adsWatched},
         {"costume", r.costume},
@@ -149,7 +160,8 @@ void RunBot::ChoosePower(EnemyManager& stage, const PlayerController& girl) {
     PressWhenReady(card);
     if (waited) {
         report_.powers.push_back(offered[best]);
-        spdlog::info("BOT: power {} at level {}", offered[best], stage.playerLv + 1);
+        spdlog::info("BOT: power {} ({}) at level {}", offered[best], PowerName(offered[best]),
+                     stage.playerLv + 1);
     }
 }
 

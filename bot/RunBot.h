@@ -67,7 +67,11 @@ struct RunReport {
     ProgressSamples progress;
 };
 
-/// The report as the JSON object `--report` writes.
+/// The English name of an in-run power, as its card shows it ("Adds 5 flying swords").
+std::string PowerName(int power);
+
+/// The report as the JSON object `--report` writes: `map` counts from 0, `stage_name` is the
+/// "2-2" the game shows, and `power_names` names each of `powers`, in the same order.
 std::string RunReportJson(const RunReport& report);
 
 class RunBot : public eng::Component {

@@ -51,6 +51,11 @@ public:
                 return nullptr;
             }
         }
+        // Reading makes nothing: a missing per-user folder is no saved game.
+        if (!forWriting && dataDir.empty() && eng::Platform::existingDataFolder().empty()) {
+            err << "save: no saved game (no data folder yet)\n";
+            return nullptr;
+        }
         const std::string folder = eng::Platform::dataFolder();
         const std::string prefsPath = folder + eng::PlayerPrefs::kFileName;
         if (!forWriting && !IsRegularFile(prefsPath)) {

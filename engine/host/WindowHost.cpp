@@ -60,10 +60,29 @@ WindowHost::~WindowHost() {
 // ---------------------------------------------------------------------------------------------
 // Window
 
+namespace {
+
+// SDL probes for a Wayland compositor even where none can be reached, and libwayland then prints
+// "error: XDG_RUNTIME_DIR is invalid or not set" to the terminal (a machine with no display, a
+// run that falls back to headless). Without a runtime folder or an absolute socket path there is
+// no compositor to find: the other drivers are tried in SDL's own order.
+void SkipAbsentWayland() {
+#if defined(__linux__)
+    if (SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("WAYLAND_SOCKET")) return;
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    if ((runtime && runtime[0] == '/') || (display && display[0] == '/')) return;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
+#endif
+}
+
+}  // namespace
+
 bool WindowHost::Open(const WindowOptions& options) {
     Close();
     // Touches arrive as touches only; the one-pointer rule is applied here.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SkipAbsentWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         spdlog::warn("WINDOW: no display available ({})", SDL_GetError());
         return false;

@@ -14,6 +14,7 @@ public:
     bool OpenURL(const std::string& url) override;
     bool DisableScreenSaver() override;
     std::string DefaultDataFolder() override { return dataFolder; }
+    std::string DefaultDataFolderPath() override { return dataFolder; }
 
     // --- answers ---
     std::vector<std::string> locales;  ///< what PreferredLocales returns

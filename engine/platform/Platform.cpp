@@ -139,6 +139,21 @@ const std::string& Platform::dataFolder() {
     return s.dataFolder;
 }
 
+std::string Platform::existingDataFolder() {
+    const auto& s = State();
+    if (!s.dataFolder.empty()) return s.dataFolder;
+    // The folder beside the working directory only where there is no per-user one, as above.
+    std::string folder = backend().DefaultDataFolderPath();
+    if (folder.empty()) folder = s.application + "Data";
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return "";
+    folder = fs::absolute(fs::path(folder), ec).string();
+    if (ec) return "";
+    if (folder.back() != '/' && folder.back() != fs::path::preferred_separator)
+        folder += fs::path::preferred_separator;
+    return folder;
+}
+
 // --- pages ---
 
 bool Platform::IsOpenableURL(std::string_view url) {

@@ -40,6 +40,8 @@ public:
     /// The persistent data folder, absolute and ending with a separator, so a file name can be
     /// appended as it stands. Defaults to the per-user folder (SDL_GetPrefPath); made if missing.
     static const std::string& dataFolder();
+    /// The folder dataFolder() gives, found without making anything: "" when none exists yet.
+    static std::string existingDataFolder();
 
     // --- pages ---
     /// Opens a web or store page (schemes http, https, market, itms-apps) in the system's

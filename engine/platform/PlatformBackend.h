@@ -18,6 +18,9 @@ public:
     virtual bool DisableScreenSaver() = 0;
     /// The per-user folder for saved data, ending with a separator ("" when there is none).
     virtual std::string DefaultDataFolder() = 0;
+    /// Where DefaultDataFolder would be, ending with a separator, without making it ("" when there
+    /// is none): what a command that only reads looks at.
+    virtual std::string DefaultDataFolderPath() = 0;
 };
 
 }  // namespace eng

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <cstring>
+
 #include "engine/platform/Platform.h"
 
 namespace eng {
@@ -43,6 +45,28 @@ std::string SdlPlatform::DefaultDataFolder() {
     std::string out = path;
     SDL_free(path);
     return out;
+}
+
+// SDL_GetPrefPath makes every folder on the way; on Linux the same path is worked out here
+// ($XDG_DATA_HOME, else $HOME/.local/share, then organisation/application/), so reading makes
+// nothing. Elsewhere SDL's answer is taken as it stands.
+std::string SdlPlatform::DefaultDataFolderPath() {
+#if defined(__linux__)
+    std::string base;
+    if (const char* data = SDL_getenv("XDG_DATA_HOME"); data && *data) {
+        base = data;
+    } else if (const char* home = SDL_getenv("HOME"); home && *home) {
+        base = std::string(home) + (home[std::strlen(home) - 1] == '/' ? "" : "/") + ".local/share";
+    } else {
+        return "";
+    }
+    if (base.back() != '/') base += '/';
+    const std::string& organisation = Platform::organisationName();
+    if (!organisation.empty()) base += organisation + "/";
+    return base + Platform::applicationName() + "/";
+#else
+    return DefaultDataFolder();
+#endif
 }
 
 }  // namespace eng

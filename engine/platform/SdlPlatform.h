@@ -10,6 +10,7 @@ public:
     bool OpenURL(const std::string& url) override;         ///< SDL_OpenURL
     bool DisableScreenSaver() override;        ///< SDL_DisableScreenSaver while video is up
     std::string DefaultDataFolder() override;  ///< SDL_GetPrefPath of the app identity
+    std::string DefaultDataFolderPath() override;
 };
 
 }  // namespace eng

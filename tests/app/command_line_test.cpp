@@ -2,10 +2,12 @@
 // sub-commands choosing what runs instead of the game.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/HelpFormatter.h"
 
 namespace rb::test {
 namespace {
@@ -41,6 +43,7 @@ TEST(CommandLine, BadValuesAreRefusedWithExitCodeTwo) {
         {"--data-dir", ""},
         {"--screenshot", ""},
         {"--scene", "Nowhere"},
+        {"--scene", "Awake"},  // the start-up scene's inner name: the help offers Start
         {"save", "export", ""},
         {"save"},
         {"--no-such-option"},
@@ -89,6 +92,58 @@ TEST(CommandLine, RefusalsSayWhyAndQuoteValuesSafely) {
         EXPECT_LT(said.size(), 600u) << "long values are cut";
         EXPECT_EQ(said.find('\x1b'), std::string::npos) << "no raw escape reaches the terminal";
     }
+}
+
+// Every help page fits an 80-column terminal, keeps the option column for the option and its
+// value, and names the scenes --scene takes and no other.
+TEST(CommandLine, HelpFitsEightyColumnsAndSaysWhatItTakes) {
+    const std::vector<std::vector<std::string>> pages = {
+        {"--help"},
+        {"save", "--help"},
+        {"save", "export", "--help"},
+        {"table", "--help"},
+        {"table", "stages", "--help"},
+        {"format", "--help"},
+    };
+    for (const auto& page : pages) {
+        std::vector<std::string> args = page;
+        args.insert(args.begin(), "runblade");
+        std::vector<const char*> argv;
+        for (const auto& a : args) argv.push_back(a.c_str());
+        testing::internal::CaptureStdout();
+        const ParseResult result = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+        const std::string help = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_FALSE(result.options);
+        ASSERT_FALSE(help.empty()) << page[0];
+        std::istringstream lines(help);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(line.size(), 80u) << line;
+            EXPECT_EQ(line.find("Needs:"), std::string::npos) << line;
+        }
+        if (page.size() > 1) continue;
+        EXPECT_NE(help.find("--scene NAME"), std::string::npos) << help;
+        EXPECT_NE(help.find("Start, Lobby or"), std::string::npos) << help;
+        EXPECT_EQ(help.find("Awake"), std::string::npos) << help;
+        EXPECT_NE(help.find("(needs --autoplay --headless)"), std::string::npos) << help;
+    }
+    for (const char* scene : {"Start", "Lobby", "Game"}) {
+        const ParseResult r = Parse({"--scene", scene});
+        ASSERT_TRUE(r.options) << scene;
+        EXPECT_EQ(r.options->scene, scene);
+    }
+}
+
+// Descriptions wrap at word boundaries under their column; a name too wide for the option column
+// puts its description on the next line.
+TEST(HelpFormatter, WrapsDescriptionsUnderTheirColumn) {
+    const std::string pad(HelpFormatter::kColumn, ' ');
+    EXPECT_EQ(HelpEntry("--a", "short"),
+              "  --a" + std::string(HelpFormatter::kColumn - 5, ' ') + "short\n");
+    EXPECT_EQ(HelpEntry(std::string(40, 'x'), "text"),
+              "  " + std::string(40, 'x') + "\n" + pad + "text\n");
+    const std::string entry = HelpEntry("--b", std::string(60, 'w') + " " + "tail words here");
+    EXPECT_NE(entry.find("\n" + pad + "tail words here\n"), std::string::npos) << entry;
 }
 
 TEST(CommandLine, FormatTakesNumbersAfterADoubleDash) {

@@ -134,6 +134,27 @@ TEST_F(RunBotScenes, TheReportCountsKillsAndDeathsAndIsTheDocumentedObject) {
     EXPECT_EQ(doc["kills"].get<int>(), r.kills);
 }
 
+// The report names where play ended as the game shows it ("2-2", maps from 1) and each power
+// picked by its card's English text, beside the numbers a script already reads.
+TEST(RunReport, NamesTheStageAsShownAndThePowersByTheirCards) {
+    RunReport r;
+    r.map = 1;
+    r.stage = 2;
+    r.powers = {1, 7, 0};
+    const auto doc = nlohmann::json::parse(RunReportJson(r));
+    EXPECT_EQ(doc["map"].get<int>(), 1);
+    EXPECT_EQ(doc["stage"].get<int>(), 2);
+    EXPECT_EQ(doc["stage_name"].get<std::string>(), "2-2");
+    EXPECT_EQ(doc["powers"].get<std::vector<int>>(), r.powers);
+    EXPECT_EQ(doc["power_names"].get<std::vector<std::string>>(),
+              (std::vector<std::string>{"Adds 5 flying swords", "Instant health recovery",
+                                        "Increased duration for flying sword"}));
+    r.map = 0;
+    r.stage = 10;
+    EXPECT_EQ(nlohmann::json::parse(RunReportJson(r))["stage_name"], "1-10");
+    EXPECT_EQ(PowerName(8), "unknown power") << "a number outside the table is named, not read";
+}
+
 // A fresh save: the bot closes the story and follows the balloons (two summons, a drag that
 // merges, a touch, the equip button, the battle button) into the first stage with the merged
 // sword in her hand.

@@ -174,9 +174,19 @@ TEST_F(PlatformServices, TheSdlBackEndReadsTheUsersFoldersAndLocales) {
     {
         ScopedEnv data("XDG_DATA_HOME", dir.c_str());
         Platform::SetAppIdentity("Studio", "Game");  // the folder is named by the application
+        // Found without being made (what a reading command looks at), then made by the game.
+        const std::string path = sdl.DefaultDataFolderPath();
+        EXPECT_EQ(path, (dir / "Studio" / "Game").string() + "/");
+        EXPECT_FALSE(fs::exists(dir / "Studio")) << "looking made nothing";
         const std::string folder = sdl.DefaultDataFolder();
+        EXPECT_EQ(folder, path);
         EXPECT_EQ(folder, (dir / "Studio" / "Game").string() + "/");
         EXPECT_TRUE(fs::is_directory(folder));
+    }
+    {
+        ScopedEnv data("XDG_DATA_HOME", nullptr), home("HOME", dir.c_str());
+        EXPECT_EQ(sdl.DefaultDataFolderPath(), (dir / ".local/share/Studio/Game").string() + "/");
+        EXPECT_FALSE(fs::exists(dir / ".local"));
     }
     ScopedEnv all("LC_ALL", nullptr), msg("LC_MESSAGES", nullptr), language("LANGUAGE", nullptr),
         lang("LANG", "ko_KR.UTF-8");
