@@ -31,7 +31,8 @@ void AddAdsFail(CLI::App& app, RunOptions& o) {
                });
            },
            "Make the local ads fail: none, load or show")
-        ->check(CLI::IsMember({"none", "load", "show"}));
+        ->check(CLI::IsMember({"none", "load", "show"}))
+        ->option_text("MODE");
 }
 
 const CommandLineEntry kAdsFail{12, AddAdsFail};

@@ -66,8 +66,8 @@ void AddAutoplay(CLI::App& app, RunOptions& o) {
         ->option_text("FILE")
         ->needs(autoplay)
         ->needs("--headless");
-    AddTextOption(app, "--plot", args.plot,
-                  "With --headless --autoplay: draw the bot's progress over game time to FILE.png")
+    AddTextOption(app, "--plot", args.plot, "Draw the bot's progress over game time to FILE.png")
+        ->option_text("FILE")
         ->needs(autoplay)
         ->needs("--headless");
     autoplay->each([&o](const std::string&) {

@@ -51,6 +51,7 @@ void AddRecord(CLI::App& app, RunOptions& o) {
     given.clear();
     auto* record =
         AddTextOption(app, "--record", given, "Write a replay of this run to FILE (see --replay)");
+    record->option_text("FILE");
     record->each([&o](const std::string& file) {
         auto recorder = std::make_shared<ReplayRecorder>();
         auto target = std::make_shared<std::string>();
@@ -108,6 +109,7 @@ void AddReplay(CLI::App& app, RunOptions& o) {
     auto* replay = AddTextOption(app, "--replay", given,
                                  "Play the replay FILE back (headless or in the window) and check "
                                  "that it ends where the recording did");
+    replay->option_text("FILE");
     replay->excludes("--record")->excludes("--seed")->excludes("--scene");
     if (CLI::Option* autoplay = app.get_option_no_throw("--autoplay")) replay->excludes(autoplay);
     replay->each([&o](const std::string& file) {
