@@ -36,15 +36,8 @@ protected:
     FakeClock clock{kNow};
 
     void OpenLobby(const std::vector<std::pair<std::string, int64_t>>& saved = {}) {
-        WriteJson::CreatePersistent();
-        WriteJson::instance->SetBigInt(SaveKeys::TutoNum, 13);
-        for (const auto& [key, value] : saved)
-            WriteJson::instance->SetBigInt(key, FromInt64(value));
-        engine->LoadSceneNow("Lobby");
-        host->Step();
+        LoadLobbyPastTutorial(saved);
         ASSERT_NE(CashMgr::instance, nullptr);
-        if (UIManager::instance->openingScreen->activeSelf())
-            UIManager::instance->OpeningScreenOff();
         UIManager::instance->CashScreenOn();
         host->RunSeconds(1.2);  // the first ad check
     }

@@ -4,11 +4,15 @@
 // random seed. Helpers find the run's components and the screen point of a UI element.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/GameIdentity.h"
+#include "core/SaveKeys.h"
 #include "core/WriteJson.h"
 #include "engine/Engine.h"
 #include "engine/host/HeadlessHost.h"
@@ -18,6 +22,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PurchaseService.h"
 #include "engine/ui/RectTransform.h"
+#include "lobby/UIManager.h"
 #include "run/InputMgr.h"
 #include "run/PlayerController.h"
 #include "scenes/Scenes.h"
@@ -59,6 +64,20 @@ protected:
     void LoadGame() {
         WriteJson::CreatePersistent();
         engine->LoadSceneNow("Game");
+    }
+
+    /// The lobby of a player past the tutorial, with `saved` written first, built and stepped
+    /// once, the opening story closed if it showed.
+    void LoadLobbyPastTutorial(const std::vector<std::pair<std::string, int64_t>>& saved = {}) {
+        WriteJson::CreatePersistent();
+        WriteJson::instance->SetBigInt(SaveKeys::TutoNum, 13);
+        for (const auto& [key, value] : saved)
+            WriteJson::instance->SetBigInt(key, FromInt64(value));
+        engine->LoadSceneNow("Lobby");
+        host->Step();
+        ASSERT_NE(UIManager::instance, nullptr);
+        if (UIManager::instance->openingScreen->activeSelf())
+            UIManager::instance->OpeningScreenOff();
     }
 
     /// The girl of the game scene.
