@@ -159,11 +159,11 @@ void KillLoop(int cycles) {
             const fs::path snap = dir / "snapshot.json";
             fs::remove(snap);
             const auto began = std::chrono::steady_clock::now();
-            ASSERT_EQ(Start(dir, dir / "export.log", {"save", "export", snap.string()},
-                            milliseconds(-1)),
-                      0);
-            const auto exportTime = std::chrono::duration_cast<milliseconds>(
-                std::chrono::steady_clock::now() - began);
+            ASSERT_EQ(
+                Start(dir, dir / "export.log", {"save", "export", snap.string()}, milliseconds(-1)),
+                0);
+            const auto exportTime =
+                std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - began);
             Start(dir, dir / "import.log", {"save", "import", snap.string()},
                   draw(milliseconds(0), exportTime + exportTime / 5));
             ReadStore(dir);
