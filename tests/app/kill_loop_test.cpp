@@ -63,10 +63,11 @@ int Start(const fs::path& dir, const fs::path& log, std::vector<std::string> arg
     return KillAfter(Launch(dir, log, std::move(args)), ms);
 }
 
-// Waits until a line of `log` holds `marker` or `pid` has ended (then false; it is left to be
-// reaped, so that its id is not given to another process before the kill).
+// Waits until a line of `log` holds `marker`; false if `pid` ends first (it is left to be reaped,
+// so that its id goes to no other process before the kill) or after two minutes.
 bool WaitForLine(pid_t pid, const fs::path& log, std::string_view marker) {
-    for (;;) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (std::chrono::steady_clock::now() < limit) {
         std::ifstream in(log);
         for (std::string line; std::getline(in, line);)
             if (line.find(marker) != std::string::npos) return true;
@@ -75,6 +76,7 @@ bool WaitForLine(pid_t pid, const fs::path& log, std::string_view marker) {
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    return false;
 }
 
 struct Killed {
