@@ -87,7 +87,7 @@ public:
     /// Textures made from a pixel source (Texture::source) that no frame drew for this many
     /// frames are dropped, and made again when drawn; they also go when a scene is unloaded.
     /// 0: kept until the scene changes.
-    uint64_t textureKeepFrames = 300;
+    uint64_t textureKeepFrames = 120;
     /// Frees a texture's CPU pixels once uploaded when the texture asks for it
     /// (Texture::releaseAfterUpload). Off where several renderers draw the same textures one
     /// after another in a process (tests), which each need the pixels again.
