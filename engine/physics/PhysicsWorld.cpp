@@ -26,6 +26,9 @@ constexpr float kFriction = 0.4f;
 constexpr float kMinEdge = 4.0f * b2_linearSlop;
 // A kinematic body that must reach its MovePosition target is snapped when off by more than this.
 constexpr float kMoveSnap = 1e-4f;
+// A solid body that travels less than this in a step is caught by Box2D's discrete contacts within
+// about a pixel, so it needs no time of impact (world units per step).
+constexpr float kDiscreteTravel = 10.0f * b2_linearSlop;
 
 b2Vec2 ToB2(Vector2 v) {
     return {v.x, v.y};
@@ -509,7 +512,12 @@ void PhysicsWorld::WakeAround(b2Fixture& f) {
     // must still be noticed.
     b2Body* body = f.GetBody();
     if (!body->IsEnabled()) return;
-    if (body->GetType() != b2_staticBody) body->SetAwake(true);
+    if (body->GetType() != b2_staticBody) {
+        // Box2D updates every contact that has an awake side, so waking the body is enough; the
+        // neighbours may sleep on.
+        body->SetAwake(true);
+        return;
+    }
     b2AABB box;
     f.GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
     WakeQuery q;
@@ -602,9 +610,11 @@ void PhysicsWorld::OnSceneUnloaded() {
 
 void PhysicsWorld::Simulate(float dt) {
     if (dt <= 0) return;
-    // Before the step: MovePosition targets become velocities, frozen axes are remembered, and the
-    // fastest body decides the number of sub-steps.
+    // Before the step: MovePosition targets become velocities, frozen axes are remembered, the
+    // fastest body decides the number of sub-steps, and the fast solid ones whether time of impact
+    // is needed.
     float maxTravel = 0;
+    const float gravityLength = world_->GetGravity().Length();
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
         if (rb->type_ == RigidbodyType2D::Static) {
@@ -630,10 +640,26 @@ void PhysicsWorld::Simulate(float dt) {
                               ? (rb->moving_ ? rb->moveVelocity_ : rb->velocity_)
                               : FromB2(b->GetLinearVelocity());
         maxTravel = std::max(maxTravel, v.Length() * dt);
+        if (rb->type_ == RigidbodyType2D::Dynamic && b->IsAwake()) {
+            // Its travel this step at most: its speed, what gravity adds and its turn.
+            const float speed = v.Length() + std::fabs(b->GetGravityScale()) * gravityLength * dt;
+            if (speed * dt > kDiscreteTravel || b->GetAngularVelocity() != 0)
+                fast_.push_back({rb, speed});
+        }
     }
     const int steps =
         std::clamp(static_cast<int>(std::ceil(maxTravel / kSafeTravel)), 1, kMaxSubSteps);
     const float h = dt / static_cast<float>(steps);
+    bool continuous = false;
+    for (const FastBody& f : fast_) {
+        if (NeedsTimeOfImpact(*f.rb->body_, f.speed, h)) {
+            continuous = true;
+            break;
+        }
+    }
+    fast_.clear();
+    world_->SetContinuousPhysics(continuous);
+    continuousSteps_ += continuous ? steps : 0;
 
     for (int s = 0; s < steps; ++s) {
         for (Rigidbody2D* rb : bodies_) {
@@ -689,6 +715,48 @@ void PhysicsWorld::Simulate(float dt) {
         }
         rb->moving_ = false;
     }
+}
+
+bool PhysicsWorld::NeedsTimeOfImpact(b2Body& b, float speed, float h) const {
+    // Box2D's time of impact keeps a solid dynamic body from sinking into or passing through a
+    // static solid; a step too short for either leaves it out, and its cost with it.
+    float travel = speed * h;
+    float thinnest = -1;
+    for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor()) continue;
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, b.GetTransform(), 0);
+        const b2Vec2 size = box.upperBound - box.lowerBound;
+        const float side = std::min(size.x, size.y);
+        thinnest = thinnest < 0 ? side : std::min(thinnest, side);
+        // A turning body's corners travel further than its centre.
+        travel = std::max(travel, (speed + std::fabs(b.GetAngularVelocity()) * size.Length()) * h);
+    }
+    if (thinnest < 0 || travel <= kDiscreteTravel) return false;  // only triggers: no impact
+    // Deeper than half its own thickness it could come out on the far side of a thin wall.
+    if (travel > 0.5f * thinnest) return true;
+    // Shallower, it can only sink into a static solid it has a contact with, is not touching yet
+    // (a touching one stops it in the velocity solver) and may reach within the step.
+    for (const b2ContactEdge* e = b.GetContactList(); e; e = e->next) {
+        const b2Contact* c = e->contact;
+        if (e->other->GetType() != b2_staticBody || c->IsTouching()) continue;
+        const b2Fixture* fa = c->GetFixtureA();
+        const b2Fixture* fb = c->GetFixtureB();
+        if (fa->IsSensor() || fb->IsSensor()) continue;
+        const bool mineIsA = fa->GetBody() == &b;
+        const b2Fixture* mine = mineIsA ? fa : fb;
+        const b2Fixture* wall = mineIsA ? fb : fa;
+        b2AABB box;
+        mine->GetShape()->ComputeAABB(&box, b.GetTransform(),
+                                      mineIsA ? c->GetChildIndexA() : c->GetChildIndexB());
+        const b2AABB& other = wall->GetAABB(mineIsA ? c->GetChildIndexB() : c->GetChildIndexA());
+        // The boxes' gap is never more than the shapes': farther than the step, it cannot reach.
+        const float gap = std::max(
+            std::max(other.lowerBound.x - box.upperBound.x, box.lowerBound.x - other.upperBound.x),
+            std::max(other.lowerBound.y - box.upperBound.y, box.lowerBound.y - other.upperBound.y));
+        if (gap < travel) return true;
+    }
+    return false;
 }
 
 void PhysicsWorld::WriteBack() {

@@ -253,3 +253,37 @@ TEST_F(PhysicsBodies, ADisabledBodyLeavesTheWorldAndComesBackWithItsMotionAndCol
         y += 50;
     }
 }
+
+TEST_F(PhysicsBodies, SolidBodiesStopAtAThinWallAtAnySpeedAndRestingOnesNeedNoTimeOfImpact) {
+    // Slow, middling (shallower than half its width a step), fast and sub-stepped movers against
+    // a wall a tenth of a unit thick: none sinks in or comes out on the far side.
+    const float speeds[] = {2, 20, 45, 150};
+    std::vector<GameObject*> movers;
+    float y = 0;
+    for (float v : speeds) {
+        MakeBox({.name = "wall", .position = {5, y}, .size = {0.1f, 3}});
+        movers.push_back(MakeBox({.position = {0, y},
+                                  .withBody = true,
+                                  .body = {.velocity = {v, 0}, .gravityScale = 0}}));
+        y += 10;
+    }
+    float deepest[4] = {};
+    for (int i = 0; i < 100; ++i) {
+        Steps(1);
+        for (size_t k = 0; k < movers.size(); ++k)  // the mover's right side past the wall's left
+            deepest[k] = std::max(deepest[k], movers[k]->transform().position().x + 0.5f - 4.95f);
+    }
+    for (size_t k = 0; k < movers.size(); ++k) {
+        EXPECT_LT(deepest[k], 0.03f) << "at " << speeds[k] << " units/s";
+        EXPECT_LT(movers[k]->transform().position().x, 4.5f) << "at " << speeds[k] << " units/s";
+    }
+
+    // A box at rest on the ground costs no time of impact.
+    Ground(-40);
+    GameObject* crate = MakeBox({.position = {0, -39}, .withBody = true});
+    Steps(100);
+    const int64_t before = engine.Module<PhysicsWorld>().continuousSteps();
+    Steps(20);
+    EXPECT_EQ(engine.Module<PhysicsWorld>().continuousSteps(), before);
+    EXPECT_NEAR(crate->transform().position().y, -39.0f, 0.02f);
+}
