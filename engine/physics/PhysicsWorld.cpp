@@ -15,7 +15,10 @@ namespace eng {
 
 namespace {
 
-constexpr int kVelocityIterations = 8;
+// The run's solid contacts are single bodies on static ground (its layers keep bodies off one
+// another, so nothing stacks); Box2D's block solver settles such a contact in one pass, and four
+// passes played every stage alike to eight at half the solver's cost.
+constexpr int kVelocityIterations = 4;
 constexpr int kPositionIterations = 3;
 constexpr int kMaxSubSteps = 8;
 // Box2D clamps a body's travel per step to b2_maxTranslation; stay below it with a margin for the
@@ -139,6 +142,26 @@ private:
     PhysicsWorld& world_;
 };
 
+// Finds a static solid that a body's solid shapes meet (by the layer matrix) within a box.
+class PhysicsWorld::StaticSolidQuery final : public b2QueryCallback {
+public:
+    StaticSolidQuery(const b2Body& body, uint32_t category, uint32_t mask)
+        : body_(body), category_(category), mask_(mask) {}
+    bool ReportFixture(b2Fixture* f) override {
+        if (f->IsSensor() || f->GetBody()->GetType() != b2_staticBody || f->GetBody() == &body_)
+            return true;
+        const Collider2D* c = ColliderOf(f);
+        if (!c || (c->mask_ & category_) == 0 || (c->category_ & mask_) == 0) return true;
+        found = true;
+        return false;
+    }
+    bool found = false;
+
+private:
+    const b2Body& body_;
+    uint32_t category_, mask_;
+};
+
 // ---------------------------------------------------------------------------------------------
 // World
 
@@ -253,6 +276,7 @@ void PhysicsWorld::MakeBody(Rigidbody2D& rb) {
     def.position = ToB2(t.position().xy());
     def.angle = t.rotation() * kDegToRad;
     rb.body_ = world_->CreateBody(&def);
+    rb.unforeseen_ = true;
     rb.index_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&rb);
     rb.ApplyTypeToBody();
@@ -307,6 +331,7 @@ void PhysicsWorld::EnableBody(Rigidbody2D& rb, bool on) {
 
 void PhysicsWorld::TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees) {
     assert(!world_->IsLocked() && rb.body_);
+    rb.unforeseen_ = true;
     rb.body_->SetTransform(ToB2(pos), degrees * kDegToRad);
     if (rb.body_->GetType() != b2_staticBody)
         rb.body_->SetAwake(true);
@@ -480,7 +505,10 @@ void PhysicsWorld::CreateFixture(Collider2D& c) {
     def.isSensor = c.isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     c.fixture_ = body->CreateFixture(&def);
-    if (c.attachRb_) c.attachRb_->ApplyMass();
+    if (c.attachRb_) {
+        c.attachRb_->ApplyMass();
+        c.attachRb_->unforeseen_ = true;
+    }
     WakeAround(*c.fixture_);
 }
 
@@ -644,7 +672,7 @@ void PhysicsWorld::Simulate(float dt) {
             // Its travel this step at most: its speed, what gravity adds and its turn.
             const float speed = v.Length() + std::fabs(b->GetGravityScale()) * gravityLength * dt;
             if (speed * dt > kDiscreteTravel || b->GetAngularVelocity() != 0)
-                fast_.push_back({rb, speed});
+                fast_.push_back({rb, speed, rb->unforeseen_});
         }
     }
     const int steps =
@@ -652,12 +680,13 @@ void PhysicsWorld::Simulate(float dt) {
     const float h = dt / static_cast<float>(steps);
     bool continuous = false;
     for (const FastBody& f : fast_) {
-        if (NeedsTimeOfImpact(*f.rb->body_, f.speed, h)) {
+        if (NeedsTimeOfImpact(*f.rb->body_, f.speed, h, f.unforeseen)) {
             continuous = true;
             break;
         }
     }
     fast_.clear();
+    for (Rigidbody2D* rb : bodies_) rb->unforeseen_ = false;
     world_->SetContinuousPhysics(continuous);
     continuousSteps_ += continuous ? steps : 0;
 
@@ -717,26 +746,44 @@ void PhysicsWorld::Simulate(float dt) {
     }
 }
 
-bool PhysicsWorld::NeedsTimeOfImpact(b2Body& b, float speed, float h) const {
+bool PhysicsWorld::NeedsTimeOfImpact(b2Body& b, float speed, float h, bool unforeseen) {
     // Box2D's time of impact keeps a solid dynamic body from sinking into or passing through a
     // static solid; a step too short for either leaves it out, and its cost with it.
     float travel = speed * h;
     float thinnest = -1;
+    b2AABB reach;
+    uint32_t category = 0, mask = 0;
     for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
         if (f->IsSensor()) continue;
         b2AABB box;
         f->GetShape()->ComputeAABB(&box, b.GetTransform(), 0);
         const b2Vec2 size = box.upperBound - box.lowerBound;
         const float side = std::min(size.x, size.y);
+        if (thinnest < 0) reach = box;
+        reach.Combine(box);
         thinnest = thinnest < 0 ? side : std::min(thinnest, side);
         // A turning body's corners travel further than its centre.
         travel = std::max(travel, (speed + std::fabs(b.GetAngularVelocity()) * size.Length()) * h);
+        if (const Collider2D* c = ColliderOf(const_cast<b2Fixture*>(f))) {
+            category |= c->category_;
+            mask |= c->mask_;
+        }
     }
     if (thinnest < 0 || travel <= kDiscreteTravel) return false;  // only triggers: no impact
     // Deeper than half its own thickness it could come out on the far side of a thin wall.
     if (travel > 0.5f * thinnest) return true;
-    // Shallower, it can only sink into a static solid it has a contact with, is not touching yet
-    // (a touching one stops it in the velocity solver) and may reach within the step.
+    // Shallower, it can only sink into a static solid within reach of its step. Box2D's boxes
+    // foresee a body's travel, so its contacts list those; a body placed, made or sped up since
+    // the last step has boxes that do not, and the world is asked instead.
+    if (unforeseen) {
+        reach.lowerBound -= b2Vec2(travel, travel);
+        reach.upperBound += b2Vec2(travel, travel);
+        StaticSolidQuery q(b, category, mask);
+        world_->QueryAABB(&q, reach);
+        return q.found;
+    }
+    // A touching contact stops the body in the velocity solver; the others are judged by the
+    // gap between the boxes, which is never more than the shapes'.
     for (const b2ContactEdge* e = b.GetContactList(); e; e = e->next) {
         const b2Contact* c = e->contact;
         if (e->other->GetType() != b2_staticBody || c->IsTouching()) continue;
@@ -750,7 +797,6 @@ bool PhysicsWorld::NeedsTimeOfImpact(b2Body& b, float speed, float h) const {
         mine->GetShape()->ComputeAABB(&box, b.GetTransform(),
                                       mineIsA ? c->GetChildIndexA() : c->GetChildIndexB());
         const b2AABB& other = wall->GetAABB(mineIsA ? c->GetChildIndexB() : c->GetChildIndexA());
-        // The boxes' gap is never more than the shapes': farther than the step, it cannot reach.
         const float gap = std::max(
             std::max(other.lowerBound.x - box.upperBound.x, box.lowerBound.x - other.upperBound.x),
             std::max(other.lowerBound.y - box.upperBound.y, box.lowerBound.y - other.upperBound.y));

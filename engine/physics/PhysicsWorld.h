@@ -103,6 +103,7 @@ private:
 
     // The step's parts.
     class ContactHooks;
+    class StaticSolidQuery;
     struct PendingTrigger {
         Ref<Collider2D> a, b;
     };
@@ -121,7 +122,7 @@ private:
     void WakeAround(b2Fixture& f);
     void SyncOwnBodyPose(Collider2D& c);
     void Simulate(float dt);
-    bool NeedsTimeOfImpact(b2Body& b, float speed, float h) const;
+    bool NeedsTimeOfImpact(b2Body& b, float speed, float h, bool unforeseen);
     void WriteBack();
     void DispatchTriggers();
     void Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& other);
@@ -137,7 +138,8 @@ private:
     std::vector<PendingTrigger> dispatching_;  // the contacts being delivered
     struct FastBody {
         Rigidbody2D* rb;
-        float speed;  // world units per second, gravity's share of the step included
+        float speed;      // world units per second, gravity's share of the step included
+        bool unforeseen;  // its broad-phase boxes do not foresee this step's travel
     };
     std::vector<FastBody> fast_;  // the step's candidates for time of impact
     uint32_t matrix_[32];

@@ -9,6 +9,14 @@ using namespace physics_test;
 
 namespace {
 
+// Runs right by its transform every frame, as the girl does.
+struct Runner : Component {
+    void Update() override {
+        const Vector3 p = transform().position();
+        transform().SetPosition({p.x + 0.2f, p.y, 0});
+    }
+};
+
 struct PhysicsBodies : ::testing::Test, PhysicsFixture {
     GameObject* Ground(float y = 0) {
         return MakeBox({.name = "ground", .tag = "Ground", .position = {0, y}, .size = {40, 1}});
@@ -254,7 +262,7 @@ TEST_F(PhysicsBodies, ADisabledBodyLeavesTheWorldAndComesBackWithItsMotionAndCol
     }
 }
 
-TEST_F(PhysicsBodies, SolidBodiesStopAtAThinWallAtAnySpeedAndRestingOnesNeedNoTimeOfImpact) {
+TEST_F(PhysicsBodies, SolidBodiesStopAtSolidsAtAnySpeedAndRestingOnesNeedNoTimeOfImpact) {
     // Slow, middling (shallower than half its width a step), fast and sub-stepped movers against
     // a wall a tenth of a unit thick: none sinks in or comes out on the far side.
     const float speeds[] = {2, 20, 45, 150};
@@ -277,6 +285,24 @@ TEST_F(PhysicsBodies, SolidBodiesStopAtAThinWallAtAnySpeedAndRestingOnesNeedNoTi
         EXPECT_LT(deepest[k], 0.03f) << "at " << speeds[k] << " units/s";
         EXPECT_LT(movers[k]->transform().position().x, 4.5f) << "at " << speeds[k] << " units/s";
     }
+
+    // Ones just made, placed or sped up, whose broad-phase boxes have not seen them move yet,
+    // land on the ground without sinking in.
+    Ground(-20);
+    GameObject* made = MakeBox({.position = {-10, -18.75f},
+                                .withBody = true,
+                                .body = {.velocity = {0, -20}, .gravityScale = 0}});
+    GameObject* runner = MakeBox({.position = {10, -18.75f},
+                                  .withBody = true,
+                                  .body = {.velocity = {0, -20}, .gravityScale = 0}});
+    runner->AddComponent<Runner>();
+    float lowest = 0;
+    for (int i = 0; i < 10; ++i) {
+        Steps(1);
+        for (GameObject* obj : {made, runner})
+            lowest = std::min(lowest, obj->transform().position().y - 0.5f - (-19.5f));
+    }
+    EXPECT_GT(lowest, -0.03f);
 
     // A box at rest on the ground costs no time of impact.
     Ground(-40);
