@@ -96,6 +96,15 @@ void AudioClip::Prepare() const {
               }).share();
 }
 
+void AudioClip::WaitForMaking() const {
+    std::shared_future<void> making;
+    {
+        std::lock_guard lock(mutex_);
+        making = making_;
+    }
+    if (making.valid()) making.wait();
+}
+
 AudioClip::SamplesPtr AudioClip::samples() const {
     if (!make_) return held_;
     Prepare();

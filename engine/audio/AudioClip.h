@@ -58,6 +58,8 @@ public:
     /// An ask given up (a play that ended before its samples came): unless another ask waits,
     /// samples made for it are let go.
     void Forgo() const;
+    /// Waits until a making in progress is over (before what started it goes away).
+    void WaitForMaking() const;
     bool madeOnDemand() const { return static_cast<bool>(make_); }
     /// True while the samples are in memory (always for a held clip).
     bool resident() const;

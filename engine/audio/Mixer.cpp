@@ -31,6 +31,7 @@ Mixer::~Mixer() {
     for (const std::vector<Play>* list : {&plays_, &ended_})
         for (const Play& p : *list)
             if (!p.samples) p.clip->Forgo();
+    for (const AudioClipPtr& clip : asked_) clip->WaitForMaking();
 }
 
 float Mixer::Step(float from, float to, double seconds) {
@@ -51,7 +52,10 @@ void Mixer::Start(int id, const AudioClipPtr& clip, bool loop, float gain, Audio
     Collect();
     if (!clip || clip->frames() == 0) return;
     AudioClip::SamplesPtr samples = waitForClips_ ? clip->samples() : clip->readySamples();
-    if (!samples) clip->Prepare();  // Render takes them up when they are ready
+    if (!samples) {
+        clip->Prepare();  // Render takes them up when they are ready
+        if (std::find(asked_.begin(), asked_.end(), clip) == asked_.end()) asked_.push_back(clip);
+    }
     std::lock_guard lock(mutex_);
     for (Play& p : plays_)
         if (p.id == id) FadeOut(p);

@@ -42,7 +42,9 @@ public:
 
     Mixer();  ///< with the default Def
     explicit Mixer(const Def& def);
-    ~Mixer();  ///< plays still waiting for their clips give up their asks
+    /// Plays still waiting for their clips give up their asks, and the makings this mixer asked
+    /// for are waited for: none outlives it into the process's exit.
+    ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
@@ -98,6 +100,7 @@ private:
     std::vector<Play> plays_;
     std::vector<Play> ended_;  // ended plays, whose clips and samples Collect frees
     bool waitForClips_;
+    std::vector<AudioClipPtr> asked_;  // clips whose making this mixer started (game thread)
     std::vector<float> scratch_;
     Limiter limiter_;
 };

@@ -126,6 +126,7 @@ bool WindowHost::Open(const WindowOptions& options) {
 }
 
 void WindowHost::Close() {
+    FontLocator::FinishSearchAhead();  // no search thread outlives the window
     if (!window_) return;
     // The renderer belongs to the window: free it first, unless the engine is already gone (its
     // modules then freed it).

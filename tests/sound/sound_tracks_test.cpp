@@ -2,6 +2,7 @@
 // exist, made on a worker thread as the sound device's mixer does it, and let go when it stops.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -118,6 +119,23 @@ TEST(SoundTrackClips, APlayEndedOrHaltedBeforeItsClipIsMadeLeavesNothingBehind) 
         mixer.Collect();
         EXPECT_FALSE(clip->resident() && c.halt) << "its samples go with the play";
     }
+}
+
+// A process that ends while a track is made (a test, a quit at a scene change) must not leave the
+// making running into the exit, where what it uses is already gone: the mixer waits for it.
+TEST(SoundTrackClips, AMixerGoesOnlyAfterTheMakingsItStartedAreOver) {
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    auto clip = std::make_shared<const AudioClip>("track", 2, 4410, [finished] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        finished->store(true);
+        return AudioClip::Samples(2 * 4410, 1000);
+    });
+    {
+        Mixer mixer(Mixer::Def{.waitForClips = false});
+        mixer.Start(0, clip, /*loop=*/true, 1, AudioBus::Music);
+        mixer.Halt(0);
+    }
+    EXPECT_TRUE(finished->load());
 }
 
 }  // namespace

@@ -128,6 +128,10 @@ void FontLocator::SearchAhead() {
     cached.ahead = std::async(std::launch::async, &FontLocator::Find);
 }
 
+void FontLocator::FinishSearchAhead() {
+    TakeAhead(Cached());
+}
+
 const FontChoice& FontLocator::Shared() {
     SharedChoice& cached = Cached();
     TakeAhead(cached);
