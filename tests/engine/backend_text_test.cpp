@@ -309,6 +309,30 @@ TEST(TextCache, ANumberInJapaneseTextIsNeverCutAcrossLines) {
     }
 }
 
+// "画面をタッチしてジャ" / "ンプしてください。" read as two halves of a word: a katakana word
+// stays on one line wherever the width falls, as long as the line can hold it.
+TEST(TextCache, AKatakanaWordInJapaneseTextIsNeverCutAcrossLines) {
+    TextCache cache;
+    ASSERT_TRUE(cache.Open(nullptr, TheFont()));
+    const std::string text =
+        "画面をタッチしてジャンプしてください。フライングソードを5つ追加します";
+    const std::string words[] = {"タッチ", "ジャンプ", "フライングソード"};
+    for (int wrap = 240; wrap <= 520; wrap += 2) {
+        const auto lines = cache.BreakLines(text, 28, wrap);
+        std::string joined;
+        for (const std::string& line : lines) joined += line;
+        ASSERT_EQ(joined, text) << "wrap " << wrap;
+        for (size_t i = 0; i + 1 < lines.size(); ++i)
+            for (const std::string& word : words)
+                for (size_t cut = 3; cut < word.size(); cut += 3) {
+                    const std::string head = word.substr(0, cut), tail = word.substr(cut);
+                    EXPECT_FALSE(lines[i].ends_with(head) && lines[i + 1].starts_with(tail))
+                        << "wrap " << wrap << ": \"" << lines[i] << "\" / \"" << lines[i + 1]
+                        << "\"";
+                }
+    }
+}
+
 TEST_F(TextFixture, JapaneseLinesNeverOpenWithAClosingMarkNorCloseWithAnOpeningOne) {
     TextCache cache;
     ASSERT_TRUE(cache.Open(nullptr, TheFont()));

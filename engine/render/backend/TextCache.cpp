@@ -65,12 +65,23 @@ bool IsWordChar(std::string_view glyph) {
     return glyph.size() == 1 && std::isalnum(static_cast<unsigned char>(glyph[0]));
 }
 
-// Moves a break between code points `k` - 1 and `k` back while it would cut a number or a Latin
-// word (unless that fills the whole line) or break those manners, keeping at least one code point
-// on the line.
+// A katakana letter or the long-vowel mark (not the middle dot, which parts words): a run of them
+// is one word ("ジャンプ"), which a reader does not want cut either.
+bool IsKatakana(std::string_view glyph) {
+    if (glyph.size() != 3 || static_cast<unsigned char>(glyph[0]) != 0xE3) return false;
+    const auto b1 = static_cast<unsigned char>(glyph[1]), b2 = static_cast<unsigned char>(glyph[2]);
+    return (b1 == 0x82 && b2 >= 0xA1) || (b1 == 0x83 && b2 != 0xBB);  // U+30A1..U+30FF
+}
+
+// Moves a break between code points `k` - 1 and `k` back while it would cut a number, a Latin or
+// katakana word (unless that fills the whole line) or break those manners, keeping at least one
+// code point on the line.
 size_t MindBreak(std::string_view s, const std::vector<size_t>& starts, size_t k) {
     auto glyph = [&](size_t i) { return s.substr(starts[i], starts[i + 1] - starts[i]); };
-    auto inWord = [&](size_t at) { return IsWordChar(glyph(at - 1)) && IsWordChar(glyph(at)); };
+    auto inWord = [&](size_t at) {
+        const std::string_view a = glyph(at - 1), b = glyph(at);
+        return (IsWordChar(a) && IsWordChar(b)) || (IsKatakana(a) && IsKatakana(b));
+    };
     const size_t cut = k;
     while (k > 1 && k + 1 < starts.size() && inWord(k)) --k;
     if (k + 1 < starts.size() && inWord(k)) k = cut;  // one word longer than the line
