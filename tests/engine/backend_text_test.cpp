@@ -289,7 +289,7 @@ TEST(TextCache, ALastLineIsNotALoneFragmentWhenTheLinesCanComeOutEven) {
     EXPECT_EQ(kept[0], "Touch the merged sword");
 }
 
-TEST(TextCache, ANumberInJapaneseTextIsNeverCutAcrossLines) {
+TEST(TextCache, ANumberInJapaneseTextIsNeverCutNorPartedFromItsCounter) {
     TextCache cache;
     ASSERT_TRUE(cache.Open(nullptr, TheFont()));
     const std::string text = "ランク4を達成すると50個の宝石がもらえます。ゴールド12345を獲得";
@@ -299,8 +299,9 @@ TEST(TextCache, ANumberInJapaneseTextIsNeverCutAcrossLines) {
         std::string joined;
         for (size_t i = 0; i < lines.size(); ++i) {
             ASSERT_FALSE(lines[i].empty()) << "wrap " << wrap;
+            // Every number here has its counter or particle after it, which stays with it.
             if (i + 1 < lines.size()) {
-                EXPECT_FALSE(digit(lines[i].back()) && digit(lines[i + 1].front()))
+                EXPECT_FALSE(digit(lines[i].back()))
                     << "wrap " << wrap << ": \"" << lines[i] << "\" / \"" << lines[i + 1] << "\"";
             }
             joined += lines[i];

@@ -52,7 +52,7 @@ constexpr std::string_view kNoLineStart[] = {
     "、", "。", "，", "．", "・", "：", "；", "？", "！", "ー", "」", "』", "）",
     "］", "｝", "〕", "〉", "》", "】", "…",  "‥",  "ぁ", "ぃ", "ぅ", "ぇ", "ぉ",
     "っ", "ゃ", "ゅ", "ょ", "ゎ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ",
-    "ョ", "ヮ", "ヵ", "ヶ", "!",  "?",  ",",  ".",  ")",  "%"};
+    "ョ", "ヮ", "ヵ", "ヶ", "!",  "?",  ",",  ".",  ")",  "%",  "％"};
 constexpr std::string_view kNoLineEnd[] = {"「", "『", "（", "［", "｛",
                                            "〔", "〈", "《", "【", "("};
 
@@ -73,14 +73,17 @@ bool IsKatakana(std::string_view glyph) {
     return (b1 == 0x82 && b2 >= 0xA1) || (b1 == 0x83 && b2 != 0xBB);  // U+30A1..U+30FF
 }
 
-// Moves a break between code points `k` - 1 and `k` back while it would cut a number, a Latin or
-// katakana word (unless that fills the whole line) or break those manners, keeping at least one
-// code point on the line.
+// Moves a break between code points `k` - 1 and `k` back while it would cut a number (or part it
+// from its counter), a Latin or katakana word (unless that fills the whole line) or break those
+// manners, keeping at least one code point on the line.
 size_t MindBreak(std::string_view s, const std::vector<size_t>& starts, size_t k) {
     auto glyph = [&](size_t i) { return s.substr(starts[i], starts[i + 1] - starts[i]); };
     auto inWord = [&](size_t at) {
         const std::string_view a = glyph(at - 1), b = glyph(at);
-        return (IsWordChar(a) && IsWordChar(b)) || (IsKatakana(a) && IsKatakana(b));
+        if (IsWordChar(a) && IsWordChar(b)) return true;
+        if (IsKatakana(a) && IsKatakana(b)) return true;
+        // A number keeps its counter or unit ("50個", "20％"): nothing parts them but a space.
+        return std::isdigit(static_cast<unsigned char>(a.back())) && a.size() == 1 && b != " ";
     };
     const size_t cut = k;
     while (k > 1 && k + 1 < starts.size() && inWord(k)) --k;
