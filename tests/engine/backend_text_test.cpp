@@ -210,6 +210,22 @@ TEST(TextCache, DropsStringsThatAreNoLongerDrawn) {
     EXPECT_EQ(cache.size(), 1u);
 }
 
+// Two caches share the font library: the first closed leaves the second's fonts working.
+TEST(TextCache, ACacheClosedFirstLeavesAnotherWorking) {
+    TextCache first, second;
+    ASSERT_TRUE(first.Open(nullptr, TheFont()));
+    ASSERT_TRUE(second.Open(nullptr, TheFont()));
+    first.Close();
+    EXPECT_NE(TTF_WasInit(), 0);
+    const std::string text = "剣を召喚してください。剣をもう一度召喚してください。";
+    const auto lines = second.BreakLines(text, 28, 200);
+    EXPECT_GE(lines.size(), 2u) << "the font still measures";
+    std::string joined;
+    for (const std::string& line : lines) joined += line;
+    EXPECT_EQ(joined, text);
+    second.Close();
+}
+
 TEST(TextCache, BreaksLinesAtNewlinesSpacesAndBetweenCjkCharacters) {
     TextCache cache;
     ASSERT_TRUE(cache.Open(nullptr, TheFont()));

@@ -117,7 +117,9 @@ bool TextCache::Open(SDL_Renderer* renderer, const FontChoice& font) {
     Close();
     choice_ = font;
     if (!font.found()) return false;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    // SDL_ttf counts its starts: each cache takes its own, so that another cache's Close never
+    // shuts the font library down under this one's fonts.
+    if (TTF_Init() != 0) {
         spdlog::error("TEXT: SDL_ttf failed to start: {}", TTF_GetError());
         return false;
     }
