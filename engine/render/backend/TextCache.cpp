@@ -82,8 +82,13 @@ size_t MindBreak(std::string_view s, const std::vector<size_t>& starts, size_t k
         const std::string_view a = glyph(at - 1), b = glyph(at);
         if (IsWordChar(a) && IsWordChar(b)) return true;
         if (IsKatakana(a) && IsKatakana(b)) return true;
+        const auto digit = [](std::string_view g) {
+            return g.size() == 1 && std::isdigit(static_cast<unsigned char>(g[0]));
+        };
+        // A decimal point or a thousands comma between digits is part of the number ("0.1").
+        if ((a == "." || a == ",") && at >= 2 && digit(glyph(at - 2)) && digit(b)) return true;
         // A number keeps its counter or unit ("50個", "20％"): nothing parts them but a space.
-        return std::isdigit(static_cast<unsigned char>(a.back())) && a.size() == 1 && b != " ";
+        return digit(a) && b != " ";
     };
     const size_t cut = k;
     while (k > 1 && k + 1 < starts.size() && inWord(k)) --k;
