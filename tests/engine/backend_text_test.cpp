@@ -328,27 +328,40 @@ TEST(TextCache, ANumberInJapaneseTextIsNeverCutNorPartedFromItsCounter) {
 }
 
 // "画面をタッチしてジャ" / "ンプしてください。" read as two halves of a word: a katakana word
-// stays on one line wherever the width falls, as long as the line can hold it.
+// stays on one line wherever the width falls, as long as the line can hold it, also when a short
+// last line ("0/20") has the lines evened out.
 TEST(TextCache, AKatakanaWordInJapaneseTextIsNeverCutAcrossLines) {
     TextCache cache;
     ASSERT_TRUE(cache.Open(nullptr, TheFont()));
-    const std::string text =
-        "画面をタッチしてジャンプしてください。フライングソードを5つ追加します";
-    const std::string words[] = {"タッチ", "ジャンプ", "フライングソード"};
-    for (int wrap = 240; wrap <= 520; wrap += 2) {
-        const auto lines = cache.BreakLines(text, 28, wrap);
-        std::string joined;
-        for (const std::string& line : lines) joined += line;
-        ASSERT_EQ(joined, text) << "wrap " << wrap;
-        for (size_t i = 0; i + 1 < lines.size(); ++i)
-            for (const std::string& word : words)
-                for (size_t cut = 3; cut < word.size(); cut += 3) {
-                    const std::string head = word.substr(0, cut), tail = word.substr(cut);
-                    EXPECT_FALSE(lines[i].ends_with(head) && lines[i + 1].starts_with(tail))
-                        << "wrap " << wrap << ": \"" << lines[i] << "\" / \"" << lines[i + 1]
-                        << "\"";
-                }
-    }
+    const std::string texts[] = {
+        "画面をタッチしてジャンプしてください。フライングソードを5つ追加します",
+        "マグネットアイテムを入手する 0/20",
+    };
+    const std::string words[] = {"タッチ", "ジャンプ", "フライングソード", "マグネットアイテム"};
+    int widest = 0, w = 0, h = 0;
+    for (const std::string& word : words)
+        if (TTF_SizeUTF8(cache.Font(28), word.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    ASSERT_GT(widest, 0);
+    for (const std::string& text : texts)
+        for (int wrap = widest; wrap <= 520; wrap += 2) {
+            const auto lines = cache.BreakLines(text, 28, wrap);
+            // Nothing is lost but the spaces where lines break.
+            const auto unspaced = [](std::string t) {
+                std::erase(t, ' ');
+                return t;
+            };
+            std::string joined;
+            for (const std::string& line : lines) joined += line;
+            ASSERT_EQ(unspaced(joined), unspaced(text)) << "wrap " << wrap;
+            for (size_t i = 0; i + 1 < lines.size(); ++i)
+                for (const std::string& word : words)
+                    for (size_t cut = 3; cut < word.size(); cut += 3) {
+                        const std::string head = word.substr(0, cut), tail = word.substr(cut);
+                        EXPECT_FALSE(lines[i].ends_with(head) && lines[i + 1].starts_with(tail))
+                            << "wrap " << wrap << ": \"" << lines[i] << "\" / \"" << lines[i + 1]
+                            << "\"";
+                    }
+        }
 }
 
 TEST_F(TextFixture, JapaneseLinesNeverOpenWithAClosingMarkNorCloseWithAnOpeningOne) {
