@@ -309,7 +309,8 @@ TEST(TextCache, ANumberInJapaneseTextIsNeverCutNorPartedFromItsCounter) {
     TextCache cache;
     ASSERT_TRUE(cache.Open(nullptr, TheFont()));
     const std::string text =
-        "ランク4を達成すると50個の宝石がもらえます。ゴールド12345を獲得、レベルごとに0.1秒減少";
+        "ランク4を達成すると50個の宝石がもらえます。ゴールド12345を獲得、レベルごとに0.1秒減少、"
+        "モンスターを倒す29/300";
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     for (int wrap = 120; wrap <= 460; wrap += 2) {
         const auto lines = cache.BreakLines(text, 28, wrap);
@@ -318,7 +319,8 @@ TEST(TextCache, ANumberInJapaneseTextIsNeverCutNorPartedFromItsCounter) {
             ASSERT_FALSE(lines[i].empty()) << "wrap " << wrap;
             // Every number here has its counter or particle after it, which stays with it.
             if (i + 1 < lines.size()) {
-                EXPECT_FALSE(digit(lines[i].back()) || lines[i].ends_with("0."))
+                EXPECT_FALSE(digit(lines[i].back()) || lines[i].ends_with("0.") ||
+                             lines[i].ends_with("29/"))
                     << "wrap " << wrap << ": \"" << lines[i] << "\" / \"" << lines[i + 1] << "\"";
             }
             joined += lines[i];

@@ -86,8 +86,10 @@ bool InWord(std::string_view s, const std::vector<size_t>& starts, size_t at) {
     const auto digit = [](std::string_view g) {
         return g.size() == 1 && std::isdigit(static_cast<unsigned char>(g[0]));
     };
-    // A decimal point or a thousands comma between digits is part of the number ("0.1").
-    if ((a == "." || a == ",") && at >= 2 && digit(Glyph(s, starts, at - 2)) && digit(b))
+    // A decimal point, a thousands comma or the stroke of a count between digits is part of the
+    // number ("0.1", "1,000", "0/20").
+    if ((a == "." || a == "," || a == "/") && at >= 2 && digit(Glyph(s, starts, at - 2)) &&
+        digit(b))
         return true;
     // A number keeps its counter or unit ("50個", "20％"): nothing parts them but a space.
     return digit(a) && b != " ";
