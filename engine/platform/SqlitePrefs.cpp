@@ -194,13 +194,17 @@ struct SqlitePrefs::Impl {
     // Is this an empty file, or this game's store with the expected table? Creates the schema in
     // an empty one unless only inspecting.
     OpenStatus CheckSchema(bool inspecting) {
-        int64_t appId = 0, objects = 0, columns = 0, version = 0;
+        int64_t appId = 0, objects = 0, ourTable = 0, version = 0;
         int rc = QueryInt("PRAGMA application_id", appId);
         if (rc == SQLITE_OK) rc = QueryInt("SELECT count(*) FROM sqlite_schema", objects);
-        if (rc == SQLITE_OK)
-            rc = QueryInt(
-                "SELECT count(*) FROM pragma_table_info('prefs') WHERE name IN ('key', 'value')",
-                columns);
+        // The table exactly as this store makes it: a value column with a type would turn texts
+        // into numbers, and a trigger or another object would run SQL nobody here wrote.
+        // kCreateTable holds no quote, so it can stand inside the literal.
+        static const std::string kOurTable = fmt::format(
+            "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs' AND "
+            "sql = '{}'",
+            kCreateTable);
+        if (rc == SQLITE_OK) rc = QueryInt(kOurTable.c_str(), ourTable);
         if (rc == SQLITE_OK) rc = QueryInt("PRAGMA user_version", version);
         if (rc != SQLITE_OK) return Fail(rc, ErrorText(db));
 
@@ -225,7 +229,7 @@ struct SqlitePrefs::Impl {
             if (Exec("COMMIT") != SQLITE_OK) return OpenStatus::Failed;
             return OpenStatus::Ok;
         }
-        if (appId != ApplicationId() || columns != 2) {
+        if (appId != ApplicationId() || objects != 1 || ourTable != 1) {
             problem = "not this application's preference store";
             return OpenStatus::Damaged;
         }
