@@ -158,10 +158,12 @@ struct SqlitePrefs::Impl {
         return IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed;
     }
 
-    // Integrity of the file itself.
-    OpenStatus QuickCheck() {
+    // Integrity of the file itself. The full check, not the quick one: rows out of key order
+    // pass the quick check, and a value written under such a key is then never found again.
+    // The store is a few pages, so the full check costs next to nothing.
+    OpenStatus IntegrityCheck() {
         Statement q;
-        int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &q.stmt, nullptr);
+        int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &q.stmt, nullptr);
         if (rc != SQLITE_OK) return Fail(rc, ErrorText(db));
         std::string first;
         while ((rc = sqlite3_step(q.stmt)) == SQLITE_ROW) {
@@ -326,7 +328,7 @@ struct SqlitePrefs::Impl {
         if (int rc = OpenConnection(true); rc != SQLITE_OK) {
             status = IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed;
         } else {
-            status = QuickCheck();
+            status = IntegrityCheck();
             if (status == OpenStatus::Ok) status = CheckSchema(true);
         }
         const std::string why = problem;
@@ -340,7 +342,7 @@ struct SqlitePrefs::Impl {
         if (rc != SQLITE_OK) return Fail(rc, problem);
 
         // The first read of the header tells a file that is no database at all.
-        if (OpenStatus s = QuickCheck(); s != OpenStatus::Ok) return s;
+        if (OpenStatus s = IntegrityCheck(); s != OpenStatus::Ok) return s;
         if (OpenStatus s = CheckSchema(false); s != OpenStatus::Ok) return s;
 
         fileReadOnly = sqlite3_db_readonly(db, "main") == 1;

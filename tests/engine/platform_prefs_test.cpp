@@ -287,6 +287,20 @@ const DamageCase kDamages[] = {
                                   "DROP TABLE prefs; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT "
                                   "NULL, value NUMERIC NOT NULL) WITHOUT ROWID");
      }},
+    // One key changed in place so that the rows are out of order: the quick check passes it, and
+    // a value written under that key would never be found again.
+    {"RowsOutOfKeyOrder",
+     [](const std::string& path) {
+         PlayerPrefs::Open(path);
+         for (const char* key : {"keyAAA", "keyBBB", "keyCCC"}) PlayerPrefs::SetString(key, "1");
+         PlayerPrefs::Close();
+         std::string bytes = ReadFile(path);
+         const size_t at = bytes.find("keyAAA");
+         EXPECT_NE(at, std::string::npos);
+         if (at != std::string::npos) bytes.replace(at, 6, "keyZZZ");
+         WriteFile(path, bytes);
+         return bytes;
+     }},
     {"ATriggerBesideTheTable",
      [](const std::string& path) {
          return AlteredStoreBytes(
