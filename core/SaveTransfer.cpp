@@ -130,6 +130,31 @@ std::string NameSome(const std::vector<std::string>& keys) {
     return text;
 }
 
+// Bytes of the well-formed UTF-8 sequence `text` starts with; 0 when it starts with none.
+size_t Utf8Length(std::string_view text) {
+    const auto at = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char c = at(0);
+    size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xbf;  // the second byte's range
+    if (c >= 0xc2 && c <= 0xdf) {
+        n = 2;
+    } else if (c >= 0xe0 && c <= 0xef) {
+        n = 3;
+        if (c == 0xe0) lo = 0xa0;  // overlong below
+        if (c == 0xed) hi = 0x9f;  // surrogates above
+    } else if (c >= 0xf0 && c <= 0xf4) {
+        n = 4;
+        if (c == 0xf0) lo = 0x90;  // overlong below
+        if (c == 0xf4) hi = 0x8f;  // past U+10FFFF above
+    } else {
+        return 0;
+    }
+    if (text.size() < n || at(1) < lo || at(1) > hi) return 0;
+    for (size_t k = 2; k < n; ++k)
+        if ((at(k) & 0xc0) != 0x80) return 0;
+    return n;
+}
+
 }  // namespace
 
 int ExportSave(const std::string& dataDir, const std::string& file,
@@ -268,15 +293,10 @@ std::string EscapeForTerminal(const std::string& text) {
         } else if (c < 0x20 || c == 0x7f) {
             hex(c);
         } else if (c >= 0x80) {
-            // A well-formed UTF-8 sequence passes, except the C1 controls (U+0080..U+009F).
-            const size_t n = c >= 0xf0 && c <= 0xf4  ? 4
-                             : c >= 0xe0             ? 3
-                             : c >= 0xc2 && c < 0xe0 ? 2
-                                                     : 0;
-            bool ok = n > 0 && i + n <= text.size();
-            for (size_t k = 1; ok && k < n; ++k)
-                ok = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
-            if (ok && c == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0) ok = false;
+            // A well-formed UTF-8 sequence passes, except the C1 controls (U+0080..U+009F):
+            // no overlong form, surrogate, code point past U+10FFFF or stray byte.
+            const size_t n = Utf8Length(std::string_view(text).substr(i));
+            const bool ok = n > 0 && !(c == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0);
             if (!ok) {
                 hex(c);
                 ++i;

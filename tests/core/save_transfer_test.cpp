@@ -430,6 +430,13 @@ TEST(SaveTransferText, EscapeForTerminalKeepsTextOnOneLineAndLeavesUtf8Alone) {
          "31m",
          "\\xc2\\x9b31m"},  // a C1 control does not
         {"bad\xff", "bad\\xff"},
+        // Not UTF-8 at all, though shaped like it: every byte escaped.
+        {"\xf8\x88\x80\x80\x80", "\\xf8\\x88\\x80\\x80\\x80"},  // a lead past 0xf4
+        {"\xfe\x80\x80", "\\xfe\\x80\\x80"},
+        {"\xe0\x80\x9b", "\\xe0\\x80\\x9b"},           // an overlong ESC
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // a surrogate
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
+        {"\xf0\x9f\x98\x80!", "\xf0\x9f\x98\x80!"},    // an emoji passes
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(EscapeForTerminal(text), shown) << shown;
 }

@@ -1,8 +1,10 @@
 // The command line: any words, any flags in any order, parse to options within their bounds or to
 // a refusal (exit code 2), never to a crash, a hang or an exit of the process. A parse writes
 // nothing, and the same words always parse the same way.
+#include <clocale>
 #include <cstddef>
 #include <cstdint>
+#include <cwchar>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -12,6 +14,7 @@
 
 #include "FuzzSupport.h"
 #include "app/CommandLine.h"
+#include "core/SaveTransfer.h"
 
 namespace {
 
@@ -41,10 +44,26 @@ void CheckOptions(const rb::RunOptions& o, const std::vector<std::string>& words
     if (dataDirGiven && o.dataDir.empty() && !o.command) Fail("an empty --data-dir was taken");
 }
 
+// What the parser's messages quote of a word: one line of text a terminal shows as it stands, by
+// the C library's own UTF-8 reader (no control, no C1 control, nothing it refuses).
+void CheckShownToTerminal(const std::string& word) {
+    const std::string shown = rb::EscapeForTerminal(word);
+    std::mbstate_t state{};
+    for (size_t i = 0; i < shown.size();) {
+        wchar_t wc = 0;
+        const size_t n = std::mbrtowc(&wc, shown.data() + i, shown.size() - i, &state);
+        if (n == 0 || n == static_cast<size_t>(-1) || n == static_cast<size_t>(-2))
+            Fail("a word is shown to the terminal as bytes that are not UTF-8");
+        if (wc < 0x20 || (wc >= 0x7f && wc < 0xa0)) Fail("a control reaches the terminal");
+        i += n;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     rb::fuzz::QuietLog();
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) Fail("no C.UTF-8 locale");
     return 0;
 }
 
@@ -80,5 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (first.options) CheckOptions(*first.options, words);
     if (Outcome(first) != Outcome(second)) Fail("the same words parsed two ways");
     if (written != 0) Fail("a parse wrote a file");
+    for (const std::string& w : words) CheckShownToTerminal(w);
     return 0;
 }
