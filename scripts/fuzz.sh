@@ -25,42 +25,40 @@ bash "$here/scripts/build.sh" fuzz "${targets[@]}"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# One target: its own copy of the corpus, its findings and log in its own folder.
+# One target: its own copy of the corpus, its findings, log and outcome in its own folder.
 run_one() {
-  local n="$1" work findings corpus="$here/tests/fuzz/corpus/$1"
+  local n="$1" work findings corpus="$here/tests/fuzz/corpus/$1" status=0
   findings="$here/build-fuzz/findings/$n"
   rm -rf "$findings"; mkdir -p "$findings"
   work="$(mktemp -d)"
   [ -d "$corpus" ] && cp -r "$corpus/." "$work/"
-  if ! "$here/build-fuzz/fuzz_$n" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="$findings/" -print_final_stats=1 "$work" >"$findings/log" 2>&1; then
-    rm -rf "$work"
-    return 1
-  fi
-  if [ "${RUNBLADE_FUZZ_MERGE:-0}" = 1 ]; then
+  "$here/build-fuzz/fuzz_$n" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$findings/" -print_final_stats=1 "$work" >"$findings/log" 2>&1 || status=1
+  if [ "$status" = 0 ] && [ "${RUNBLADE_FUZZ_MERGE:-0}" = 1 ]; then
     mkdir -p "$corpus"
-    "$here/build-fuzz/fuzz_$n" -merge=1 "$corpus" "$work" >>"$findings/log" 2>&1
+    "$here/build-fuzz/fuzz_$n" -merge=1 "$corpus" "$work" >>"$findings/merge.log" 2>&1 || status=1
   fi
   rm -rf "$work"
+  echo "$status" >"$findings/status"
 }
 
 echo "fuzz: ${#names[@]} targets for ${seconds} s each, ${jobs} at once"
-declare -A running=()  # pid -> name
-failed=()
-wait_one() {  # waits for any running target and notes a failure
-  local pid=""
-  if wait -n -p pid "${!running[@]}"; then :; else failed+=("${running[$pid]}"); fi
-  unset "running[$pid]"
-}
+running=0
 for n in "${names[@]}"; do
-  while [ "${#running[@]}" -ge "$jobs" ]; do wait_one; done
-  run_one "$n" & running[$!]="$n"
+  if [ "$running" -ge "$jobs" ]; then wait -n || true; running=$((running - 1)); fi
+  run_one "$n" &
+  running=$((running + 1))
 done
-while [ "${#running[@]}" -gt 0 ]; do wait_one; done
+wait
 
+failed=()
 for n in "${names[@]}"; do
-  grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb' "$here/build-fuzz/findings/$n/log" |
-    sed "s/^/fuzz: $n /" || true
+  findings="$here/build-fuzz/findings/$n"
+  # The last figures of the run (a failing run may print them twice).
+  for stat in number_of_executed_units average_exec_per_sec peak_rss_mb; do
+    grep "^stat::$stat:" "$findings/log" | tail -1 | sed "s/^stat::/fuzz: $n /"
+  done
+  [ "$(cat "$findings/status" 2>/dev/null)" = 0 ] || failed+=("$n")
 done
 if [ "${#failed[@]}" -gt 0 ]; then
   for n in "${failed[@]}"; do

@@ -21,28 +21,26 @@ namespace rb::fuzz {
     std::abort();
 }
 
-inline void RemoveScratch();
-
-/// A folder of the process's own, ending with '/'; made once. In memory where the system has
-/// such a folder: the store syncs its file at every flush, which a disk makes slow.
+/// A folder of the process's own, ending with '/'; made once and removed at exit. In memory
+/// where the system has such a folder: the store syncs its file at every flush, which a disk
+/// makes slow.
 inline const std::string& ScratchFolder() {
-    static const std::string folder = [] {
+    // Never destroyed, so that the exit handler that removes the folder can still name it.
+    static const std::string* folder = [] {
         std::error_code ec;
         const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
                                                ? std::filesystem::path("/dev/shm")
                                                : std::filesystem::temp_directory_path();
         std::string tmpl = (base / "rb-fuzz-XXXXXX").string();
         if (!mkdtemp(tmpl.data())) Fail("cannot make a scratch folder");
-        std::atexit(RemoveScratch);
-        return tmpl + "/";
+        auto* made = new std::string(tmpl + "/");
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(*folder, ignored);
+        });
+        return made;
     }();
-    return folder;
-}
-
-/// Removes the scratch folder at the end of a run.
-inline void RemoveScratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(ScratchFolder(), ec);
+    return *folder;
 }
 
 /// Empties the scratch folder (what the last input left, moved-aside files included).
