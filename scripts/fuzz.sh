@@ -56,7 +56,7 @@ for n in "${names[@]}"; do
   findings="$here/build-fuzz/findings/$n"
   # The last figures of the run (a failing run may print them twice).
   for stat in number_of_executed_units average_exec_per_sec peak_rss_mb; do
-    grep "^stat::$stat:" "$findings/log" | tail -1 | sed "s/^stat::/fuzz: $n /"
+    { grep "^stat::$stat:" "$findings/log" 2>/dev/null || true; } | tail -1 | sed "s/^stat::/fuzz: $n /"
   done
   [ "$(cat "$findings/status" 2>/dev/null)" = 0 ] || failed+=("$n")
 done

@@ -80,6 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     ReadAsTheGame();
 
+    // A file the store cannot write (its header asks for a newer format) is played read-only,
+    // as the game says; there is nothing more to check.
+    if (!eng::PlayerPrefs::writable()) return 0;
     // Play goes on: a write is kept, and the next start finds the store whole, nothing moved.
     const auto before = eng::PlayerPrefs::Entries();
     try {
