@@ -55,6 +55,8 @@ void CheckShownToTerminal(const std::string& word) {
         if (n == 0 || n == static_cast<size_t>(-1) || n == static_cast<size_t>(-2))
             Fail("a word is shown to the terminal as bytes that are not UTF-8");
         if (wc < 0x20 || (wc >= 0x7f && wc < 0xa0)) Fail("a control reaches the terminal");
+        // The C library reads sequences past U+10FFFF too; UTF-8 ends there.
+        if (static_cast<uint32_t>(wc) > 0x10ffff) Fail("a code point past U+10FFFF is shown");
         i += n;
     }
 }
