@@ -163,16 +163,17 @@ int ExportSave(const std::string& dataDir, const std::string& file,
     if (!session) return 1;
     std::string why;
     if (!OutputFileTarget(file, options.force, why)) {
-        err << "save: nothing exported: " << why << "\n";
+        err << "save: nothing exported: " << EscapeForTerminal(why) << "\n";
         return 1;
     }
     Snapshot record(WriteJson::ReadSavedEntries());
     const std::string document = record.ToJson();
     if (!WriteOutputFile(file, document + "\n", options.force, why)) {
-        err << "save: export failed: " << why << "\n";
+        err << "save: export failed: " << EscapeForTerminal(why) << "\n";
         return 1;
     }
-    out << "Exported " << record.keys.size() << " saved values to " << file << "\n";
+    out << "Exported " << record.keys.size() << " saved values to " << EscapeForTerminal(file)
+        << "\n";
     if (StoreSession::ImportWaiting())
         out << "Note: an import waits for the next start of the game; the export holds the values "
                "before it\n";
@@ -182,7 +183,8 @@ int ExportSave(const std::string& dataDir, const std::string& file,
 int ImportSave(const std::string& dataDir, const std::string& file,
                const SaveTransferOptions& options, std::ostream& out, std::ostream& err) {
     if (!IsRegularFile(file)) {
-        err << "save: import failed: " << file << " is not a readable regular file\n";
+        err << "save: import failed: " << EscapeForTerminal(file)
+            << " is not a readable regular file\n";
         return 1;
     }
     std::error_code sizeError;
@@ -196,13 +198,15 @@ int ImportSave(const std::string& dataDir, const std::string& file,
     std::string error;
     std::optional<std::string> text = ReadFileText(file, &error);
     if (!text) {
-        err << "save: import failed: " << error << "\n";
+        err << "save: import failed: " << EscapeForTerminal(error) << "\n";
         return 1;
     }
     // Checked here so that a bad file is refused at once instead of at the next start.
     auto snapshot = Snapshot::FromJson(*text, &error);
     if (!snapshot) {
-        err << "save: " << file << " is not a save snapshot: " << error << "\n";
+        // The reason quotes the file's own text, which may hold terminal controls.
+        err << "save: " << EscapeForTerminal(file)
+            << " is not a save snapshot: " << EscapeForTerminal(error) << "\n";
         return 1;
     }
     auto session = StoreSession::Open(dataDir, /*forWriting=*/true, err);
@@ -215,11 +219,11 @@ int ImportSave(const std::string& dataDir, const std::string& file,
         for (const auto& [key, value] : WriteJson::ReadSavedEntries())
             if (!snapshot->target.Contains(key)) lost.push_back(key);
         if (snapshot->documentKeys != snapshot->documentValues)
-            err << "save: " << file << " has " << snapshot->documentKeys << " keys but "
-                << snapshot->documentValues << " values; only the first " << pairs
+            err << "save: " << EscapeForTerminal(file) << " has " << snapshot->documentKeys
+                << " keys but " << snapshot->documentValues << " values; only the first " << pairs
                 << " pairs would be imported";
         else
-            err << "save: " << file << " holds no saved values";
+            err << "save: " << EscapeForTerminal(file) << " holds no saved values";
         if (!lost.empty())
             err << ", and the import would remove " << lost.size() << " saved values ("
                 << NameSome(lost) << ")";
@@ -254,7 +258,7 @@ int ImportSave(const std::string& dataDir, const std::string& file,
         err << "save: import failed, nothing changed: " << e.what() << "\n";
         return 1;
     }
-    out << "Imported " << pairs << " saved values from " << file
+    out << "Imported " << pairs << " saved values from " << EscapeForTerminal(file)
         << "; the next start of the game restores them\n";
     return 0;
 }

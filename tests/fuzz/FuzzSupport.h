@@ -4,8 +4,11 @@
 #include <spdlog/spdlog.h>
 #include <stdlib.h>
 
+#include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -80,6 +83,28 @@ inline std::vector<std::string_view> SplitInput(std::string_view bytes,
         parts.push_back(bytes.substr(0, at));
         if (at == std::string_view::npos) return parts;
         bytes.remove_prefix(at + separator.size());
+    }
+}
+
+/// Makes the C library read UTF-8, for CheckShownToTerminal.
+inline void ReadUtf8() {
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) Fail("no C.UTF-8 locale");
+}
+
+/// `shown` is text a terminal shows as it stands, by the C library's own UTF-8 reader: nothing it
+/// refuses, no control but the line end, no C1 control, nothing past U+10FFFF.
+inline void CheckShownToTerminal(std::string_view shown) {
+    std::mbstate_t state{};
+    for (size_t i = 0; i < shown.size();) {
+        wchar_t wc = 0;
+        const size_t n = std::mbrtowc(&wc, shown.data() + i, shown.size() - i, &state);
+        if (n == 0 || n == static_cast<size_t>(-1) || n == static_cast<size_t>(-2))
+            Fail("bytes that are not UTF-8 reach the terminal");
+        if ((wc < 0x20 && wc != '\n') || (wc >= 0x7f && wc < 0xa0))
+            Fail("a control reaches the terminal");
+        // The C library reads sequences past U+10FFFF too; UTF-8 ends there.
+        if (static_cast<uint32_t>(wc) > 0x10ffff) Fail("a code point past U+10FFFF is shown");
+        i += n;
     }
 }
 

@@ -1,10 +1,8 @@
 // The command line: any words, any flags in any order, parse to options within their bounds or to
 // a refusal (exit code 2), never to a crash, a hang or an exit of the process. A parse writes
 // nothing, and the same words always parse the same way.
-#include <clocale>
 #include <cstddef>
 #include <cstdint>
-#include <cwchar>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -44,28 +42,11 @@ void CheckOptions(const rb::RunOptions& o, const std::vector<std::string>& words
     if (dataDirGiven && o.dataDir.empty() && !o.command) Fail("an empty --data-dir was taken");
 }
 
-// What the parser's messages quote of a word: one line of text a terminal shows as it stands, by
-// the C library's own UTF-8 reader (no control, no C1 control, nothing it refuses).
-void CheckShownToTerminal(const std::string& word) {
-    const std::string shown = rb::EscapeForTerminal(word);
-    std::mbstate_t state{};
-    for (size_t i = 0; i < shown.size();) {
-        wchar_t wc = 0;
-        const size_t n = std::mbrtowc(&wc, shown.data() + i, shown.size() - i, &state);
-        if (n == 0 || n == static_cast<size_t>(-1) || n == static_cast<size_t>(-2))
-            Fail("a word is shown to the terminal as bytes that are not UTF-8");
-        if (wc < 0x20 || (wc >= 0x7f && wc < 0xa0)) Fail("a control reaches the terminal");
-        // The C library reads sequences past U+10FFFF too; UTF-8 ends there.
-        if (static_cast<uint32_t>(wc) > 0x10ffff) Fail("a code point past U+10FFFF is shown");
-        i += n;
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     rb::fuzz::QuietLog();
-    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) Fail("no C.UTF-8 locale");
+    rb::fuzz::ReadUtf8();
     return 0;
 }
 
@@ -101,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (first.options) CheckOptions(*first.options, words);
     if (Outcome(first) != Outcome(second)) Fail("the same words parsed two ways");
     if (written != 0) Fail("a parse wrote a file");
-    for (const std::string& w : words) CheckShownToTerminal(w);
+    // What the parser's messages quote of a word.
+    for (const std::string& w : words) rb::fuzz::CheckShownToTerminal(rb::EscapeForTerminal(w));
     return 0;
 }

@@ -1,6 +1,6 @@
 // `save import` on any file: a refusal changes nothing; an import taken is restored at the next
 // start to exactly the snapshot's pairs (brought into range when forced), and the export of that
-// store, imported again, gives the same store.
+// store, imported again, gives the same store. What the commands say reaches the terminal escaped.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -63,6 +63,9 @@ int Import(const std::string& file, bool force, std::string* said = nullptr) {
     if (rc != 0 && rc != 1) Fail("import gave an exit code other than 0 or 1");
     if (rc == 1 && err.str().empty()) Fail("an import refused without a reason");
     if (said) *said = err.str();
+    // What the import says quotes the file's text: it reaches the terminal escaped.
+    rb::fuzz::CheckShownToTerminal(out.str());
+    rb::fuzz::CheckShownToTerminal(err.str());
     return rc;
 }
 
@@ -78,6 +81,7 @@ void PlayBefore() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     rb::fuzz::QuietLog();
+    rb::fuzz::ReadUtf8();
     eng::SqlitePrefs::SetDefaultApplicationId(rb::kStoreMark);
     eng::Platform::UseFake();
     return 0;
