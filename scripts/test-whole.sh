@@ -40,7 +40,7 @@ run_one() {
     echo "test-whole: $(basename "$bin") passed"
   else
     echo "test-whole: $(basename "$bin") FAILED with seed $2:" >&2
-    grep -E -B2 -A6 'Failure|FAILED|Segmentation|Abort|terminate' "$log" | tail -80 >&2 || tail -40 "$log" >&2
+    grep -E -B2 -A6 'Failure|FAILED|Segmentation|Abort|terminate|Sanitizer|runtime error' "$log" | tail -80 >&2 || tail -40 "$log" >&2
     return 1
   fi
 }
