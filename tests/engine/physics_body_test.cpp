@@ -1,5 +1,6 @@
 // Rigid bodies: gravity, landing, kinematic motion, MovePosition, transform writes, constraints,
 // colliders carried by a parent's body, and fast bodies.
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include "physics_helpers.h"
@@ -312,4 +313,24 @@ TEST_F(PhysicsBodies, SolidBodiesStopAtSolidsAtAnySpeedAndRestingOnesNeedNoTimeO
     Steps(20);
     EXPECT_EQ(engine.Module<PhysicsWorld>().continuousSteps(), before);
     EXPECT_NEAR(crate->transform().position().y, -39.0f, 0.02f);
+}
+
+TEST_F(PhysicsBodies, ATeleportToWhereTheBodyIsWakesItAndKeepsItsContacts) {
+    Ground();
+    GameObject* crate = MakeBox({.tag = "crate", .position = {0, 1}, .withBody = true});
+    Steps(150);  // long enough for Box2D to put it to sleep
+    ASSERT_FALSE(Body(crate).body()->IsAwake());
+    PhysicsWorld& physics = engine.Module<PhysicsWorld>();
+    const int touching = physics.touchingContactCount();
+    const Vector2 at = Body(crate).position();
+    // Placed where it is: it wakes as any teleported body does, and its resting contact goes on.
+    Body(crate).SetPosition(at);
+    EXPECT_TRUE(Body(crate).body()->IsAwake());
+    Steps(1);
+    EXPECT_EQ(physics.touchingContactCount(), touching);
+    EXPECT_NEAR(Body(crate).position().x, at.x, 1e-4f);
+    // A teleport elsewhere after one in place still moves it.
+    crate->transform().SetPosition({5, 1, 0});
+    Steps(1);
+    EXPECT_NEAR(Body(crate).position().x, 5.0f, 1e-4f);
 }
