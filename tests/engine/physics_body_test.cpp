@@ -1,5 +1,6 @@
 // Rigid bodies: gravity, landing, kinematic motion, MovePosition, transform writes, constraints,
-// colliders carried by a parent's body, and fast bodies.
+// colliders carried by a parent's body, fast bodies, teleports in place and ancestors moved by their
+// local values.
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
@@ -333,4 +334,34 @@ TEST_F(PhysicsBodies, ATeleportToWhereTheBodyIsWakesItAndKeepsItsContacts) {
     crate->transform().SetPosition({5, 1, 0});
     Steps(1);
     EXPECT_NEAR(Body(crate).position().x, 5.0f, 1e-4f);
+}
+
+TEST_F(PhysicsBodies, MovingAnAncestorByItsLocalValuesMovesBodiesAndStaticShapesBelowIt) {
+    Ground();
+    // A body and a static trigger, each one level below a holder that game code moves by writing
+    // its local values directly (no setter is called on the objects themselves).
+    GameObject* rig = CreateGameObject("rig");
+    GameObject* crate =
+        MakeBox({.tag = "crate", .position = {0, 1}, .withBody = true}, &rig->transform());
+    GameObject* frame = CreateGameObject("frame");
+    frame->transform().localPosition = {0, -10, 0};
+    GameObject* zone = MakeBox({.tag = "zone", .position = {0, 1}, .size = {4, 4}, .trigger = true},
+                               &frame->transform());
+    frame->transform().localPosition = {30, -10, 0};
+    Steps(20);
+    ASSERT_TRUE(Log(crate).tags.empty());
+    rig->transform().localPosition = {6, 0, 0};
+    Steps(1);
+    EXPECT_NEAR(Body(crate).position().x, 6.0f, 1e-4f);
+    frame->transform().localPosition = {6, -10, 0};  // the zone comes onto the crate
+    Steps(2);
+    EXPECT_EQ(Log(crate).tags, std::vector<std::string>{"zone"});
+    EXPECT_EQ(Log(zone).tags, std::vector<std::string>{"crate"});
+    // Turned a quarter about its origin, 11 units below the zone, the frame carries the zone away
+    // and back: a new enter needs the shape to have left.
+    frame->transform().localRotation = 90;
+    Steps(2);
+    frame->transform().localRotation = 0;
+    Steps(2);
+    EXPECT_EQ(Log(zone).Count("crate"), 2);
 }
