@@ -1,6 +1,6 @@
 // Rigid bodies: gravity, landing, kinematic motion, MovePosition, transform writes, constraints,
-// colliders carried by a parent's body, fast bodies, teleports in place and ancestors moved by their
-// local values.
+// colliders carried by a parent's body, fast bodies, teleports in place and ancestors moved by
+// their local values.
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
