@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/render/Animator.h"
+
 namespace rb {
 
 using namespace eng;
@@ -27,6 +29,8 @@ GameObject* ObjectPooler::MakeCopy() {
     if (!pooledObject) return nullptr;
     GameObject* copy = Instantiate(pooledObject);
     if (!copy) return nullptr;
+    // Its animations find their targets now: a first play mid-run would allocate.
+    for (Animator* a : copy->GetComponentsInChildren<Animator>(true)) a->Prepare();
     copy->SetActive(false);
     pooledObjects.push_back(copy->ref());
     return copy;

@@ -317,6 +317,16 @@ GameObject* Animator::Bind(const AnimationTrack& track, Binding& b) {
     return target;
 }
 
+void Animator::Prepare() {
+    size_t most = 0;
+    for (const State& st : states_) {
+        if (!st.clip) continue;
+        most = std::max(most, st.clip->tracks.size());
+        for (const AnimationTrack& track : st.clip->tracks) ResolvePath(track.path);
+    }
+    bindings_.reserve(most);
+}
+
 void Animator::Sample(const AnimationClip& clip, float t) {
     // The bindings hold while the clip and the hierarchy stay (a re-parent anywhere may move a
     // path's object); a target destroyed or given a component is bound again on its own.

@@ -94,6 +94,9 @@ public:
     void Advance(float seconds);
     /// Applies the current state's pose at the current time without advancing.
     void ApplyPose();
+    /// Finds every state's track targets and makes room for their bindings now, so that the
+    /// first play of a pooled copy allocates nothing mid-run.
+    void Prepare();
 
     // --- lifecycle ---
     void OnEnable() override;
