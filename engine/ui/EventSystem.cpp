@@ -128,8 +128,9 @@ GameObject* EventSystem::PickObject(Vector2 screenPoint, bool* overUI) const {
 
 void EventSystem::OnInput() {
     // A copy: a handler may feed the host's queue, which is another frame's business anyway.
-    const std::vector<PointerEvent> events = Engine::Current().input().frameEvents();
-    for (const PointerEvent& e : events) {
+    events_.assign(Engine::Current().input().frameEvents().begin(),
+                   Engine::Current().input().frameEvents().end());
+    for (const PointerEvent& e : events_) {
         if (e.fromKey) continue;  // a key tap is over no UI and presses nothing
         switch (e.type) {
             case PointerEvent::Type::Down:
