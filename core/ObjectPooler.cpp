@@ -24,6 +24,11 @@ GameObject* ObjectPooler::GetPooledObject() {
     return MakeCopy();
 }
 
+void ObjectPooler::FillTo(int count) {
+    while (static_cast<int>(pooledObjects.size()) < count)
+        if (!MakeCopy()) return;
+}
+
 GameObject* ObjectPooler::MakeCopy() {
     assert(pooledObject && "ObjectPooler needs a template");
     if (!pooledObject) return nullptr;
