@@ -57,6 +57,7 @@ public:
 
 private:
     std::vector<PointerEvent> events_;  // this frame's, copied into room kept from frame to frame
+    std::vector<GameObject*> oldChain_, newChain_;  // UpdateHover's, kept likewise
     /// The object under `p`; moves the pointer there (delta, hover, over-UI flag).
     GameObject* TrackPointer(Vector2 p);
     void PointerDown(Vector2 p);
