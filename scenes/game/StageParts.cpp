@@ -81,8 +81,8 @@ Stage BuildStage(const StageValues& values, int map) {
                                   ? &m.def.bgMonList[static_cast<size_t>(map)]
                                   : nullptr;
     auto amount = [&](const std::vector<int>* kinds, size_t kind) {
-        const bool plays =
-            kinds && std::find(kinds->begin(), kinds->end(), static_cast<int>(kind)) != kinds->end();
+        const bool plays = kinds && std::find(kinds->begin(), kinds->end(),
+                                              static_cast<int>(kind)) != kinds->end();
         return plays ? std::max(values.playedMonsterPool, values.monsterPool) : values.monsterPool;
     };
     for (size_t i = 0; i < values.flying.size(); ++i) {
@@ -157,9 +157,9 @@ Stage BuildStage(const StageValues& values, int map) {
     fx.eff006 =
         EffectPool("eff006", {.frames = Strip("starHit"), .size = 1, .life = 0.25f, .grow = 1.2f},
                    values.effectPool);
-    fx.eff007 = EffectPool(
-        "eff007", {.frames = Strip("explosion"), .size = 7, .life = 0.45f, .grow = 1.2f},
-        values.explosionPool);
+    fx.eff007 =
+        EffectPool("eff007", {.frames = Strip("explosion"), .size = 7, .life = 0.45f, .grow = 1.2f},
+                   values.explosionPool);
     fx.eff008 = EffectPool("eff008", {.frames = Strip("itemFlash"), .size = 2, .life = 0},
                            values.flashPool);
     fx.effThunder = EffectPool(
