@@ -81,12 +81,14 @@ void CheckFigures(const nlohmann::json& r, double seconds) {
         EXPECT_GT(mb.get<double>(), 5) << "a resident set a program of this size has";
         EXPECT_LT(mb.get<double>(), 400);
     }
+    // One slice per hour begun (the last one may be a moment long, and have no memory reading).
+    const size_t begun = static_cast<size_t>(r["game_seconds"].get<double>() / 3600) + 1;
     const auto& hours = r["rss_peak_per_hour_mb"];
-    // One slice per hour begun (the last one may be a moment long).
-    ASSERT_EQ(hours.size(), static_cast<size_t>(r["game_seconds"].get<double>() / 3600) + 1);
+    ASSERT_GE(hours.size(), begun - 1);
+    ASSERT_LE(hours.size(), begun);
     EXPECT_DOUBLE_EQ(Max(hours), Max(samples)) << "each hour's peak is its samples' peak";
     const auto& objects = r["objects_peak_per_hour"];
-    ASSERT_EQ(objects.size(), hours.size());
+    ASSERT_EQ(objects.size(), begun);
     EXPECT_GT(Max(objects), 100) << "the scenes' objects were counted";
     EXPECT_LT(Max(objects), kObjectsBound);
 
@@ -102,7 +104,7 @@ void CheckFigures(const nlohmann::json& r, double seconds) {
         EXPECT_LE(inUse, peak);
         EXPECT_LE(inUse, b.inUse);
         EXPECT_LE(peak, b.made);
-        ASSERT_EQ(p["peak_per_hour"].size(), hours.size());
+        ASSERT_EQ(p["peak_per_hour"].size(), begun);
         EXPECT_EQ(static_cast<size_t>(Max(p["peak_per_hour"])), peak);
     }
     // The run fought: its monsters, coins, numbers, sparks and swords were seen in use.
