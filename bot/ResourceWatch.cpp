@@ -32,7 +32,8 @@ void PeakSeries::Add(double seconds, double value) {
     while (index() >= maxSlices_) {
         std::vector<double> merged;
         for (size_t i = 0; i < peaks_.size(); i += 2)
-            merged.push_back(i + 1 < peaks_.size() ? std::max(peaks_[i], peaks_[i + 1]) : peaks_[i]);
+            merged.push_back(i + 1 < peaks_.size() ? std::max(peaks_[i], peaks_[i + 1])
+                                                   : peaks_[i]);
         peaks_ = std::move(merged);
         slice_ *= 2;
     }
@@ -177,7 +178,8 @@ void ResourceWatch::ReadPools() {
         sizes[kCoinLabels] += copies(gold->coinText.Get());
     }
     if (const EffectObjPool* fx = EffectObjPool::instance) {
-        for (const ObjectPooler* p : {fx->eff005, fx->eff006, fx->eff007, fx->eff008, fx->effThunder})
+        for (const ObjectPooler* p :
+             {fx->eff005, fx->eff006, fx->eff007, fx->eff008, fx->effThunder})
             sizes[kEffects] += copies(p);
     }
     if (const BulletManager* swords = BulletManager::instance)
@@ -213,12 +215,11 @@ void ResourceWatch::AddTo(nlohmann::ordered_json& report) const {
     report["objects_peak_per_hour"] = counts(objectHours_.peaks());
     nlohmann::ordered_json pools = nlohmann::ordered_json::object();
     for (const Pool& p : pools_)
-        pools[p.name] = {
-            {"size", p.size},
-            {"peak", p.peak},
-            {"in_use_peak", p.inUsePeak},
-            {"dead_peak", p.deadPeak},
-            {"peak_per_hour", counts(p.perHour.peaks())}};
+        pools[p.name] = {{"size", p.size},
+                         {"peak", p.peak},
+                         {"in_use_peak", p.inUsePeak},
+                         {"dead_peak", p.deadPeak},
+                         {"peak_per_hour", counts(p.perHour.peaks())}};
     report["pools"] = pools;
 }
 

@@ -40,10 +40,10 @@ size_t ResidentBytes();
 
 class ResourceWatch : public eng::Component {
 public:
-    static constexpr double kReadEvery = 5;   ///< game seconds between memory readings
+    static constexpr double kReadEvery = 5;    ///< game seconds between memory readings
     static constexpr double kWalkEvery = 0.1;  ///< game seconds between counts of copies in use
-    static constexpr double kMinute = 60;     ///< first slice of the memory samples
-    static constexpr double kHour = 3600;     ///< slice of the hourly peaks
+    static constexpr double kMinute = 60;      ///< first slice of the memory samples
+    static constexpr double kHour = 3600;      ///< slice of the hourly peaks
     static constexpr size_t kMaxSamples = 512;
     static constexpr size_t kMaxHours = 1024;
 

@@ -55,10 +55,10 @@ struct PoolBound {
     size_t inUse, made;
 };
 constexpr PoolBound kScreenful[] = {
-    {"monsters", 160, 800},      {"hazards", 48, 64},        {"items", 24, 48},
-    {"ground", 40, 48},          {"coins", 200, 240},        {"coin_labels", 100, 120},
-    {"damage_numbers", 120, 140}, {"effects", 120, 140},     {"flying_swords", 64, 72},
-    {"messages", 8, 8},          {"backdrop", 40, 40},
+    {"monsters", 160, 800},       {"hazards", 48, 64},   {"items", 24, 48},
+    {"ground", 40, 48},           {"coins", 200, 240},   {"coin_labels", 100, 120},
+    {"damage_numbers", 120, 140}, {"effects", 120, 140}, {"flying_swords", 64, 72},
+    {"messages", 8, 8},           {"backdrop", 40, 40},
 };
 constexpr double kObjectsBound = 6000;  // every object of a crowded run scene and the bot's own
 
