@@ -27,9 +27,9 @@ PeakSeries::PeakSeries(double slice, size_t maxSlices)
     : slice_(slice), maxSlices_(std::max<size_t>(maxSlices, 2)) {}
 
 void PeakSeries::Add(double seconds, double value) {
-    if (!(seconds >= 0) || !std::isfinite(value)) return;
-    auto index = [&] { return static_cast<size_t>(seconds / slice_); };
-    while (index() >= maxSlices_) {
+    if (!(seconds >= 0) || !std::isfinite(seconds) || !std::isfinite(value)) return;
+    // (Compared as doubles: a moment far off must not overflow the index before it merges.)
+    while (seconds / slice_ >= static_cast<double>(maxSlices_)) {
         std::vector<double> merged;
         for (size_t i = 0; i < peaks_.size(); i += 2)
             merged.push_back(i + 1 < peaks_.size() ? std::max(peaks_[i], peaks_[i + 1])
@@ -37,9 +37,10 @@ void PeakSeries::Add(double seconds, double value) {
         peaks_ = std::move(merged);
         slice_ *= 2;
     }
+    const auto index = static_cast<size_t>(seconds / slice_);
     // A slice no reading fell in (a frame longer than the reading interval) takes this one.
-    if (peaks_.size() <= index()) peaks_.resize(index() + 1, value);
-    peaks_[index()] = std::max(peaks_[index()], value);
+    if (peaks_.size() <= index) peaks_.resize(index + 1, value);
+    peaks_[index] = std::max(peaks_[index], value);
 }
 
 double PeakSeries::peak() const {

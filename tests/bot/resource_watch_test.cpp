@@ -29,6 +29,12 @@ TEST(PeakSeries, KeepsEachSlicesPeakAndMergesWhenFull) {
     EXPECT_EQ(s.slice(), 960);
     EXPECT_EQ(s.peaks(), (std::vector<double>{20, 5, 5, 5}));
     EXPECT_EQ(s.peak(), 20);
+
+    PeakSeries far(60, 4);
+    far.Add(1e300, 1);  // merged into a slice that holds it, not an index past size_t
+    far.Add(INFINITY, 2);
+    EXPECT_LE(far.peaks().size(), 4u);
+    EXPECT_EQ(far.peak(), 1);
 }
 
 TEST(ResidentBytes, ReadsThisProcess) {
