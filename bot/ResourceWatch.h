@@ -1,7 +1,7 @@
 #pragma once
 // ResourceWatch: what a long bot run costs, for the run report. It reads the process's resident
-// memory every few game seconds, and every frame the number of live objects and the sizes of the
-// game's object pools (monsters, coins, effects, damage numbers, flying swords...), and keeps
+// memory every few game seconds, the number of live objects and the sizes of the game's object
+// pools (monsters, coins, effects, damage numbers, flying swords...) every frame, and keeps
 // their peaks per slice of game time, so that a leak shows as a rise from the first hour to the
 // last. It lives on the bot's object, which a replay leaves out of the world it compares, and
 // changes nothing it reads.
@@ -47,14 +47,15 @@ public:
     static constexpr size_t kMaxSamples = 512;
     static constexpr size_t kMaxHours = 1024;
 
-    /// One kind of pooled thing: its pools' copies summed over the scene now shown. A pool only
-    /// grows, and only when every copy is in use, so a peak well above the most in use at once
-    /// is copies lost (left active and never given back).
+    /// One kind of pooled thing: its pools' copies summed over the scene now shown. A pool grows
+    /// only when every copy is in use, so copies left active and never given back show as a pool
+    /// that keeps growing. (A kind of several pools, the monsters, makes more copies than it
+    /// has in use at once: each pool grows to its own kind's crowd.)
     struct Pool {
         std::string name;
-        size_t size = 0;  ///< copies in the current scene (0: no run on screen)
-        size_t peak = 0;  ///< the most copies seen in one scene
-        size_t deadPeak = 0;
+        size_t size = 0;       ///< copies in the current scene (0: no run on screen)
+        size_t peak = 0;       ///< the most copies seen in one scene
+        size_t deadPeak = 0;   ///< the most copies destroyed while the pool still held them
         size_t inUsePeak = 0;  ///< the most copies in use at once (on screen or on their way)
         PeakSeries perHour{kHour, kMaxHours};
     };
