@@ -34,7 +34,7 @@ constexpr double kFrameSeconds = 1.0 / 60;
 
 struct Played {
     double game = 0, wall = 0, box2d = 0;
-    int64_t box2dSteps = 0;
+    int64_t box2dSteps = 0, continuousSteps = 0;
     int clears = 0;
 };
 
@@ -47,6 +47,7 @@ void PlayFirstStage(uint64_t seed, bool timeBox2D, Played& sum) {
     physics.SetStepTiming(timeBox2D);
     const double box2dBefore = physics.stepSeconds();
     const int64_t stepsBefore = physics.box2dSteps();
+    const int64_t continuousBefore = physics.continuousSteps();
     const auto start = std::chrono::steady_clock::now();
     scene.host->RunUntil([bot] { return bot->report().stagesCleared > 0; }, kGiveUpSeconds);
     sum.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -54,6 +55,7 @@ void PlayFirstStage(uint64_t seed, bool timeBox2D, Played& sum) {
     sum.clears += bot->report().stagesCleared;
     sum.box2d += physics.stepSeconds() - box2dBefore;
     sum.box2dSteps += physics.box2dSteps() - stepsBefore;
+    sum.continuousSteps += physics.continuousSteps() - continuousBefore;
 }
 
 void BM_AutoplayFirstStage(benchmark::State& state) {
@@ -76,6 +78,10 @@ void BM_AutoplayFirstStageBox2DStep(benchmark::State& state) {
     state.counters["box2d_share"] = p.wall > 0 ? p.box2d / p.wall : 0;
     state.counters["box2d_steps_per_frame"] =
         frames > 0 ? static_cast<double>(p.box2dSteps) / frames : 0;
+    // The share of Box2D steps that needed time of impact.
+    state.counters["toi_share"] = p.box2dSteps > 0 ? static_cast<double>(p.continuousSteps) /
+                                                         static_cast<double>(p.box2dSteps)
+                                                   : 0;
     state.counters["cleared"] = p.clears;
 }
 BENCHMARK(BM_AutoplayFirstStageBox2DStep)->Unit(benchmark::kMillisecond)->Iterations(3);

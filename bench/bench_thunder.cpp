@@ -111,11 +111,14 @@ void BM_MonstersRunningIntoHer(benchmark::State& state) {
     }
     state.counters["monsters"] = frame > 0 ? monsters / frame : 0;
 }
+// A fixed 20 s of play: the crowd's state changes as she runs, so every build measures the same
+// frames (before/after comparisons, instruction counts).
 BENCHMARK(BM_MonstersRunningIntoHer)
     ->Arg(100)
     ->Arg(200)
     ->Arg(400)
     ->Arg(800)
+    ->Iterations(1200)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

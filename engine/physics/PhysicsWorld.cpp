@@ -15,7 +15,10 @@ namespace eng {
 
 namespace {
 
-constexpr int kVelocityIterations = 8;
+// The run's solid contacts are single bodies on static ground (its layers keep bodies off one
+// another, so nothing stacks); Box2D's block solver settles such a contact in one pass, and four
+// passes played every stage alike to eight at half the solver's cost.
+constexpr int kVelocityIterations = 4;
 constexpr int kPositionIterations = 3;
 constexpr int kMaxSubSteps = 8;
 // Box2D clamps a body's travel per step to b2_maxTranslation; stay below it with a margin for the
@@ -26,6 +29,9 @@ constexpr float kFriction = 0.4f;
 constexpr float kMinEdge = 4.0f * b2_linearSlop;
 // A kinematic body that must reach its MovePosition target is snapped when off by more than this.
 constexpr float kMoveSnap = 1e-4f;
+// A solid body that travels less than this in a step is caught by Box2D's discrete contacts within
+// about a pixel, so it needs no time of impact (world units per step).
+constexpr float kDiscreteTravel = 10.0f * b2_linearSlop;
 
 b2Vec2 ToB2(Vector2 v) {
     return {v.x, v.y};
@@ -134,6 +140,26 @@ public:
 
 private:
     PhysicsWorld& world_;
+};
+
+// Finds a static solid that a body's solid shapes meet (by the layer matrix) within a box.
+class PhysicsWorld::StaticSolidQuery final : public b2QueryCallback {
+public:
+    StaticSolidQuery(const b2Body& body, uint32_t category, uint32_t mask)
+        : body_(body), category_(category), mask_(mask) {}
+    bool ReportFixture(b2Fixture* f) override {
+        if (f->IsSensor() || f->GetBody()->GetType() != b2_staticBody || f->GetBody() == &body_)
+            return true;
+        const Collider2D* c = ColliderOf(f);
+        if (!c || (c->mask_ & category_) == 0 || (c->category_ & mask_) == 0) return true;
+        found = true;
+        return false;
+    }
+    bool found = false;
+
+private:
+    const b2Body& body_;
+    uint32_t category_, mask_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -250,6 +276,7 @@ void PhysicsWorld::MakeBody(Rigidbody2D& rb) {
     def.position = ToB2(t.position().xy());
     def.angle = t.rotation() * kDegToRad;
     rb.body_ = world_->CreateBody(&def);
+    rb.unforeseen_ = true;
     rb.index_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&rb);
     rb.ApplyTypeToBody();
@@ -304,6 +331,7 @@ void PhysicsWorld::EnableBody(Rigidbody2D& rb, bool on) {
 
 void PhysicsWorld::TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees) {
     assert(!world_->IsLocked() && rb.body_);
+    rb.unforeseen_ = true;
     rb.body_->SetTransform(ToB2(pos), degrees * kDegToRad);
     if (rb.body_->GetType() != b2_staticBody)
         rb.body_->SetAwake(true);
@@ -477,7 +505,10 @@ void PhysicsWorld::CreateFixture(Collider2D& c) {
     def.isSensor = c.isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     c.fixture_ = body->CreateFixture(&def);
-    if (c.attachRb_) c.attachRb_->ApplyMass();
+    if (c.attachRb_) {
+        c.attachRb_->ApplyMass();
+        c.attachRb_->unforeseen_ = true;
+    }
     WakeAround(*c.fixture_);
 }
 
@@ -509,7 +540,12 @@ void PhysicsWorld::WakeAround(b2Fixture& f) {
     // must still be noticed.
     b2Body* body = f.GetBody();
     if (!body->IsEnabled()) return;
-    if (body->GetType() != b2_staticBody) body->SetAwake(true);
+    if (body->GetType() != b2_staticBody) {
+        // Box2D updates every contact that has an awake side, so waking the body is enough; the
+        // neighbours may sleep on.
+        body->SetAwake(true);
+        return;
+    }
     b2AABB box;
     f.GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
     WakeQuery q;
@@ -602,9 +638,11 @@ void PhysicsWorld::OnSceneUnloaded() {
 
 void PhysicsWorld::Simulate(float dt) {
     if (dt <= 0) return;
-    // Before the step: MovePosition targets become velocities, frozen axes are remembered, and the
-    // fastest body decides the number of sub-steps.
+    // Before the step: MovePosition targets become velocities, frozen axes are remembered, the
+    // fastest body decides the number of sub-steps, and the fast solid ones whether time of impact
+    // is needed.
     float maxTravel = 0;
+    const float gravityLength = world_->GetGravity().Length();
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
         if (rb->type_ == RigidbodyType2D::Static) {
@@ -630,10 +668,27 @@ void PhysicsWorld::Simulate(float dt) {
                               ? (rb->moving_ ? rb->moveVelocity_ : rb->velocity_)
                               : FromB2(b->GetLinearVelocity());
         maxTravel = std::max(maxTravel, v.Length() * dt);
+        if (rb->type_ == RigidbodyType2D::Dynamic && b->IsAwake()) {
+            // Its travel this step at most: its speed, what gravity adds and its turn.
+            const float speed = v.Length() + std::fabs(b->GetGravityScale()) * gravityLength * dt;
+            if (speed * dt > kDiscreteTravel || b->GetAngularVelocity() != 0)
+                fast_.push_back({rb, speed, rb->unforeseen_});
+        }
     }
     const int steps =
         std::clamp(static_cast<int>(std::ceil(maxTravel / kSafeTravel)), 1, kMaxSubSteps);
     const float h = dt / static_cast<float>(steps);
+    bool continuous = false;
+    for (const FastBody& f : fast_) {
+        if (NeedsTimeOfImpact(*f.rb->body_, f.speed, h, f.unforeseen)) {
+            continuous = true;
+            break;
+        }
+    }
+    fast_.clear();
+    for (Rigidbody2D* rb : bodies_) rb->unforeseen_ = false;
+    world_->SetContinuousPhysics(continuous);
+    continuousSteps_ += continuous ? steps : 0;
 
     for (int s = 0; s < steps; ++s) {
         for (Rigidbody2D* rb : bodies_) {
@@ -689,6 +744,65 @@ void PhysicsWorld::Simulate(float dt) {
         }
         rb->moving_ = false;
     }
+}
+
+bool PhysicsWorld::NeedsTimeOfImpact(b2Body& b, float speed, float h, bool unforeseen) {
+    // Box2D's time of impact keeps a solid dynamic body from sinking into or passing through a
+    // static solid; a step too short for either leaves it out, and its cost with it.
+    float travel = speed * h;
+    float thinnest = -1;
+    b2AABB reach;
+    uint32_t category = 0, mask = 0;
+    for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor()) continue;
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, b.GetTransform(), 0);
+        const b2Vec2 size = box.upperBound - box.lowerBound;
+        const float side = std::min(size.x, size.y);
+        if (thinnest < 0) reach = box;
+        reach.Combine(box);
+        thinnest = thinnest < 0 ? side : std::min(thinnest, side);
+        // A turning body's corners travel further than its centre.
+        travel = std::max(travel, (speed + std::fabs(b.GetAngularVelocity()) * size.Length()) * h);
+        if (const Collider2D* c = ColliderOf(const_cast<b2Fixture*>(f))) {
+            category |= c->category_;
+            mask |= c->mask_;
+        }
+    }
+    if (thinnest < 0 || travel <= kDiscreteTravel) return false;  // only triggers: no impact
+    // Deeper than half its own thickness it could come out on the far side of a thin wall.
+    if (travel > 0.5f * thinnest) return true;
+    // Shallower, it can only sink into a static solid within reach of its step. Box2D's boxes
+    // foresee a body's travel, so its contacts list those; a body placed, made or sped up since
+    // the last step has boxes that do not, and the world is asked instead.
+    if (unforeseen) {
+        reach.lowerBound -= b2Vec2(travel, travel);
+        reach.upperBound += b2Vec2(travel, travel);
+        StaticSolidQuery q(b, category, mask);
+        world_->QueryAABB(&q, reach);
+        return q.found;
+    }
+    // A touching contact stops the body in the velocity solver; the others are judged by the
+    // gap between the boxes, which is never more than the shapes'.
+    for (const b2ContactEdge* e = b.GetContactList(); e; e = e->next) {
+        const b2Contact* c = e->contact;
+        if (e->other->GetType() != b2_staticBody || c->IsTouching()) continue;
+        const b2Fixture* fa = c->GetFixtureA();
+        const b2Fixture* fb = c->GetFixtureB();
+        if (fa->IsSensor() || fb->IsSensor()) continue;
+        const bool mineIsA = fa->GetBody() == &b;
+        const b2Fixture* mine = mineIsA ? fa : fb;
+        const b2Fixture* wall = mineIsA ? fb : fa;
+        b2AABB box;
+        mine->GetShape()->ComputeAABB(&box, b.GetTransform(),
+                                      mineIsA ? c->GetChildIndexA() : c->GetChildIndexB());
+        const b2AABB& other = wall->GetAABB(mineIsA ? c->GetChildIndexB() : c->GetChildIndexA());
+        const float gap = std::max(
+            std::max(other.lowerBound.x - box.upperBound.x, box.lowerBound.x - other.upperBound.x),
+            std::max(other.lowerBound.y - box.upperBound.y, box.lowerBound.y - other.upperBound.y));
+        if (gap < travel) return true;
+    }
+    return false;
 }
 
 void PhysicsWorld::WriteBack() {

@@ -6,8 +6,10 @@
 //                      (teleports), re-parented or rescaled colliders, layers and the matrix
 //   FixedUpdate hooks  (the engine)
 //   OnFixedStep        the same catch-up for moves made in FixedUpdate, one Box2D step of dt
-//                      (sub-stepped when a body is fast), dynamic and kinematic poses written back
-//                      to their transforms, then the trigger-enter callbacks of that step
+//                      (sub-stepped when a body is fast; time of impact only when a fast solid
+//                      body could sink into or pass a static solid), dynamic and kinematic poses
+//                      written back to their transforms, then the trigger-enter callbacks of
+//                      that step
 //
 // Box2D's world is locked during its callbacks, so contacts that begin are only recorded; they
 // are delivered after the step through checked handles, skipping colliders that an earlier
@@ -72,6 +74,8 @@ public:
     void SetStepTiming(bool on) { stepTiming_ = on; }
     double stepSeconds() const { return stepSeconds_; }  ///< seconds inside b2World::Step
     int64_t box2dSteps() const { return box2dSteps_; }   ///< Box2D steps taken, sub-steps included
+    /// Box2D steps that ran time of impact (a fast solid body could sink into or pass a solid).
+    int64_t continuousSteps() const { return continuousSteps_; }
 
 private:
     // Operations of the components (friends), never of game code.
@@ -101,6 +105,7 @@ private:
 
     // The step's parts.
     class ContactHooks;
+    class StaticSolidQuery;
     struct PendingTrigger {
         Ref<Collider2D> a, b;
     };
@@ -119,6 +124,7 @@ private:
     void WakeAround(b2Fixture& f);
     void SyncOwnBodyPose(Collider2D& c);
     void Simulate(float dt);
+    bool NeedsTimeOfImpact(b2Body& b, float speed, float h, bool unforeseen);
     void WriteBack();
     void DispatchTriggers();
     void Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& other);
@@ -132,6 +138,12 @@ private:
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject_;
     std::vector<PendingTrigger> pending_;
     std::vector<PendingTrigger> dispatching_;  // the contacts being delivered
+    struct FastBody {
+        Rigidbody2D* rb;
+        float speed;      // world units per second, gravity's share of the step included
+        bool unforeseen;  // its broad-phase boxes do not foresee this step's travel
+    };
+    std::vector<FastBody> fast_;  // the step's candidates for time of impact
     uint32_t matrix_[32];
     uint64_t matrixVersion_ = 1;
     uint64_t bodiesVersion_ = 1;  // counts bodies added and removed (carrier lookups)
@@ -139,6 +151,7 @@ private:
     bool stepTiming_ = false;
     double stepSeconds_ = 0;
     int64_t box2dSteps_ = 0;
+    int64_t continuousSteps_ = 0;
 };
 
 }  // namespace eng

@@ -115,6 +115,7 @@ Vector2 Rigidbody2D::velocity() const {
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
     velocity_ = v;
+    unforeseen_ = true;
     if (body_ && type_ != RigidbodyType2D::Static) {
         body_->SetLinearVelocity({v.x, v.y});
         body_->SetAwake(true);

@@ -143,6 +143,9 @@ private:
     Vector2 moveVelocity_{};
     Vector2 savedVelocity_{};
     Vector2 frozenPos_{};
+    // Placed, made or sped up by game code since the last step: Box2D's broad-phase boxes do not
+    // foresee its travel, so its contacts cannot tell what it may reach.
+    bool unforeseen_ = true;
 };
 
 }  // namespace eng

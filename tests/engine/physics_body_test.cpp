@@ -9,6 +9,14 @@ using namespace physics_test;
 
 namespace {
 
+// Runs right by its transform every frame, as the girl does.
+struct Runner : Component {
+    void Update() override {
+        const Vector3 p = transform().position();
+        transform().SetPosition({p.x + 0.2f, p.y, 0});
+    }
+};
+
 struct PhysicsBodies : ::testing::Test, PhysicsFixture {
     GameObject* Ground(float y = 0) {
         return MakeBox({.name = "ground", .tag = "Ground", .position = {0, y}, .size = {40, 1}});
@@ -252,4 +260,56 @@ TEST_F(PhysicsBodies, ADisabledBodyLeavesTheWorldAndComesBackWithItsMotionAndCol
         EXPECT_LT(box->transform().position().x, 10 - 3 * 0.5f);
         y += 50;
     }
+}
+
+TEST_F(PhysicsBodies, SolidBodiesStopAtSolidsAtAnySpeedAndRestingOnesNeedNoTimeOfImpact) {
+    // Slow, middling (shallower than half its width a step), fast and sub-stepped movers against
+    // a wall a tenth of a unit thick: none sinks in or comes out on the far side.
+    const float speeds[] = {2, 20, 45, 150};
+    std::vector<GameObject*> movers;
+    float y = 0;
+    for (float v : speeds) {
+        MakeBox({.name = "wall", .position = {5, y}, .size = {0.1f, 3}});
+        movers.push_back(MakeBox({.position = {0, y},
+                                  .withBody = true,
+                                  .body = {.velocity = {v, 0}, .gravityScale = 0}}));
+        y += 10;
+    }
+    float deepest[4] = {};
+    for (int i = 0; i < 100; ++i) {
+        Steps(1);
+        for (size_t k = 0; k < movers.size(); ++k)  // the mover's right side past the wall's left
+            deepest[k] = std::max(deepest[k], movers[k]->transform().position().x + 0.5f - 4.95f);
+    }
+    for (size_t k = 0; k < movers.size(); ++k) {
+        EXPECT_LT(deepest[k], 0.03f) << "at " << speeds[k] << " units/s";
+        EXPECT_LT(movers[k]->transform().position().x, 4.5f) << "at " << speeds[k] << " units/s";
+    }
+
+    // Ones just made, placed or sped up, whose broad-phase boxes have not seen them move yet,
+    // land on the ground without sinking in.
+    Ground(-20);
+    GameObject* made = MakeBox({.position = {-10, -18.75f},
+                                .withBody = true,
+                                .body = {.velocity = {0, -20}, .gravityScale = 0}});
+    GameObject* runner = MakeBox({.position = {10, -18.75f},
+                                  .withBody = true,
+                                  .body = {.velocity = {0, -20}, .gravityScale = 0}});
+    runner->AddComponent<Runner>();
+    float lowest = 0;
+    for (int i = 0; i < 10; ++i) {
+        Steps(1);
+        for (GameObject* obj : {made, runner})
+            lowest = std::min(lowest, obj->transform().position().y - 0.5f - (-19.5f));
+    }
+    EXPECT_GT(lowest, -0.03f);
+
+    // A box at rest on the ground costs no time of impact.
+    Ground(-40);
+    GameObject* crate = MakeBox({.position = {0, -39}, .withBody = true});
+    Steps(100);
+    const int64_t before = engine.Module<PhysicsWorld>().continuousSteps();
+    Steps(20);
+    EXPECT_EQ(engine.Module<PhysicsWorld>().continuousSteps(), before);
+    EXPECT_NEAR(crate->transform().position().y, -39.0f, 0.02f);
 }
