@@ -136,7 +136,7 @@ TEST(Soak, AFewMinutesOfPlayReportMemoryAndPoolsWithinAScreenful) {
 }
 
 // Four hours of game time (about half a minute of the machine's): memory of the last full hour
-// peaks within 5 MB of the first hour's. For the long run, not CI.
+// peaks within 5 MB of the first hour's. For the long run, not CI, and a release build.
 TEST(SoakLong, DISABLED_FourHoursKeepMemoryFlatAndPoolsWithinAScreenful) {
     for (int seed : {3, 7}) {
         SCOPED_TRACE(seed);
@@ -144,7 +144,15 @@ TEST(SoakLong, DISABLED_FourHoursKeepMemoryFlatAndPoolsWithinAScreenful) {
         CheckFigures(r, 4 * 3600);
         const auto& hours = r["rss_peak_per_hour_mb"];
         ASSERT_GE(hours.size(), 4u);
-        EXPECT_LE(hours[3].get<double>(), hours[0].get<double>() + 5.0);
+        // The first minute still holds part of what start-up used (more on a loaded machine):
+        // the rest of the first hour is what a leak would rise from, a stricter base.
+        const auto& samples = r["rss_samples_mb"];
+        const double interval = r["rss_sample_seconds"].get<double>();
+        double base = 0;
+        for (size_t i = 1; i < samples.size() && (i + 1) * interval <= 3600; ++i)
+            base = std::max(base, samples[i].get<double>());
+        EXPECT_GT(base, 0);
+        EXPECT_LE(hours[3].get<double>(), base + 5.0);
     }
 }
 
