@@ -204,10 +204,15 @@ bool RunBot::TendCollection(UIManager& ui) {
         tendUntil_ = now_ + def.tendSeconds;
     }
     if (now_ >= tendUntil_) {
-        // The visit is over: a sword's menu left open would cover the way to the stages.
-        if (Shown(ui.weaponMenuScreen.Get()))
-            return PressWhenReady(Descendant(ui.weaponMenuScreen.Get(), "close"));
-        return false;
+        // The visit is over: a sword's menu left open would cover the way to the stages. Opened
+        // on the strongest sword, not worn, it is worn first (one press, never refused), so the
+        // run starts with what the visit meant to wear.
+        if (!Shown(ui.weaponMenuScreen.Get())) return false;
+        DragAndDrop* best = Strongest(*shop);
+        const DragAndDrop* worn = Worn(*shop);
+        if (best && shop->clickItem == best && (!worn || worn->id < best->id))
+            return PressWhenReady(ui.wearGuideButtno.Get());
+        return PressWhenReady(Descendant(ui.weaponMenuScreen.Get(), "close"));
     }
     if (!gesture_.empty() || now_ - lastGesture_ < def.buttonDelay) return true;
 

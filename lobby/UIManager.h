@@ -175,7 +175,8 @@ public:
     void MapUp();               ///< mapLevel + 1, saved
 
     // --- infinite challenge ---
-    void InfiniteModeSetUp();  ///< level and reward texts (lobby start)
+    static constexpr int kInfiniteEntryGems = 10;  ///< what entering a run costs
+    void InfiniteModeSetUp();                      ///< level and reward texts (lobby start)
     void InfiniteModeScreenOn();
     void InfiniteModeScreenOff();
     void InfiniteMode();          ///< enter: 10 gems, then an infinite run

@@ -36,12 +36,12 @@ void UIManager::InfiniteModeScreenOff() {
 }
 
 void UIManager::InfiniteMode() {
-    if (Gems() < 10) {
+    if (Gems() < kInfiniteEntryGems) {
         InfoScreenTextSet(System(13));
         return;
     }
     SetShown(infiniteModeScreen, false);
-    if (GoldManager::instance) GoldManager::instance->SubSapphire(10);
+    if (GoldManager::instance) GoldManager::instance->SubSapphire(kInfiniteEntryGems);
     Saved::Set(SaveKeys::InfiniteModeOn, 1);
     SceneManager::LoadScene(SceneNames::Game);
 }

@@ -29,7 +29,8 @@ enum class Side { Above, Below, Right };
 // the balloon goes (null: where it stands). Step 1's target is the summon button, as is step 2's.
 // The equip button is at the foot of the sword's panel, whose picture and figures a balloon above
 // would hide; the buttons of the left column are at the screen's edge under the counters, so
-// their balloons stand beside them.
+// their balloons stand beside them, and so does the first stage's, which above it would cover the
+// map's name (the stages beside it are locked then).
 struct TutoStep {
     int balloon;
     int hint;
@@ -44,7 +45,7 @@ constexpr TutoStep kSteps[] = {
     {2, 4, nullptr},                                    // 4  touch the merged sword
     {1, 5, &UIManager::wearGuideButtno, Side::Below},   // 5  equip it
     {1, 6, &UIManager::gameGuideButtno},                // 6  start the battle
-    {1, 7, nullptr},                                    // 7  the first stage (target: its light)
+    {1, 7, nullptr, Side::Right},                       // 7  the first stage (target: its light)
     {1, 0, &UIManager::mergeGuideButton},               // 8  open the collection again
     {1, 9, &UIManager::weaponShopButtno, Side::Right},  // 9  the shop is open now
     {2, 10, nullptr},                                   // 10 what the shop is for (6 s)

@@ -50,7 +50,7 @@ constexpr Trio kMaps[] = {
 
 constexpr Trio kRandomMap = {"Random Map", "랜덤맵", "ランダムマップ"};
 
-// Steps 8 and 13 show no hint. The Japanese step 11 ends with two full stops, as written.
+// Steps 8 and 13 show no hint.
 constexpr Trio kTutorial[] = {
     {"Touch here.", "이곳을 터치하세요.", "ここをタッチしてください。"},                      // 0
     {"Summon a sword.", "검을 소환하세요.", "剣を召喚してください。"},                        // 1
@@ -70,7 +70,7 @@ constexpr Trio kTutorial[] = {
     {"You can purchase swords here.", "이곳에서 검을 구입할 수 있습니다.",
      "ここで剣を購入することができます。"},  // 10
     {"The artifact shop is unlocked.", "유물이 해제되었습니다.",
-     "アーティファクトが解除されました。。"},  // 11
+     "アーティファクトが解除されました。"},  // 11
     {"You can develop various abilities here.", "이곳에서 다양한 능력을 개발할 수 있습니다.",
      "ここでさまざまな能力を開発することができます。"},  // 12
     {"", "", ""},                                        // 13

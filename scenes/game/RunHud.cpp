@@ -310,6 +310,8 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     failed->SetActive(false);
     input.failedScreen = failed->ref();
     hud.failedScreen = failed;
+    // Messages come over the panels: the clear's "Received 10 gems." was hidden by its stars.
+    box->transform().SetAsLastSibling();
 
     // The power choice's screen is built with the power choice (PowerChoiceScreen); the flash
     // over everything.

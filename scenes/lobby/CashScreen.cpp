@@ -24,6 +24,11 @@ constexpr ui::GridDef kWardrobe{.name = "wardrobe",
                                 .position = {-185, -20}};
 constexpr Vector2 kPicture{100, 136};
 constexpr Vector2 kBuy{104, 48};
+// The tag's caption takes the tag right of its gem, a few pixels inside the edge: "Sold out." in
+// every language fits there on one line, which the kit's wider margins would break in two.
+constexpr float kTagIconX = -38;
+constexpr Vector2 kTagCaption{72, 40};
+constexpr Vector2 kTagCaptionAt{kBuy.x / 2 - 4 - kTagCaption.x / 2, 0};
 constexpr float kOffersX = 300;
 constexpr Vector2 kOffer{250, 56};
 constexpr float kOfferTop = 200, kOfferStep = 64;
@@ -94,8 +99,10 @@ void BuildCashScreen(GameObject* box, GameObject* canvas, CashMgr& m) {
                                                    .position = {0, -74},
                                                    .text = PriceText(k),
                                                    .fontSize = 17,
+                                                   .labelSize = kTagCaption,
+                                                   .labelPosition = kTagCaptionAt,
                                                    .icon = "gem",
-                                                   .iconPosition = {-38, 0},
+                                                   .iconPosition = {kTagIconX, 0},
                                                    .iconScale = 0.34f,
                                                    .onClick = [self, k] {
                                                        CashMgr* c = self.Get();

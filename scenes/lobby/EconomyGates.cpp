@@ -1,6 +1,8 @@
 // The screens of the artifacts, quests, costume shop, roulette and infinite challenge. Each opens
 // through its gate; the first four are framed and titled by their menu icon until their contents
 // are built into them. The infinite challenge shows its level and reward with enter and claim.
+#include <string>
+
 #include "lobby/UIManager.h"
 #include "scenes/lobby/LobbyScreens.h"
 
@@ -57,14 +59,24 @@ EconomyGates BuildEconomyGates(GameObject* canvas, UIManager& m) {
                                          .position = {20, -14},
                                          .fontSize = 40,
                                          .alignment = TextAnchor::MiddleLeft});
-    ui::MakeButton(box, {.name = "infiniteEnter",
-                         .rect = {.size = {240, 88}},
-                         .position = {-140, -150},
-                         .label = "infModeEnterText",
-                         .icon = "gem",
-                         .iconPosition = {-90, 0},
-                         .iconScale = 0.5f,
-                         .onClick = Call(m, &UIManager::InfiniteMode)});
+    // The gem carries what entering costs, so a player knows it before pressing.
+    const ui::MadeButton enter =
+        ui::MakeButton(box, {.name = "infiniteEnter",
+                             .rect = {.size = {240, 88}},
+                             .position = {-140, -150},
+                             .label = "infModeEnterText",
+                             .labelSize = {132, 60},
+                             .labelPosition = {40, 0},
+                             .icon = "gem",
+                             .iconPosition = {-92, 0},
+                             .iconScale = 0.5f,
+                             .onClick = Call(m, &UIManager::InfiniteMode)});
+    ui::MakeLabel(enter.obj, {.name = "entryGems",
+                              .rect = {.size = {40, 40}},
+                              .position = {-56, 0},
+                              .text = std::to_string(UIManager::kInfiniteEntryGems),
+                              .fontSize = 28,
+                              .wrap = false});
     ui::MakeButton(box, {.name = "infiniteReward",
                          .sprite = "button_orange",
                          .rect = {.size = {240, 88}},

@@ -11,6 +11,8 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "bot/RunBot.h"
+#include "collection/DragAndDrop.h"
+#include "collection/WeaponShopManager.h"
 #include "core/FileText.h"
 #include "core/ObjectPooler.h"
 #include "core/SaveKeys.h"
@@ -268,6 +270,34 @@ TEST_F(RunBotScenes, BetweenRunsTheBotSummonsMergesAndWearsTheStrongest) {
         << "no pair left unmerged: " << testing::PrintToString(ids);
     EXPECT_GE(ids.back(), 4) << "the threes were merged";
     EXPECT_EQ(store->GetBigInt(SaveKeys::MaxWeaponNum), ids.back()) << "the strongest is worn";
+}
+
+// A visit that runs out of time just after the menu of the sword to wear opened (its old sword
+// taken off to be merged): the sword is worn before the bot goes on, and the menu's cover never
+// keeps it from the stages.
+TEST_F(RunBotScenes, AVisitThatEndsWithTheMenuOpenOnTheStrongestWearsItAndGoesOn) {
+    std::vector<std::pair<std::string, int64_t>> saved = {
+        {SaveKeys::FirstOpen, 9999},    {SaveKeys::FirstOpen01, 1},     {SaveKeys::StageLevel, 1},
+        {SaveKeys::StageLevelMax, 1},   {SaveKeys::NewWeaponId, 6},     {SaveKeys::SummonPoint, 0},
+        {SaveKeys::MaxWeaponNum, 9999}, {SaveKeys::MaxWeaponSlot, 9999}};
+    const int held[18] = {0,    6,    9999, 9999, 9999, 9999, 9999, 9999, 9999,
+                          9999, 9999, 9999, 9999, 9999, 9999, 9999, 9999, 9999};
+    for (int i = 0; i < 18; ++i) saved.emplace_back(SaveKeys::ItemSlot(i), held[i]);
+    LoadLobbyPastTutorial(saved);
+    host->Step(30);  // the slots load a moment after the first frame
+    UIManager& ui = *UIManager::instance;
+    ui.WeaponMergeScreenOn();
+    WeaponShopManager& shop = *WeaponShopManager::instance;
+    shop.itemSlots[1]->Tap();
+    ASSERT_TRUE(ui.weaponMenuScreen->activeSelf());
+
+    RunBot::Def def;
+    def.tendSeconds = 0;
+    bot = RunBot::Install(def);
+    ASSERT_TRUE(host->RunUntil([this] { return engine->activeSceneName() == "Game"; }, 60))
+        << "the menu's cover kept the bot in the lobby";
+    EXPECT_EQ(WriteJson::instance->GetBigInt(SaveKeys::MaxWeaponNum), 6);
+    EXPECT_EQ(WriteJson::instance->GetBigInt(SaveKeys::MaxWeaponSlot), 1);
 }
 
 TEST(AutoplayCommandLine, AReportNeedsTheBotAndAHeadlessRun) {

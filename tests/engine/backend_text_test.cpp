@@ -210,6 +210,22 @@ TEST(TextCache, DropsStringsThatAreNoLongerDrawn) {
     EXPECT_EQ(cache.size(), 1u);
 }
 
+// Two caches share the font library: the first closed leaves the second's fonts working.
+TEST(TextCache, ACacheClosedFirstLeavesAnotherWorking) {
+    TextCache first, second;
+    ASSERT_TRUE(first.Open(nullptr, TheFont()));
+    ASSERT_TRUE(second.Open(nullptr, TheFont()));
+    first.Close();
+    EXPECT_NE(TTF_WasInit(), 0);
+    const std::string text = "剣を召喚してください。剣をもう一度召喚してください。";
+    const auto lines = second.BreakLines(text, 28, 200);
+    EXPECT_GE(lines.size(), 2u) << "the font still measures";
+    std::string joined;
+    for (const std::string& line : lines) joined += line;
+    EXPECT_EQ(joined, text);
+    second.Close();
+}
+
 TEST(TextCache, BreaksLinesAtNewlinesSpacesAndBetweenCjkCharacters) {
     TextCache cache;
     ASSERT_TRUE(cache.Open(nullptr, TheFont()));
@@ -289,24 +305,65 @@ TEST(TextCache, ALastLineIsNotALoneFragmentWhenTheLinesCanComeOutEven) {
     EXPECT_EQ(kept[0], "Touch the merged sword");
 }
 
-TEST(TextCache, ANumberInJapaneseTextIsNeverCutAcrossLines) {
+TEST(TextCache, ANumberInJapaneseTextIsNeverCutNorPartedFromItsCounter) {
     TextCache cache;
     ASSERT_TRUE(cache.Open(nullptr, TheFont()));
-    const std::string text = "ランク4を達成すると50個の宝石がもらえます。ゴールド12345を獲得";
+    const std::string text =
+        "ランク4を達成すると50個の宝石がもらえます。ゴールド12345を獲得、レベルごとに0.1秒減少、"
+        "モンスターを倒す29/300";
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     for (int wrap = 120; wrap <= 460; wrap += 2) {
         const auto lines = cache.BreakLines(text, 28, wrap);
         std::string joined;
         for (size_t i = 0; i < lines.size(); ++i) {
             ASSERT_FALSE(lines[i].empty()) << "wrap " << wrap;
+            // Every number here has its counter or particle after it, which stays with it.
             if (i + 1 < lines.size()) {
-                EXPECT_FALSE(digit(lines[i].back()) && digit(lines[i + 1].front()))
+                EXPECT_FALSE(digit(lines[i].back()) || lines[i].ends_with("0.") ||
+                             lines[i].ends_with("29/"))
                     << "wrap " << wrap << ": \"" << lines[i] << "\" / \"" << lines[i + 1] << "\"";
             }
             joined += lines[i];
         }
         EXPECT_EQ(joined, text) << "wrap " << wrap;
     }
+}
+
+// "画面をタッチしてジャ" / "ンプしてください。" read as two halves of a word: a katakana word
+// stays on one line wherever the width falls, as long as the line can hold it, also when a short
+// last line ("0/20") has the lines evened out.
+TEST(TextCache, AKatakanaWordInJapaneseTextIsNeverCutAcrossLines) {
+    TextCache cache;
+    ASSERT_TRUE(cache.Open(nullptr, TheFont()));
+    const std::string texts[] = {
+        "画面をタッチしてジャンプしてください。フライングソードを5つ追加します",
+        "マグネットアイテムを入手する 0/20",
+    };
+    const std::string words[] = {"タッチ", "ジャンプ", "フライングソード", "マグネットアイテム"};
+    int widest = 0, w = 0, h = 0;
+    for (const std::string& word : words)
+        if (TTF_SizeUTF8(cache.Font(28), word.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    ASSERT_GT(widest, 0);
+    for (const std::string& text : texts)
+        for (int wrap = widest; wrap <= 520; wrap += 2) {
+            const auto lines = cache.BreakLines(text, 28, wrap);
+            // Nothing is lost but the spaces where lines break.
+            const auto unspaced = [](std::string t) {
+                std::erase(t, ' ');
+                return t;
+            };
+            std::string joined;
+            for (const std::string& line : lines) joined += line;
+            ASSERT_EQ(unspaced(joined), unspaced(text)) << "wrap " << wrap;
+            for (size_t i = 0; i + 1 < lines.size(); ++i)
+                for (const std::string& word : words)
+                    for (size_t cut = 3; cut < word.size(); cut += 3) {
+                        const std::string head = word.substr(0, cut), tail = word.substr(cut);
+                        EXPECT_FALSE(lines[i].ends_with(head) && lines[i + 1].starts_with(tail))
+                            << "wrap " << wrap << ": \"" << lines[i] << "\" / \"" << lines[i + 1]
+                            << "\"";
+                    }
+        }
 }
 
 TEST_F(TextFixture, JapaneseLinesNeverOpenWithAClosingMarkNorCloseWithAnOpeningOne) {

@@ -3,6 +3,7 @@
 // lobby's three artifacts applied at once, the artifact quest, and saved levels out of range.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
@@ -28,16 +29,11 @@ using namespace eng;
 class ArtifactScreen : public SceneFixture {
 protected:
     /// A player past the tutorial at stage 1-5 with `saved` (levels, gold) opens the screen.
-    void Open(std::vector<std::pair<std::string, BigInt>> saved = {}) {
-        WriteJson::CreatePersistent();
-        WriteJson* s = WriteJson::instance;
-        s->SetBigInt(SaveKeys::TutoNum, 13);
-        s->SetBigInt(SaveKeys::FirstOpen, 9999);
-        s->SetBigInt(SaveKeys::StageLevel, 1);
-        s->SetBigInt(SaveKeys::StageLevelMax, 5);
-        for (const auto& [key, value] : saved) s->SetBigInt(key, value);
-        engine->LoadSceneNow("Lobby");
-        host->Step();
+    void Open(std::vector<std::pair<std::string, int64_t>> saved = {}) {
+        saved.insert(
+            saved.begin(),
+            {{SaveKeys::FirstOpen, 9999}, {SaveKeys::StageLevel, 1}, {SaveKeys::StageLevelMax, 5}});
+        LoadLobbyPastTutorial(saved);
         ASSERT_NE(SkillMgr::instance, nullptr);
         UIManager::instance->SkillScreenOn();
         ASSERT_TRUE(UIManager::instance->skillScreen->activeInHierarchy());
@@ -160,7 +156,7 @@ TEST_F(ArtifactScreen, EnhancingNeedsMoreGoldThanThePriceAndTheArtifactBefore) {
 TEST_F(ArtifactScreen, AtTheMaximumTheEnhanceButtonSaysSo) {
     Open({{SaveKeys::SkillLevel(12), 1},
           {SaveKeys::SkillLevel(13), 49},
-          {SaveKeys::Gold, BigInt("1000000000000")}});
+          {SaveKeys::Gold, 1'000'000'000'000}});
     TapSlot(13);
     TapEnhance();
     EXPECT_EQ(Info(), "Max enhancement level reached.");
@@ -173,7 +169,7 @@ TEST_F(ArtifactScreen, TheLobbysArtifactsTakeHoldAtOnce) {
     Open({{SaveKeys::SkillLevel(11), 1},
           {SaveKeys::SkillLevel(12), 1},
           {SaveKeys::SkillLevel(13), 1},
-          {SaveKeys::Gold, BigInt("1000000000000000")}});
+          {SaveKeys::Gold, 1'000'000'000'000'000}});
     WeaponShopManager& w = *WeaponShopManager::instance;
     ASSERT_FALSE(w.weaponList.empty());
     EXPECT_EQ(w.weaponSalePerLv, 1);

@@ -22,17 +22,11 @@ using namespace eng;
 class InfiniteLoop : public SceneFixture {
 protected:
     void OpenLobby(int stageMax, int level, int gems) {
-        WriteJson::CreatePersistent();
-        WriteJson* s = WriteJson::instance;
-        s->SetBigInt(SaveKeys::TutoNum, 13);
-        s->SetBigInt(SaveKeys::FirstOpen, 9999);
-        s->SetBigInt(SaveKeys::StageLevel, 1);
-        s->SetBigInt(SaveKeys::StageLevelMax, stageMax);
-        s->SetBigInt(SaveKeys::InfiniteModeLevel, level);
-        s->SetBigInt(SaveKeys::Sapphire, gems);
-        engine->LoadSceneNow("Lobby");
-        host->Step();
-        ASSERT_NE(UIManager::instance, nullptr);
+        LoadLobbyPastTutorial({{SaveKeys::FirstOpen, 9999},
+                               {SaveKeys::StageLevel, 1},
+                               {SaveKeys::StageLevelMax, stageMax},
+                               {SaveKeys::InfiniteModeLevel, level},
+                               {SaveKeys::Sapphire, gems}});
     }
     UIManager& U() { return *UIManager::instance; }
     static GameObject* Child(GameObject* root, const std::string& name) {

@@ -126,6 +126,32 @@ TEST_P(LobbyLayout, TheShopBalloonStandsOnScreenBesideItsButtonClearOfTheCounter
     ExpectTextFits(*m.guideText01.Get(), "the balloon's hint");
 }
 
+// "Press the stage button.": the balloon points at the first stage and leaves the map's name
+// whole in view ("1. The Beginning of the Journey" read "e Beginning of the Journey").
+TEST_P(LobbyLayout, TheFirstStagesBalloonLeavesTheMapNameInView) {
+    OpenLobbyAt(1, 0);
+    UIManager& m = M();
+    m.tutoNum = 6;  // the sword is worn: the balloon now waits on the battle button
+    const Rect start = RectOf(m.gameGuideButtno);
+    host->Tap({start.x + start.w / 2, start.y + start.h / 2});
+    host->Step();
+    ASSERT_EQ(m.tutoNum, 7);
+    GameObject* balloon = m.curTutoObj.Get();
+    ASSERT_TRUE(balloon && balloon->activeInHierarchy());
+    ASSERT_TRUE(Shown(m.stageScreen));
+    Shot("balloon_stage.png");
+    const Rect box = RectOf(*balloon);
+    ExpectInside(box, {0, 0, 1280, 720}, 8, "the balloon");
+    GameObject* plate = Child(m.stageScreen.Get(), "mapPlate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FALSE(Overlap(box, RectOf(*plate))) << "the balloon covers the map's name";
+    const Rect light = RectOf(m.stageBarLight[0]);
+    const Rect pointer = RectOf(*Child(balloon, "pointer"));
+    EXPECT_TRUE(Overlap(pointer, {light.x - 12, light.y - 12, light.w + 24, light.h + 24}))
+        << "the pointer leaves the first stage";
+    ExpectTextFits(*m.guideText01.Get(), "the balloon's hint");
+}
+
 TEST_P(LobbyLayout, AFirstLaunchsBalloonEndsOnNoLoneFragment) {
     OpenLobbyAt(1, 0);
     UIManager& m = M();

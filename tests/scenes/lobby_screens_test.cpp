@@ -389,6 +389,18 @@ TEST_F(LobbyScreens, AFirstLaunchShowsTheTutorialOnTheMergeButtonAndHoldsTheStag
         EXPECT_LE(pivot.y, t.y + t.h) << what;
         EXPECT_GE(b.y, t.y + t.h) << what << ": the box stands above the target";
     };
+    // A balloon beside its target touches the target's right half and stands right of it.
+    auto expectBalloonRightOf = [&](GameObject* target, const char* what) {
+        ASSERT_NE(target, nullptr) << what;
+        auto* balloon = m.curTutoObj->GetComponent<RectTransform>();
+        const Rect b = balloon->CanvasRect();
+        const Vector2 pivot{b.x + b.w * balloon->pivot.x, b.y + b.h * balloon->pivot.y};
+        const Rect t = target->GetComponent<RectTransform>()->CanvasRect();
+        EXPECT_NEAR(pivot.y, t.y + t.h / 2, 1) << what;
+        EXPECT_GT(pivot.x, t.x + t.w / 2) << what << ": the pointer is on the target's right half";
+        EXPECT_LE(pivot.x, t.x + t.w) << what;
+        EXPECT_GE(b.x, pivot.x) << what << ": the box stands right of the target";
+    };
     expectBalloonOn(m.mergeMenuButton.Get(), "the merge button");
     host->RunSeconds(0.5);
     if (Shown(m.openingScreen)) Tap(m.openingScreen);  // the story of a first launch
@@ -425,7 +437,7 @@ TEST_F(LobbyScreens, AFirstLaunchShowsTheTutorialOnTheMergeButtonAndHoldsTheStag
     EXPECT_EQ(m.tutoNum, 7);
     EXPECT_TRUE(Shown(m.stageScreen));
     EXPECT_EQ(m.guideText01->text, "Press the stage button.");
-    expectBalloonOn(m.stageBarLight[0].Get(), "the first stage");
+    expectBalloonRightOf(m.stageBarLight[0].Get(), "the first stage");
 }
 
 TEST_F(LobbyScreens, TheTutorialRestartsOrResumesByTheSavedStep) {

@@ -1,7 +1,8 @@
 // The artifact, quest and infinite screens drawn in each of the three languages: every artifact's
 // title and description and every quest's row fit the boxes they are drawn in, as the font lays
-// them out. With RB_PREVIEW_DIR set, a screenshot of each screen per language to look at (run one
-// language per process: the art book keeps its pixels only until the first renderer takes them).
+// them out, and the enter button shows its gem cost. With RB_PREVIEW_DIR set, a screenshot of each
+// screen per language to look at (run one language per process: the art book keeps its pixels only
+// until the first renderer takes them).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +60,14 @@ protected:
         EXPECT_LE(drawn->width, r.w + 1) << what << ": " << t->text;
         EXPECT_LE(drawn->height, r.h + 1) << what << ": " << t->text;
     }
+    static GameObject* Find(GameObject* root, const std::string& name) {
+        if (!root) return nullptr;
+        for (Transform* t : root->transform().children()) {
+            if (t->gameObject().name == name) return &t->gameObject();
+            if (GameObject* g = Find(&t->gameObject(), name)) return g;
+        }
+        return nullptr;
+    }
     std::string Name(const char* screen) const {
         return std::string(screen) + "_" + std::to_string(GetParam()) + ".png";
     }
@@ -96,6 +105,24 @@ TEST_P(RewardScreensDrawn, NamesDescriptionsAndRowsFitTheirBoxes) {
     ASSERT_TRUE(u.infiniteModeScreen->activeInHierarchy());
     ExpectFits(u.infiniteModeLevelText.Get(), "infinite level");
     ExpectFits(u.infiniteModegoldText.Get(), "infinite reward");
+    // The enter button says what entering costs beside its gem, clear of its caption.
+    GameObject* enter = Find(u.infiniteModeScreen.Get(), "infiniteEnter");
+    ASSERT_NE(enter, nullptr);
+    GameObject* gems = Find(enter, "entryGems");
+    GameObject* caption = Find(enter, "label");
+    GameObject* icon = Find(enter, "icon");
+    ASSERT_TRUE(gems && caption && icon);
+    EXPECT_EQ(gems->GetComponent<Text>()->text, std::to_string(UIManager::kInfiniteEntryGems));
+    ExpectFits(gems->GetComponent<Text>(), "entry gems");
+    ExpectFits(caption->GetComponent<Text>(), "enter caption");
+    const auto rect = [](GameObject* o) { return o->GetComponent<RectTransform>()->CanvasRect(); };
+    const Rect face = rect(enter);
+    const Rect parts[] = {rect(icon), rect(gems), rect(caption)};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_GE(parts[i].x, face.x) << i;
+        EXPECT_LE(parts[i].x + parts[i].w, face.x + face.w + 0.5f) << i;
+        if (i > 0) EXPECT_LE(parts[i - 1].x + parts[i - 1].w, parts[i].x + 0.5f) << i;
+    }
     renderer->Capture();
     Preview(Name("infinite").c_str());
 }

@@ -1,7 +1,8 @@
 // The run's screen as it is drawn, in English, Korean and Japanese: the next-stage caption keeps
 // clear of its arrow, the stage intro shows its position once and above the first hint, the gold
-// number sits beside its coin, the sword bar keeps to its strip however many swords fly, and the
-// failure panel holds its tip. RB_PREVIEW_DIR keeps a screenshot of each for looking at.
+// number sits beside its coin, the sword bar keeps to its strip however many swords fly, the
+// failure panel holds its tip and the clear's message is not hidden by its panel. RB_PREVIEW_DIR
+// keeps a screenshot of each for looking at.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -118,6 +119,38 @@ TEST_F(RunHudLayout, TheStageIntroShowsItsPositionOnceAndClearOfTheFirstHint) {
         EXPECT_EQ(shown, 1);
         EXPECT_FALSE(Overlap(RectOf(m.stageText01->gameObject()), RectOf(*m.tapToJump.Get())));
         Keep("stage-intro", l);
+    }
+}
+
+// A first clear says "Received 10 gems." while its panel is up: the message is drawn over the
+// panel's stars as fully as over the open sky, in every language.
+TEST_F(RunHudLayout, TheClearsMessageIsDrawnOverItsPanel) {
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE(l.code);
+        EnemyManager& m = Start(l.number);
+        QuietStage();
+        m.StageClear();
+        InputMgr& input = *InputMgr::instance;
+        ASSERT_TRUE(host->RunUntil([&] { return input.clearScreen->activeInHierarchy(); }, 5));
+        GameObject* line = input.currentdialoqueInfoTextObj.Get();
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->GetComponentInChildren<Text>()->text,
+                  TranslationManager::ReplacePlaceholder(TranslationManager::SystemText(14), "10"));
+        const Rect r = RectOf(*line);
+        const auto drawnBy = [&](GameObject& what) {
+            what.SetActive(false);
+            const Image bare = renderer->Capture();
+            what.SetActive(true);
+            const Image drawn = renderer->Capture();
+            return ChangedPixels(bare, drawn, {r.x, r.y}, {r.x + r.w, r.y + r.h}, 60);
+        };
+        const int overPanel = drawnBy(*line);
+        input.clearScreen->SetActive(false);
+        const int overSky = drawnBy(*line);
+        input.clearScreen->SetActive(true);
+        EXPECT_GT(overSky, 100) << "the message is drawn";
+        EXPECT_GT(overPanel * 10, overSky * 8) << "the panel hides the message";
+        Keep("clear-message", l);
     }
 }
 

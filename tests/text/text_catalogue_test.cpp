@@ -47,6 +47,28 @@ TEST(TextCatalogue, EveryKeyNamesOneText) {
     EXPECT_EQ(FindText("weaponTitle.58"), nullptr);
 }
 
+// A sentence closes once: no doubled full stop in any language ("..." stays an ellipsis), and no
+// space before a closing mark.
+TEST(TextCatalogue, NoTextDoublesOrSpacesItsClosingMark) {
+    const auto doubled = [](std::string_view s) {
+        if (s.find("。。") != std::string_view::npos || s.find("、、") != std::string_view::npos)
+            return true;
+        for (size_t at = s.find(".."); at != std::string_view::npos; at = s.find("..", at + 3))
+            if (at + 2 >= s.size() || s[at + 2] != '.') return true;
+        return false;
+    };
+    const auto spaced = [](std::string_view s) {
+        for (std::string_view mark : {" .", " ,", " !", " ?", " 。", " 、", "　。"})
+            if (s.find(mark) != std::string_view::npos) return true;
+        return false;
+    };
+    for (const KeyedText& t : AllTexts())
+        for (int l = 0; l < kLanguageCount; ++l) {
+            EXPECT_FALSE(doubled(t.text[l])) << t.key << " language " << l << ": " << t.text[l];
+            EXPECT_FALSE(spaced(t.text[l])) << t.key << " language " << l << ": " << t.text[l];
+        }
+}
+
 std::set<size_t> Rows(size_t from, size_t to) {  // from .. to - 1
     std::set<size_t> rows;
     for (size_t i = from; i < to; ++i) rows.insert(i);

@@ -52,7 +52,7 @@ constexpr std::string_view kNoLineStart[] = {
     "、", "。", "，", "．", "・", "：", "；", "？", "！", "ー", "」", "』", "）",
     "］", "｝", "〕", "〉", "》", "】", "…",  "‥",  "ぁ", "ぃ", "ぅ", "ぇ", "ぉ",
     "っ", "ゃ", "ゅ", "ょ", "ゎ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ",
-    "ョ", "ヮ", "ヵ", "ヶ", "!",  "?",  ",",  ".",  ")",  "%"};
+    "ョ", "ヮ", "ヵ", "ヶ", "!",  "?",  ",",  ".",  ")",  "%",  "％"};
 constexpr std::string_view kNoLineEnd[] = {"「", "『", "（", "［", "｛",
                                            "〔", "〈", "《", "【", "("};
 
@@ -65,12 +65,42 @@ bool IsWordChar(std::string_view glyph) {
     return glyph.size() == 1 && std::isalnum(static_cast<unsigned char>(glyph[0]));
 }
 
-// Moves a break between code points `k` - 1 and `k` back while it would cut a number or a Latin
-// word (unless that fills the whole line) or break those manners, keeping at least one code point
-// on the line.
+// A katakana letter or the long-vowel mark (not the middle dot, which parts words): a run of them
+// is one word ("ジャンプ"), which a reader does not want cut either.
+bool IsKatakana(std::string_view glyph) {
+    if (glyph.size() != 3 || static_cast<unsigned char>(glyph[0]) != 0xE3) return false;
+    const auto b1 = static_cast<unsigned char>(glyph[1]), b2 = static_cast<unsigned char>(glyph[2]);
+    return (b1 == 0x82 && b2 >= 0xA1) || (b1 == 0x83 && b2 != 0xBB);  // U+30A1..U+30FF
+}
+
+std::string_view Glyph(std::string_view s, const std::vector<size_t>& starts, size_t i) {
+    return s.substr(starts[i], starts[i + 1] - starts[i]);
+}
+
+// Whether code points `at` - 1 and `at` belong to one word that a break must not cut: a number
+// (or a number and its counter), a Latin or a katakana word.
+bool InWord(std::string_view s, const std::vector<size_t>& starts, size_t at) {
+    const std::string_view a = Glyph(s, starts, at - 1), b = Glyph(s, starts, at);
+    if (IsWordChar(a) && IsWordChar(b)) return true;
+    if (IsKatakana(a) && IsKatakana(b)) return true;
+    const auto digit = [](std::string_view g) {
+        return g.size() == 1 && std::isdigit(static_cast<unsigned char>(g[0]));
+    };
+    // A decimal point, a thousands comma or the stroke of a count between digits is part of the
+    // number ("0.1", "1,000", "0/20").
+    if ((a == "." || a == "," || a == "/") && at >= 2 && digit(Glyph(s, starts, at - 2)) &&
+        digit(b))
+        return true;
+    // A number keeps its counter or unit ("50個", "20％"): nothing parts them but a space.
+    return digit(a) && b != " ";
+}
+
+// Moves a break between code points `k` - 1 and `k` back while it would cut a number (or part it
+// from its counter), a Latin or katakana word (unless that fills the whole line) or break those
+// manners, keeping at least one code point on the line.
 size_t MindBreak(std::string_view s, const std::vector<size_t>& starts, size_t k) {
-    auto glyph = [&](size_t i) { return s.substr(starts[i], starts[i + 1] - starts[i]); };
-    auto inWord = [&](size_t at) { return IsWordChar(glyph(at - 1)) && IsWordChar(glyph(at)); };
+    auto glyph = [&](size_t i) { return Glyph(s, starts, i); };
+    auto inWord = [&](size_t at) { return InWord(s, starts, at); };
     const size_t cut = k;
     while (k > 1 && k + 1 < starts.size() && inWord(k)) --k;
     if (k + 1 < starts.size() && inWord(k)) k = cut;  // one word longer than the line
@@ -103,7 +133,9 @@ bool TextCache::Open(SDL_Renderer* renderer, const FontChoice& font) {
     Close();
     choice_ = font;
     if (!font.found()) return false;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    // SDL_ttf counts its starts: each cache takes its own, so that another cache's Close never
+    // shuts the font library down under this one's fonts.
+    if (TTF_Init() != 0) {
         spdlog::error("TEXT: SDL_ttf failed to start: {}", TTF_GetError());
         return false;
     }
@@ -261,6 +293,24 @@ std::vector<std::string_view> GreedyLines(TTF_Font* font, std::string_view para,
     return lines;
 }
 
+// The width of the widest word of a paragraph that no break may cut (spaces part words too).
+int WidestWord(TTF_Font* font, std::string_view para) {
+    const std::vector<size_t> starts = CodePointStarts(para);
+    int widest = 0;
+    size_t from = 0;
+    for (size_t k = 1; k + 1 <= starts.size(); ++k) {
+        const bool end = k + 1 == starts.size() || Glyph(para, starts, k) == " " ||
+                         Glyph(para, starts, k - 1) == " " || !InWord(para, starts, k);
+        if (!end) continue;
+        if (k - from > 1)
+            widest = std::max(
+                widest,
+                WidthOf(font, std::string(para.substr(starts[from], starts[k] - starts[from]))));
+        from = k;
+    }
+    return widest;
+}
+
 // A last line a reader sees as left over: one or two characters, or under a quarter of the width.
 bool IsFragment(TTF_Font* font, std::string_view line, int width) {
     return CodePointStarts(line).size() - 1 <= 2 || WidthOf(font, std::string(line)) * 4 < width;
@@ -286,7 +336,8 @@ std::vector<std::string> TextCache::BreakLines(std::string_view text, int pixelS
             // A lone fragment on the last line: the narrowest width that still takes no more
             // lines spreads the text evenly over them, which fills the last line up.
             if (best.size() >= 2 && IsFragment(font, best.back(), wrapWidth)) {
-                int lo = wrapWidth / 2, hi = wrapWidth;
+                // Never so narrow that a word must be cut to fit.
+                int lo = std::max(wrapWidth / 2, WidestWord(font, para) - 1), hi = wrapWidth;
                 while (hi - lo > 2) {
                     const int mid = (lo + hi) / 2;
                     if (GreedyLines(font, para, mid).size() <= best.size())
