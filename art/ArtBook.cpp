@@ -241,6 +241,7 @@ std::unique_ptr<ArtBook> ArtBook::Build() {
     book->buildSeconds_ =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     GiveBackFreeMemory();
+    MapLargeBuffersFromNowOn();
     spdlog::info("ART: painted {} sprites on {} pages in {:.0f} ms", book->library_->size(),
                  book->pages_.size(), book->buildSeconds_ * 1000);
     return book;
@@ -289,6 +290,7 @@ void ArtBook::FinishRest() {
     buildSeconds_ =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
     GiveBackFreeMemory();
+    MapLargeBuffersFromNowOn();
     spdlog::info("ART: {} sprites on {} pages", library_->size(), pages_.size());
 }
 

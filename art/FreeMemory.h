@@ -14,4 +14,13 @@ inline void GiveBackFreeMemory() {
 #endif
 }
 
+/// Once the art is painted: buffers of 256 KB and more (pages, sprite bakes, rasterised texts, a
+/// music track) are mapped on their own from now on, so that one freed while the game plays
+/// gives its memory back at once instead of leaving a hole the heap keeps resident.
+inline void MapLargeBuffersFromNowOn() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
+
 }  // namespace art

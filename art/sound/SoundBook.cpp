@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <map>
@@ -23,27 +24,27 @@ constexpr float kEffectPeak = 0.8f;
 constexpr float kMusicPeak = 0.9f;
 
 struct Recipe {
-    bool music;
-    std::function<std::vector<float>()> make;
+    std::function<std::vector<float>()> effect;  // an effect, made at once and held
+    SongDef (*song)() = nullptr;                 // a track, made when it plays
 };
 
 const std::map<std::string, Recipe, std::less<>>& Recipes() {
     using namespace SoundNames;
-    auto song = [](SongDef (*def)()) { return [def] { return ChipTracker::Render(def()); }; };
+    auto song = [](SongDef (*def)()) { return Recipe{.song = def}; };
     static const std::map<std::string, Recipe, std::less<>> recipes = {
-        {AttSound, {false, sfx::SwordHitBright}},
-        {AttSound01, {false, sfx::SwordHitHeavy}},
-        {StepSound, {false, sfx::Footstep}},
-        {UISound, {false, sfx::MenuBlip}},
-        {UISoundButton, {false, sfx::ButtonPress}},
-        {CoinSound, {false, sfx::CoinPickup}},
-        {CoinSound01, {false, sfx::GoldPayout}},
-        {ItemEat, {false, sfx::ItemTaken}},
-        {SuJump, {false, sfx::SuperJump}},
-        {BgmSound01, {true, song(music::RunDawn)}},
-        {BgmSound02, {true, song(music::RunRush)}},
-        {BgmSound03, {true, song(music::RunNight)}},
-        {BgmSoundLobby, {true, song(music::LobbyBreeze)}},
+        {AttSound, {.effect = sfx::SwordHitBright}},
+        {AttSound01, {.effect = sfx::SwordHitHeavy}},
+        {StepSound, {.effect = sfx::Footstep}},
+        {UISound, {.effect = sfx::MenuBlip}},
+        {UISoundButton, {.effect = sfx::ButtonPress}},
+        {CoinSound, {.effect = sfx::CoinPickup}},
+        {CoinSound01, {.effect = sfx::GoldPayout}},
+        {ItemEat, {.effect = sfx::ItemTaken}},
+        {SuJump, {.effect = sfx::SuperJump}},
+        {BgmSound01, song(music::RunDawn)},
+        {BgmSound02, song(music::RunRush)},
+        {BgmSound03, song(music::RunNight)},
+        {BgmSoundLobby, song(music::LobbyBreeze)},
     };
     return recipes;
 }
@@ -61,7 +62,21 @@ eng::AudioClipPtr SoundBook::Synthesize(std::string_view name) {
         return nullptr;
     }
     const Recipe& r = it->second;
-    return synth::ToClip(it->first, r.music ? 2 : 1, r.make(), r.music ? kMusicPeak : kEffectPeak);
+    if (!r.song) return synth::ToClip(it->first, 1, r.effect(), kEffectPeak);
+    // A track is a few megabytes and a scene plays one of its tracks at a time: it is made
+    // when it starts playing and let go when it stops.
+    const SongDef song = r.song();
+    return std::make_shared<const eng::AudioClip>(
+        it->first, 2, ChipTracker::LoopFrames(song), [song, name = it->first] {
+            const auto start = std::chrono::steady_clock::now();
+            std::vector<int16_t> pcm = synth::ToPcm(ChipTracker::Render(song), kMusicPeak);
+            art::GiveBackFreeMemory();  // the float mix
+            spdlog::info(
+                "SOUND: made '{}' in {:.0f} ms", name,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+            return pcm;
+        });
 }
 
 eng::AudioClipPtr SoundBook::Get(std::string_view name) {
@@ -74,15 +89,9 @@ eng::AudioClipPtr SoundBook::Get(std::string_view name) {
 }
 
 void SoundBook::Preload() {
-    // The tracks take tens of milliseconds each: they are made on a second thread while this one
-    // makes the effects, one track after another, so that no more than one track's float mix
-    // (12 bytes a frame) is alive at a time.
-    std::future<void> tracks = std::async(std::launch::async, [] {
-        for (const std::string& n : MusicNames()) Get(n);
-    });
     for (const std::string& n : EffectNames()) Get(n);
-    tracks.get();
-    art::GiveBackFreeMemory();  // the mixes' float buffers, freed on the other thread
+    for (const std::string& n : MusicNames()) Get(n);  // their samples come when they play
+    art::GiveBackFreeMemory();
 }
 
 void SoundBook::PreloadMeanwhile(std::function<void()> first) {
@@ -96,9 +105,7 @@ void SoundBook::PreloadMeanwhile(std::function<void()> first) {
     if (preload.valid()) return;
     preload = std::async(std::launch::async, [first = std::move(first)] {
         if (first) first();
-        for (const std::string& n : MusicNames()) Get(n);
-        for (const std::string& n : EffectNames()) Get(n);
-        art::GiveBackFreeMemory();
+        Preload();
     });
 }
 
@@ -119,7 +126,7 @@ const std::vector<std::string>& SoundBook::MusicNames() {
 
 bool SoundBook::IsMusic(std::string_view name) {
     auto it = Recipes().find(name);
-    return it != Recipes().end() && it->second.music;
+    return it != Recipes().end() && it->second.song;
 }
 
 }  // namespace rb

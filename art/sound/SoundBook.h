@@ -1,6 +1,8 @@
 #pragma once
-// SoundBook: every sound of the game, synthesized on first request and kept for the whole
-// process, found by name. The names are those of the SoundM sources they are meant for.
+// SoundBook: every sound of the game, found by name; the names are those of the SoundM sources
+// they are meant for. Effects are synthesized on first request and kept for the whole process;
+// a music track's clip is made on demand (engine/audio/AudioClip.h): its samples exist while it
+// plays.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,7 +35,7 @@ public:
     /// The clip named `name`, made on the first request (thread-safe); null, with a logged
     /// error, for a name that is not a sound of the game.
     static eng::AudioClipPtr Get(std::string_view name);
-    /// Makes every clip now, so that no scene waits for one later.
+    /// Makes every clip now, so that no scene waits for one later (a track's samples apart).
     static void Preload();
     /// Makes every clip on another thread, after `first` returns (start-up: once the art is
     /// painted, so the two never hold their buffers together); a Get meanwhile waits for the

@@ -128,8 +128,7 @@ void Fade(std::vector<float>& mono, double in, double out) {
     for (size_t i = 0; i < fout; ++i) mono[n - 1 - i] *= static_cast<float>(i) / fout;
 }
 
-eng::AudioClipPtr ToClip(const std::string& name, int channels, const std::vector<float>& samples,
-                         float peak) {
+std::vector<int16_t> ToPcm(const std::vector<float>& samples, float peak) {
     float top = 0;
     for (float s : samples) top = std::max(top, std::abs(s));
     const float scale = top > 0 ? peak / top : 0.0f;
@@ -138,7 +137,12 @@ eng::AudioClipPtr ToClip(const std::string& name, int channels, const std::vecto
         float v = std::clamp(samples[i] * scale, -1.0f, 1.0f);
         pcm[i] = static_cast<int16_t>(std::lrint(v * 32767.0f));
     }
-    return std::make_shared<const eng::AudioClip>(name, channels, std::move(pcm));
+    return pcm;
+}
+
+eng::AudioClipPtr ToClip(const std::string& name, int channels, const std::vector<float>& samples,
+                         float peak) {
+    return std::make_shared<const eng::AudioClip>(name, channels, ToPcm(samples, peak));
 }
 
 }  // namespace rb::synth

@@ -127,8 +127,9 @@ double Decay(double t, double tau);
 /// Fades the first `in` and the last `out` seconds linearly, so a one-shot starts and ends at 0.
 void Fade(std::vector<float>& mono, double in, double out);
 
-/// Scales `samples` so that their largest magnitude is `peak` (0..1) and makes a 16-bit clip;
-/// stereo samples are interleaved.
+/// Scales `samples` so that their largest magnitude is `peak` (0..1), as 16-bit samples.
+std::vector<int16_t> ToPcm(const std::vector<float>& samples, float peak);
+/// ToPcm as a clip held in memory; stereo samples are interleaved.
 eng::AudioClipPtr ToClip(const std::string& name, int channels, const std::vector<float>& samples,
                          float peak);
 

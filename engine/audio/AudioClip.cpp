@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cassert>
+#include <chrono>
+#include <exception>
 #include <fstream>
 #include <string>
 
@@ -17,13 +19,104 @@ void PutLE(std::string& out, uint32_t value, int bytes) {
 }
 }  // namespace
 
-AudioClip::AudioClip(std::string name, int channels, std::vector<int16_t> samples)
+AudioClip::AudioClip(std::string name, int channels, Samples samples)
     : name_(std::move(name)),
       channels_(channels),
-      samples_(std::move(samples)),
-      id_(g_nextClipId++) {
+      frames_(samples.size() / static_cast<size_t>(channels)),
+      id_(g_nextClipId++),
+      held_(std::make_shared<const Samples>(std::move(samples))) {
     assert((channels == 1 || channels == 2) && "clips are mono or stereo");
-    assert(samples_.size() % static_cast<size_t>(channels) == 0 && "a partial stereo frame");
+    assert(held_->size() % static_cast<size_t>(channels) == 0 && "a partial stereo frame");
+}
+
+AudioClip::AudioClip(std::string name, int channels, size_t frames, Maker make)
+    : name_(std::move(name)),
+      channels_(channels),
+      frames_(frames),
+      id_(g_nextClipId++),
+      make_(std::move(make)) {
+    assert((channels == 1 || channels == 2) && "clips are mono or stereo");
+    assert(make_ && "a clip made on demand needs its maker");
+}
+
+AudioClip::~AudioClip() {
+    if (making_.valid()) making_.wait();
+}
+
+AudioClip::SamplesPtr AudioClip::readySamples() const {
+    std::lock_guard lock(mutex_);
+    return make_ ? out_.lock() : held_;
+}
+
+AudioClip::SamplesPtr AudioClip::Take() const {
+    std::lock_guard lock(mutex_);
+    if (!make_) return held_;
+    SamplesPtr s = out_.lock();
+    if (s && asks_ > 0 && --asks_ == 0) held_.reset();  // the taker holds them now
+    return s;
+}
+
+void AudioClip::Forgo() const {
+    std::lock_guard lock(mutex_);
+    if (make_ && asks_ > 0 && --asks_ == 0) held_.reset();
+}
+
+bool AudioClip::resident() const {
+    std::lock_guard lock(mutex_);
+    return held_ || !out_.expired();
+}
+
+void AudioClip::Prepare() const {
+    std::lock_guard lock(mutex_);
+    if (!make_) return;
+    ++asks_;
+    if (SamplesPtr s = out_.lock()) {
+        held_ = s;  // in memory: kept for this ask
+        return;
+    }
+    if (making_.valid() && making_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;  // on their way
+    making_ = std::async(std::launch::async, [this] {
+                  Samples made;
+                  try {
+                      made = make_();
+                  } catch (const std::exception& e) {
+                      spdlog::error("AUDIO: cannot make '{}': {}", name_, e.what());
+                  }
+                  const size_t expected = frames_ * static_cast<size_t>(channels_);
+                  if (made.size() != expected)
+                      spdlog::warn("AUDIO: '{}' made {} samples, not the {} it announced", name_,
+                                   made.size(), expected);
+                  made.resize(made.size() - made.size() % static_cast<size_t>(channels_));
+                  auto samples = std::make_shared<const Samples>(std::move(made));
+                  std::lock_guard done(mutex_);
+                  if (asks_ == 0) return;  // nobody waits any more: they go with this thread
+                  held_ = samples;
+                  out_ = samples;
+              }).share();
+}
+
+void AudioClip::WaitForMaking() const {
+    std::shared_future<void> making;
+    {
+        std::lock_guard lock(mutex_);
+        making = making_;
+    }
+    if (making.valid()) making.wait();
+}
+
+AudioClip::SamplesPtr AudioClip::samples() const {
+    if (!make_) return held_;
+    Prepare();
+    for (;;) {
+        if (SamplesPtr s = Take()) return s;
+        std::shared_future<void> making;
+        {
+            std::lock_guard lock(mutex_);
+            making = making_;
+        }
+        making.wait();
+    }
 }
 
 bool AudioClip::SaveWav(const std::string& path) const {
@@ -32,7 +125,8 @@ bool AudioClip::SaveWav(const std::string& path) const {
         spdlog::error("AUDIO: cannot write '{}'", path);
         return false;
     }
-    const uint32_t dataBytes = static_cast<uint32_t>(samples_.size() * sizeof(int16_t));
+    const SamplesPtr samples = this->samples();
+    const uint32_t dataBytes = static_cast<uint32_t>(samples->size() * sizeof(int16_t));
     const uint32_t blockAlign = static_cast<uint32_t>(channels_ * 2);
     std::string bytes;
     bytes.reserve(44 + dataBytes);
@@ -48,7 +142,7 @@ bool AudioClip::SaveWav(const std::string& path) const {
     PutLE(bytes, 16, 2);  // bits per sample
     bytes += "data";
     PutLE(bytes, dataBytes, 4);
-    for (int16_t s : samples_) PutLE(bytes, static_cast<uint16_t>(s), 2);
+    for (int16_t s : *samples) PutLE(bytes, static_cast<uint16_t>(s), 2);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         spdlog::error("AUDIO: writing '{}' failed", path);

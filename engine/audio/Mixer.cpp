@@ -18,13 +18,20 @@ float Clamp01(float v) {
 
 Mixer::Mixer() : Mixer(Def{}) {}
 
-Mixer::Mixer(const Def& def) : limiter_(def.limiter) {
+Mixer::Mixer(const Def& def) : waitForClips_(def.waitForClips), limiter_(def.limiter) {
     buses_[static_cast<int>(AudioBus::Music)].def = def.music;
     buses_[static_cast<int>(AudioBus::Effects)].def = def.effects;
     for (BusState& b : buses_) b.level = Clamp01(b.def.gain);
     plays_.reserve(64);
     ended_.reserve(256);
     scratch_.reserve(2 * kTypicalFrames);
+}
+
+Mixer::~Mixer() {
+    for (const std::vector<Play>* list : {&plays_, &ended_})
+        for (const Play& p : *list)
+            if (!p.samples) p.clip->Forgo();
+    for (const AudioClipPtr& clip : asked_) clip->WaitForMaking();
 }
 
 float Mixer::Step(float from, float to, double seconds) {
@@ -44,10 +51,20 @@ void Mixer::FadeOut(Play& play) {
 void Mixer::Start(int id, const AudioClipPtr& clip, bool loop, float gain, AudioBus bus) {
     Collect();
     if (!clip || clip->frames() == 0) return;
+    AudioClip::SamplesPtr samples = waitForClips_ ? clip->samples() : clip->readySamples();
+    if (!samples) {
+        clip->Prepare();  // Render takes them up when they are ready
+        if (std::find(asked_.begin(), asked_.end(), clip) == asked_.end()) asked_.push_back(clip);
+    }
     std::lock_guard lock(mutex_);
     for (Play& p : plays_)
         if (p.id == id) FadeOut(p);
-    Play play{.id = id, .clip = clip, .loop = loop, .bus = bus, .target = Clamp01(gain)};
+    Play play{.id = id,
+              .clip = clip,
+              .samples = std::move(samples),
+              .loop = loop,
+              .bus = bus,
+              .target = Clamp01(gain)};
     const double fadeIn = State(bus).def.fadeIn;
     play.step = Step(0, play.target, fadeIn);
     if (fadeIn <= 0) play.level = play.target;
@@ -92,14 +109,17 @@ size_t Mixer::sounding() const {
 }
 
 void Mixer::Collect() {
-    std::vector<AudioClipPtr> ended;
+    std::vector<Play> ended;
     {
         std::lock_guard lock(mutex_);
         if (ended_.empty()) return;
         ended.reserve(ended_.capacity());
         ended.swap(ended_);
     }
-    // The clips are let go here, outside the lock.
+    // The clips and their samples are let go here, outside the lock; a play that ended before
+    // its samples came gives up its ask.
+    for (const Play& p : ended)
+        if (!p.samples) p.clip->Forgo();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -109,9 +129,11 @@ void Mixer::Render(float* out, size_t frames) {
     std::lock_guard lock(mutex_);
     constexpr float kScale = 1.0f / 32768.0f;
     for (Play& p : plays_) {
-        const std::vector<int16_t>& s = p.clip->samples();
+        if (!p.samples && !(p.samples = p.clip->Take())) continue;  // still being made
+        const AudioClip::Samples& s = *p.samples;
         const bool stereo = p.clip->channels() == 2;
-        const size_t total = p.clip->frames();
+        const size_t total = s.size() / static_cast<size_t>(p.clip->channels());
+        if (total == 0) continue;  // a clip whose making failed: ended below
         BusState& bus = State(p.bus);
         const float busGain = Clamp01(bus.def.gain);
         float busLevel = bus.level;
@@ -143,8 +165,10 @@ void Mixer::Render(float* out, size_t frames) {
             b.level < target ? std::min(target, b.level + step) : std::max(target, b.level - step);
     }
     std::erase_if(plays_, [this](Play& p) {
-        const bool over = (!p.loop && p.frame >= p.clip->frames()) || (p.id < 0 && p.level == 0);
-        if (over) ended_.push_back(std::move(p.clip));
+        const size_t total = p.samples ? p.samples->size() / size_t(p.clip->channels()) : 1;
+        const bool over = (!p.loop && p.frame >= total) || (p.id < 0 && p.level == 0) ||
+                          (p.loop && p.samples && total == 0);
+        if (over) ended_.push_back(std::move(p));
         return over;
     });
     limiter_.Process(out, frames);

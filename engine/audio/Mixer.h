@@ -34,10 +34,19 @@ public:
         BusDef music{.gain = 1, .fadeIn = 0.25, .fadeOut = 0.35};
         BusDef effects{};
         Limiter::Def limiter;
+        /// A clip made on demand is made inside Start, so the play sounds from the next
+        /// Render (offline renders). Off (the sound device): Start asks for it on a worker
+        /// thread and the play begins once it is ready, so the game's thread never waits.
+        bool waitForClips = true;
     };
 
     Mixer();  ///< with the default Def
     explicit Mixer(const Def& def);
+    /// Plays still waiting for their clips give up their asks, and the makings this mixer asked
+    /// for are waited for: none outlives it into the process's exit.
+    ~Mixer();
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
 
     // --- plays (game thread) ---
     /// Plays `clip` from its first sample as play `id`, on `bus` at `gain` (0..1); what `id`
@@ -70,6 +79,7 @@ private:
     struct Play {
         int id;  // -1 once replaced or halted: fading out to its end
         AudioClipPtr clip;
+        AudioClip::SamplesPtr samples;  // null while a clip made on demand is being made
         size_t frame = 0;
         bool loop = false;
         AudioBus bus = AudioBus::Effects;
@@ -88,7 +98,9 @@ private:
     mutable std::mutex mutex_;
     BusState buses_[kAudioBusCount];
     std::vector<Play> plays_;
-    std::vector<AudioClipPtr> ended_;  // clips of ended plays, freed by Collect
+    std::vector<Play> ended_;  // ended plays, whose clips and samples Collect frees
+    bool waitForClips_;
+    std::vector<AudioClipPtr> asked_;  // clips whose making this mixer started (game thread)
     std::vector<float> scratch_;
     Limiter limiter_;
 };

@@ -20,7 +20,8 @@ public:
     const char* name() const override { return "sdl_mixer"; }
 
 private:
-    SdlMixerBackend() = default;
+    /// A track made on demand starts once made: the game's thread never waits for one.
+    SdlMixerBackend() : MixerBackend(Mixer::Def{.waitForClips = false}) {}
     static void Fill(void* self, unsigned char* stream, int bytes);
 };
 

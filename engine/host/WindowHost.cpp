@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 
+#include "engine/render/backend/FontLocator.h"
 #include "engine/render/backend/Letterbox.h"
 #include "engine/render/backend/SdlRenderer.h"
 
@@ -83,6 +84,7 @@ bool WindowHost::Open(const WindowOptions& options) {
     // Touches arrive as touches only; the one-pointer rule is applied here.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SkipAbsentWayland();
+    FontLocator::SearchAhead();  // the title's first text needs it; the display opens meanwhile
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         spdlog::warn("WINDOW: no display available ({})", SDL_GetError());
         return false;
@@ -124,6 +126,7 @@ bool WindowHost::Open(const WindowOptions& options) {
 }
 
 void WindowHost::Close() {
+    FontLocator::FinishSearchAhead();  // no search thread outlives the window
     if (!window_) return;
     // The renderer belongs to the window: free it first, unless the engine is already gone (its
     // modules then freed it).

@@ -52,7 +52,7 @@ TEST(SoundBook, EverySoundOfSoundMIsThereAudibleAndOfItsKind) {
         EXPECT_EQ(clip->name(), e.name);
         EXPECT_EQ(SoundBook::IsMusic(e.name), e.music);
         EXPECT_EQ(clip->channels(), e.music ? 2 : 1);
-        const Levels l = Measure(clip->samples());
+        const Levels l = Measure(*clip->samples());
         EXPECT_GT(l.rms, 1000) << "well above silence (about -30 dBFS)";
         EXPECT_GT(l.peak, 16000);
         EXPECT_LT(l.peak, 32767) << "no clipping";
@@ -64,8 +64,8 @@ TEST(SoundBook, EverySoundOfSoundMIsThereAudibleAndOfItsKind) {
             EXPECT_GE(clip->length(), 0.05);
             EXPECT_LE(clip->length(), 1.0) << "an effect is short";
             // A one-shot starts and ends at silence, so it never clicks.
-            EXPECT_LT(std::abs(clip->samples().front()), 330);
-            EXPECT_LT(std::abs(clip->samples().back()), 330);
+            EXPECT_LT(std::abs(clip->samples()->front()), 330);
+            EXPECT_LT(std::abs(clip->samples()->back()), 330);
         }
     }
     EXPECT_EQ(SoundBook::EffectNames().size() + SoundBook::MusicNames().size(), std::size(kSounds));
@@ -74,7 +74,8 @@ TEST(SoundBook, EverySoundOfSoundMIsThereAudibleAndOfItsKind) {
 TEST(SoundBook, MusicLoopsJoinAsSmoothlyAsAnyTwoNeighbouringSamples) {
     for (const std::string& name : SoundBook::MusicNames()) {
         SCOPED_TRACE(name);
-        const auto& s = SoundBook::Get(name)->samples();
+        const eng::AudioClip::SamplesPtr held = SoundBook::Get(name)->samples();
+        const auto& s = *held;
         for (int ch = 0; ch < 2; ++ch) {
             std::vector<int> steps;
             for (size_t i = ch + 2; i < s.size(); i += 2)
@@ -94,7 +95,7 @@ TEST(SoundBook, SynthesisIsDeterministicAndCached) {
         SCOPED_TRACE(e.name);
         eng::AudioClipPtr cached = SoundBook::Get(e.name);
         EXPECT_EQ(SoundBook::Get(e.name), cached);
-        EXPECT_EQ(SoundBook::Synthesize(e.name)->samples(), cached->samples());
+        EXPECT_EQ(*SoundBook::Synthesize(e.name)->samples(), *cached->samples());
     }
 }
 

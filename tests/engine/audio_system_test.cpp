@@ -203,7 +203,7 @@ TEST(AudioClip, KnowsItsLengthAndSavesAs16BitPcmWav) {
     EXPECT_EQ(u32(24), 44100u);       // sample rate
     EXPECT_EQ(u32(28), 44100u * 4u);  // bytes per second
     EXPECT_EQ(u32(40), 11025u * 4u);  // data bytes
-    EXPECT_EQ(s16(44 + 2 * 7), clip->samples()[7]);
+    EXPECT_EQ(s16(44 + 2 * 7), (*clip->samples())[7]);
     std::remove(path.c_str());
 }
 

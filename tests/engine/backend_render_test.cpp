@@ -471,3 +471,49 @@ TEST(SdlRendererTarget, OutlivingTexturesAreSafeAfterTheRendererGoes) {
     EXPECT_EQ(At(img, 640, 360), kRed);
     tex->gpu.reset();  // freeing the handle while its renderer lives is fine too
 }
+
+// A gradient, one pixel tall or wide, stretched far (a sky): baked as a band and drawn as a
+// stack of bands, the same picture as SDL's own stretch, for a small part of a whole copy.
+TEST_F(RenderFixture, AOneRowPictureStretchedFarIsDrawnFromABandTheSameAsUnbaked) {
+    MakeCamera();
+    struct Case {
+        const char* what;
+        int w, h;
+        Vector3 position, scale;
+        int insideX, insideY;  // an output pixel it covers
+    };
+    const std::vector<Case> cases = {
+        {"a row stretched tall", 16, 1, {0, 5, 0}, {1, 25, 1}, 640, 100},
+        {"a column stretched wide, past the picture's edge",
+         1,
+         16,
+         {-30, 0, 0},
+         {40, 1, 1},
+         200,
+         360},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto tex = std::make_shared<Texture>();
+        tex->image = Image(c.w, c.h);
+        for (int i = 0; i < c.w * c.h; ++i)
+            tex->image.pixels[size_t(i)] = {uint8_t(16 * i), uint8_t(255 - 16 * i), 90, 255};
+        SpriteRenderer* r = AddSprite(WholeSprite(tex, 1), c.position, 0, c.scale);
+        r->color = {1, 1, 1, 0.75f};
+        renderer.bakeSprites = false;
+        const Image unbaked = renderer.Capture();
+        renderer.bakeSprites = true;
+        const Image baked = renderer.Capture();
+        ASSERT_EQ(baked.pixels.size(), unbaked.pixels.size());
+        int differ = 0;
+        for (size_t i = 0; i < baked.pixels.size(); ++i)
+            differ += !Near(baked.pixels[i], unbaked.pixels[i], 2);
+        EXPECT_EQ(differ, 0);
+        const uint64_t drawn = uint64_t(20 * c.w * c.scale.x) * uint64_t(20 * c.h * c.scale.y);
+        EXPECT_EQ(renderer.bakes().size(), 1u);
+        EXPECT_LT(renderer.bakes().pixels() * 4, drawn) << "a band, not the whole drawing";
+        EXPECT_NE(At(baked, c.insideX, c.insideY), kBackground8) << "it was drawn";
+        r->gameObject().SetActive(false);
+        renderer.OnSceneUnloaded();  // the next case's bakes alone
+    }
+}

@@ -478,3 +478,38 @@ TEST_F(TextFixture, WithoutAFontTextsAreSkippedAndTheFrameStillDraws) {
     EXPECT_EQ(renderer.stats().sprites, 1);
     EXPECT_EQ(At(img, 640, 360), kRed);
 }
+
+// The window starts the search ahead while the display opens: the answer is the one Shared would
+// have found, and a request set while it runs is answered for itself, not with the stale search.
+TEST(FontLocator, ASearchStartedAheadAnswersItsOwnRequestOnly) {
+    const FontRequest before = FontLocator::request();
+    const FontRequest wide{.samples = {U'A', U'z', U'설', U'정', U'あ', U'ア', U'設', U'定'},
+                           .languages = {"ko", "ja"}};
+    const FontRequest latin{.samples = {U'A'}, .languages = {"en"}};
+    FontLocator::SetRequest(latin);
+    const FontChoice latinFont = FontLocator::Find();
+    FontLocator::SetRequest(wide);
+    const FontChoice wideFont = FontLocator::Find();
+
+    struct Case {
+        const char* what;
+        FontRequest searched, asked;
+        FontChoice expected;
+    };
+    const std::vector<Case> cases = {
+        {"the same request", wide, wide, wideFont},
+        {"a request set meanwhile", latin, wide, wideFont},
+        {"the other way round", wide, latin, latinFont},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FontLocator::SetRequest(c.searched);
+        FontLocator::SearchAhead();
+        FontLocator::SetRequest(c.asked);
+        const FontChoice got = FontLocator::Shared();
+        EXPECT_EQ(got.path, c.expected.path);
+        EXPECT_EQ(got.index, c.expected.index);
+        EXPECT_EQ(got.coversAllScripts, c.expected.coversAllScripts);
+    }
+    FontLocator::SetRequest(before);
+}

@@ -121,7 +121,9 @@ TEST_P(RewardScreensDrawn, NamesDescriptionsAndRowsFitTheirBoxes) {
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_GE(parts[i].x, face.x) << i;
         EXPECT_LE(parts[i].x + parts[i].w, face.x + face.w + 0.5f) << i;
-        if (i > 0) EXPECT_LE(parts[i - 1].x + parts[i - 1].w, parts[i].x + 0.5f) << i;
+        if (i > 0) {
+            EXPECT_LE(parts[i - 1].x + parts[i - 1].w, parts[i].x + 0.5f) << i;
+        }
     }
     renderer->Capture();
     Preview(Name("infinite").c_str());

@@ -15,8 +15,8 @@ namespace {
 TEST(SoundClips, NoEffectKeepsMoreThanFivePerCentOfItsEnergyAbove10kHz) {
     for (const std::string& name : rb::SoundBook::EffectNames()) {
         SCOPED_TRACE(name);
-        const auto& s = rb::SoundBook::Get(name)->samples();
-        const std::vector<float> mono(s.begin(), s.end());
+        const eng::AudioClip::SamplesPtr s = rb::SoundBook::Get(name)->samples();
+        const std::vector<float> mono(s->begin(), s->end());
         EXPECT_LE(loudness::ShareAbove(mono, 10000), 0.05);
     }
 }

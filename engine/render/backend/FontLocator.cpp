@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 
 namespace eng {
 
@@ -15,12 +16,22 @@ FontRequest& Request() {
     return request;
 }
 
-// The answer to the request it was found for.
+// The answer to the request it was found for, and a search started ahead.
 struct SharedChoice {
     bool made = false;
     FontRequest answered;
     FontChoice choice;
+    std::future<FontChoice> ahead;
+    FontRequest aheadFor;
 };
+
+// A search started ahead becomes the answer to its request.
+void TakeAhead(SharedChoice& cached) {
+    if (!cached.ahead.valid()) return;
+    cached.choice = cached.ahead.get();
+    cached.answered = cached.aheadFor;
+    cached.made = true;
+}
 
 SharedChoice& Cached() {
     static SharedChoice cached;
@@ -102,6 +113,7 @@ FontChoice Search() {
 }  // namespace
 
 void FontLocator::SetRequest(FontRequest request) {
+    TakeAhead(Cached());  // the search reads the request it was started for
     Request() = std::move(request);
 }
 
@@ -109,8 +121,20 @@ const FontRequest& FontLocator::request() {
     return Request();
 }
 
+void FontLocator::SearchAhead() {
+    SharedChoice& cached = Cached();
+    if (cached.ahead.valid() || (cached.made && cached.answered == Request())) return;
+    cached.aheadFor = Request();
+    cached.ahead = std::async(std::launch::async, &FontLocator::Find);
+}
+
+void FontLocator::FinishSearchAhead() {
+    TakeAhead(Cached());
+}
+
 const FontChoice& FontLocator::Shared() {
     SharedChoice& cached = Cached();
+    TakeAhead(cached);
     if (!cached.made || cached.answered != Request()) {
         cached.choice = Find();
         cached.answered = Request();

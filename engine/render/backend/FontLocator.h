@@ -37,6 +37,12 @@ public:
     /// Find() once per request (fontconfig's scan is slow and its answer does not change); a
     /// request set since the last answer is searched afresh. Main thread only.
     static const FontChoice& Shared();
+    /// Starts Shared()'s search on another thread (a window opening meanwhile), so that the
+    /// first text drawn need not wait for fontconfig's scan. Main thread only.
+    static void SearchAhead();
+    /// Waits for a search started ahead and keeps its answer (before the window goes, so that no
+    /// search outlives it into the process's exit).
+    static void FinishSearchAhead();
 };
 
 }  // namespace eng

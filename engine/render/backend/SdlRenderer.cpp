@@ -29,6 +29,7 @@ namespace eng {
 namespace {
 
 constexpr int kMaxLoggedFailures = 20;
+constexpr int kBandPixels = 64;  // rows (or columns) of a baked band of a one-row picture
 
 std::atomic<uint64_t> g_generation{0};
 std::atomic<uint64_t> g_uploadSerial{0};
@@ -442,6 +443,11 @@ void SdlRenderer::Blit(Texture& texture, const SDL_Rect& src, float x, float y, 
         const int dw = static_cast<int>(std::lround(w)), dh = static_cast<int>(std::lround(h));
         const bool plain =
             dw == src.w && dh == src.h && flip == SDL_FLIP_NONE && (cr & cg & cb & ca) == 255;
+        // A picture one pixel tall (or wide) stretched far, a gradient, repeats one row (or
+        // column): a band of it is baked and drawn as a stack of bands, not a whole copy.
+        const bool rowBands = !turned && src.h == 1 && dh > kBandPixels;
+        const bool columnBands = !turned && !rowBands && src.w == 1 && dw > kBandPixels;
+        const int bakeW = columnBands ? kBandPixels : dw, bakeH = rowBands ? kBandPixels : dh;
         SDL_Texture* baked = plain
                                  ? nullptr
                                  : bakes_.Get(renderer_,
@@ -450,8 +456,8 @@ void SdlRenderer::Blit(Texture& texture, const SDL_Rect& src, float x, float y, 
                                                          .y = src.y,
                                                          .w = src.w,
                                                          .h = src.h,
-                                                         .drawW = dw,
-                                                         .drawH = dh,
+                                                         .drawW = bakeW,
+                                                         .drawH = bakeH,
                                                          .flipX = (flip & SDL_FLIP_HORIZONTAL) != 0,
                                                          .flipY = (flip & SDL_FLIP_VERTICAL) != 0,
                                                          .r = cr,
@@ -459,6 +465,11 @@ void SdlRenderer::Blit(Texture& texture, const SDL_Rect& src, float x, float y, 
                                                          .b = cb,
                                                          .a = ca},
                                               tex);
+        if (baked && (rowBands || columnBands)) {
+            DrawBands(baked, std::round(x + w / 2 - dw / 2.0f), std::round(y + h / 2 - dh / 2.0f),
+                      dw, dh, rowBands, what);
+            return;
+        }
         if (plain || baked) {
             const SDL_FRect dst{std::round(x + w / 2 - dw / 2.0f),
                                 std::round(y + h / 2 - dh / 2.0f), static_cast<float>(dw),
@@ -484,6 +495,22 @@ void SdlRenderer::Blit(Texture& texture, const SDL_Rect& src, float x, float y, 
                        : SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr,
                                            static_cast<SDL_RendererFlip>(flip));
     if (rc != 0) Fail(what);
+}
+
+void SdlRenderer::DrawBands(SDL_Texture* band, float x, float y, int w, int h, bool rows,
+                            const char* what) {
+    const int length = rows ? h : w;
+    for (int at = 0; at < length; at += kBandPixels) {
+        const int size = std::min(kBandPixels, length - at);
+        const SDL_Rect part{0, 0, rows ? w : size, rows ? size : h};
+        const SDL_FRect dst{rows ? x : x + static_cast<float>(at),
+                            rows ? y + static_cast<float>(at) : y, static_cast<float>(part.w),
+                            static_cast<float>(part.h)};
+        if (dst.x >= clipRight_ || dst.y >= clipBottom_ || dst.x + dst.w <= clipLeft_ ||
+            dst.y + dst.h <= clipTop_)
+            continue;  // outside the picture
+        if (SDL_RenderCopyF(renderer_, band, &part, &dst) != 0) Fail(what);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -87,7 +87,7 @@ public:
     /// Textures made from a pixel source (Texture::source) that no frame drew for this many
     /// frames are dropped, and made again when drawn; they also go when a scene is unloaded.
     /// 0: kept until the scene changes.
-    uint64_t textureKeepFrames = 300;
+    uint64_t textureKeepFrames = 120;
     /// Frees a texture's CPU pixels once uploaded when the texture asks for it
     /// (Texture::releaseAfterUpload). Off where several renderers draw the same textures one
     /// after another in a process (tests), which each need the pixels again.
@@ -147,6 +147,9 @@ private:
     /// centre, with flips and a tint; baked first on the software renderer.
     void Blit(Texture& texture, const SDL_Rect& src, float dstX, float dstY, float dstW, float dstH,
               double angle, int flip, const Color& tint, const char* what);
+    /// Draws `w` x `h` output pixels at (x, y) as a stack of copies of `band`, a baked band of
+    /// a one-row picture (`rows`) or of a one-column one.
+    void DrawBands(SDL_Texture* band, float x, float y, int w, int h, bool rows, const char* what);
     void DrawSprite(const SpriteRenderer& renderer, const ViewMap& map);
     void DrawUI(const UIDrawItem& item, const ViewMap& map);
     /// Sets SDL's clip to the picture cut by the item's masks; false when nothing of it shows.

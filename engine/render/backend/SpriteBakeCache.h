@@ -17,9 +17,11 @@ struct SDL_Texture;
 namespace eng {
 
 struct SpriteBakeOptions {
-    int keepFrames = 120;                 ///< frames an unused bake survives
-    int onceFrames = 4;                   ///< frames a bake drawn only once survives
-    uint64_t maxPixels = 3u << 20;        ///< all bakes together (4 bytes each: 12 MB)
+    int keepFrames = 120;  ///< frames an unused bake survives
+    int onceFrames = 4;    ///< frames a bake drawn only once survives
+    /// All bakes together (4 bytes each: 9 MB); a run's frame at 1280 x 720 draws about 2 M
+    /// baked pixels, 2.7 M at its busiest.
+    uint64_t maxPixels = 9u << 18;
     int64_t maxBakePixels = 2048 * 2048;  ///< larger drawings are not baked
 };
 
