@@ -2,6 +2,7 @@
 // run replays to the same world and saved values, and a foreign or damaged replay is refused.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -24,8 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A folder of this process: another run of these tests on the same machine keeps its own.
 fs::path Fresh(const std::string& name) {
-    const fs::path dir = fs::path(::testing::TempDir()) / name;
+    const fs::path dir = fs::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -228,7 +230,7 @@ TEST(ReplayFile, ForeignOrDamagedReplaysAreRefused) {
     // Not files: a FIFO with no writer would block the start, /dev/zero would never end.
     const fs::path fifo = dir / "fifo.replay";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string path : {fifo.string(), std::string("/dev/zero"), dir.string()}) {
+    for (const std::string& path : {fifo.string(), std::string("/dev/zero"), dir.string()}) {
         std::string why;
         EXPECT_FALSE(ReadReplay(path, VersionText(), why)) << path;
         EXPECT_NE(why.find("not a regular file"), std::string::npos) << why;
