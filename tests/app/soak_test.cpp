@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 // Runs the program headless with the bot for `seconds` of game time from a fresh data folder;
 // its report, or null when it failed.
 nlohmann::json Autoplay(const std::string& name, int seconds, int seed) {
-    const fs::path dir = fs::path(::testing::TempDir()) / name;
+    // A folder of this process: another run of these tests on the same machine keeps its own.
+    const fs::path dir = fs::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
     const std::string data = (dir / "data").string(), report = (dir / "report.json").string();
