@@ -68,13 +68,14 @@ nlohmann::json Autoplay(const std::string& name, int seconds, int seed) {
 // A screenful of each pooled kind, at most in use at once and at most made in one scene. The
 // view is 64 x 36 world units; a crowded frame (bench_coins) holds 200 coins and 60 numbers.
 // Monsters come in one pool per kind, each of which grows to its own crowd in its own waves;
-// numbers and sparks come with the hits, which the swords of later hours multiply.
+// numbers and sparks come with the hits, which the swords of later hours multiply; the stage
+// fills its pools at the start with what a stage holds, the items' eight kinds included.
 struct PoolBound {
     const char* name;
     size_t inUse, made;
 };
 constexpr PoolBound kScreenful[] = {
-    {"monsters", 160, 800},       {"hazards", 48, 64},   {"items", 24, 48},
+    {"monsters", 160, 800},       {"hazards", 48, 64},   {"items", 24, 80},
     {"ground", 40, 48},           {"coins", 200, 240},   {"coin_labels", 100, 120},
     {"damage_numbers", 256, 256}, {"effects", 256, 256}, {"flying_swords", 64, 72},
     {"messages", 8, 8},           {"backdrop", 40, 40},
