@@ -2,7 +2,8 @@
 # Runs every test binary of a build folder whole, in one process, its tests in a shuffled order:
 # a test that leans on state an earlier test left behind (a cache, a pool, a singleton, the random
 # generator) fails here, where ctest's one process per test cannot see it. The binaries run side
-# by side; the output of one that fails is shown.
+# by side, as many at once as there are cores (a sanitizer build's binaries take up to 1 GB
+# each); the output of one that fails is shown.
 #   scripts/test-whole.sh [BUILD_DIR] [SEED]    (default build/ and a seed of the moment)
 # The seed is printed; giving it again repeats every binary's order.
 set -euo pipefail
@@ -39,18 +40,26 @@ run_one() {
     echo "test-whole: $(basename "$bin") passed"
   else
     echo "test-whole: $(basename "$bin") FAILED with seed $2:" >&2
-    grep -E -B2 -A6 'Failure|FAILED|Segmentation|Abort|terminate' "$log" | tail -80 >&2 || tail -40 "$log" >&2
+    grep -E -B2 -A6 'Failure|FAILED|Segmentation|Abort|terminate|Sanitizer|runtime error' "$log" | tail -80 >&2 || tail -40 "$log" >&2
     return 1
   fi
 }
 
-pids=()
+jobs="$(nproc 2>/dev/null || echo 2)"
 failed=0
+running=0
 for bin in "${binaries[@]}"; do
+  if ((running >= jobs)); then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
   run_one "$bin" "$seed" &
-  pids+=($!)
+  running=$((running + 1))
 done
-for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+while ((running > 0)); do
+  wait -n || failed=1
+  running=$((running - 1))
+done
 if ((failed)); then
   echo "test-whole: some binary failed whole and shuffled (seed $seed)" >&2
   exit 1

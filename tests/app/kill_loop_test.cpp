@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <string_view>
 #include <thread>
 
 #include "core/SaveKeys.h"
@@ -25,9 +26,10 @@ namespace fs = std::filesystem;
 
 using Values = std::map<std::string, std::string>;
 
-// Runs the program with `args` (after --data-dir `dir`), its stderr to `log`; kills it after
-// `ms` unless it is negative (then waits for it). Returns the wait status.
-int Start(const fs::path& dir, const fs::path& log, std::vector<std::string> args, int ms) {
+// Starts the program with `args` (after --data-dir `dir`), its stderr to `log`, its stdout (the
+// game's log) to `out`.
+pid_t Launch(const fs::path& dir, const fs::path& log, std::vector<std::string> args,
+             const fs::path& out = "/dev/null") {
     const std::string d = dir.string();
     args.insert(args.begin(), {RUNBLADE_EXE, "--data-dir", d});
     std::vector<char*> argv;
@@ -36,14 +38,19 @@ int Start(const fs::path& dir, const fs::path& log, std::vector<std::string> arg
     const pid_t pid = fork();
     if (pid == 0) {
         std::freopen(log.c_str(), "w", stderr);
-        std::freopen("/dev/null", "w", stdout);
+        std::freopen(out.c_str(), "w", stdout);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         execv(RUNBLADE_EXE, argv.data());
         _exit(127);
     }
-    if (ms >= 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return pid;
+}
+
+// Kills `pid` after `ms` unless it is negative (then waits for it). Returns the wait status.
+int KillAfter(pid_t pid, std::chrono::milliseconds ms) {
+    if (ms.count() >= 0) {
+        std::this_thread::sleep_for(ms);
         kill(pid, SIGKILL);
     }
     int status = 0;
@@ -51,24 +58,59 @@ int Start(const fs::path& dir, const fs::path& log, std::vector<std::string> arg
     return status;
 }
 
-// Starts the game on `dir` and kills it after `ms`; the last value reported per key.
-Values RunAndKill(const fs::path& dir, int seed, int ms) {
-    const fs::path log = dir / "commits.log";
-    const int status = Start(dir, log,
+int Start(const fs::path& dir, const fs::path& log, std::vector<std::string> args,
+          std::chrono::milliseconds ms) {
+    return KillAfter(Launch(dir, log, std::move(args)), ms);
+}
+
+// Waits until a line of `log` holds `marker`; false if `pid` ends first (it is left to be reaped,
+// so that its id goes to no other process before the kill) or after two minutes.
+bool WaitForLine(pid_t pid, const fs::path& log, std::string_view marker) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (std::chrono::steady_clock::now() < limit) {
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);)
+            if (line.find(marker) != std::string::npos) return true;
+        siginfo_t info{};
+        if (waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+struct Killed {
+    Values reported;                    // the last value reported per key
+    std::chrono::milliseconds startUp;  // from the start to the bot's first run
+};
+
+// Starts the game on `dir` and kills it `ms` into its play, or, `inStartUp`, `ms` after its
+// start. Counting from the bot's first run keeps the kills in play on a slow build (sanitizers, a
+// loaded machine), whose start-up alone outlasts the moments drawn.
+Killed RunAndKill(const fs::path& dir, int seed, std::chrono::milliseconds ms, bool inStartUp) {
+    const fs::path log = dir / "commits.log", gameLog = dir / "game.log";
+    const auto began = std::chrono::steady_clock::now();
+    const pid_t pid = Launch(dir, log,
                              {"--headless", "--autoplay", "--seconds", "100000", "--seed",
                               std::to_string(seed), "--log-commits"},
-                             ms);
+                             gameLog);
+    Killed out{.startUp = std::chrono::milliseconds(0)};
+    if (!inStartUp) {
+        EXPECT_TRUE(WaitForLine(pid, gameLog, "BOT: starts")) << "the bot never started a run";
+        out.startUp = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - began);
+    }
+    const int status = KillAfter(pid, ms);
     EXPECT_TRUE(WIFSIGNALED(status)) << "the game ended before the kill: " << status;
-    Values reported;
     std::ifstream in(log);
     const std::string prefix = "PREFS: committed ";
     for (std::string line; std::getline(in, line);) {
         if (line.rfind(prefix, 0) != 0) continue;
         const size_t eq = line.find(" = ", prefix.size());
         if (eq == std::string::npos) continue;  // a line cut by the kill
-        reported[line.substr(prefix.size(), eq - prefix.size())] = line.substr(eq + 3);
+        out.reported[line.substr(prefix.size(), eq - prefix.size())] = line.substr(eq + 3);
     }
-    return reported;
+    return out;
 }
 
 // The store's text entries, after SQLite's integrity check (empty for a store not yet made).
@@ -106,27 +148,42 @@ void KillLoop(int cycles) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::mt19937 rng(18);
+    using std::chrono::milliseconds;
+    const auto draw = [&rng](milliseconds from, milliseconds to) {
+        return milliseconds(std::uniform_int_distribution<long>(from.count(), to.count())(rng));
+    };
     long map = 0, stage = 0, sword = 0;
+    milliseconds startUp(0);
     for (int cycle = 0; cycle < cycles; ++cycle) {
-        const int ms = std::uniform_int_distribution<int>(300, 2500)(rng);
-        if (cycle % 3 == 2) {
-            // A snapshot of the progress so far, its import killed part-way (or not at all):
-            // the next start, itself killed, restores it or finds the store as it was.
+        const bool afterImport = cycle % 3 == 2 && startUp.count() > 0;
+        if (afterImport) {
+            // A snapshot of the progress so far, its import killed part-way (or not at all): the
+            // next start, itself killed inside its start-up, restores it or finds the store as it
+            // was. The import's kill is drawn within the time an export takes on this build.
             const fs::path snap = dir / "snapshot.json";
             fs::remove(snap);
-            ASSERT_EQ(Start(dir, dir / "export.log", {"save", "export", snap.string()}, -1), 0);
-            const int importMs = std::uniform_int_distribution<int>(0, 60)(rng);
-            Start(dir, dir / "import.log", {"save", "import", snap.string()}, importMs);
+            const auto began = std::chrono::steady_clock::now();
+            ASSERT_EQ(
+                Start(dir, dir / "export.log", {"save", "export", snap.string()}, milliseconds(-1)),
+                0);
+            const auto exportTime =
+                std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - began);
+            Start(dir, dir / "import.log", {"save", "import", snap.string()},
+                  draw(milliseconds(0), exportTime + exportTime / 5));
             ReadStore(dir);
         }
-        const Values reported = RunAndKill(dir, cycle, ms);
+        const milliseconds ms = afterImport ? draw(milliseconds(0), startUp)
+                                            : draw(milliseconds(0), milliseconds(2200));
+        const Killed killed = RunAndKill(dir, cycle, ms, afterImport);
+        if (!afterImport) startUp = killed.startUp;
+        const Values& reported = killed.reported;
         const Values stored = ReadStore(dir);
         int missing = 0;
         for (const auto& [key, value] : reported) {
             auto it = stored.find(key);
             if (it == stored.end() || it->second != value) ++missing;
         }
-        EXPECT_LE(missing, 1) << "cycle " << cycle << " (killed after " << ms << " ms)";
+        EXPECT_LE(missing, 1) << "cycle " << cycle << " (killed after " << ms.count() << " ms)";
         const long m = Number(stored, SaveKeys::MapLevel);
         const long s = Number(stored, SaveKeys::StageLevelMax);
         const long w = Number(stored, SaveKeys::NewWeaponId);
