@@ -9,7 +9,9 @@
 //
 // BM_AutoplayFirstStageAllocations counts the heap allocations of each frame of the same play,
 // bot included (operator new is replaced in this program; the count is kept only while a frame
-// of the stage runs): their mean, 99th percentile and the share of frames that make none.
+// of the stage runs): their mean, 99th percentile, most and the share of frames that make none.
+// The scene's first frame, which starts every component and fills the pools, is the load's and
+// is counted apart (`allocs_start`).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -88,6 +90,7 @@ BENCHMARK(BM_AutoplayFirstStageBox2DStep)->Unit(benchmark::kMillisecond)->Iterat
 
 void BM_AutoplayFirstStageAllocations(benchmark::State& state) {
     std::vector<uint64_t> perFrame;
+    uint64_t atStart = 0;
     int clears = 0;
     for (auto _ : state) {
         rb::bench::BenchScene scene("runblade-bench-autoplay", 7 + static_cast<uint64_t>(clears));
@@ -96,12 +99,13 @@ void BM_AutoplayFirstStageAllocations(benchmark::State& state) {
         rb::RunBot* bot = rb::RunBot::Install();
         perFrame.reserve(perFrame.size() + 8000);
         uint64_t last = g_allocations.load();
-        bool first = true;
+        int frame = 0;
         scene.host->RunUntil(
             [&] {
                 const uint64_t now = g_allocations.load();
-                if (!first) perFrame.push_back(now - last);
-                first = false;
+                if (frame == 1) atStart += now - last;
+                if (frame > 1) perFrame.push_back(now - last);
+                ++frame;
                 last = g_allocations.load();  // the vector's own growth is not the frame's
                 return bot->report().stagesCleared > 0;
             },
@@ -117,6 +121,9 @@ void BM_AutoplayFirstStageAllocations(benchmark::State& state) {
     state.counters["allocs_mean"] = n ? sum / static_cast<double>(n) : 0;
     state.counters["allocs_p50"] = n ? static_cast<double>(sorted[n / 2]) : 0;
     state.counters["allocs_p99"] = n ? static_cast<double>(sorted[n * 99 / 100]) : 0;
+    state.counters["allocs_max"] = n ? static_cast<double>(sorted.back()) : 0;
+    state.counters["allocs_start"] =
+        static_cast<double>(atStart) / static_cast<double>(state.iterations());
     state.counters["frames_without"] =
         n ? static_cast<double>(std::count(sorted.begin(), sorted.end(), 0u)) /
                 static_cast<double>(n)

@@ -238,7 +238,18 @@ struct RunBot::Forecast {
     }
 };
 
-RunBot::RunBot() : forecast_(std::make_unique<Forecast>()) {}
+RunBot::RunBot() : forecast_(std::make_unique<Forecast>()) {
+    // Room for a crowded stage up front, so that the lists do not grow during a run.
+    Forecast& f = *forecast_;
+    constexpr size_t kSteps = static_cast<size_t>(kHorizon / kStep) + 2;
+    f.steps.reserve(kSteps);
+    f.hazards.reserve(64);
+    f.platforms.reserve(16);
+    f.pads.reserve(8);
+    f.stepHazards.reserve(kSteps * 8);
+    f.stepTops.reserve(kSteps * 4);
+    lastMonsters_.reserve(128);
+}
 RunBot::~RunBot() = default;
 
 // Her item box, her motion and the hazards near her path. False when she cannot be read.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/render/Animator.h"
+
 namespace rb {
 
 using namespace eng;
@@ -22,11 +24,18 @@ GameObject* ObjectPooler::GetPooledObject() {
     return MakeCopy();
 }
 
+void ObjectPooler::FillTo(int count) {
+    while (static_cast<int>(pooledObjects.size()) < count)
+        if (!MakeCopy()) return;
+}
+
 GameObject* ObjectPooler::MakeCopy() {
     assert(pooledObject && "ObjectPooler needs a template");
     if (!pooledObject) return nullptr;
     GameObject* copy = Instantiate(pooledObject);
     if (!copy) return nullptr;
+    // Its animations find their targets now: a first play mid-run would allocate.
+    for (Animator* a : copy->GetComponentsInChildren<Animator>(true)) a->Prepare();
     copy->SetActive(false);
     pooledObjects.push_back(copy->ref());
     return copy;

@@ -26,6 +26,9 @@ public:
     // --- operations ---
     /// The earliest free copy, still inactive; a new inactive copy when every one is in use.
     eng::GameObject* GetPooledObject();
+    /// Makes inactive copies until the pool holds `count` (for a pool whose need is known only
+    /// once the scene has chosen what it shows).
+    void FillTo(int count);
 
 private:
     eng::GameObject* MakeCopy();

@@ -19,10 +19,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 #include <system_error>
+
+#include "core/FileText.h"
 
 namespace rb {
 
@@ -232,6 +235,13 @@ ReplayWriter::~ReplayWriter() {
 
 std::optional<Replay> ReadReplay(const std::string& path, const std::string& expectedVersion,
                                  std::string& why) {
+    // A FIFO would block the start and a device like /dev/zero never ends: only files are read.
+    if (!IsRegularFile(path)) {
+        std::error_code ec;
+        why = "cannot read " + path +
+              (std::filesystem::exists(path, ec) ? ": not a regular file" : "");
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         why = "cannot read " + path;

@@ -130,6 +130,31 @@ std::string NameSome(const std::vector<std::string>& keys) {
     return text;
 }
 
+// Bytes of the well-formed UTF-8 sequence `text` starts with; 0 when it starts with none.
+size_t Utf8Length(std::string_view text) {
+    const auto at = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char c = at(0);
+    size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xbf;  // the second byte's range
+    if (c >= 0xc2 && c <= 0xdf) {
+        n = 2;
+    } else if (c >= 0xe0 && c <= 0xef) {
+        n = 3;
+        if (c == 0xe0) lo = 0xa0;  // overlong below
+        if (c == 0xed) hi = 0x9f;  // surrogates above
+    } else if (c >= 0xf0 && c <= 0xf4) {
+        n = 4;
+        if (c == 0xf0) lo = 0x90;  // overlong below
+        if (c == 0xf4) hi = 0x8f;  // past U+10FFFF above
+    } else {
+        return 0;
+    }
+    if (text.size() < n || at(1) < lo || at(1) > hi) return 0;
+    for (size_t k = 2; k < n; ++k)
+        if ((at(k) & 0xc0) != 0x80) return 0;
+    return n;
+}
+
 }  // namespace
 
 int ExportSave(const std::string& dataDir, const std::string& file,
@@ -138,16 +163,17 @@ int ExportSave(const std::string& dataDir, const std::string& file,
     if (!session) return 1;
     std::string why;
     if (!OutputFileTarget(file, options.force, why)) {
-        err << "save: nothing exported: " << why << "\n";
+        err << "save: nothing exported: " << EscapeForTerminal(why) << "\n";
         return 1;
     }
     Snapshot record(WriteJson::ReadSavedEntries());
     const std::string document = record.ToJson();
     if (!WriteOutputFile(file, document + "\n", options.force, why)) {
-        err << "save: export failed: " << why << "\n";
+        err << "save: export failed: " << EscapeForTerminal(why) << "\n";
         return 1;
     }
-    out << "Exported " << record.keys.size() << " saved values to " << file << "\n";
+    out << "Exported " << record.keys.size() << " saved values to " << EscapeForTerminal(file)
+        << "\n";
     if (StoreSession::ImportWaiting())
         out << "Note: an import waits for the next start of the game; the export holds the values "
                "before it\n";
@@ -157,7 +183,8 @@ int ExportSave(const std::string& dataDir, const std::string& file,
 int ImportSave(const std::string& dataDir, const std::string& file,
                const SaveTransferOptions& options, std::ostream& out, std::ostream& err) {
     if (!IsRegularFile(file)) {
-        err << "save: import failed: " << file << " is not a readable regular file\n";
+        err << "save: import failed: " << EscapeForTerminal(file)
+            << " is not a readable regular file\n";
         return 1;
     }
     std::error_code sizeError;
@@ -171,13 +198,15 @@ int ImportSave(const std::string& dataDir, const std::string& file,
     std::string error;
     std::optional<std::string> text = ReadFileText(file, &error);
     if (!text) {
-        err << "save: import failed: " << error << "\n";
+        err << "save: import failed: " << EscapeForTerminal(error) << "\n";
         return 1;
     }
     // Checked here so that a bad file is refused at once instead of at the next start.
     auto snapshot = Snapshot::FromJson(*text, &error);
     if (!snapshot) {
-        err << "save: " << file << " is not a save snapshot: " << error << "\n";
+        // The reason quotes the file's own text, which may hold terminal controls.
+        err << "save: " << EscapeForTerminal(file)
+            << " is not a save snapshot: " << EscapeForTerminal(error) << "\n";
         return 1;
     }
     auto session = StoreSession::Open(dataDir, /*forWriting=*/true, err);
@@ -190,11 +219,11 @@ int ImportSave(const std::string& dataDir, const std::string& file,
         for (const auto& [key, value] : WriteJson::ReadSavedEntries())
             if (!snapshot->target.Contains(key)) lost.push_back(key);
         if (snapshot->documentKeys != snapshot->documentValues)
-            err << "save: " << file << " has " << snapshot->documentKeys << " keys but "
-                << snapshot->documentValues << " values; only the first " << pairs
+            err << "save: " << EscapeForTerminal(file) << " has " << snapshot->documentKeys
+                << " keys but " << snapshot->documentValues << " values; only the first " << pairs
                 << " pairs would be imported";
         else
-            err << "save: " << file << " holds no saved values";
+            err << "save: " << EscapeForTerminal(file) << " holds no saved values";
         if (!lost.empty())
             err << ", and the import would remove " << lost.size() << " saved values ("
                 << NameSome(lost) << ")";
@@ -229,7 +258,7 @@ int ImportSave(const std::string& dataDir, const std::string& file,
         err << "save: import failed, nothing changed: " << e.what() << "\n";
         return 1;
     }
-    out << "Imported " << pairs << " saved values from " << file
+    out << "Imported " << pairs << " saved values from " << EscapeForTerminal(file)
         << "; the next start of the game restores them\n";
     return 0;
 }
@@ -268,15 +297,10 @@ std::string EscapeForTerminal(const std::string& text) {
         } else if (c < 0x20 || c == 0x7f) {
             hex(c);
         } else if (c >= 0x80) {
-            // A well-formed UTF-8 sequence passes, except the C1 controls (U+0080..U+009F).
-            const size_t n = c >= 0xf0 && c <= 0xf4  ? 4
-                             : c >= 0xe0             ? 3
-                             : c >= 0xc2 && c < 0xe0 ? 2
-                                                     : 0;
-            bool ok = n > 0 && i + n <= text.size();
-            for (size_t k = 1; ok && k < n; ++k)
-                ok = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
-            if (ok && c == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0) ok = false;
+            // A well-formed UTF-8 sequence passes, except the C1 controls (U+0080..U+009F):
+            // no overlong form, surrogate, code point past U+10FFFF or stray byte.
+            const size_t n = Utf8Length(std::string_view(text).substr(i));
+            const bool ok = n > 0 && !(c == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0);
             if (!ok) {
                 hex(c);
                 ++i;

@@ -155,6 +155,9 @@ void Engine::EraseInOrder(std::vector<Component*>& list, Component& c) {
 }
 
 const std::vector<Component*>& Engine::PassList(const std::vector<Component*>& list) {
+    // Room ahead of the lists: a scene that grows by a few components a frame copies without
+    // allocating each time it passes its last size.
+    if (pass_.capacity() < list.size()) pass_.reserve(std::max<size_t>(1024, list.size() * 2));
     pass_.assign(list.begin(), list.end());
     return pass_;
 }

@@ -87,7 +87,7 @@ struct RunValues {
                               .platformYMin = 11,
                               .platformYMax = 13};
     int groundTilePool = 14;
-    int platformPool = 4;
+    int platformPool = 8;  // up to 8 seen at once in autoplay
     // The landing surface over the ground travels with her; it reaches 1.5 units above the
     // ground so that a fast fall still meets it a step before her feet touch down.
     Vector2 landingSize{30, 2.0f};

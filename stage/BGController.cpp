@@ -20,6 +20,10 @@ namespace rb {
 
 using namespace eng;
 
+namespace {
+constexpr int kTilesPerLayer = 8;  // a layer of a run's backdrop holds up to seven at once
+}  // namespace
+
 BGController* BGController::instance = nullptr;
 
 // =============================================================================================
@@ -74,6 +78,10 @@ void BGController::GameStart() {
             spdlog::warn("BG: saved random backdrop {} is not one of {}; playing {}", saved, count,
                          bgNum);
     }
+    // The shown backdrop's tiles are made now, not as the run first reaches each one.
+    if (bgNum >= 0 && bgNum < count)
+        for (const Ref<ObjectPooler>& pool : bgDataList[static_cast<size_t>(bgNum)].backgrounds)
+            if (ObjectPooler* p = pool.Get()) p->FillTo(kTilesPerLayer);
     ShowSky(bgNum);
     Bgscroll();
     BgSet();  // the view is covered from the first frame, not from the first lay 21 steps later

@@ -8,6 +8,15 @@ namespace {
 Input& I() {
     return Engine::Current().input();
 }
+// A key's number in the sets; the size for a value outside the enum (a replay's, say).
+size_t Slot(Key k) {
+    const auto n = static_cast<size_t>(k);
+    return n < Input::KeySet{}.size() ? n : Input::KeySet{}.size();
+}
+bool Has(const Input::KeySet& keys, Key k) {
+    const size_t n = Slot(k);
+    return n < keys.size() && keys.test(n);
+}
 }  // namespace
 
 bool Input::GetMouseButtonDown(int button) {
@@ -26,10 +35,10 @@ Vector2 Input::mouseScrollDelta() {
     return I().scrollDelta_;
 }
 bool Input::GetKeyDown(Key k) {
-    return I().keysDown_.count(k) != 0;
+    return Has(I().keysDown_, k);
 }
 bool Input::GetKey(Key k) {
-    return I().keysHeld_.count(k) != 0;
+    return Has(I().keysHeld_, k);
 }
 bool Input::pressFromKey() {
     return I().fromKey_;
@@ -38,7 +47,7 @@ bool Input::pressFromKey() {
 void Input::BeginFrame() {
     down_ = up_ = false;
     fromKey_ = false;
-    keysDown_.clear();
+    keysDown_.reset();
     scrollDelta_ = queuedWheel_;
     queuedWheel_ = {};
     frameEvents_.swap(queued_);
@@ -60,11 +69,13 @@ void Input::BeginFrame() {
         }
     }
     for (auto [k, isDown] : queuedKeys_) {
+        const size_t key = Slot(k);
+        if (key >= keysHeld_.size()) continue;  // not a key of the enum
         if (isDown) {
-            if (!keysHeld_.count(k)) keysDown_.insert(k);
-            keysHeld_.insert(k);
+            if (!keysHeld_.test(key)) keysDown_.set(key);
+            keysHeld_.set(key);
         } else {
-            keysHeld_.erase(k);
+            keysHeld_.reset(key);
         }
     }
     queuedKeys_.clear();

@@ -1,8 +1,8 @@
 #pragma once
 // One pointer (mouse or first touch) and the keys, as the host fed them this frame. Screen
 // coordinates are pixels of the 1280 x 720 reference screen, origin bottom-left, y up.
+#include <bitset>
 #include <cstdint>
-#include <set>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -48,7 +48,9 @@ public:
     bool down_ = false, up_ = false, held_ = false, fromKey_ = false;
     Vector2 position_;
     Vector2 scrollDelta_;
-    std::set<Key> keysDown_, keysHeld_;
+    /// Keys by their number: a fixed set, so a key press makes no allocation.
+    using KeySet = std::bitset<static_cast<size_t>(Key::Other) + 1>;
+    KeySet keysDown_, keysHeld_;
 
 private:
     std::vector<PointerEvent> queued_, frameEvents_;

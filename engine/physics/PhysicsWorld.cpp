@@ -54,6 +54,18 @@ int LayerOf(const GameObject& obj) {
     return std::clamp(obj.layer, 0, 31);
 }
 
+// World pose and scale of a transform: a root one (most colliders) is read straight from its local
+// values, a parented one walks its chain as Transform does.
+Vector2 WorldPos(const Transform& t) {
+    return t.parent() ? t.position().xy() : t.localPosition.xy();
+}
+float WorldRot(const Transform& t) {
+    return t.parent() ? t.rotation() : t.localRotation;
+}
+Vector3 WorldScale(const Transform& t) {
+    return t.parent() ? t.lossyScale() : t.localScale;
+}
+
 bool Live(const Collider2D* c) {
     return c && c->fixture() && c->isActiveAndEnabled() && !c->gameObject().isPendingDestroy();
 }
@@ -247,8 +259,8 @@ uint32_t PhysicsWorld::LayerMask(int layer) const {
 
 void PhysicsWorld::RecordSync(Rigidbody2D& rb) {
     const Transform& t = rb.transform();
-    rb.syncedTransformPos_ = t.position().xy();
-    rb.syncedTransformRot_ = t.rotation();
+    rb.syncedTransformPos_ = WorldPos(t);
+    rb.syncedTransformRot_ = WorldRot(t);
     rb.syncedBodyPos_ = FromB2(rb.body_->GetPosition());
     rb.syncedBodyAngle_ = rb.body_->GetAngle();
 }
@@ -332,7 +344,11 @@ void PhysicsWorld::EnableBody(Rigidbody2D& rb, bool on) {
 void PhysicsWorld::TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees) {
     assert(!world_->IsLocked() && rb.body_);
     rb.unforeseen_ = true;
-    rb.body_->SetTransform(ToB2(pos), degrees * kDegToRad);
+    // Placed where it already is: Box2D would still move its shapes in the broad phase and look
+    // for new pairs, for nothing. It wakes as any teleported body does.
+    const float angle = degrees * kDegToRad;
+    const bool same = rb.body_->GetPosition() == ToB2(pos) && rb.body_->GetAngle() == angle;
+    if (!same) rb.body_->SetTransform(ToB2(pos), angle);
     if (rb.body_->GetType() != b2_staticBody)
         rb.body_->SetAwake(true);
     else
@@ -343,12 +359,12 @@ void PhysicsWorld::TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees) {
 void PhysicsWorld::SyncBodyFromTransform(Rigidbody2D& rb) {
     if (!rb.body_) return;  // disabled: made where the transform is when enabled
     const Transform& t = rb.transform();
-    const Vector3 p = t.position();
-    const float r = t.rotation();
+    const Vector2 p = WorldPos(t);
+    const float r = WorldRot(t);
     if (p.x == rb.syncedTransformPos_.x && p.y == rb.syncedTransformPos_.y &&
         r == rb.syncedTransformRot_)
         return;
-    TeleportBody(rb, p.xy(), r);
+    TeleportBody(rb, p, r);
 }
 
 Rigidbody2D* PhysicsWorld::FindBodyFor(const GameObject& obj) const {
@@ -430,7 +446,7 @@ void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* rb) {
 
 Collider2D::GeometryKey PhysicsWorld::ComputeKey(const Collider2D& c) const {
     const Transform& t = c.transform();
-    const Vector3 s = t.lossyScale();
+    const Vector3 s = WorldScale(t);
     Collider2D::GeometryKey k;
     k.sx = s.x;
     k.sy = s.y;
@@ -555,11 +571,11 @@ void PhysicsWorld::WakeAround(b2Fixture& f) {
 void PhysicsWorld::SyncOwnBodyPose(Collider2D& c) {
     if (!c.ownBody_) return;
     const Transform& t = c.transform();
-    const Vector3 p = t.position();
-    const float r = t.rotation();
+    const Vector2 p = WorldPos(t);
+    const float r = WorldRot(t);
     if (p.x == c.ownPosePos_.x && p.y == c.ownPosePos_.y && r == c.ownPoseRot_) return;
-    c.ownBody_->SetTransform(ToB2(p.xy()), r * kDegToRad);
-    c.ownPosePos_ = p.xy();
+    c.ownBody_->SetTransform(ToB2(p), r * kDegToRad);
+    c.ownPosePos_ = p;
     c.ownPoseRot_ = r;
     if (c.fixture_) WakeAround(*c.fixture_);
 }

@@ -158,10 +158,12 @@ struct SqlitePrefs::Impl {
         return IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed;
     }
 
-    // Integrity of the file itself.
-    OpenStatus QuickCheck() {
+    // Integrity of the file itself. The full check, not the quick one: rows out of key order
+    // pass the quick check, and a value written under such a key is then never found again.
+    // The store is a few pages, so the full check costs next to nothing.
+    OpenStatus IntegrityCheck() {
         Statement q;
-        int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &q.stmt, nullptr);
+        int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &q.stmt, nullptr);
         if (rc != SQLITE_OK) return Fail(rc, ErrorText(db));
         std::string first;
         while ((rc = sqlite3_step(q.stmt)) == SQLITE_ROW) {
@@ -194,13 +196,17 @@ struct SqlitePrefs::Impl {
     // Is this an empty file, or this game's store with the expected table? Creates the schema in
     // an empty one unless only inspecting.
     OpenStatus CheckSchema(bool inspecting) {
-        int64_t appId = 0, objects = 0, columns = 0, version = 0;
+        int64_t appId = 0, objects = 0, ourTable = 0, version = 0;
         int rc = QueryInt("PRAGMA application_id", appId);
         if (rc == SQLITE_OK) rc = QueryInt("SELECT count(*) FROM sqlite_schema", objects);
-        if (rc == SQLITE_OK)
-            rc = QueryInt(
-                "SELECT count(*) FROM pragma_table_info('prefs') WHERE name IN ('key', 'value')",
-                columns);
+        // The table exactly as this store makes it: a value column with a type would turn texts
+        // into numbers, and a trigger or another object would run SQL nobody here wrote.
+        // kCreateTable holds no quote, so it can stand inside the literal.
+        static const std::string kOurTable = fmt::format(
+            "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs' AND "
+            "sql = '{}'",
+            kCreateTable);
+        if (rc == SQLITE_OK) rc = QueryInt(kOurTable.c_str(), ourTable);
         if (rc == SQLITE_OK) rc = QueryInt("PRAGMA user_version", version);
         if (rc != SQLITE_OK) return Fail(rc, ErrorText(db));
 
@@ -225,7 +231,7 @@ struct SqlitePrefs::Impl {
             if (Exec("COMMIT") != SQLITE_OK) return OpenStatus::Failed;
             return OpenStatus::Ok;
         }
-        if (appId != ApplicationId() || columns != 2) {
+        if (appId != ApplicationId() || objects != 1 || ourTable != 1) {
             problem = "not this application's preference store";
             return OpenStatus::Damaged;
         }
@@ -322,7 +328,7 @@ struct SqlitePrefs::Impl {
         if (int rc = OpenConnection(true); rc != SQLITE_OK) {
             status = IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed;
         } else {
-            status = QuickCheck();
+            status = IntegrityCheck();
             if (status == OpenStatus::Ok) status = CheckSchema(true);
         }
         const std::string why = problem;
@@ -336,7 +342,7 @@ struct SqlitePrefs::Impl {
         if (rc != SQLITE_OK) return Fail(rc, problem);
 
         // The first read of the header tells a file that is no database at all.
-        if (OpenStatus s = QuickCheck(); s != OpenStatus::Ok) return s;
+        if (OpenStatus s = IntegrityCheck(); s != OpenStatus::Ok) return s;
         if (OpenStatus s = CheckSchema(false); s != OpenStatus::Ok) return s;
 
         fileReadOnly = sqlite3_db_readonly(db, "main") == 1;

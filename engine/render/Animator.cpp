@@ -91,11 +91,11 @@ void Animator::SetDefaultState(const std::string& name) {
     defaultState_ = name;
 }
 
-bool Animator::HasState(const std::string& name) const {
+bool Animator::HasState(std::string_view name) const {
     return FindState(name) != nullptr;
 }
 
-const Animator::State* Animator::FindState(const std::string& name) const {
+const Animator::State* Animator::FindState(std::string_view name) const {
     for (const State& s : states_)
         if (s.name == name) return &s;
     return nullptr;
@@ -114,7 +114,7 @@ const Animator::State* Animator::CurrentState() {
 // ---------------------------------------------------------------------------------------------
 // Playback
 
-void Animator::Enter(const std::string& name, float time) {
+void Animator::Enter(std::string_view name, float time) {
     current_ = name;
     time_ = time;
     loops_ = 0;
@@ -122,7 +122,7 @@ void Animator::Enter(const std::string& name, float time) {
     ++generation_;
 }
 
-void Animator::Play(const std::string& state) {
+void Animator::Play(std::string_view state) {
     if (!FindState(state)) {
         spdlog::error("ANIM: '{}' has no state '{}'", gameObject().name, state);
         return;
@@ -132,7 +132,7 @@ void Animator::Play(const std::string& state) {
     Enter(state, 0);
 }
 
-void Animator::Play(const std::string& state, float normalizedTime) {
+void Animator::Play(std::string_view state, float normalizedTime) {
     const State* st = FindState(state);
     if (!st) {
         spdlog::error("ANIM: '{}' has no state '{}'", gameObject().name, state);
@@ -315,6 +315,16 @@ GameObject* Animator::Bind(const AnimationTrack& track, Binding& b) {
     }
     b.componentCount = target->components().size();
     return target;
+}
+
+void Animator::Prepare() {
+    size_t most = 0;
+    for (const State& st : states_) {
+        if (!st.clip) continue;
+        most = std::max(most, st.clip->tracks.size());
+        for (const AnimationTrack& track : st.clip->tracks) ResolvePath(track.path);
+    }
+    bindings_.reserve(most);
 }
 
 void Animator::Sample(const AnimationClip& clip, float t) {

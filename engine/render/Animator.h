@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -56,14 +57,14 @@ public:
     void AddClip(AnimationClipPtr clip, const std::string& next = "");
     void SetDefaultState(const std::string& name);
     const std::string& defaultStateName() const { return defaultState_; }
-    bool HasState(const std::string& name) const;
+    bool HasState(std::string_view name) const;
 
     // --- playback ---
     /// Switches to `state` from time 0, or does nothing when it already plays (see the contract).
     /// An unknown state logs and changes nothing.
-    void Play(const std::string& state);
+    void Play(std::string_view state);
     /// Switches to (or stays in) `state` and jumps to `normalizedTime` x its length.
-    void Play(const std::string& state, float normalizedTime);
+    void Play(std::string_view state, float normalizedTime);
     /// Back to the default state with its pose of time 0.
     void Rebind();
     float speed = 1;                  ///< playback rate multiplier (2 = twice as fast)
@@ -72,7 +73,7 @@ public:
 
     // --- current state ---
     const std::string& currentStateName() const { return current_; }
-    bool IsCurrentState(const std::string& name) const {
+    bool IsCurrentState(std::string_view name) const {
         return !current_.empty() && current_ == name;
     }
     float stateTime() const { return time_; }  ///< seconds into the current loop
@@ -94,6 +95,9 @@ public:
     void Advance(float seconds);
     /// Applies the current state's pose at the current time without advancing.
     void ApplyPose();
+    /// Finds every state's track targets and makes room for their bindings now, so that the
+    /// first play of a pooled copy allocates nothing mid-run.
+    void Prepare();
 
     // --- lifecycle ---
     void OnEnable() override;
@@ -120,10 +124,10 @@ private:
         Graphic* graphic = nullptr;  // colour target when there is no SpriteRenderer
         size_t componentCount = 0;   // the target's, when bound: a component added rebinds
     };
-    const State* FindState(const std::string& name) const;
+    const State* FindState(std::string_view name) const;
     const State* CurrentState();  ///< the state named current_, found again only when it changed
     GameObject* Bind(const AnimationTrack& track, Binding& b);
-    void Enter(const std::string& name, float time);
+    void Enter(std::string_view name, float time);
     /// Fires the events in (from, to], or [from, to] with includeFrom; false when a handler
     /// switched the state (the rest of the advance is dropped).
     bool FireEvents(const AnimationClip& clip, float from, float to, bool includeFrom);

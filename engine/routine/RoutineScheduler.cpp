@@ -19,6 +19,13 @@ Routine& Routine::operator=(Routine&& o) noexcept {
     return *this;
 }
 
+RoutineScheduler::RoutineScheduler() {
+    // Routines started in the middle of a run take kept entries, not the heap.
+    entries_.reserve(kMaxSpare);
+    spare_.reserve(kMaxSpare);
+    for (size_t i = 0; i < kWarmEntries; ++i) spare_.push_back(std::make_unique<Entry>());
+}
+
 RoutineScheduler::~RoutineScheduler() {
     Clear();
 }

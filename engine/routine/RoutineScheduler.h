@@ -30,7 +30,7 @@ struct RoutineEntry {
 
 class RoutineScheduler {
 public:
-    RoutineScheduler() = default;
+    RoutineScheduler();
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -68,6 +68,7 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;  // in the order started, so ids ascend
     std::vector<std::unique_ptr<Entry>> spare_;    // ended entries, reused by Start
     static constexpr size_t kMaxSpare = 256;
+    static constexpr size_t kWarmEntries = 128;  // made up front: a busy stage's routines
     uint64_t nextId_ = 1;
     int depth_ = 0;  // nesting of resumes; compaction waits until the outermost returns
     uint64_t currentFrame_ = 0;

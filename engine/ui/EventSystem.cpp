@@ -70,11 +70,10 @@ GameObject* FindDragHandler(GameObject* obj) {
 }
 
 // The chain from `obj` up to its root.
-std::vector<GameObject*> Chain(GameObject* obj) {
-    std::vector<GameObject*> out;
+void Chain(GameObject* obj, std::vector<GameObject*>& out) {
+    out.clear();
     for (Transform* t = obj ? &obj->transform() : nullptr; t; t = t->parent())
         out.push_back(&t->gameObject());
-    return out;
 }
 
 // Sorting of a world object's picture: its SpriteRenderer (own, else the first below it).
@@ -128,8 +127,9 @@ GameObject* EventSystem::PickObject(Vector2 screenPoint, bool* overUI) const {
 
 void EventSystem::OnInput() {
     // A copy: a handler may feed the host's queue, which is another frame's business anyway.
-    const std::vector<PointerEvent> events = Engine::Current().input().frameEvents();
-    for (const PointerEvent& e : events) {
+    events_.assign(Engine::Current().input().frameEvents().begin(),
+                   Engine::Current().input().frameEvents().end());
+    for (const PointerEvent& e : events_) {
         if (e.fromKey) continue;  // a key tap is over no UI and presses nothing
         switch (e.type) {
             case PointerEvent::Type::Down:
@@ -174,7 +174,11 @@ void EventSystem::UpdateHover(GameObject* hit) {
     GameObject* old = enter_.Get();
     if (old == hit) return;
     // Exit the old objects and enter the new ones below their common ancestor.
-    const std::vector<GameObject*> oldChain = Chain(old), newChain = Chain(hit);
+    // The kept lists are taken for the walk and given back after it (a handler that moves the
+    // pointer again works on lists of its own).
+    std::vector<GameObject*> oldChain = std::move(oldChain_), newChain = std::move(newChain_);
+    Chain(old, oldChain);
+    Chain(hit, newChain);
     GameObject* common = nullptr;
     for (GameObject* o : oldChain)
         if (std::find(newChain.begin(), newChain.end(), o) != newChain.end()) {
@@ -193,6 +197,8 @@ void EventSystem::UpdateHover(GameObject* hit) {
         Execute<IPointerEnterHandler>(o, "OnPointerEnter",
                                       [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
     }
+    oldChain_ = std::move(oldChain);
+    newChain_ = std::move(newChain);
 }
 
 GameObject* EventSystem::TrackPointer(Vector2 p) {

@@ -20,7 +20,10 @@
 //          frame with the frame's notches.
 // A drag cancels the click. A pressed or dragged object that dies or turns inactive is dropped
 // from the gesture without further events.
+#include <vector>
+
 #include "engine/core/EngineModule.h"
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
@@ -53,6 +56,8 @@ public:
     GameObject* PickObject(Vector2 screenPoint, bool* overUI = nullptr) const;
 
 private:
+    std::vector<PointerEvent> events_;  // this frame's, copied into room kept from frame to frame
+    std::vector<GameObject*> oldChain_, newChain_;  // UpdateHover's, kept likewise
     /// The object under `p`; moves the pointer there (delta, hover, over-UI flag).
     GameObject* TrackPointer(Vector2 p);
     void PointerDown(Vector2 p);

@@ -220,10 +220,13 @@ void UIWorld::AppendScreenDrawList(std::vector<UIDrawItem>& out) const {
 }
 
 UIHit UIWorld::Raycast(Vector2 screenPoint) const {
-    const std::vector<Canvas*> screen = ScreenCanvases();
+    // The canvases are listed into kept room: a press or a hover test allocates nothing.
+    std::vector<Canvas*>& screen = rayScratch_;
+    ScreenCanvasesInto(screen);
     for (auto it = screen.rbegin(); it != screen.rend(); ++it)
         if (GameObject* hit = RaycastCanvas(**it, screenPoint, masks_)) return {hit, *it};
-    const std::vector<Canvas*> world = WorldCanvases();
+    std::vector<Canvas*>& world = rayScratch_;
+    WorldCanvasesInto(world);
     if (!world.empty())
         if (const Camera* cam = Camera::main()) {
             const Vector2 wp = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}).xy();

@@ -91,6 +91,7 @@ private:
     std::vector<const RectMask*> masks_;  // enabled masks, on active objects
     // Buffers of the draw lists, kept from frame to frame.
     mutable std::vector<Canvas*> screenScratch_;
+    mutable std::vector<Canvas*> rayScratch_;  // Raycast's canvases
     mutable std::vector<Tint> tints_;
 };
 

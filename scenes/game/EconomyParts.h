@@ -25,7 +25,7 @@ struct Def {
     float coinGravity = 4.5f;       ///< a thrown coin's gravity scale, as the girl's
     float coinSpinSeconds = 0.6f;   ///< one turn of the coin's spin
     int coin01Pool = 40;            ///< monster coins made at start
-    int coin02Pool = 40;            ///< treasure coins made at start
+    int coin02Pool = 56;            ///< treasure coins made at start (up to 50 seen at once)
     int coinTextPool = 30;          ///< gold labels made at start
     float labelFontSize = 2.2f;     ///< world units
     eng::Vector2 labelSize{12, 3};  ///< world units

@@ -75,14 +75,28 @@ Stage BuildStage(const StageValues& values, int map) {
     }
 
     const Color tint = values.mapTints[static_cast<size_t>(std::abs(map)) % values.mapTints.size()];
-    for (const MonsterKind& k : values.flying)
+    // The kinds this map's waves play come in crowds: their pools are filled at the start, so
+    // that no wave makes a monster in the middle of the run.
+    const BGMonList* played = map >= 0 && static_cast<size_t>(map) < m.def.bgMonList.size()
+                                  ? &m.def.bgMonList[static_cast<size_t>(map)]
+                                  : nullptr;
+    auto amount = [&](const std::vector<int>* kinds, size_t kind) {
+        const bool plays = kinds && std::find(kinds->begin(), kinds->end(),
+                                              static_cast<int>(kind)) != kinds->end();
+        return plays ? std::max(values.playedMonsterPool, values.monsterPool) : values.monsterPool;
+    };
+    for (size_t i = 0; i < values.flying.size(); ++i) {
+        const MonsterKind& k = values.flying[i];
         m.flyMonsters.push_back(MonsterPool(
             k.art, {.role = MonsterRole::Flyer, .look = {k.art, k.scale, tint}, .bar = true},
-            values.monsterPool));
-    for (const MonsterKind& k : values.walking)
+            amount(played ? &played->fMonId : nullptr, i)));
+    }
+    for (size_t i = 0; i < values.walking.size(); ++i) {
+        const MonsterKind& k = values.walking[i];
         m.groMonsters.push_back(MonsterPool(
             k.art, {.role = MonsterRole::Walker, .look = {k.art, k.scale, tint}, .bar = true},
-            values.monsterPool));
+            amount(played ? &played->gMonId : nullptr, i)));
+    }
 
     // Items, bombs and the spike keep their own colours on every map.
     m.enemies = {
@@ -92,7 +106,7 @@ Stage BuildStage(const StageValues& values, int map) {
         MonsterPool(
             "walkBomb",
             {.role = MonsterRole::WalkingBomb, .look = {art::kWalkingBomb, values.bombScale}},
-            values.bombPool),
+            values.walkBombPool),
         MonsterPool("spike", {.role = MonsterRole::Spike, .look = {art::kSpike, values.spikeScale}},
                     values.spikePool),
     };
@@ -143,9 +157,11 @@ Stage BuildStage(const StageValues& values, int map) {
     fx.eff006 =
         EffectPool("eff006", {.frames = Strip("starHit"), .size = 1, .life = 0.25f, .grow = 1.2f},
                    values.effectPool);
-    fx.eff007 = EffectPool(
-        "eff007", {.frames = Strip("explosion"), .size = 7, .life = 0.45f, .grow = 1.2f}, 4);
-    fx.eff008 = EffectPool("eff008", {.frames = Strip("itemFlash"), .size = 2, .life = 0}, 4);
+    fx.eff007 =
+        EffectPool("eff007", {.frames = Strip("explosion"), .size = 7, .life = 0.45f, .grow = 1.2f},
+                   values.explosionPool);
+    fx.eff008 = EffectPool("eff008", {.frames = Strip("itemFlash"), .size = 2, .life = 0},
+                           values.flashPool);
     fx.effThunder = EffectPool(
         "effThunder", {.frames = Strip("lightning"), .size = 3.4f, .life = 0.4f, .grow = 1},
         values.effectPool);

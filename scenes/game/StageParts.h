@@ -60,14 +60,20 @@ struct StageValues {
         {1.00f, 0.52f, 0.42f, 1},
         {0.84f, 0.82f, 0.90f, 1},
     }};
-    int monsterPool = 8;  ///< copies of each ordinary kind made at the start
-    int itemPool = 2;
-    int bombPool = 4;
+    // Copies made at the start, from the most an autoplayed stage held at once (a pool that
+    // runs dry still grows, but that makes objects in the middle of the run).
+    int monsterPool = 8;         ///< of each ordinary kind the map does not play
+    int playedMonsterPool = 44;  ///< of each ordinary kind the map's waves play (up to 40 seen)
+    int itemPool = 8;
+    int bombPool = 14;  ///< flying bombs
+    int walkBombPool = 6;
     int spikePool = 6;
-    int padPool = 2;
-    int warningPool = 4;
-    int numberPool = 40;
-    int effectPool = 8;
+    int padPool = 4;
+    int warningPool = 6;
+    int numberPool = 56;
+    int effectPool = 28;  ///< each hit spark and the lightning
+    int explosionPool = 4;
+    int flashPool = 8;
     /// The girl's super jump as seen from a bonus-zone coin group's origin (60 units past the
     /// bonus monster, height 95): she takes the monster about 3.5 units before it at about
     /// height 11, then runs 13 units a second while rising at 90 under a gravity of 44.1.

@@ -100,7 +100,9 @@ long Number(const Values& v, const char* key) {
 }
 
 void KillLoop(int cycles) {
-    const fs::path dir = fs::path(::testing::TempDir()) / "rb-kill-loop";
+    // A folder of this process: another run of this test on the same machine keeps its own.
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("rb-kill-loop-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::mt19937 rng(18);

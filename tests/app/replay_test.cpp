@@ -1,6 +1,8 @@
 // Replays and determinism: the same seed plays the same game whenever it starts, a recorded bot
 // run replays to the same world and saved values, and a foreign or damaged replay is refused.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -23,8 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A folder of this process: another run of these tests on the same machine keeps its own.
 fs::path Fresh(const std::string& name) {
-    const fs::path dir = fs::path(::testing::TempDir()) / name;
+    const fs::path dir = fs::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -222,6 +225,14 @@ TEST(ReplayFile, ForeignOrDamagedReplaysAreRefused) {
     ASSERT_TRUE(WriteFileTextAtomic((dir / "old.replay").string(), cases[0].text));
     EXPECT_EQ(RunGame({"--headless", "--replay", (dir / "old.replay").string()}), 2);
     EXPECT_EQ(RunGame({"--headless", "--replay", (dir / "missing.replay").string()}), 2);
+    // Not files: a FIFO with no writer would block the start, /dev/zero would never end.
+    const fs::path fifo = dir / "fifo.replay";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo.string(), std::string("/dev/zero"), dir.string()}) {
+        std::string why;
+        EXPECT_FALSE(ReadReplay(path, VersionText(), why)) << path;
+        EXPECT_NE(why.find("not a regular file"), std::string::npos) << why;
+    }
     fs::remove_all(dir);
 }
 

@@ -58,6 +58,20 @@ TEST_F(PoolFixture, AnEmptyPoolGrowsOnDemandAndNeverShrinks) {
     EXPECT_EQ(made, 2);
 }
 
+TEST_F(PoolFixture, FillToTopsUpWithInactiveCopiesAndNeverShrinks) {
+    pool = MakePool(2);
+    GameObject* inUse = pool->GetPooledObject();
+    inUse->SetActive(true);
+    pool->FillTo(5);  // counts every copy, the one in use too
+    ASSERT_EQ(pool->pooledObjects.size(), 5u);
+    EXPECT_EQ(made, 5);
+    for (size_t i = 1; i < pool->pooledObjects.size(); ++i)
+        EXPECT_FALSE(pool->pooledObjects[i]->activeSelf()) << i;
+    pool->FillTo(3);
+    EXPECT_EQ(pool->pooledObjects.size(), 5u);
+    EXPECT_EQ(made, 5);
+}
+
 TEST_F(PoolFixture, TheEarliestFreeCopyIsReusedFirst) {
     pool = MakePool(4);
     for (auto& ref : pool->pooledObjects) ref->SetActive(true);

@@ -215,6 +215,20 @@ TEST_F(SaveTransferFixture, ABadImportFileIsRefusedAndNothingIsStaged) {
     EXPECT_EQ(ImportSave(dir, ExportFile(), {}, out, err), 1);
     EXPECT_NE(err.str().find("twice"), std::string::npos) << err.str();
     EXPECT_EQ(ImportSave(dir, dir + "absent.json", {}, out, err), 1);
+    // The refusal quotes the file's own text and name, terminal controls escaped.
+    const std::pair<const char*, const char*> quoted[] = {
+        {R"({"keys":["Gold"],"values":["\u001b[2J"]})", "\\x1b[2J"},  // a value's text
+        {"\x1b[2J{", "<U+001B>"},                                     // the parser's own quote
+    };
+    for (const auto& [text, shown] : quoted) {
+        const std::string named = dir + "bell\x07.json";
+        ASSERT_TRUE(WriteFileTextAtomic(named, text));
+        err.str("");
+        EXPECT_EQ(ImportSave(dir, named, {}, out, err), 1);
+        EXPECT_NE(err.str().find(shown), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("bell\\x07.json"), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().find_first_of("\x1b\x07"), std::string::npos) << err.str();
+    }
     EXPECT_FALSE(fs::exists(SnapshotPath()));
 
     OpenGame();
@@ -430,6 +444,13 @@ TEST(SaveTransferText, EscapeForTerminalKeepsTextOnOneLineAndLeavesUtf8Alone) {
          "31m",
          "\\xc2\\x9b31m"},  // a C1 control does not
         {"bad\xff", "bad\\xff"},
+        // Not UTF-8 at all, though shaped like it: every byte escaped.
+        {"\xf8\x88\x80\x80\x80", "\\xf8\\x88\\x80\\x80\\x80"},  // a lead past 0xf4
+        {"\xfe\x80\x80", "\\xfe\\x80\\x80"},
+        {"\xe0\x80\x9b", "\\xe0\\x80\\x9b"},           // an overlong ESC
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // a surrogate
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
+        {"\xf0\x9f\x98\x80!", "\xf0\x9f\x98\x80!"},    // an emoji passes
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(EscapeForTerminal(text), shown) << shown;
 }

@@ -1,5 +1,7 @@
 // Rigid bodies: gravity, landing, kinematic motion, MovePosition, transform writes, constraints,
-// colliders carried by a parent's body, and fast bodies.
+// colliders carried by a parent's body, fast bodies, teleports in place and ancestors moved by
+// their local values.
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include "physics_helpers.h"
@@ -312,4 +314,54 @@ TEST_F(PhysicsBodies, SolidBodiesStopAtSolidsAtAnySpeedAndRestingOnesNeedNoTimeO
     Steps(20);
     EXPECT_EQ(engine.Module<PhysicsWorld>().continuousSteps(), before);
     EXPECT_NEAR(crate->transform().position().y, -39.0f, 0.02f);
+}
+
+TEST_F(PhysicsBodies, ATeleportToWhereTheBodyIsWakesItAndKeepsItsContacts) {
+    Ground();
+    GameObject* crate = MakeBox({.tag = "crate", .position = {0, 1}, .withBody = true});
+    Steps(150);  // long enough for Box2D to put it to sleep
+    ASSERT_FALSE(Body(crate).body()->IsAwake());
+    PhysicsWorld& physics = engine.Module<PhysicsWorld>();
+    const int touching = physics.touchingContactCount();
+    const Vector2 at = Body(crate).position();
+    // Placed where it is: it wakes as any teleported body does, and its resting contact goes on.
+    Body(crate).SetPosition(at);
+    EXPECT_TRUE(Body(crate).body()->IsAwake());
+    Steps(1);
+    EXPECT_EQ(physics.touchingContactCount(), touching);
+    EXPECT_NEAR(Body(crate).position().x, at.x, 1e-4f);
+    // A teleport elsewhere after one in place still moves it.
+    crate->transform().SetPosition({5, 1, 0});
+    Steps(1);
+    EXPECT_NEAR(Body(crate).position().x, 5.0f, 1e-4f);
+}
+
+TEST_F(PhysicsBodies, MovingAnAncestorByItsLocalValuesMovesBodiesAndStaticShapesBelowIt) {
+    Ground();
+    // A body and a static trigger, each one level below a holder that game code moves by writing
+    // its local values directly (no setter is called on the objects themselves).
+    GameObject* rig = CreateGameObject("rig");
+    GameObject* crate =
+        MakeBox({.tag = "crate", .position = {0, 1}, .withBody = true}, &rig->transform());
+    GameObject* frame = CreateGameObject("frame");
+    frame->transform().localPosition = {0, -10, 0};
+    GameObject* zone = MakeBox({.tag = "zone", .position = {0, 1}, .size = {4, 4}, .trigger = true},
+                               &frame->transform());
+    frame->transform().localPosition = {30, -10, 0};
+    Steps(20);
+    ASSERT_TRUE(Log(crate).tags.empty());
+    rig->transform().localPosition = {6, 0, 0};
+    Steps(1);
+    EXPECT_NEAR(Body(crate).position().x, 6.0f, 1e-4f);
+    frame->transform().localPosition = {6, -10, 0};  // the zone comes onto the crate
+    Steps(2);
+    EXPECT_EQ(Log(crate).tags, std::vector<std::string>{"zone"});
+    EXPECT_EQ(Log(zone).tags, std::vector<std::string>{"crate"});
+    // Turned a quarter about its origin, 11 units below the zone, the frame carries the zone away
+    // and back: a new enter needs the shape to have left.
+    frame->transform().localRotation = 90;
+    Steps(2);
+    frame->transform().localRotation = 0;
+    Steps(2);
+    EXPECT_EQ(Log(zone).Count("crate"), 2);
 }

@@ -241,6 +241,16 @@ std::string ForeignDatabaseBytes(const std::string& path) {
     return ReadFile(path);
 }
 
+// A real store whose schema was changed behind its back by `sql`.
+std::string AlteredStoreBytes(const std::string& path, const char* sql) {
+    RealStoreBytes(path);
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+    return ReadFile(path);
+}
+
 struct DamageCase {
     const char* name;
     std::function<std::string(const std::string& path)> make;  // leaves the damaged bytes at path
@@ -270,6 +280,32 @@ const DamageCase kDamages[] = {
          return bytes;
      }},
     {"AnotherProgramsDatabase", ForeignDatabaseBytes},
+    // A typed value column stores the text "1" as the number 1: a text entry would be lost.
+    {"ValueColumnWithAType",
+     [](const std::string& path) {
+         return AlteredStoreBytes(path,
+                                  "DROP TABLE prefs; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT "
+                                  "NULL, value NUMERIC NOT NULL) WITHOUT ROWID");
+     }},
+    // One key changed in place so that the rows are out of order: the quick check passes it, and
+    // a value written under that key would never be found again.
+    {"RowsOutOfKeyOrder",
+     [](const std::string& path) {
+         PlayerPrefs::Open(path);
+         for (const char* key : {"keyAAA", "keyBBB", "keyCCC"}) PlayerPrefs::SetString(key, "1");
+         PlayerPrefs::Close();
+         std::string bytes = ReadFile(path);
+         const size_t at = bytes.find("keyAAA");
+         EXPECT_NE(at, std::string::npos);
+         if (at != std::string::npos) bytes.replace(at, 6, "keyZZZ");
+         WriteFile(path, bytes);
+         return bytes;
+     }},
+    {"ATriggerBesideTheTable",
+     [](const std::string& path) {
+         return AlteredStoreBytes(
+             path, "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END");
+     }},
 };
 
 class PrefsDamage : public PrefsFile, public ::testing::WithParamInterface<DamageCase> {};
