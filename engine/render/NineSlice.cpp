@@ -12,17 +12,22 @@ struct Axis {
     float dst[4];
 };
 
-Axis CutAxis(int srcStart, int srcSize, int lowBorder, int highBorder, float start, float size,
-             float scale) {
-    // A border wider than the picture is cut to what the picture holds.
-    const int low = std::clamp(lowBorder, 0, srcSize);
-    const int high = std::clamp(highBorder, 0, srcSize - low);
-    float lowOut = low * scale, highOut = high * scale;
-    if (lowOut + highOut > size && lowOut + highOut > 0) {
-        const float k = size / (lowOut + highOut);
-        lowOut *= k;
-        highOut *= k;
-    }
+// A border wider than the picture is cut to what the picture holds.
+int Low(int border, int srcSize) {
+    return std::clamp(border, 0, srcSize);
+}
+int High(int border, int low, int srcSize) {
+    return std::clamp(border, 0, srcSize - low);
+}
+
+// How far corners of `low + high` sprite pixels must shrink to fit `size` output pixels (1: not).
+float Fit(int low, int high, float size, float scale) {
+    const float out = float(low + high) * scale;
+    return out > size && out > 0 ? size / out : 1.f;
+}
+
+Axis CutAxis(int srcStart, int srcSize, int low, int high, float start, float size, float scale) {
+    const float lowOut = low * scale, highOut = high * scale;
     Axis a{};
     a.src[0] = srcStart;
     a.src[1] = srcStart + low;
@@ -41,9 +46,14 @@ NineSliceCut CutNineSlice(const Sprite& sprite, float x, float y, float w, float
     NineSliceCut cut;
     if (w <= 0 || h <= 0 || sprite.w <= 0 || sprite.h <= 0) return cut;
     const SliceBorder& b = sprite.border;
-    const Axis cols = CutAxis(sprite.x, sprite.w, b.left, b.right, x, w, std::fabs(scaleX));
+    const int left = Low(b.left, sprite.w), right = High(b.right, left, sprite.w);
+    const int top = Low(b.top, sprite.h), bottom = High(b.bottom, top, sprite.h);
+    // Corners that do not fit shrink alike both ways, so round corners stay round.
+    const float fit =
+        std::min(Fit(left, right, w, std::fabs(scaleX)), Fit(top, bottom, h, std::fabs(scaleY)));
+    const Axis cols = CutAxis(sprite.x, sprite.w, left, right, x, w, std::fabs(scaleX) * fit);
     // Output rows run down from the top, so the top border comes first.
-    const Axis rows = CutAxis(sprite.y, sprite.h, b.top, b.bottom, y, h, std::fabs(scaleY));
+    const Axis rows = CutAxis(sprite.y, sprite.h, top, bottom, y, h, std::fabs(scaleY) * fit);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
             NineSlicePiece p{.srcX = cols.src[c],

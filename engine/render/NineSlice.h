@@ -19,7 +19,7 @@ struct NineSliceCut {
 };
 
 /// `sprite` drawn into the output rectangle (x, y, w, h), with `scaleX` / `scaleY` output pixels
-/// per sprite pixel at the corners. Corners that do not fit side by side shrink in proportion.
+/// per sprite pixel at the corners. Corners that do not fit side by side shrink, alike both ways.
 NineSliceCut CutNineSlice(const Sprite& sprite, float x, float y, float w, float h, float scaleX,
                           float scaleY);
 

@@ -539,7 +539,10 @@ TEST_F(RenderFixture, ASlicedImageKeepsItsCornersAtAnySizeAndStretchesItsMiddle)
         float corner;  // reference pixels each corner keeps
     };
     const Case cases[] = {
-        {{100, 100, 300, 120}, 20}, {{500, 300, 90, 60}, 20}, {{800, 100, 30, 30}, 15}};
+        {{100, 100, 300, 120}, 20},
+        {{500, 300, 90, 60}, 20},
+        {{800, 100, 30, 30}, 15},
+        {{900, 300, 200, 30}, 15}};  // too short: the corners shrink alike both ways
     for (const Case& c : cases) {
         GameObject* o = CreateGameObject("panel", &canvasObj->transform());
         o
@@ -569,12 +572,10 @@ TEST_F(RenderFixture, ASlicedImageKeepsItsCornersAtAnySizeAndStretchesItsMiddle)
                                         {right, bottom, kYellow},
                                         {right - in, bottom - in, kYellow}})
                 EXPECT_EQ(px(dx, dy), want) << "at " << dx << ", " << dy;
-            if (c.corner == 20) {
-                // Between the corners only the stretched white cross shows.
-                EXPECT_EQ(px(c.corner + 1, 2), kWhite);
-                EXPECT_EQ(px(2, c.corner + 1), kWhite);
-                EXPECT_EQ(px(c.r.w / 2, c.r.h / 2), kWhite);
-            }
+            // Between the corners only the stretched white cross shows.
+            if (c.r.w > 2 * c.corner + 2) EXPECT_EQ(px(c.corner + 1, 2), kWhite);
+            if (c.r.h > 2 * c.corner + 2) EXPECT_EQ(px(2, c.corner + 1), kWhite);
+            if (c.corner == 20) EXPECT_EQ(px(c.r.w / 2, c.r.h / 2), kWhite);
             // Nothing spills out of the rectangle.
             EXPECT_EQ(px(-1, c.r.h / 2), kBackground8);
             EXPECT_EQ(px(c.r.w, c.r.h / 2), kBackground8);
