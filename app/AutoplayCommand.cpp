@@ -13,6 +13,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ProgressPlot.h"
+#include "bot/ResourceWatch.h"
 #include "bot/RunBot.h"
 #include "collection/SummonClock.h"
 #include "collection/WeaponRules.h"
@@ -75,26 +76,31 @@ void AddAutoplay(CLI::App& app, RunOptions& o) {
         const bool headless = o.headless;
         // Shared by the start and the end of the run; the bot is made once the store is open.
         auto bot = std::make_shared<RunBot*>(nullptr);
+        auto watch = std::make_shared<ResourceWatch*>(nullptr);
         // A report that could never be written is refused before the bot plays for nothing.
         o.preflight.push_back([] {
             return (args.report.empty() || ReportTarget(args.report)) &&
                    (args.plot.empty() || ReportTarget(args.plot, "plot"));
         });
-        o.atStart.push_back([bot, headless](eng::Engine& engine) {
+        o.atStart.push_back([bot, watch, headless](eng::Engine& engine) {
             *bot = RunBot::Install();
+            // On the bot's object, so that a recording's world leaves it out with the bot.
+            *watch = ResourceWatch::Install((*bot)->gameObject());
             if (headless) {
                 SummonClock::FollowPlayTime(SummonClock::PlayTimeOrigin(
                     WeaponRules::SecondsFromStore(Saved::Big(SaveKeys::TimeStampLocal))));
             }
         });
-        o.atEnd.push_back([bot](eng::Engine&) {
+        o.atEnd.push_back([bot, watch](eng::Engine&) {
             SummonClock::StopFollowingPlayTime();
             if (!*bot) return 0;
             const RunReport& report = (*bot)->Finish();
             const int plotted = args.plot.empty() ? 0 : WritePlot(args.plot, report);
             if (args.report.empty()) return plotted;
             std::string why;
-            if (!WriteOutputFile(args.report, RunReportJson(report), /*replace=*/true, why)) {
+            auto doc = nlohmann::ordered_json::parse(RunReportJson(report));
+            if (*watch) (*watch)->AddTo(doc);
+            if (!WriteOutputFile(args.report, doc.dump(2) + "\n", /*replace=*/true, why)) {
                 std::cerr << "runblade: could not write the report " << args.report << ": " << why
                           << "\n";
                 return 1;

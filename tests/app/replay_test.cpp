@@ -50,9 +50,11 @@ std::vector<std::string> Hashes(const fs::path& file) {
     return out;
 }
 
+// A report without what the machine decides (the wall time, the resident memory).
 nlohmann::json Report(const fs::path& file) {
     auto json = nlohmann::json::parse(ReadFileText(file.string()).value_or("{}"));
-    json.erase("wall_seconds");
+    for (const char* key : {"wall_seconds", "rss_samples_mb", "rss_peak_per_hour_mb"})
+        json.erase(key);
     return json;
 }
 
