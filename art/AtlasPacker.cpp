@@ -233,6 +233,7 @@ void AtlasPacker::Pack() {
         s->w = it.w, s->h = it.h;
         s->pivot = it.picture.pivot;
         s->pixelsPerUnit = it.picture.pixelsPerUnit;
+        s->border = it.picture.border;
         sprites_.push_back(std::move(s));
     }
 }

@@ -10,6 +10,7 @@
 #include "art/Painter.h"
 #include "art/Shape.h"
 #include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 
 namespace art {
 
@@ -25,6 +26,7 @@ struct Picture {
     eng::Image image;
     eng::Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 40;
+    eng::SliceBorder border;  ///< set for a frame drawn nine-sliced at any size
 };
 
 /// A picture turned by `degrees` about its centre and scaled into a size x size square, so that

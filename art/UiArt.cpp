@@ -40,33 +40,55 @@ Picture PaintInBands(int w, int h, const std::function<void(UiCanvas&)>& draw) {
     return out;
 }
 
-Picture Panel(int w, int h) {
-    return PaintInBands(w, h, [](UiCanvas& c) {
-        float m = 6;
-        c.Draw(Box(m, m, c.w() - m, c.h() - m, 28), Ui(Hex(0x9a623c), 3.5f));
-        c.Draw(Box(m + 14, m + 14, c.w() - m - 14, c.h() - m - 14, 18),
-               Style::Toon(Paint::Linear(Hex(0xfff6de), Hex(0xf6e2b8), {0, c.h()}, {0, 0}), 2.5f, 4,
-                           0));
-        Style inner = Style::Flat(Hex(0xe2c08a));
-        c.Draw(Shape::Box({m + 26, m + 26}, {c.w() - m - 26, c.h() - m - 26}, 12)
-                   .Subtract(Shape::Box({m + 29, m + 29}, {c.w() - m - 29, c.h() - m - 29}, 10)),
-               inner);
-        for (Vector2 k : {Vector2{m + 14, m + 14}, Vector2{c.w() - m - 14, m + 14},
-                          Vector2{m + 14, c.h() - m - 14}, Vector2{c.w() - m - 14, c.h() - m - 14}})
-            c.Draw(Shape::Circle(k, 9), Ui(Hex(0xf2c14e), 2.5f));
-    });
+// The panels are plain frames: painted once as a small nine-slice picture (corners, a one-pixel
+// middle that stretches) and drawn by the UI at any size, instead of a whole picture per size.
+Picture Sliced(Picture picture, int corner) {
+    picture.border = {corner, corner, corner, corner};
+    return picture;
 }
 
-Picture DarkPanel(int w, int h) {
-    return PaintInBands(w, h, [](UiCanvas& c) {
-        float m = 4;
-        Style body = Style::Inked(Hex(0x1c2646, 0.9f), 3);
-        body.lineColor = Hex(0x0e1326);
-        c.Draw(Box(m, m, c.w() - m, c.h() - m, 22), body);
-        c.Draw(Shape::Box({m + 8, m + 8}, {c.w() - m - 8, c.h() - m - 8}, 16)
-                   .Subtract(Shape::Box({m + 11, m + 11}, {c.w() - m - 11, c.h() - m - 11}, 14)),
-               Flat(Hex(0x6f8fd8), 0.8f));
-    });
+constexpr int kPanelCorner = 48;  // the frame's rounded corner, its inner line and its gold knob
+constexpr int kDarkPanelCorner = 32;
+
+Picture Panel() {
+    const int size = 2 * kPanelCorner + 1;
+    return Sliced(
+        PaintInBands(
+            size, size,
+            [](UiCanvas& c) {
+                float m = 6;
+                c.Draw(Box(m, m, c.w() - m, c.h() - m, 28), Ui(Hex(0x9a623c), 3.5f));
+                c.Draw(Box(m + 14, m + 14, c.w() - m - 14, c.h() - m - 14, 18),
+                       Style::Toon(Paint::Linear(Hex(0xfff6de), Hex(0xf6e2b8), {0, c.h()}, {0, 0}),
+                                   2.5f, 4, 0));
+                Style inner = Style::Flat(Hex(0xe2c08a));
+                c.Draw(Shape::Box({m + 26, m + 26}, {c.w() - m - 26, c.h() - m - 26}, 12)
+                           .Subtract(
+                               Shape::Box({m + 29, m + 29}, {c.w() - m - 29, c.h() - m - 29}, 10)),
+                       inner);
+                for (Vector2 k :
+                     {Vector2{m + 14, m + 14}, Vector2{c.w() - m - 14, m + 14},
+                      Vector2{m + 14, c.h() - m - 14}, Vector2{c.w() - m - 14, c.h() - m - 14}})
+                    c.Draw(Shape::Circle(k, 9), Ui(Hex(0xf2c14e), 2.5f));
+            }),
+        kPanelCorner);
+}
+
+Picture DarkPanel() {
+    const int size = 2 * kDarkPanelCorner + 1;
+    return Sliced(
+        PaintInBands(size, size,
+                     [](UiCanvas& c) {
+                         float m = 4;
+                         Style body = Style::Inked(Hex(0x1c2646, 0.9f), 3);
+                         body.lineColor = Hex(0x0e1326);
+                         c.Draw(Box(m, m, c.w() - m, c.h() - m, 22), body);
+                         c.Draw(Shape::Box({m + 8, m + 8}, {c.w() - m - 8, c.h() - m - 8}, 16)
+                                    .Subtract(Shape::Box({m + 11, m + 11},
+                                                         {c.w() - m - 11, c.h() - m - 11}, 14)),
+                                Flat(Hex(0x6f8fd8), 0.8f));
+                     }),
+        kDarkPanelCorner);
 }
 
 Picture Banner(int w, int h) {
@@ -442,10 +464,10 @@ Picture Check(int size) {
 
 std::vector<ArtPiece> UiPieces() {
     std::vector<ArtPiece> v = {
-        {"panel", [] { return Panel(900, 560); }},
-        {"panel_small", [] { return Panel(560, 340); }},
-        {"panel_dark", [] { return DarkPanel(900, 560); }},
-        {"panel_dark_small", [] { return DarkPanel(460, 200); }},
+        {"panel", [] { return Panel(); }},
+        {"panel_small", [] { return Panel(); }},
+        {"panel_dark", [] { return DarkPanel(); }},
+        {"panel_dark_small", [] { return DarkPanel(); }},
         {"banner", [] { return Banner(600, 96); }},
         {"list_row", [] { return ListRow(760, 120); }},
         {"bar_frame", [] { return BarFrame(400, 44); }},

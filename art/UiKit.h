@@ -63,9 +63,9 @@ inline Shape Box(float x0, float y0, float x1, float y1, float r) {
 }
 
 // --- shared pictures (UiArt.cpp), sizes in reference pixels ---
-Picture Panel(int w, int h);      ///< parchment with a wooden frame
-Picture DarkPanel(int w, int h);  ///< translucent navy, for overlays
-Picture Banner(int w, int h);     ///< red title ribbon
+Picture Panel();               ///< parchment with a wooden frame, nine-sliced
+Picture DarkPanel();           ///< translucent navy, for overlays, nine-sliced
+Picture Banner(int w, int h);  ///< red title ribbon
 Picture Button(int w, int h, eng::Color face, bool pressed, float radius);
 Picture BarFrame(int w, int h);
 Picture BarFill(int w, int h, eng::Color color);

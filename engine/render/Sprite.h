@@ -37,12 +37,21 @@ struct Texture {
     bool releaseAfterUpload = false;
 };
 
+/// A sprite's edges for nine-slice drawing, in texture pixels: the corners keep their size, the
+/// edges between them stretch along their length and the middle both ways. All zero: not sliced.
+struct SliceBorder {
+    int left = 0, bottom = 0, right = 0, top = 0;
+    bool any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+    constexpr bool operator==(const SliceBorder&) const = default;
+};
+
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
     int x = 0, y = 0, w = 0, h = 0;  ///< pixel rectangle in the texture (y from the top)
     Vector2 pivot{0.5f, 0.5f};       ///< 0..1 within the rectangle, from the lower-left corner
     float pixelsPerUnit = 32;        ///< texture pixels per world unit
+    SliceBorder border;              ///< a UI image draws a bordered sprite nine-sliced
     Vector2 worldSize() const { return {w / pixelsPerUnit, h / pixelsPerUnit}; }
 };
 

@@ -17,7 +17,8 @@ bool FromStart(FillOrigin o) {
 }  // namespace
 
 Rect UIImage::DrawnRect(Rect r) const {
-    if (preserveAspect && sprite && sprite->w > 0 && sprite->h > 0 && r.w > 0 && r.h > 0) {
+    if (preserveAspect && !sliced() && sprite && sprite->w > 0 && sprite->h > 0 && r.w > 0 &&
+        r.h > 0) {
         const float aspect = static_cast<float>(sprite->w) / static_cast<float>(sprite->h);
         if (r.w / r.h > aspect) {
             const float w = r.h * aspect;

@@ -1,7 +1,8 @@
 #pragma once
 // UIImage: a sprite drawn over its element's rectangle (the UI image; eng::Image is a pixel
 // buffer). A filled image shows only `fillAmount` of itself, cut from the fill origin: health and
-// jump bars. Without a sprite it draws a plain rectangle of its colour.
+// jump bars. A sprite with a slice border draws nine-sliced unless filled: its corners keep their
+// size at any rectangle (panels). Without a sprite it draws a plain rectangle of its colour.
 #include <cstdint>
 
 #include "engine/render/Sprite.h"
@@ -35,6 +36,8 @@ public:
     bool preserveAspect = false;  ///< fit the sprite inside the rectangle, centred
 
     // --- for the renderer ---
+    /// Drawn nine-sliced: a sprite with a border, not filled.
+    bool sliced() const { return type == ImageType::Simple && sprite && sprite->border.any(); }
     /// The part of `elementRect` actually drawn (fill and aspect applied), same units.
     Rect DrawnRect(Rect elementRect) const;
     /// The part of the sprite shown, as fractions of its rectangle from its lower-left corner.

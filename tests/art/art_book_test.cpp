@@ -383,3 +383,34 @@ TEST(ArtBook, TheTitlesArtComesFirstAndTheRestMakesTheSameBookAsOneBuild) {
     EXPECT_EQ(book->frameClips().size(), whole.frameClips().size());
     EXPECT_EQ(book->clips().size(), whole.clips().size());
 }
+
+TEST(ArtBook, PanelsAreNineSlicedFramesWhoseEdgesStretchWithoutASeam) {
+    const ArtBook& book = ArtBook::Get();
+    for (const char* label : {"panel", "panel_small", "panel_dark", "panel_dark_small"}) {
+        SCOPED_TRACE(label);
+        const eng::SpritePtr s = book.Sprite("ui", label);
+        ASSERT_TRUE(s);
+        const eng::SliceBorder& b = s->border;
+        ASSERT_TRUE(b.any());
+        ASSERT_LT(b.left + b.right, s->w) << "a middle is left to stretch";
+        ASSERT_LT(b.top + b.bottom, s->h);
+        const eng::Image img = art_preview::SpritePixels(*s);
+        // The stretched middle column and row repeat what lies just inside the corners, so the
+        // corners' rounding lies wholly within them and the drawn frame has no step at any size.
+        auto near = [](eng::Rgba8 p, eng::Rgba8 q) {
+            return std::abs(p.r - q.r) <= 2 && std::abs(p.g - q.g) <= 2 &&
+                   std::abs(p.b - q.b) <= 2 && std::abs(p.a - q.a) <= 2;
+        };
+        for (int y = 0; y < img.height; ++y) {
+            EXPECT_TRUE(near(img.at(b.left - 1, y), img.at(b.left, y))) << "row " << y;
+            EXPECT_TRUE(near(img.at(img.width - b.right, y), img.at(b.left, y))) << "row " << y;
+        }
+        for (int x = 0; x < img.width; ++x) {
+            EXPECT_TRUE(near(img.at(x, b.top - 1), img.at(x, b.top))) << "column " << x;
+            EXPECT_TRUE(near(img.at(x, img.height - b.bottom), img.at(x, b.top))) << "column " << x;
+        }
+        // A frame: opaque at its middle, clear at its outer corner.
+        EXPECT_GT(img.at(b.left, b.top).a, 200);
+        EXPECT_EQ(img.at(0, 0).a, 0);
+    }
+}

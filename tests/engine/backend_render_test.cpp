@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 #include <vector>
 
 #include "backend_helpers.h"
@@ -515,5 +516,69 @@ TEST_F(RenderFixture, AOneRowPictureStretchedFarIsDrawnFromABandTheSameAsUnbaked
         EXPECT_NE(At(baked, c.insideX, c.insideY), kBackground8) << "it was drawn";
         r->gameObject().SetActive(false);
         renderer.OnSceneUnloaded();  // the next case's bakes alone
+    }
+}
+
+TEST_F(RenderFixture, ASlicedImageKeepsItsCornersAtAnySizeAndStretchesItsMiddle) {
+    MakeCamera();
+    // 41 x 41: four 20-pixel corners of their own colours, a one-pixel cross of white between them.
+    auto tex = std::make_shared<Texture>();
+    tex->image = Image(41, 41, kWhite);
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 41; ++x) {
+            if (x == 20 || y == 20) continue;
+            tex->image.at(x, y) = y < 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kYellow);
+        }
+    auto sprite = std::make_shared<Sprite>(*WholeSprite(tex));
+    sprite->border = {20, 20, 20, 20};
+
+    GameObject* canvasObj = CreateGameObject("Canvas");
+    canvasObj->AddComponent<Canvas>();
+    struct Case {
+        Rect r;
+        float corner;  // reference pixels each corner keeps
+    };
+    const Case cases[] = {
+        {{100, 100, 300, 120}, 20},
+        {{500, 300, 90, 60}, 20},
+        {{800, 100, 30, 30}, 15},
+        {{900, 300, 200, 30}, 15}};  // too short: the corners shrink alike both ways
+    for (const Case& c : cases) {
+        GameObject* o = CreateGameObject("panel", &canvasObj->transform());
+        o
+            ->AddComponent<RectTransform>(RectTransform::Def{
+                .size = {c.r.w, c.r.h}, .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}})
+            ->SetAnchoredPosition({c.r.x, c.r.y});
+        o->AddComponent<UIImage>(UIImage::Def{.sprite = sprite});
+    }
+
+    for (bool bake : {true, false}) {
+        SCOPED_TRACE(bake ? "baked" : "scaled by SDL");
+        renderer.bakeSprites = bake;
+        const Image img = renderer.Capture();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.r.w << " x " << c.r.h);
+            // Reference (x, y up) -> output (y down) at scale 1; (dx, dy) from the top-left.
+            auto px = [&](float dx, float dy) {
+                return At(img, c.r.x + dx, 720 - c.r.y - c.r.h + dy);
+            };
+            const float in = c.corner - 1, right = c.r.w - 1, bottom = c.r.h - 1;
+            for (auto [dx, dy, want] : {std::tuple{0.f, 0.f, kRed},
+                                        {in, in, kRed},
+                                        {right, 0.f, kGreen},
+                                        {right - in, in, kGreen},
+                                        {0.f, bottom, kBlue},
+                                        {in, bottom - in, kBlue},
+                                        {right, bottom, kYellow},
+                                        {right - in, bottom - in, kYellow}})
+                EXPECT_EQ(px(dx, dy), want) << "at " << dx << ", " << dy;
+            // Between the corners only the stretched white cross shows.
+            if (c.r.w > 2 * c.corner + 2) EXPECT_EQ(px(c.corner + 1, 2), kWhite);
+            if (c.r.h > 2 * c.corner + 2) EXPECT_EQ(px(2, c.corner + 1), kWhite);
+            if (c.corner == 20) EXPECT_EQ(px(c.r.w / 2, c.r.h / 2), kWhite);
+            // Nothing spills out of the rectangle.
+            EXPECT_EQ(px(-1, c.r.h / 2), kBackground8);
+            EXPECT_EQ(px(c.r.w, c.r.h / 2), kBackground8);
+        }
     }
 }

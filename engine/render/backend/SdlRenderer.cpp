@@ -15,6 +15,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NineSlice.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -568,6 +569,10 @@ void SdlRenderer::DrawUIImage(const UIDrawItem& item, const ViewMap& map) {
         ++stats_.images;
         return;
     }
+    if (item.image->sliced()) {
+        DrawSlicedImage(item, *sprite, dst.x, dst.y, dst.w, dst.h, map);
+        return;
+    }
     // The fraction counts from the sprite's lower-left corner; texture rows count from the top.
     const Rect f = item.spriteFraction;
     const float sx = sprite->x + f.x * sprite->w;
@@ -587,6 +592,37 @@ void SdlRenderer::DrawUIImage(const UIDrawItem& item, const ViewMap& map) {
             SDL_SetTextureColorMod(tex, g, g, g);
             SDL_SetTextureAlphaMod(tex, Channel(col.a));
             if (SDL_RenderCopyF(renderer_, tex, &src, &dst) != 0) Fail("lighting an image");
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        }
+    }
+    ++stats_.images;
+}
+
+void SdlRenderer::DrawSlicedImage(const UIDrawItem& item, const Sprite& sprite, float x, float y,
+                                  float w, float h, const ViewMap& map) {
+    // A sprite pixel is a canvas unit at the corners, as a whole picture drawn at its size; a
+    // scaled element (a box popping up) scales its corners with it.
+    const NineSliceCut cut = CutNineSlice(sprite, x, y, w, h, item.scale * std::fabs(map.sx),
+                                          item.scale * std::fabs(map.sy));
+    for (int i = 0; i < cut.count; ++i) {
+        const NineSlicePiece& p = cut.pieces[size_t(i)];
+        const SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
+        Blit(*sprite.texture, src, p.x, p.y, p.w, p.h, 0, SDL_FLIP_NONE, item.color,
+             "drawing a sliced image");
+    }
+    if (item.glow > 0) {
+        // A hovered button lights up in its shape, piece by piece.
+        if (SDL_Texture* tex = TextureFor(*sprite.texture)) {
+            const Uint8 g = Channel(std::min(item.glow, 1.f));
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+            SDL_SetTextureColorMod(tex, g, g, g);
+            SDL_SetTextureAlphaMod(tex, Channel(item.color.a));
+            for (int i = 0; i < cut.count; ++i) {
+                const NineSlicePiece& p = cut.pieces[size_t(i)];
+                const SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
+                const SDL_FRect to{p.x, p.y, p.w, p.h};
+                if (SDL_RenderCopyF(renderer_, tex, &src, &to) != 0) Fail("lighting an image");
+            }
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         }
     }

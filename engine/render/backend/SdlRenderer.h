@@ -41,6 +41,7 @@ namespace eng {
 
 class Camera;
 class SpriteRenderer;
+struct Sprite;
 struct Texture;
 struct UIDrawItem;
 
@@ -157,6 +158,9 @@ private:
     /// Back to the whole picture (sprites are never masked).
     void RestorePictureClip();
     void DrawUIImage(const UIDrawItem& item, const ViewMap& map);
+    /// A nine-sliced image into the output rectangle (x, y, w, h).
+    void DrawSlicedImage(const UIDrawItem& item, const Sprite& sprite, float x, float y, float w,
+                         float h, const ViewMap& map);
     void DrawUIText(const UIDrawItem& item, const ViewMap& map);
     bool EnsureFont();
     void Fail(const char* what);
