@@ -573,9 +573,15 @@ TEST_F(RenderFixture, ASlicedImageKeepsItsCornersAtAnySizeAndStretchesItsMiddle)
                                         {right - in, bottom - in, kYellow}})
                 EXPECT_EQ(px(dx, dy), want) << "at " << dx << ", " << dy;
             // Between the corners only the stretched white cross shows.
-            if (c.r.w > 2 * c.corner + 2) EXPECT_EQ(px(c.corner + 1, 2), kWhite);
-            if (c.r.h > 2 * c.corner + 2) EXPECT_EQ(px(2, c.corner + 1), kWhite);
-            if (c.corner == 20) EXPECT_EQ(px(c.r.w / 2, c.r.h / 2), kWhite);
+            if (c.r.w > 2 * c.corner + 2) {
+                EXPECT_EQ(px(c.corner + 1, 2), kWhite);
+            }
+            if (c.r.h > 2 * c.corner + 2) {
+                EXPECT_EQ(px(2, c.corner + 1), kWhite);
+            }
+            if (c.corner == 20) {
+                EXPECT_EQ(px(c.r.w / 2, c.r.h / 2), kWhite);
+            }
             // Nothing spills out of the rectangle.
             EXPECT_EQ(px(-1, c.r.h / 2), kBackground8);
             EXPECT_EQ(px(c.r.w, c.r.h / 2), kBackground8);
