@@ -108,6 +108,16 @@ protected:
         return {r.x + r.w / 2, r.y + r.h / 2};
     }
 
+    /// The first descendant of `root` named `name`, depth first; null if there is none.
+    static eng::GameObject* Descendant(eng::GameObject* root, const std::string& name) {
+        if (!root) return nullptr;
+        for (eng::Transform* t : root->transform().children()) {
+            if (t->gameObject().name == name) return &t->gameObject();
+            if (eng::GameObject* g = Descendant(&t->gameObject(), name)) return g;
+        }
+        return nullptr;
+    }
+
     /// A point of the screen over no control: the middle of the sky.
     static constexpr eng::Vector2 kOpenScreen{640, 560};
 };

@@ -29,16 +29,8 @@ protected:
                                {SaveKeys::Sapphire, gems}});
     }
     UIManager& U() { return *UIManager::instance; }
-    static GameObject* Child(GameObject* root, const std::string& name) {
-        if (!root) return nullptr;
-        for (Transform* t : root->transform().children()) {
-            if (t->gameObject().name == name) return &t->gameObject();
-            if (GameObject* g = Child(&t->gameObject(), name)) return g;
-        }
-        return nullptr;
-    }
     void TapNamed(GameObject* root, const std::string& name) {
-        GameObject* o = Child(root, name);
+        GameObject* o = Descendant(root, name);
         ASSERT_NE(o, nullptr) << name;
         ASSERT_TRUE(o->activeInHierarchy()) << name << " is not on screen";
         host->Tap(ScreenCentre(*o));

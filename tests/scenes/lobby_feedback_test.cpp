@@ -42,14 +42,6 @@ protected:
     }
     UIManager& M() { return *UIManager::instance; }
     static bool Shown(const Ref<GameObject>& o) { return o.Get() && o->activeInHierarchy(); }
-    static GameObject* Child(GameObject* root, const std::string& name) {
-        if (!root) return nullptr;
-        for (Transform* t : root->transform().children()) {
-            if (t->gameObject().name == name) return &t->gameObject();
-            if (GameObject* g = Child(&t->gameObject(), name)) return g;
-        }
-        return nullptr;
-    }
     static bool Available(const Ref<GameObject>& arrow) {
         return arrow.Get() && arrow->GetComponent<Button>()->interactable;
     }
@@ -109,15 +101,15 @@ TEST_F(LobbyFeedback, ASoundSwitchedOffKeepsItsNoteInView) {
     host->Step();
     for (const char* name : {"musicButton", "effectsButton"}) {
         SCOPED_TRACE(name);
-        GameObject* button = Child(m.optionScreen.Get(), name);
+        GameObject* button = Descendant(m.optionScreen.Get(), name);
         ASSERT_NE(button, nullptr);
         host->Tap(ScreenCentre(*button));
         host->Step();
         GameObject* off =
-            Child(button, std::string(name) == "musicButton" ? "bgmSoundOff" : "soundOff");
+            Descendant(button, std::string(name) == "musicButton" ? "bgmSoundOff" : "soundOff");
         ASSERT_NE(off, nullptr);
         ASSERT_TRUE(off->activeInHierarchy()) << "switched off";
-        GameObject* note = Child(button, "label");
+        GameObject* note = Descendant(button, "label");
         ASSERT_TRUE(note->activeInHierarchy());
         const Rect mark = RectOf(*off);
         const Vector2 middle = ScreenCentre(*note);
@@ -134,7 +126,7 @@ TEST_F(LobbyFeedback, AMouseOverAButtonLightsItAndNamesABottomMenuScreen) {
     OpenLobbyAt(2);
     UIManager& m = M();
     GameObject* play = m.startMenuButton.Get();
-    GameObject* hint = Child(play, "hint");
+    GameObject* hint = Descendant(play, "hint");
     ASSERT_NE(hint, nullptr);
     EXPECT_FALSE(hint->activeSelf());
     EXPECT_FLOAT_EQ(GlowOf(*play), 0);
@@ -143,7 +135,7 @@ TEST_F(LobbyFeedback, AMouseOverAButtonLightsItAndNamesABottomMenuScreen) {
     host->Step();
     EXPECT_GT(GlowOf(*play), 0) << "lit under the pointer";
     EXPECT_TRUE(hint->activeSelf()) << "its screen named";
-    EXPECT_EQ(Child(hint, "label")->GetComponent<Text>()->text,
+    EXPECT_EQ(Descendant(hint, "label")->GetComponent<Text>()->text,
               TranslationManager::TextOf("menuHintStages"));
 
     host->PointerMove(kOpenScreen);
@@ -155,7 +147,7 @@ TEST_F(LobbyFeedback, AMouseOverAButtonLightsItAndNamesABottomMenuScreen) {
     GameObject* quests = m.questMenuButton.Get();
     host->Touch(ScreenCentre(*quests));
     host->Step();
-    EXPECT_FALSE(Child(quests, "hint")->activeSelf());
+    EXPECT_FALSE(Descendant(quests, "hint")->activeSelf());
     EXPECT_FLOAT_EQ(GlowOf(*quests), 0);
 }
 

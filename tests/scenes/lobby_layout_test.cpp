@@ -59,14 +59,6 @@ protected:
         EXPECT_NE(o.Get(), nullptr);
         return o.Get() ? RectOf(*o.Get()) : Rect{};
     }
-    static GameObject* Child(GameObject* root, const std::string& name) {
-        if (!root) return nullptr;
-        for (Transform* t : root->transform().children()) {
-            if (t->gameObject().name == name) return &t->gameObject();
-            if (GameObject* g = Child(&t->gameObject(), name)) return g;
-        }
-        return nullptr;
-    }
     static bool Overlap(const Rect& a, const Rect& b) {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     }
@@ -121,7 +113,7 @@ TEST_P(LobbyLayout, TheShopBalloonStandsOnScreenBesideItsButtonClearOfTheCounter
     EXPECT_FALSE(Overlap(box, RectOf(*gold))) << "the balloon covers the gold counter";
     // Its pointer touches the shop button.
     const Rect button = RectOf(m.weaponShopButtno);
-    const Rect pointer = RectOf(*Child(balloon, "pointer"));
+    const Rect pointer = RectOf(*Descendant(balloon, "pointer"));
     EXPECT_TRUE(Overlap(pointer, {button.x, button.y, button.w + 12, button.h}));
     ExpectTextFits(*m.guideText01.Get(), "the balloon's hint");
 }
@@ -142,11 +134,11 @@ TEST_P(LobbyLayout, TheFirstStagesBalloonLeavesTheMapNameInView) {
     Shot("balloon_stage.png");
     const Rect box = RectOf(*balloon);
     ExpectInside(box, {0, 0, 1280, 720}, 8, "the balloon");
-    GameObject* plate = Child(m.stageScreen.Get(), "mapPlate");
+    GameObject* plate = Descendant(m.stageScreen.Get(), "mapPlate");
     ASSERT_NE(plate, nullptr);
     EXPECT_FALSE(Overlap(box, RectOf(*plate))) << "the balloon covers the map's name";
     const Rect light = RectOf(m.stageBarLight[0]);
-    const Rect pointer = RectOf(*Child(balloon, "pointer"));
+    const Rect pointer = RectOf(*Descendant(balloon, "pointer"));
     EXPECT_TRUE(Overlap(pointer, {light.x - 12, light.y - 12, light.w + 24, light.h + 24}))
         << "the pointer leaves the first stage";
     ExpectTextFits(*m.guideText01.Get(), "the balloon's hint");
@@ -178,7 +170,7 @@ TEST_P(LobbyLayout, TheInfoBannerHasABackingAMessageReadsOn) {
     host->Step();
     ASSERT_TRUE(Shown(m.infoScreen));
     Shot("info_banner.png");
-    GameObject* backing = Child(m.infoScreen.Get(), "backing");
+    GameObject* backing = Descendant(m.infoScreen.Get(), "backing");
     ASSERT_NE(backing, nullptr);
     const UIImage* image = backing->GetComponent<UIImage>();
     ASSERT_NE(image, nullptr);
@@ -196,7 +188,7 @@ TEST_P(LobbyLayout, PopupTextsKeepAMarginInsideTheirFrames) {
     ASSERT_NE(shop.newWeaponScreen, nullptr);
     ASSERT_TRUE(shop.newWeaponScreen->activeInHierarchy());
     Shot("new_grade.png");
-    const Rect box = RectOf(*Child(shop.newWeaponScreen, "box"));
+    const Rect box = RectOf(*Descendant(shop.newWeaponScreen, "box"));
     for (const Text* t : {shop.newWeaponRewardText, shop.newWeaponNameText}) {
         ASSERT_NE(t, nullptr);
         ExpectInside(RectOf(t->gameObject()), box, kFrame, t->gameObject().name.c_str());
@@ -210,8 +202,8 @@ TEST_P(LobbyLayout, PopupTextsKeepAMarginInsideTheirFrames) {
         root->SetActive(true);
         host->Step();
         Shot((root->name + ".png").c_str());
-        const Text* title = Child(root, "title")->GetComponent<Text>();
-        ExpectInside(RectOf(title->gameObject()), RectOf(*Child(root, "box")), kFrame,
+        const Text* title = Descendant(root, "title")->GetComponent<Text>();
+        ExpectInside(RectOf(title->gameObject()), RectOf(*Descendant(root, "box")), kFrame,
                      root->name.c_str());
         ExpectTextFits(*title, root->name.c_str());
         root->SetActive(false);
@@ -238,11 +230,11 @@ TEST_P(LobbyLayout, HomeButtonsKeepClearOfTheMenuAndCaptionsOfTheirIcons) {
     m.StageScreenOn();
     host->RunSeconds(1);
     Shot("stage.png");
-    GameObject* infinite = Child(m.stageScreen.Get(), "infiniteModeButton");
+    GameObject* infinite = Descendant(m.stageScreen.Get(), "infiniteModeButton");
     ASSERT_NE(infinite, nullptr);
     clearOfMenu(*infinite, "the infinite challenge");
-    const Text* caption = Child(infinite, "label")->GetComponent<Text>();
-    EXPECT_FALSE(Overlap(RectOf(caption->gameObject()), RectOf(*Child(infinite, "icon"))))
+    const Text* caption = Descendant(infinite, "label")->GetComponent<Text>();
+    EXPECT_FALSE(Overlap(RectOf(caption->gameObject()), RectOf(*Descendant(infinite, "icon"))))
         << "the caption runs into its bolt";
     ExpectInside(RectOf(caption->gameObject()), RectOf(*infinite), 6, "the caption");
     ExpectTextFits(*caption, "the infinite challenge");
@@ -255,9 +247,9 @@ TEST_P(LobbyLayout, BottomMenuHintsFitTheirPlatesAndTheEquippedSwordIsMarked) {
                                      &m.questMenuButton, &m.cashMenuButton, &m.startMenuButton}) {
         host->PointerMove({RectOf(*b).x + RectOf(*b).w / 2, RectOf(*b).y + RectOf(*b).h / 2});
         host->Step();
-        GameObject* hint = Child(b->Get(), "hint");
+        GameObject* hint = Descendant(b->Get(), "hint");
         ASSERT_TRUE(hint && hint->activeSelf()) << (*b)->name;
-        const Text* label = Child(hint, "label")->GetComponent<Text>();
+        const Text* label = Descendant(hint, "label")->GetComponent<Text>();
         ExpectInside(RectOf(label->gameObject()), RectOf(*hint), 8, (*b)->name.c_str());
         ExpectTextFits(*label, (*b)->name.c_str());
         ExpectInside(RectOf(*hint), {0, 0, 1280, 720}, 4, "the hint");
@@ -278,7 +270,7 @@ TEST_P(LobbyLayout, BottomMenuHintsFitTheirPlatesAndTheEquippedSwordIsMarked) {
 
     m.OptionScreenOn();
     host->Step();
-    const Rect music = RectOf(*Child(m.optionScreen.Get(), "musicButton"));
+    const Rect music = RectOf(*Descendant(m.optionScreen.Get(), "musicButton"));
     host->Tap({music.x + music.w / 2, music.y + music.h / 2});
     host->Step();
     Shot("music_off.png");

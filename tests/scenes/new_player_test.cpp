@@ -69,15 +69,6 @@ protected:
     Vector2 SlotCentre(int i) {
         return ScreenCentre(Shop().itemSlots[static_cast<size_t>(i)]->gameObject());
     }
-    /// The first descendant of `root` named `name`.
-    static GameObject* Descendant(GameObject* root, const std::string& name) {
-        if (!root) return nullptr;
-        for (Transform* t : root->transform().children()) {
-            if (t->gameObject().name == name) return &t->gameObject();
-            if (GameObject* g = Descendant(&t->gameObject(), name)) return g;
-        }
-        return nullptr;
-    }
     /// The stage bar's button of stage `n` (1..10) of the map on display.
     GameObject* StageButton(int n) {
         GameObject* lock = Ui().stageBarIcon[static_cast<size_t>(n - 1)].Get();

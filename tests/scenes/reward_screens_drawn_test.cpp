@@ -60,14 +60,6 @@ protected:
         EXPECT_LE(drawn->width, r.w + 1) << what << ": " << t->text;
         EXPECT_LE(drawn->height, r.h + 1) << what << ": " << t->text;
     }
-    static GameObject* Find(GameObject* root, const std::string& name) {
-        if (!root) return nullptr;
-        for (Transform* t : root->transform().children()) {
-            if (t->gameObject().name == name) return &t->gameObject();
-            if (GameObject* g = Find(&t->gameObject(), name)) return g;
-        }
-        return nullptr;
-    }
     std::string Name(const char* screen) const {
         return std::string(screen) + "_" + std::to_string(GetParam()) + ".png";
     }
@@ -106,11 +98,11 @@ TEST_P(RewardScreensDrawn, NamesDescriptionsAndRowsFitTheirBoxes) {
     ExpectFits(u.infiniteModeLevelText.Get(), "infinite level");
     ExpectFits(u.infiniteModegoldText.Get(), "infinite reward");
     // The enter button says what entering costs beside its gem, clear of its caption.
-    GameObject* enter = Find(u.infiniteModeScreen.Get(), "infiniteEnter");
+    GameObject* enter = Descendant(u.infiniteModeScreen.Get(), "infiniteEnter");
     ASSERT_NE(enter, nullptr);
-    GameObject* gems = Find(enter, "entryGems");
-    GameObject* caption = Find(enter, "label");
-    GameObject* icon = Find(enter, "icon");
+    GameObject* gems = Descendant(enter, "entryGems");
+    GameObject* caption = Descendant(enter, "label");
+    GameObject* icon = Descendant(enter, "icon");
     ASSERT_TRUE(gems && caption && icon);
     EXPECT_EQ(gems->GetComponent<Text>()->text, std::to_string(UIManager::kInfiniteEntryGems));
     ExpectFits(gems->GetComponent<Text>(), "entry gems");
