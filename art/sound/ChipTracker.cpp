@@ -85,23 +85,37 @@ std::vector<NoteEvent> ReadNotes(const std::vector<std::string>& tokens, size_t 
     return notes;
 }
 
-// A stereo loop: everything written past the end lands at the beginning. Held interleaved, so
-// the finished song is handed over without a second copy.
+// A stereo loop: everything written past the end lands at the beginning. Held interleaved in
+// blocks, so that a finished song can be handed on a block at a time and its floats given back
+// as they go.
 class Loop {
 public:
-    explicit Loop(size_t frames) : samples_(frames * 2) {}
-    size_t frames() const { return samples_.size() / 2; }
-    /// pan -1 (left) .. 1 (right)
-    void Add(size_t frame, float v, float pan) {
-        const size_t n = frames();
-        while (frame >= n) frame -= n;
-        samples_[2 * frame] += v * (pan > 0 ? 1 - pan : 1.0f);
-        samples_[2 * frame + 1] += v * (pan < 0 ? 1 + pan : 1.0f);
+    static constexpr size_t kBlockShift = 16;  // 65,536 frames: 512 KB of floats a block
+    static constexpr size_t kBlockFrames = size_t{1} << kBlockShift;
+
+    explicit Loop(size_t frames) : frames_(frames) {
+        for (size_t at = 0; at < frames; at += kBlockFrames)
+            blocks_.emplace_back(2 * std::min(kBlockFrames, frames - at));
     }
-    std::vector<float> TakeInterleaved() { return std::move(samples_); }
+    size_t frames() const { return frames_; }
+    /// The frame's left and right samples.
+    float* Frame(size_t frame) {
+        return &blocks_[frame >> kBlockShift][2 * (frame & (kBlockFrames - 1))];
+    }
+    /// pan -1 (left) .. 1 (right)
+    static void Mix(float* lr, float v, float pan) {
+        lr[0] += v * (pan > 0 ? 1 - pan : 1.0f);
+        lr[1] += v * (pan < 0 ? 1 + pan : 1.0f);
+    }
+    void Add(size_t frame, float v, float pan) {
+        while (frame >= frames_) frame -= frames_;
+        Mix(Frame(frame), v, pan);
+    }
+    std::vector<std::vector<float>>& blocks() { return blocks_; }
 
 private:
-    std::vector<float> samples_;
+    size_t frames_;
+    std::vector<std::vector<float>> blocks_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -114,9 +128,9 @@ void RenderLead(const SongDef& song, size_t stepSamples, Loop& loop) {
                 bars * kStepsPerBar / static_cast<size_t>(song.leadTokenSteps));
     const auto notes = ReadNotes(tokens, song.leadTokenSteps, 0, NoteNumber);
 
-    // The lead is made alone first, so that its echo can be read back from it.
+    // The lead is made alone first, into the left channel while the loop is still silent, so
+    // that its echo can be read back from it.
     const size_t n = loop.frames();
-    std::vector<float> lead(n);
     const Envelope env{.attack = 0.004, .decay = 0.12, .sustain = 0.65, .release = 0.05};
     for (const NoteEvent& note : notes) {
         const double length = static_cast<double>(note.steps * stepSamples) / kRate;
@@ -133,15 +147,28 @@ void RenderLead(const SongDef& song, size_t stepSamples, Loop& loop) {
                 const double depth = song.leadVibrato * std::clamp((t - 0.15) / 0.1, 0.0, 1.0);
                 hz = baseHz * std::exp2(depth * std::sin(2 * std::numbers::pi * 5.5 * t) / 12.0);
             }
-            lead[at] +=
+            loop.Frame(at)[0] +=
                 level.Next() * (0.8f * pulse.Next(hz, song.leadDuty) + 0.2f * body.Next(hz));
             if (++at == n) at = 0;
         }
     }
-    const size_t delay = 3 * stepSamples;
+    // Each frame then gets the lead and the echo of the frame three steps before it. Those few
+    // steps of the lead are kept aside as their frames are overwritten; the first frames' echo
+    // comes from the loop's end, not yet reached.
+    const size_t delay = (3 * stepSamples) % n;
+    std::vector<float> recent(delay);
+    const float echoGain = static_cast<float>(0.32 * song.echo);
     for (size_t i = 0; i < n; ++i) {
-        loop.Add(i, 0.32f * lead[i], -0.1f);
-        loop.Add(i + delay, static_cast<float>(0.32 * song.echo) * lead[i], 0.4f);
+        float* lr = loop.Frame(i);
+        const float lead = lr[0];
+        float echo = lead;
+        if (delay > 0) {
+            echo = i < delay ? loop.Frame(n - delay + i)[0] : recent[i % delay];
+            recent[i % delay] = lead;
+        }
+        lr[0] = 0;
+        Loop::Mix(lr, 0.32f * lead, -0.1f);
+        Loop::Mix(lr, echoGain * echo, 0.4f);
     }
 }
 
@@ -286,17 +313,48 @@ size_t ChipTracker::LoopFrames(const SongDef& song) {
     return song.chords.size() * kStepsPerBar * StepSamples(song.bpm);
 }
 
-std::vector<float> ChipTracker::Render(const SongDef& song) {
+namespace {
+
+Loop MixSong(const SongDef& song) {
     assert(!song.chords.empty() && "a song has at least one bar");
     std::vector<Chord> chords;
     for (const std::string& c : song.chords) chords.push_back(ParseChord(c));
-    const size_t stepSamples = StepSamples(song.bpm);
-    Loop loop(std::max<size_t>(1, LoopFrames(song)));
+    const size_t stepSamples = ChipTracker::StepSamples(song.bpm);
+    Loop loop(std::max<size_t>(1, ChipTracker::LoopFrames(song)));
     RenderLead(song, stepSamples, loop);
     RenderBass(song, chords, stepSamples, loop);
     RenderArp(song, chords, stepSamples, loop);
     RenderDrums(song, stepSamples, loop);
-    return loop.TakeInterleaved();
+    return loop;
+}
+
+}  // namespace
+
+std::vector<float> ChipTracker::Render(const SongDef& song) {
+    Loop loop = MixSong(song);
+    std::vector<float> out;
+    out.reserve(2 * loop.frames());
+    for (std::vector<float>& block : loop.blocks()) {
+        out.insert(out.end(), block.begin(), block.end());
+        std::vector<float>().swap(block);
+    }
+    return out;
+}
+
+std::vector<int16_t> ChipTracker::RenderPcm(const SongDef& song, float peak) {
+    Loop loop = MixSong(song);
+    float top = 0;
+    for (const std::vector<float>& block : loop.blocks())
+        for (float s : block) top = std::max(top, std::abs(s));
+    const float scale = PcmScale(top, peak);
+    // Reserved, not filled: the samples' pages are touched only as each block is converted.
+    std::vector<int16_t> pcm;
+    pcm.reserve(2 * loop.frames());
+    for (std::vector<float>& block : loop.blocks()) {
+        for (float s : block) pcm.push_back(PcmSample(s, scale));
+        std::vector<float>().swap(block);
+    }
+    return pcm;
 }
 
 }  // namespace rb

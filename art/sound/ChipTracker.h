@@ -7,6 +7,7 @@
 // step a whole number of samples, so the loop's length is exact. Every sound that rings past the
 // loop's end is mixed into its beginning, so the first sample follows the last one as smoothly
 // as any two neighbours: the loop point cannot be heard.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ class ChipTracker {
 public:
     /// The song as interleaved stereo floats (left, right), peak not yet set.
     static std::vector<float> Render(const SongDef& song);
+    /// The song as interleaved stereo 16-bit samples, scaled so that the largest magnitude is
+    /// `peak` (0..1): the samples synth::ToPcm makes of Render's, while holding no more than
+    /// the float mix and the samples converted so far.
+    static std::vector<int16_t> RenderPcm(const SongDef& song, float peak);
     /// Samples per sixteenth-note step at the song's tempo.
     static size_t StepSamples(double bpm);
     /// Frames in the whole loop.

@@ -69,7 +69,7 @@ eng::AudioClipPtr SoundBook::Synthesize(std::string_view name) {
     return std::make_shared<const eng::AudioClip>(
         it->first, 2, ChipTracker::LoopFrames(song), [song, name = it->first] {
             const auto start = std::chrono::steady_clock::now();
-            std::vector<int16_t> pcm = synth::ToPcm(ChipTracker::Render(song), kMusicPeak);
+            std::vector<int16_t> pcm = ChipTracker::RenderPcm(song, kMusicPeak);
             art::GiveBackFreeMemory();  // the float mix
             spdlog::info(
                 "SOUND: made '{}' in {:.0f} ms", name,

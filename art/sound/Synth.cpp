@@ -128,15 +128,21 @@ void Fade(std::vector<float>& mono, double in, double out) {
     for (size_t i = 0; i < fout; ++i) mono[n - 1 - i] *= static_cast<float>(i) / fout;
 }
 
+float PcmScale(float top, float peak) {
+    return top > 0 ? peak / top : 0.0f;
+}
+
+int16_t PcmSample(float sample, float scale) {
+    const float v = std::clamp(sample * scale, -1.0f, 1.0f);
+    return static_cast<int16_t>(std::lrint(v * 32767.0f));
+}
+
 std::vector<int16_t> ToPcm(const std::vector<float>& samples, float peak) {
     float top = 0;
     for (float s : samples) top = std::max(top, std::abs(s));
-    const float scale = top > 0 ? peak / top : 0.0f;
+    const float scale = PcmScale(top, peak);
     std::vector<int16_t> pcm(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i) {
-        float v = std::clamp(samples[i] * scale, -1.0f, 1.0f);
-        pcm[i] = static_cast<int16_t>(std::lrint(v * 32767.0f));
-    }
+    for (size_t i = 0; i < samples.size(); ++i) pcm[i] = PcmSample(samples[i], scale);
     return pcm;
 }
 

@@ -127,6 +127,10 @@ double Decay(double t, double tau);
 /// Fades the first `in` and the last `out` seconds linearly, so a one-shot starts and ends at 0.
 void Fade(std::vector<float>& mono, double in, double out);
 
+/// The factor that takes a largest magnitude of `top` to `peak` (0 for silence).
+float PcmScale(float top, float peak);
+/// One sample scaled by `scale` as a 16-bit sample, clipped at full scale.
+int16_t PcmSample(float sample, float scale);
 /// Scales `samples` so that their largest magnitude is `peak` (0..1), as 16-bit samples.
 std::vector<int16_t> ToPcm(const std::vector<float>& samples, float peak);
 /// ToPcm as a clip held in memory; stereo samples are interleaved.
