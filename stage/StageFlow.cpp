@@ -66,6 +66,7 @@ void EnemyManager::StartSequence() {
 
     Time::SetTargetFrameRate(60);
     abList.assign(kPowerCount, 0);
+    PrepareChoiceTexts();
     mainCamera = Camera::main();
     if (InputMgr* input = InputMgr::instance) player = input->player;
 
