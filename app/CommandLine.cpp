@@ -74,7 +74,7 @@ void AddGameOptions(CLI::App& app, RunOptions& o) {
                   "Write a PNG of the last frame of a headless run")
         ->option_text("FILE");
     app.add_flag("--fullscreen", o.fullscreen, "Open the window in fullscreen (F11 toggles)");
-    app.final_callback([&app, secs, &o] {
+    app.final_callback([secs, &o] {
         // Sub-commands do not run the game, so the game's own combinations matter only without one.
         if (!o.command && *secs && !o.headless)
             throw CLI::ValidationError("--seconds", "needs --headless");

@@ -3,9 +3,12 @@
 // routines; not drawn). The budget of such a frame is 1 ms.
 //
 // BM_MonstersRunningIntoHer: the same scene without thunder or swords, 100 to 800 monsters that
-// cannot die (half of them flyers) placed 15 to 86 units ahead and running into her, the stage
-// filled back every half second as they pass behind her.
+// cannot die (half of them flyers) placed 15 to 86 units ahead and running into her; every half
+// second those she passed or that flew off are put back ahead, so the crowd stays in front of her
+// (the counter `ahead` says how many were, on average).
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include "bench/BenchScene.h"
 #include "core/LoadinManager.h"
@@ -45,6 +48,7 @@ public:
     // Fills the stage back to `monsters` and the air back to `swords`, then strikes again.
     void Refill() {
         const Vector3 at = girl_->transform().position();
+        if (!thunder_) PutAwayThoseOutOfReach(at);
         for (int i = static_cast<int>(stage_->enemyList.size()); i < monsters_; ++i) {
             const bool fly = i % 2 == 0;
             const auto& pools = fly ? stage_->flyMonsters : stage_->groMonsters;
@@ -59,8 +63,31 @@ public:
         if (thunder_) stage_->StartRoutine(stage_->PowerSetco());
     }
 
+    // Monsters she has passed or that flew off go back to their pools without a death, as the
+    // stage does with a boss left behind, so that the crowd keeps running into her.
+    void PutAwayThoseOutOfReach(Vector3 at) {
+        auto& list = stage_->enemyList;
+        for (size_t i = list.size(); i-- > 0;) {
+            rb::EnemyController* m = list[i];
+            if (Ahead(m->transform().position(), at)) continue;
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            m->gameObject().SetActive(false);
+        }
+    }
+    static bool Ahead(Vector3 p, Vector3 girl) {
+        return p.x > girl.x - 2 && p.x < girl.x + 90 && std::abs(p.y - girl.y) < 20;
+    }
+
     HeadlessHost& host() { return *scene_.host; }
     int monsters() const { return static_cast<int>(stage_->enemyList.size()); }
+    // Monsters ahead of her, within a screen's width: the ones still running into her.
+    int ahead() const {
+        const Vector3 at = girl_->transform().position();
+        int n = 0;
+        for (const rb::EnemyController* m : stage_->enemyList)
+            n += Ahead(m->transform().position(), at);
+        return n;
+    }
     int flying() const { return static_cast<int>(rb::BulletManager::instance->Flying().size()); }
 
 private:
@@ -99,7 +126,7 @@ BENCHMARK(BM_ThunderWithFlyingSwords)
 void BM_MonstersRunningIntoHer(benchmark::State& state) {
     ThunderRun run(static_cast<int>(state.range(0)), 0, false);
     int frame = 0;
-    double monsters = 0;
+    double monsters = 0, ahead = 0;
     for (auto _ : state) {
         if (++frame % 30 == 0) {
             state.PauseTiming();
@@ -108,8 +135,10 @@ void BM_MonstersRunningIntoHer(benchmark::State& state) {
         }
         run.host().Step();
         monsters += run.monsters();
+        ahead += run.ahead();
     }
     state.counters["monsters"] = frame > 0 ? monsters / frame : 0;
+    state.counters["ahead"] = frame > 0 ? ahead / frame : 0;
 }
 // A fixed 20 s of play: the crowd's state changes as she runs, so every build measures the same
 // frames (before/after comparisons, instruction counts).

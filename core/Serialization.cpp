@@ -9,9 +9,15 @@ namespace rb::detail {
 
 std::string ShortQuote(std::string_view text) {
     constexpr size_t kMax = 40;
-    if (text.size() <= kMax) return "\"" + std::string(text) + "\"";
-    return "\"" + std::string(text.substr(0, kMax)) + "...\" (" + std::to_string(text.size()) +
-           " characters)";
+    // Built by appending: gcc 12 warns falsely about "x" + std::string&& (-Wrestrict).
+    std::string quoted = "\"";
+    if (text.size() <= kMax) {
+        quoted.append(text).append("\"");
+    } else {
+        quoted.append(text.substr(0, kMax)).append("...\" (");
+        quoted.append(std::to_string(text.size())).append(" characters)");
+    }
+    return quoted;
 }
 
 namespace {

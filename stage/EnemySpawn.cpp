@@ -25,7 +25,6 @@ constexpr float kBossLift = 2;
 constexpr double kBossCheck = 3.0;     // seconds between the boss watcher's checks
 constexpr double kJumpPadPause = 3.0;  // seconds between jump pads
 constexpr float kJumpPadAhead = 70;
-constexpr int kMaxSpawnLevel = 6;
 
 constexpr float kJumpPadLife = 20;  // seconds: long past her by then
 

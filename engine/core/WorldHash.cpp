@@ -55,7 +55,8 @@ void HashObject(Fnv& f, const GameObject& o, const std::function<bool(const Game
     f.Float(t.localRotation);
     f.Number(o.components().size());
     for (const auto& c : o.components()) {
-        f.Number(KindHash(typeid(*c)));
+        const auto& component = *c;  // typeid of a named reference: no side effect to warn of
+        f.Number(KindHash(typeid(component)));
         f.Number(c->enabled() ? 1 : 0);
     }
     f.Number(t.children().size());

@@ -27,7 +27,6 @@ using namespace eng;
 namespace {
 
 constexpr float kBodyBelowOrigin = 1.5f;  // the collider's centre below the origin (see EnemySet)
-constexpr float kFramePeriod = 0.16f;     // seconds per frame of a move loop
 
 // A sprite of the art book, or null without a log line (art that is not painted yet).
 SpritePtr Quiet(const std::string& category, const std::string& label) {
