@@ -180,7 +180,7 @@ void ResourceWatch::ReadPools() {
     }
     if (const EffectObjPool* fx = EffectObjPool::instance) {
         for (const ObjectPooler* p :
-             {fx->eff005, fx->eff006, fx->eff007, fx->eff008, fx->effThunder})
+             {fx->eff005, fx->eff006, fx->eff007, fx->eff008, fx->effThunder, fx->effBossDeath})
             sizes[kEffects] += copies(p);
     }
     if (const BulletManager* swords = BulletManager::instance)

@@ -27,15 +27,15 @@ using namespace eng;
 using botparts::PressableButton;
 using botparts::Shown;
 
-std::string PowerName(int power) {
+std::string_view PowerName(int power) {
     const auto powers = texts::PowerDescriptions();
     if (power < 0 || static_cast<size_t>(power) >= powers.size()) return "unknown power";
-    return std::string(powers[static_cast<size_t>(power)][texts::kEnglish]);
+    return powers[static_cast<size_t>(power)][texts::kEnglish];
 }
 
 std::string RunReportJson(const RunReport& r) {
     std::vector<std::string> powerNames;
-    for (int power : r.powers) powerNames.push_back(PowerName(power));
+    for (int power : r.powers) powerNames.emplace_back(PowerName(power));
     const nlohmann::ordered_json doc = {
         {"map", r.map},
         {"stage", r.stage},
@@ -78,8 +78,12 @@ RunBot* RunBot::Install() {
     return Install(Def{});
 }
 
+// Level-up picks held before the list grows: many stages of a long autoplay.
+constexpr size_t kPowersReserved = 512;
+
 void RunBot::Awake() {
     wallStart_ = std::chrono::steady_clock::now();
+    report_.powers.reserve(kPowersReserved);  // a pick in a run frame does not grow the list
 }
 
 void RunBot::Update() {

@@ -18,6 +18,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -68,7 +69,7 @@ struct RunReport {
 };
 
 /// The English name of an in-run power, as its card shows it ("Adds 5 flying swords").
-std::string PowerName(int power);
+std::string_view PowerName(int power);
 
 /// The report as the JSON object `--report` writes: `map` counts from 0, `stage_name` is the
 /// "2-2" the game shows, and `power_names` names each of `powers`, in the same order.

@@ -11,11 +11,12 @@ public:
     static EffectObjPool* instance;
 
     // --- pools (scene data) ---
-    ObjectPooler* eff005 = nullptr;      ///< hit spark, one of two picked at random per hit
-    ObjectPooler* eff006 = nullptr;      ///< the other hit spark
-    ObjectPooler* eff007 = nullptr;      ///< explosion when a monster or bomb reaches the girl
-    ObjectPooler* eff008 = nullptr;      ///< flash when the girl takes an item
-    ObjectPooler* effThunder = nullptr;  ///< lightning that turns a monster into gold
+    ObjectPooler* eff005 = nullptr;        ///< hit spark, one of two picked at random per hit
+    ObjectPooler* eff006 = nullptr;        ///< the other hit spark
+    ObjectPooler* eff007 = nullptr;        ///< explosion when a monster or bomb reaches the girl
+    ObjectPooler* eff008 = nullptr;        ///< flash when the girl takes an item
+    ObjectPooler* effThunder = nullptr;    ///< lightning that turns a monster into gold
+    ObjectPooler* effBossDeath = nullptr;  ///< the boss's death burst
 
     // --- lifecycle ---
     void Awake() override;      ///< becomes instance, or destroys its object when one lives

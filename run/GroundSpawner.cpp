@@ -25,14 +25,17 @@ GroundSpawner::GroundSpawner(const Def& def)
 using namespace eng;
 
 namespace {
+constexpr size_t kLiveReserved = 64;  // pieces in the window around her, with room to spare
 // Gives back every piece at the front of `live` whose right edge lies left of `limit`.
-void DropBehind(std::deque<Ref<GameObject>>& live, float halfWidth, float limit) {
-    while (!live.empty()) {
-        GameObject* obj = live.front().Get();
+// The lists are vectors of a screenful, kept: a deque would take and free blocks as pieces pass.
+void DropBehind(std::vector<Ref<GameObject>>& live, float halfWidth, float limit) {
+    size_t dropped = 0;
+    for (; dropped < live.size(); ++dropped) {
+        GameObject* obj = live[dropped].Get();
         if (obj && obj->transform().position().x + halfWidth >= limit) break;
         if (obj) obj->SetActive(false);
-        live.pop_front();
     }
+    live.erase(live.begin(), live.begin() + static_cast<std::ptrdiff_t>(dropped));
 }
 
 GameObject* Place(ObjectPooler& pool, Vector3 at) {
@@ -45,6 +48,8 @@ GameObject* Place(ObjectPooler& pool, Vector3 at) {
 }  // namespace
 
 void GroundSpawner::Start() {
+    liveTiles.reserve(kLiveReserved);
+    livePlatforms.reserve(kLiveReserved);
     if (tileWidth <= 0 || platformLength <= 0) {
         spdlog::error("RUN: GroundSpawner needs positive tile and platform widths");
         tileWidth = std::max(tileWidth, 1.0f);

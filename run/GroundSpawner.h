@@ -5,7 +5,7 @@
 //
 // Placement: a tile template's origin is the middle of its top edge, set on the ground surface;
 // a platform template's origin is its middle, `platformTop` below its walking surface.
-#include <deque>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -53,9 +53,9 @@ public:
     eng::Ref<eng::GameObject> groundBody;
 
     // --- state ---
-    std::deque<eng::Ref<eng::GameObject>> liveTiles;      ///< tiles laid, left to right
-    std::deque<eng::Ref<eng::GameObject>> livePlatforms;  ///< platforms placed, left to right
-    float nextTileX = 0;                                  ///< left edge of the next tile to lay
+    std::vector<eng::Ref<eng::GameObject>> liveTiles;      ///< tiles laid, left to right
+    std::vector<eng::Ref<eng::GameObject>> livePlatforms;  ///< platforms placed, left to right
+    float nextTileX = 0;                                   ///< left edge of the next tile to lay
     float nextPlatformX = 0;  ///< left edge of the next platform to place
 
     // --- lifecycle ---

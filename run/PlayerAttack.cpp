@@ -57,6 +57,8 @@ void PlayerController::LoadingWeaponDem() {
         PlayerRules::LoadWeapons(slots, maxWeaponNum, BonusesOf(LoadinManager::instance));
     weaponList = std::move(load.weaponList);
     maxWeapon = load.maxWeapon;
+    // A sword gained in a run frame neither allocates nor moves the list (a gift may pass the cap).
+    weaponList.reserve(static_cast<size_t>(kMaxCarried) + 8);
     if (sprReSword) {
         // Without a sword her hand is empty (she still hits, bare-handed), and so is its glow.
         sprReSword->gameObject().SetActive(!weaponList.empty());
@@ -123,8 +125,16 @@ void PlayerController::WeaponAdd(int amount) {
 
 void PlayerController::SwIconAdd(WeaponEquip& weaponEquip) {
     GameObject* panel = swordIconPanel.Get();
-    if (!swordIconTemplate || !panel) return;
-    GameObject* icon = Instantiate(swordIconTemplate, &panel->transform());
+    if (!panel) return;
+    GameObject* icon = nullptr;
+    while (!icon && !spareSwordIcons.empty()) {
+        icon = spareSwordIcons.back().Get();
+        spareSwordIcons.pop_back();
+    }
+    if (icon)
+        icon->SetActive(true);
+    else if (swordIconTemplate)
+        icon = Instantiate(swordIconTemplate, &panel->transform());
     if (!icon) return;
     icon->transform().localPosition = {0, 0, 0};
     icon->transform().localScale = {1, 1, 1};

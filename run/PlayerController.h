@@ -121,9 +121,12 @@ public:
     std::vector<WeaponEquip> weaponList;  ///< every sword of the run: loaded, then added
     WeaponEquip maxWeapon;                ///< the sword in hand (a copy of its record)
     float weaponResponSec = 25;           ///< a flying sword's respawn, countdown steps of 1 s
-    eng::SpriteResolver* sprReSword = nullptr;   ///< the sword in her hand ("swList")
-    eng::Prefab swordIconTemplate;               ///< an icon of the sword bar
-    eng::Ref<eng::GameObject> swordIconPanel;    ///< the sword bar (UI)
+    eng::SpriteResolver* sprReSword = nullptr;  ///< the sword in her hand ("swList")
+    eng::Prefab swordIconTemplate;              ///< an icon of the sword bar
+    eng::Ref<eng::GameObject> swordIconPanel;   ///< the sword bar (UI)
+    /// Hidden icons made with the bar, taken last first before a new one is made, so that a sword
+    /// gained in a run frame allocates nothing.
+    std::vector<eng::Ref<eng::GameObject>> spareSwordIcons;
     eng::SpriteRenderer* swPlayerSpr = nullptr;  ///< the hand sword's glow, tinted by the power
     std::array<eng::Ref<eng::GameObject>, 4> swPlayerSprLayers;  ///< swPlayerSpr01..04: glow layers
     eng::Ref<eng::GameObject> target;                   ///< the point the flying swords circle

@@ -261,9 +261,15 @@ void EnemyController::OnTriggerEnter2D(Collider2D& other) {
 void EnemyController::Dead() {
     dead = true;
     EnemyManager* stage = EnemyManager::instance;
-    if (bossMon && stage && stage->bossDeadEff) {
+    if (bossMon && stage) {
         const Vector3 at = transform().position();
-        Instantiate(stage->bossDeadEff, Vector3{at.x + 3, at.y + 1, 0});
+        const Vector3 burst{at.x + 3, at.y + 1, 0};
+        ObjectPooler* pool =
+            EffectObjPool::instance ? EffectObjPool::instance->effBossDeath : nullptr;
+        if (pool)
+            TakeEffect(pool, burst, 1);
+        else if (stage->bossDeadEff)
+            Instantiate(stage->bossDeadEff, burst);
     }
     if (stage) {
         auto& list = stage->enemyList;

@@ -257,10 +257,14 @@ private:
     int32_t GemsInMemory() const;
     bool PlayerDead() const;
     int32_t DrawChoice(std::vector<int32_t>& candidates, bool first, bool fromItem) const;
+    void PrepareChoiceTexts();
     void ShowChoice(int32_t power, const eng::Ref<eng::Text>& text,
                     const eng::Ref<eng::UIImage>& icon) const;
     void TakePower(int32_t power);
     bool LevelUpOpen() const;
+    // Kept from the stage start so that a level-up in a run frame allocates nothing.
+    std::vector<int32_t> powerCandidates_;
+    std::vector<std::string> powerTexts_;  ///< each power's card text, by power number
     eng::RoutineHandle skillItemCo_;
     eng::RoutineHandle tapGuideCo_;
     eng::RoutineHandle bannerCo_;

@@ -1,6 +1,7 @@
 // EnemyManager: the in-run powers (the level-up choice and the power item) and the thunder.
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -47,11 +48,26 @@ std::string PowerText(int32_t power) {
 // =============================================================================================
 // Offer
 
+void EnemyManager::PrepareChoiceTexts() {
+    powerCandidates_.reserve(kPowerCount);
+    powerTexts_.clear();
+    size_t longest = 0;
+    for (int32_t i = 0; i < kPowerCount; ++i) {
+        powerTexts_.push_back(PowerText(i));
+        longest = std::max(longest, powerTexts_.back().size());
+    }
+    // The cards' own strings hold the longest text, so showing one copies into kept memory.
+    for (const Ref<Text>* ref :
+         {&skillSelect01Text, &skillSelect02Text, &skillSelect03Text, &skillSelectItemText})
+        if (Text* t = ref->Get()) t->text.reserve(longest);
+}
+
 void EnemyManager::SelectSkillSet(bool screen) {
     if (PlayerDead() || clearOn) return;
     if (abList.size() != static_cast<size_t>(kPowerCount)) abList.resize(kPowerCount, 0);
 
-    std::vector<int32_t> candidates;
+    std::vector<int32_t>& candidates = powerCandidates_;
+    candidates.clear();
     for (int32_t i = 0; i < kPowerCount; ++i)
         if (abList[static_cast<size_t>(i)] < kMaxPicks) candidates.push_back(i);
     if (SoundM::instance) SoundM::instance->UISound();
@@ -106,7 +122,12 @@ int32_t EnemyManager::DrawChoice(std::vector<int32_t>& candidates, bool first,
 
 void EnemyManager::ShowChoice(int32_t power, const Ref<Text>& text,
                               const Ref<UIImage>& icon) const {
-    if (Text* t = text.Get()) t->text = PowerText(power);
+    if (Text* t = text.Get()) {
+        if (power >= 0 && static_cast<size_t>(power) < powerTexts_.size())
+            t->text.assign(powerTexts_[static_cast<size_t>(power)]);
+        else
+            t->text = PowerText(power);
+    }
     if (UIImage* img = icon.Get()) {
         if (power >= 0 && static_cast<size_t>(power) < abSprList.size())
             img->sprite = abSprList[static_cast<size_t>(power)];

@@ -32,7 +32,8 @@ constexpr int kPowerCount = 8;  // powers of the power choice
 constexpr int kQuestKills = 0, kQuestClears = 3;
 constexpr int kGemsText = 14, kNextStageText = 24;
 constexpr int kLastStage = 10;
-constexpr double kBannerSeconds = 3.0;  // how long the stage banner shows
+constexpr size_t kSponRequestsReserved = 1024;  // a long stage asks for a few hundred waves
+constexpr double kBannerSeconds = 3.0;          // how long the stage banner shows
 constexpr int kMaxSpawnLevel = 6;
 constexpr int kExpStart = 20, kExpStep = 10;
 constexpr Color kExpNearlyFull{0, 1, 0.827451f, 1};
@@ -66,6 +67,8 @@ void EnemyManager::StartSequence() {
 
     Time::SetTargetFrameRate(60);
     abList.assign(kPowerCount, 0);
+    PrepareChoiceTexts();
+    sponRequests.reserve(kSponRequestsReserved);  // a stage's waves, recorded without growing
     mainCamera = Camera::main();
     if (InputMgr* input = InputMgr::instance) player = input->player;
 

@@ -219,6 +219,9 @@ namespace {
 // linked through the frames themselves; the memory stays reachable from here until exit.
 constexpr std::size_t kFrameGrain = 64;
 constexpr std::size_t kFrameClasses = 16;
+// An empty list is refilled with this many frames in one allocation, so that the first routines
+// of a size (a wave's monsters, a kill's coins) do not each take the heap in a run frame.
+constexpr std::size_t kFramesPerRefill = 32;
 struct FreeFrame {
     FreeFrame* next;
 };
@@ -246,11 +249,18 @@ constexpr bool kReuseFrames = true;
 void* AllocateRoutineFrame(std::size_t bytes) {
     const std::size_t c = FrameClass(bytes);
     if (!kReuseFrames || c >= kFrameClasses) return ::operator new(bytes);
-    if (FreeFrame* f = t_freeFrames[c]) {
-        t_freeFrames[c] = f->next;
-        return f;
+    if (!t_freeFrames[c]) {
+        const std::size_t size = (c + 1) * kFrameGrain;
+        auto* block = static_cast<unsigned char*>(::operator new(size* kFramesPerRefill));
+        for (std::size_t i = kFramesPerRefill; i-- > 0;) {
+            auto* f = reinterpret_cast<FreeFrame*>(block + i * size);
+            f->next = t_freeFrames[c];
+            t_freeFrames[c] = f;
+        }
     }
-    return ::operator new((c + 1) * kFrameGrain);
+    FreeFrame* f = t_freeFrames[c];
+    t_freeFrames[c] = f->next;
+    return f;
 }
 
 void FreeRoutineFrame(void* frame, std::size_t bytes) noexcept {

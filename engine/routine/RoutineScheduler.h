@@ -68,7 +68,7 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;  // in the order started, so ids ascend
     std::vector<std::unique_ptr<Entry>> spare_;    // ended entries, reused by Start
     static constexpr size_t kMaxSpare = 256;
-    static constexpr size_t kWarmEntries = 128;  // made up front: a busy stage's routines
+    static constexpr size_t kWarmEntries = 256;  // made up front: a busy stage's routines
     uint64_t nextId_ = 1;
     int depth_ = 0;  // nesting of resumes; compaction waits until the outermost returns
     uint64_t currentFrame_ = 0;

@@ -148,6 +148,7 @@ GameObject* MakeJumpPad(Transform* parent) {
     GameObject* pad = CreateGameObject("jumpPad", parent);
     pad->tag = Tags::JumpGround;
     pad->layer = PhysicsLayers::kJumpPad;
+    pad->AddComponent<DestroySelf>();  // its timed give-back, made with the copy, not in play
     pad->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = {6, 1.2f}, .isTrigger = true});
     GameObject* art = CreateGameObject("art", &pad->transform());
     auto* r = art->AddComponent<SpriteRenderer>();

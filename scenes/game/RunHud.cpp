@@ -42,6 +42,7 @@ constexpr Vector2 kQuotaBar{0, -44};  // from the top centre
 constexpr Vector2 kExpBar{0, 30};     // from the bottom centre
 constexpr Vector2 kSwordBar{48, 84};  // the first icon's centre, from the lower-left corner
 constexpr float kSwordIcon = 56;
+constexpr size_t kSpareSwordIcons = 64;  // about as many swords as she can carry
 // The sword bar's strip runs along the ground under her feet, seven icons long, left of where
 // the next-stage button comes up; more icons close up inside it.
 constexpr float kSwordPitch = kSwordIcon + 4;
@@ -197,6 +198,14 @@ RunHud BuildRunHud(EnemyManager& stage, InputMgr& input, PlayerController& playe
     hud.swordBar = bar;
     player.swordIconPanel = bar->ref();
     player.swordIconTemplate = [](Transform* parent) { return MakeSwordIcon(parent); };
+    // Hidden icons for the swords a run can gather, kept last first so that they are shown in the
+    // bar's order.
+    player.spareSwordIcons.resize(kSpareSwordIcons);
+    for (size_t i = 0; i < kSpareSwordIcons; ++i) {
+        GameObject* icon = MakeSwordIcon(&bar->transform());
+        icon->SetActive(false);
+        player.spareSwordIcons[kSpareSwordIcons - 1 - i] = icon->ref();
+    }
 
     // The stage banner, centre.
     Text* banner = Label(canvas, {.name = "stageText01",

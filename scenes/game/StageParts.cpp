@@ -19,6 +19,8 @@ using namespace eng;
 
 namespace {
 
+constexpr int kBossDeathPool = 2;  // bursts shown at once: a stage's boss and one more
+
 ObjectPooler* MakePool(const char* name, Prefab prefab, int amount) {
     GameObject* holder = CreateGameObject(name);
     auto* pool = holder->AddComponent<ObjectPooler>();
@@ -143,10 +145,8 @@ Stage BuildStage(const StageValues& values, int map) {
             "bonusCoin", [offsets](Transform* p) { return EconomyParts::MakeCoinRow(p, offsets); },
             2));
     }
-    m.bossDeadEff = [](Transform* p) {
-        return MakeEffect(p,
-                          {.frames = Strip("bossDeath"), .size = 14, .life = 0.9f, .grow = 1.3f});
-    };
+    const EffectDef bossDeath{.frames = Strip("bossDeath"), .size = 14, .life = 0.9f, .grow = 1.3f};
+    m.bossDeadEff = [bossDeath](Transform* p) { return MakeEffect(p, bossDeath); };
 
     GameObject* fxRoot = CreateGameObject("EffectObjPool");
     s.effects = fxRoot->AddComponent<EffectObjPool>();
@@ -165,6 +165,8 @@ Stage BuildStage(const StageValues& values, int map) {
     fx.effThunder = EffectPool(
         "effThunder", {.frames = Strip("lightning"), .size = 3.4f, .life = 0.4f, .grow = 1},
         values.effectPool);
+    // Kept made, so that a boss's death (most often in the stage's last frame) allocates nothing.
+    fx.effBossDeath = EffectPool("effBossDeath", bossDeath, kBossDeathPool);
 
     s.bullets = CreateGameObject("BulletManager")->AddComponent<BulletManager>();
     return s;

@@ -83,5 +83,31 @@ TEST_F(FrameAllocations, ASteadyDrawnFrameOfTheRunAllocatesNothing) {
                          << ")";
 }
 
+// A level-up's cards and the swords a pick adds (their bar icons) come from what the stage start
+// kept: these are the run's busiest moments, and they happen while she plays.
+TEST_F(FrameAllocations, ALevelUpAndTheSwordsItAddsAllocateNothing) {
+    LoadGame();
+    host->RunSeconds(2.0);
+    ASSERT_NE(EnemyManager::instance, nullptr);
+    EnemyManager& stage = *EnemyManager::instance;
+    PlayerController& girl = Player();
+    const size_t swords = girl.weaponList.size();
+
+    g_allocations = 0;
+    g_counting = true;
+    stage.SelectSkillSet(true);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0) << "opening the level-up choice";
+
+    g_allocations = 0;
+    g_counting = true;
+    girl.WeaponAdd(5);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0) << "five flying swords added, each with its bar icon";
+    ASSERT_EQ(girl.weaponList.size(), swords + 5);
+    for (size_t i = swords; i < girl.weaponList.size(); ++i)
+        EXPECT_NE(girl.weaponList[i].swIcon.Get(), nullptr) << "sword " << i << " has an icon";
+}
+
 }  // namespace
 }  // namespace rb::test
