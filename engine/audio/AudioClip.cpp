@@ -110,12 +110,7 @@ AudioClip::SamplesPtr AudioClip::samples() const {
     Prepare();
     for (;;) {
         if (SamplesPtr s = Take()) return s;
-        std::shared_future<void> making;
-        {
-            std::lock_guard lock(mutex_);
-            making = making_;
-        }
-        making.wait();
+        WaitForMaking();
     }
 }
 

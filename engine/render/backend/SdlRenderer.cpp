@@ -548,6 +548,11 @@ void SdlRenderer::SetClip(const PixelBox& box) {
     clipSet_ = true;
 }
 
+struct SdlRenderer::GlowCopy {
+    SDL_Rect src;
+    SDL_FRect dst;
+};
+
 void SdlRenderer::DrawUIImage(const UIDrawItem& item, const ViewMap& map) {
     const Color col = item.color;
     if (col.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return;
@@ -585,17 +590,24 @@ void SdlRenderer::DrawUIImage(const UIDrawItem& item, const ViewMap& map) {
     Blit(*sprite->texture, src, dst.x, dst.y, dst.w, dst.h, -item.angle, SDL_FLIP_NONE, col,
          "drawing an image");
     if (item.glow > 0) {
-        // A hovered button: the same picture once more, added, so it lights up in its shape.
-        if (SDL_Texture* tex = TextureFor(*sprite->texture)) {
-            const Uint8 g = Channel(std::min(item.glow, 1.f));
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
-            SDL_SetTextureColorMod(tex, g, g, g);
-            SDL_SetTextureAlphaMod(tex, Channel(col.a));
-            if (SDL_RenderCopyF(renderer_, tex, &src, &dst) != 0) Fail("lighting an image");
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        }
+        const GlowCopy whole{src, dst};
+        Glow(*sprite->texture, item.glow, col.a, &whole, 1);
     }
     ++stats_.images;
+}
+
+void SdlRenderer::Glow(Texture& texture, float glow, float alpha, const GlowCopy* copies,
+                       int count) {
+    SDL_Texture* tex = TextureFor(texture);
+    if (!tex) return;
+    const Uint8 g = Channel(std::min(glow, 1.f));
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+    SDL_SetTextureColorMod(tex, g, g, g);
+    SDL_SetTextureAlphaMod(tex, Channel(alpha));
+    for (int i = 0; i < count; ++i)
+        if (SDL_RenderCopyF(renderer_, tex, &copies[i].src, &copies[i].dst) != 0)
+            Fail("lighting an image");
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawSlicedImage(const UIDrawItem& item, const Sprite& sprite, float x, float y,
@@ -611,20 +623,12 @@ void SdlRenderer::DrawSlicedImage(const UIDrawItem& item, const Sprite& sprite, 
              "drawing a sliced image");
     }
     if (item.glow > 0) {
-        // A hovered button lights up in its shape, piece by piece.
-        if (SDL_Texture* tex = TextureFor(*sprite.texture)) {
-            const Uint8 g = Channel(std::min(item.glow, 1.f));
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
-            SDL_SetTextureColorMod(tex, g, g, g);
-            SDL_SetTextureAlphaMod(tex, Channel(item.color.a));
-            for (int i = 0; i < cut.count; ++i) {
-                const NineSlicePiece& p = cut.pieces[size_t(i)];
-                const SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
-                const SDL_FRect to{p.x, p.y, p.w, p.h};
-                if (SDL_RenderCopyF(renderer_, tex, &src, &to) != 0) Fail("lighting an image");
-            }
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        GlowCopy pieces[9];
+        for (int i = 0; i < cut.count; ++i) {
+            const NineSlicePiece& p = cut.pieces[size_t(i)];
+            pieces[i] = {{p.srcX, p.srcY, p.srcW, p.srcH}, {p.x, p.y, p.w, p.h}};
         }
+        Glow(*sprite.texture, item.glow, item.color.a, pieces, cut.count);
     }
     ++stats_.images;
 }

@@ -161,6 +161,9 @@ private:
     /// A nine-sliced image into the output rectangle (x, y, w, h).
     void DrawSlicedImage(const UIDrawItem& item, const Sprite& sprite, float x, float y, float w,
                          float h, const ViewMap& map);
+    struct GlowCopy;  // a part of a picture and where it is drawn
+    /// A hovered button lights up in its shape: the parts of its picture drawn once more, added.
+    void Glow(Texture& texture, float glow, float alpha, const GlowCopy* copies, int count);
     void DrawUIText(const UIDrawItem& item, const ViewMap& map);
     bool EnsureFont();
     void Fail(const char* what);
