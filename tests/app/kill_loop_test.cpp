@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "core/SaveKeys.h"
+#include "tests/app/GameProcess.h"
 
 namespace rb {
 namespace {
@@ -30,25 +31,13 @@ using Values = std::map<std::string, std::string>;
 // game's log) to `out`.
 pid_t Launch(const fs::path& dir, const fs::path& log, std::vector<std::string> args,
              const fs::path& out = "/dev/null") {
-    const std::string d = dir.string();
-    args.insert(args.begin(), {RUNBLADE_EXE, "--data-dir", d});
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::freopen(log.c_str(), "w", stderr);
-        std::freopen(out.c_str(), "w", stdout);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        execv(RUNBLADE_EXE, argv.data());
-        _exit(127);
-    }
-    return pid;
+    args.insert(args.begin(), {"--data-dir", dir.string()});
+    return test::SpawnGame(std::move(args), out.string(), log.string());
 }
 
 // Kills `pid` after `ms` unless it is negative (then waits for it). Returns the wait status.
 int KillAfter(pid_t pid, std::chrono::milliseconds ms) {
+    if (pid <= 0) return -1;  // never started: nothing to kill (kill(-1) would reach every process)
     if (ms.count() >= 0) {
         std::this_thread::sleep_for(ms);
         kill(pid, SIGKILL);

@@ -3,9 +3,7 @@
 // more than a screenful of copies: a copy that is never given back shows as a pool that grows.
 // The default run plays a few minutes and checks that the report's figures are real readings;
 // the four-hour run is the long target.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "core/FileText.h"
+#include "tests/app/GameProcess.h"
 
 namespace rb {
 namespace {
@@ -33,29 +32,10 @@ nlohmann::json Autoplay(const std::string& name, int seconds, int seed) {
     fs::create_directories(dir / "data");
     const std::string data = (dir / "data").string(), report = (dir / "report.json").string();
     const std::string secs = std::to_string(seconds), seedText = std::to_string(seed);
-    // Spawned rather than forked: this binary may have threads running, and nothing but exec is
-    // safe in a fork's child then.
-    std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).rfind("SDL_", 0) != 0) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> args = {RUNBLADE_EXE, "--headless", "--autoplay", "--seconds",
-                                     secs,         "--seed",     seedText,     "--data-dir",
-                                     data,         "--report",   report};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, RUNBLADE_EXE, &quiet, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&quiet);
-    EXPECT_EQ(spawned, 0) << RUNBLADE_EXE;
-    if (spawned != 0) return nullptr;
+    const pid_t pid = test::SpawnGame({"--headless", "--autoplay", "--seconds", secs, "--seed",
+                                       seedText, "--data-dir", data, "--report", report});
+    EXPECT_GT(pid, 0) << RUNBLADE_EXE;
+    if (pid <= 0) return nullptr;
     int status = 0;
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
