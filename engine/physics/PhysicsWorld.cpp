@@ -258,7 +258,7 @@ uint32_t PhysicsWorld::LayerMask(int layer) const {
 // Bodies
 
 void PhysicsWorld::RecordSync(Rigidbody2D& rb) {
-    const Transform& t = rb.transform();
+    const Transform& t = rb.gameObject().transform();
     rb.syncedTransformPos_ = WorldPos(t);
     rb.syncedTransformRot_ = WorldRot(t);
     rb.syncedBodyPos_ = FromB2(rb.body_->GetPosition());
@@ -358,7 +358,7 @@ void PhysicsWorld::TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees) {
 
 void PhysicsWorld::SyncBodyFromTransform(Rigidbody2D& rb) {
     if (!rb.body_) return;  // disabled: made where the transform is when enabled
-    const Transform& t = rb.transform();
+    const Transform& t = rb.gameObject().transform();
     const Vector2 p = WorldPos(t);
     const float r = WorldRot(t);
     if (p.x == rb.syncedTransformPos_.x && p.y == rb.syncedTransformPos_.y &&
@@ -486,6 +486,7 @@ bool PhysicsWorld::ComputeBodyOutline(const Collider2D& c, b2Body& body, Collide
 
 void PhysicsWorld::CreateFixture(Collider2D& c) {
     assert(!c.fixture_);
+    c.fitted_.Clear();  // key and own pose are taken anew below: the next sync records them
     // Place the carrier where its transform is, so the shape is laid out relative to the right
     // pose.
     if (c.attachRb_)
@@ -592,6 +593,18 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
         c.attachHierarchyVersion_ = Transform::hierarchyVersion();
         c.attachBodiesVersion_ = bodiesVersion_;
     }
+    if (c.fitted_.Holds(c.gameObject().transform(), c.fittedScaleOnly_)) {
+        // Unmoved: only a layer or the matrix can have changed.
+        if (c.gameObject().layer != c.appliedLayer_ || c.appliedMatrixVersion_ != matrixVersion_)
+            ApplyFilter(c);
+        return;
+    }
+    FitCollider(c);
+    c.fitted_.Record(c.gameObject().transform());
+    c.fittedScaleOnly_ = c.attachRb_ && &c.attachRb_->gameObject() == &c.gameObject();
+}
+
+void PhysicsWorld::FitCollider(Collider2D& c) {
     if (!c.attachRb_) SyncOwnBodyPose(c);
     ApplyFilter(c);
     const Collider2D::GeometryKey key = ComputeKey(c);

@@ -112,6 +112,7 @@ private:
 
     void SyncBodyFromTransform(Rigidbody2D& rb);
     void SyncCollider(Collider2D& c);
+    void FitCollider(Collider2D& c);  ///< own pose, filter and shape brought to the transforms
     void Attach(Collider2D& c, Rigidbody2D* rb);
     void Detach(Collider2D& c);
     void CreateFixture(Collider2D& c);
