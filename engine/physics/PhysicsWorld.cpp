@@ -57,13 +57,13 @@ int LayerOf(const GameObject& obj) {
 // World pose and scale of a transform: a root one (most colliders) is read straight from its local
 // values, a parented one walks its chain as Transform does.
 Vector2 WorldPos(const Transform& t) {
-    return t.parent() ? t.position().xy() : t.localPosition.xy();
+    return t.parent() ? t.position().xy() : t.localPosition().xy();
 }
 float WorldRot(const Transform& t) {
-    return t.parent() ? t.rotation() : t.localRotation;
+    return t.parent() ? t.rotation() : t.localRotation();
 }
 Vector3 WorldScale(const Transform& t) {
-    return t.parent() ? t.lossyScale() : t.localScale;
+    return t.parent() ? t.lossyScale() : t.localScale();
 }
 
 bool Live(const Collider2D* c) {
@@ -259,6 +259,7 @@ uint32_t PhysicsWorld::LayerMask(int layer) const {
 
 void PhysicsWorld::RecordSync(Rigidbody2D& rb) {
     const Transform& t = rb.gameObject().transform();
+    rb.syncedAt_ = Transform::changeClock();
     rb.syncedTransformPos_ = WorldPos(t);
     rb.syncedTransformRot_ = WorldRot(t);
     rb.syncedBodyPos_ = FromB2(rb.body_->GetPosition());
@@ -359,11 +360,14 @@ void PhysicsWorld::TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees) {
 void PhysicsWorld::SyncBodyFromTransform(Rigidbody2D& rb) {
     if (!rb.body_) return;  // disabled: made where the transform is when enabled
     const Transform& t = rb.gameObject().transform();
+    if (rb.syncedAt_ != 0 && t.UnchangedSince(rb.syncedAt_)) return;
     const Vector2 p = WorldPos(t);
     const float r = WorldRot(t);
     if (p.x == rb.syncedTransformPos_.x && p.y == rb.syncedTransformPos_.y &&
-        r == rb.syncedTransformRot_)
+        r == rb.syncedTransformRot_) {
+        rb.syncedAt_ = Transform::changeClock();  // written, but to the same pose
         return;
+    }
     TeleportBody(rb, p, r);
 }
 
@@ -486,7 +490,7 @@ bool PhysicsWorld::ComputeBodyOutline(const Collider2D& c, b2Body& body, Collide
 
 void PhysicsWorld::CreateFixture(Collider2D& c) {
     assert(!c.fixture_);
-    c.fitted_.Clear();  // key and own pose are taken anew below: the next sync records them
+    c.fittedAt_ = 0;  // key and own pose are taken anew below: the next sync records the clock
     // Place the carrier where its transform is, so the shape is laid out relative to the right
     // pose.
     if (c.attachRb_)
@@ -593,14 +597,16 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
         c.attachHierarchyVersion_ = Transform::hierarchyVersion();
         c.attachBodiesVersion_ = bodiesVersion_;
     }
-    if (c.fitted_.Holds(c.gameObject().transform(), c.fittedScaleOnly_)) {
+    const Transform& t = c.gameObject().transform();
+    if (c.fittedAt_ != 0 &&
+        (c.fittedScaleOnly_ ? t.ScaleUnchangedSince(c.fittedAt_) : t.UnchangedSince(c.fittedAt_))) {
         // Unmoved: only a layer or the matrix can have changed.
         if (c.gameObject().layer != c.appliedLayer_ || c.appliedMatrixVersion_ != matrixVersion_)
             ApplyFilter(c);
         return;
     }
     FitCollider(c);
-    c.fitted_.Record(c.gameObject().transform());
+    c.fittedAt_ = Transform::changeClock();
     c.fittedScaleOnly_ = c.attachRb_ && &c.attachRb_->gameObject() == &c.gameObject();
 }
 

@@ -48,9 +48,9 @@ struct Chain : PhysicsFixture {
     PhysicsWorld& world = engine.Module<PhysicsWorld>();
 
     explicit Chain(BodyOn on) {
-        holder->transform().localPosition = {4, 2, 0};
-        middle->transform().localPosition = {1, 1, 0};
-        leaf->transform().localPosition = {0.5f, 0, 0};
+        holder->transform().SetLocalPosition({4, 2, 0});
+        middle->transform().SetLocalPosition({1, 1, 0});
+        leaf->transform().SetLocalPosition({0.5f, 0, 0});
         if (on == BodyOn::Leaf) leaf->AddComponent<Rigidbody2D>(Kinematic());
         if (on == BodyOn::Middle) middle->AddComponent<Rigidbody2D>(Kinematic());
         box = leaf->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = {2, 1}});
@@ -65,11 +65,11 @@ TEST(PhysicsSync, EveryLocalWriteUpTheChainReachesTheShape) {
     const std::vector<std::pair<std::string, Write>> writes = {
         {"moved",
          [](Transform& t) {
-             t.localPosition = t.localPosition + Vector3{3, -1, 0};
+             t.SetLocalPosition(t.localPosition() + Vector3{3, -1, 0});
          }},
-        {"turned", [](Transform& t) { t.localRotation += 30; }},
+        {"turned", [](Transform& t) { t.SetLocalRotation(t.localRotation() + 30); }},
         // Uniform: a shape below a turned, unevenly scaled parent is skewed, which no box is.
-        {"scaled", [](Transform& t) { t.localScale = t.localScale * 1.5f; }},
+        {"scaled", [](Transform& t) { t.SetLocalScale(t.localScale() * 1.5f); }},
     };
     for (BodyOn on : {BodyOn::None, BodyOn::Leaf, BodyOn::Middle}) {
         Chain chain(on);
@@ -88,18 +88,18 @@ TEST(PhysicsSync, ReparentedMovedBackAndDeepCollidersFollowTheirTransforms) {
     Chain chain(BodyOn::None);
     // Re-parented keeping its local values under a holder elsewhere.
     GameObject* other = CreateGameObject("other");
-    other->transform().localPosition = {-6, 3, 0};
-    other->transform().localRotation = 45;
+    other->transform().SetLocalPosition({-6, 3, 0});
+    other->transform().SetLocalRotation(45);
     chain.leaf->transform().SetParent(&other->transform(), false);
     ExpectShapeFollows(chain.world, *chain.box);
 
     // Moved, reshaped there (the fixture is made anew), then moved back where it was fitted
     // before: the shape must come back too.
     Transform& t = chain.leaf->transform();
-    const Vector3 before = t.localPosition;
-    t.localPosition = before + Vector3{5, 0, 0};
+    const Vector3 before = t.localPosition();
+    t.SetLocalPosition(before + Vector3{5, 0, 0});
     chain.box->SetSize({3, 1});
-    t.localPosition = before;
+    t.SetLocalPosition(before);
     ExpectShapeFollows(chain.world, *chain.box);
 
     // Below a chain deeper than the sync keeps a record of, moved at its top.
@@ -107,12 +107,12 @@ TEST(PhysicsSync, ReparentedMovedBackAndDeepCollidersFollowTheirTransforms) {
     Transform* parent = &top->transform();
     for (int i = 0; i < 6; ++i) {
         GameObject* link = CreateGameObject("link", parent);
-        link->transform().localPosition = {1, 0, 0};
+        link->transform().SetLocalPosition({1, 0, 0});
         parent = &link->transform();
     }
     auto* deep = MakeBox({.name = "deep", .size = {1, 2}}, parent)->GetComponent<BoxCollider2D>();
     ExpectShapeFollows(chain.world, *deep);
-    top->transform().localPosition = {0, 7, 0};
-    top->transform().localScale = {0.5f, 0.5f, 1};
+    top->transform().SetLocalPosition({0, 7, 0});
+    top->transform().SetLocalScale({0.5f, 0.5f, 1});
     ExpectShapeFollows(chain.world, *deep);
 }
