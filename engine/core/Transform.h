@@ -64,9 +64,10 @@ public:
     static uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
     // --- change stamps ---
-    /// Counts writes of local values and parents of every transform; never 0 after the first.
+    /// Counts writes of local values and parents of every transform; starts at 1, so that a
+    /// record of 0 means "before any transform was made" and never holds.
     static uint64_t changeClock() { return changeClock_; }
-    /// The clock at the last write of any local value or of the parent (0: never written).
+    /// The clock at the last write of any local value or of the parent (1: never written).
     uint64_t changedAt() const { return changedAt_; }
     /// The clock at the last write of the scale or of the parent.
     uint64_t scaleChangedAt() const { return scaleChangedAt_; }
@@ -91,12 +92,12 @@ private:
     Vector3 localPosition_;
     Vector3 localScale_{1, 1, 1};
     float localRotation_ = 0;
-    uint64_t changedAt_ = 0;
-    uint64_t scaleChangedAt_ = 0;
+    uint64_t changedAt_ = 1;
+    uint64_t scaleChangedAt_ = 1;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     static inline uint64_t hierarchyVersion_ = 1;
-    static inline uint64_t changeClock_ = 0;  // one thread: the engine's main loop
+    static inline uint64_t changeClock_ = 1;  // one thread: the engine's main loop
 };
 
 }  // namespace eng

@@ -360,7 +360,7 @@ void PhysicsWorld::TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees) {
 void PhysicsWorld::SyncBodyFromTransform(Rigidbody2D& rb) {
     if (!rb.body_) return;  // disabled: made where the transform is when enabled
     const Transform& t = rb.gameObject().transform();
-    if (rb.syncedAt_ != 0 && t.UnchangedSince(rb.syncedAt_)) return;
+    if (t.UnchangedSince(rb.syncedAt_)) return;
     const Vector2 p = WorldPos(t);
     const float r = WorldRot(t);
     if (p.x == rb.syncedTransformPos_.x && p.y == rb.syncedTransformPos_.y &&
@@ -585,32 +585,42 @@ void PhysicsWorld::SyncOwnBodyPose(Collider2D& c) {
     if (c.fixture_) WakeAround(*c.fixture_);
 }
 
-void PhysicsWorld::SyncCollider(Collider2D& c) {
+bool PhysicsWorld::CarrierHolds(Collider2D& c) {
     // The carrier is looked up again only when the hierarchy or the set of bodies changed.
-    if (c.attachHierarchyVersion_ != Transform::hierarchyVersion() ||
-        c.attachBodiesVersion_ != bodiesVersion_ || (!c.attachRb_ && !c.ownBody_)) {
-        Rigidbody2D* want = FindBodyFor(c.gameObject());
-        if (want != c.attachRb_ || (!want && !c.ownBody_)) {
-            Attach(c, want);  // re-parented, or a body appeared or went
-            return;
-        }
-        c.attachHierarchyVersion_ = Transform::hierarchyVersion();
-        c.attachBodiesVersion_ = bodiesVersion_;
+    if (c.attachHierarchyVersion_ == Transform::hierarchyVersion() &&
+        c.attachBodiesVersion_ == bodiesVersion_ && (c.attachRb_ || c.ownBody_))
+        return true;
+    Rigidbody2D* want = FindBodyFor(c.gameObject());
+    if (want != c.attachRb_ || (!want && !c.ownBody_)) {
+        Attach(c, want);  // re-parented, or a body appeared or went
+        return false;
     }
+    c.attachHierarchyVersion_ = Transform::hierarchyVersion();
+    c.attachBodiesVersion_ = bodiesVersion_;
+    return true;
+}
+
+// The common case, inlined into the sync's loop: a collider nothing was written to.
+inline void PhysicsWorld::SyncCollider(Collider2D& c, bool carriersHold, bool filtersHold) {
+    if (!carriersHold && !CarrierHolds(c)) return;  // attached anew, so fitted anew
     const Transform& t = c.gameObject().transform();
-    if (c.fittedAt_ != 0 &&
-        (c.fittedScaleOnly_ ? t.ScaleUnchangedSince(c.fittedAt_) : t.UnchangedSince(c.fittedAt_))) {
+    if (c.fittedScaleOnly_ ? t.ScaleUnchangedSince(c.fittedAt_) : t.UnchangedSince(c.fittedAt_)) {
         // Unmoved: only a layer or the matrix can have changed.
-        if (c.gameObject().layer != c.appliedLayer_ || c.appliedMatrixVersion_ != matrixVersion_)
+        if (c.gameObject().layer != c.appliedLayer_ ||
+            (!filtersHold && c.appliedMatrixVersion_ != matrixVersion_))
             ApplyFilter(c);
         return;
     }
     FitCollider(c);
+}
+
+void PhysicsWorld::FitCollider(Collider2D& c) {
+    FitShape(c);
     c.fittedAt_ = Transform::changeClock();
     c.fittedScaleOnly_ = c.attachRb_ && &c.attachRb_->gameObject() == &c.gameObject();
 }
 
-void PhysicsWorld::FitCollider(Collider2D& c) {
+void PhysicsWorld::FitShape(Collider2D& c) {
     if (!c.attachRb_) SyncOwnBodyPose(c);
     ApplyFilter(c);
     const Collider2D::GeometryKey key = ComputeKey(c);
@@ -649,8 +659,18 @@ void PhysicsWorld::FitCollider(Collider2D& c) {
 void PhysicsWorld::SyncFromScene() {
     assert(!world_->IsLocked());
     // A disabled body has left the list; it is placed when it is made again (EnableBody).
-    for (Rigidbody2D* rb : bodies_) SyncBodyFromTransform(*rb);
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    for (Rigidbody2D* rb : bodies_)
+        if (!rb->gameObject().transform().UnchangedSince(rb->syncedAt_)) SyncBodyFromTransform(*rb);
+    // Carriers change only with the hierarchy or the set of bodies, and filters with layers and
+    // the matrix: once every collider has been looked at under the present ones, only the layers
+    // need looking at again. Nothing here adds or removes colliders or bodies.
+    const bool carriersHold =
+        carriersHierarchy_ == Transform::hierarchyVersion() && carriersBodies_ == bodiesVersion_;
+    const bool filtersHold = filtersMatrix_ == matrixVersion_;
+    for (Collider2D* c : colliders_) SyncCollider(*c, carriersHold, filtersHold);
+    carriersHierarchy_ = Transform::hierarchyVersion();
+    carriersBodies_ = bodiesVersion_;
+    filtersMatrix_ = matrixVersion_;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -86,10 +86,13 @@ TEST(PhysicsSync, EveryLocalWriteUpTheChainReachesTheShape) {
 
 TEST(PhysicsSync, ReparentedMovedBackAndDeepCollidersFollowTheirTransforms) {
     Chain chain(BodyOn::None);
-    // Re-parented keeping its local values under a holder elsewhere.
+    // Re-parented keeping its local values under a holder elsewhere, placed before the shape was
+    // last fitted: only the re-parenting itself tells that the shape moved.
     GameObject* other = CreateGameObject("other");
     other->transform().SetLocalPosition({-6, 3, 0});
     other->transform().SetLocalRotation(45);
+    chain.leaf->transform().SetLocalPosition({1, 0, 0});
+    ExpectShapeFollows(chain.world, *chain.box);
     chain.leaf->transform().SetParent(&other->transform(), false);
     ExpectShapeFollows(chain.world, *chain.box);
 
@@ -102,7 +105,7 @@ TEST(PhysicsSync, ReparentedMovedBackAndDeepCollidersFollowTheirTransforms) {
     t.SetLocalPosition(before);
     ExpectShapeFollows(chain.world, *chain.box);
 
-    // Below a chain deeper than the sync keeps a record of, moved at its top.
+    // Seven levels below a top that is moved and scaled.
     GameObject* top = CreateGameObject("top");
     Transform* parent = &top->transform();
     for (int i = 0; i < 6; ++i) {
