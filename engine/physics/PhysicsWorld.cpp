@@ -57,13 +57,13 @@ int LayerOf(const GameObject& obj) {
 // World pose and scale of a transform: a root one (most colliders) is read straight from its local
 // values, a parented one walks its chain as Transform does.
 Vector2 WorldPos(const Transform& t) {
-    return t.parent() ? t.position().xy() : t.localPosition.xy();
+    return t.parent() ? t.position().xy() : t.localPosition().xy();
 }
 float WorldRot(const Transform& t) {
-    return t.parent() ? t.rotation() : t.localRotation;
+    return t.parent() ? t.rotation() : t.localRotation();
 }
 Vector3 WorldScale(const Transform& t) {
-    return t.parent() ? t.lossyScale() : t.localScale;
+    return t.parent() ? t.lossyScale() : t.localScale();
 }
 
 bool Live(const Collider2D* c) {
@@ -258,7 +258,8 @@ uint32_t PhysicsWorld::LayerMask(int layer) const {
 // Bodies
 
 void PhysicsWorld::RecordSync(Rigidbody2D& rb) {
-    const Transform& t = rb.transform();
+    const Transform& t = rb.gameObject().transform();
+    rb.syncedAt_ = Transform::changeClock();
     rb.syncedTransformPos_ = WorldPos(t);
     rb.syncedTransformRot_ = WorldRot(t);
     rb.syncedBodyPos_ = FromB2(rb.body_->GetPosition());
@@ -358,12 +359,15 @@ void PhysicsWorld::TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees) {
 
 void PhysicsWorld::SyncBodyFromTransform(Rigidbody2D& rb) {
     if (!rb.body_) return;  // disabled: made where the transform is when enabled
-    const Transform& t = rb.transform();
+    const Transform& t = rb.gameObject().transform();
+    if (t.UnchangedSince(rb.syncedAt_)) return;
     const Vector2 p = WorldPos(t);
     const float r = WorldRot(t);
     if (p.x == rb.syncedTransformPos_.x && p.y == rb.syncedTransformPos_.y &&
-        r == rb.syncedTransformRot_)
+        r == rb.syncedTransformRot_) {
+        rb.syncedAt_ = Transform::changeClock();  // written, but to the same pose
         return;
+    }
     TeleportBody(rb, p, r);
 }
 
@@ -486,6 +490,7 @@ bool PhysicsWorld::ComputeBodyOutline(const Collider2D& c, b2Body& body, Collide
 
 void PhysicsWorld::CreateFixture(Collider2D& c) {
     assert(!c.fixture_);
+    c.fittedAt_ = 0;  // key and own pose are taken anew below: the next sync records the clock
     // Place the carrier where its transform is, so the shape is laid out relative to the right
     // pose.
     if (c.attachRb_)
@@ -580,18 +585,42 @@ void PhysicsWorld::SyncOwnBodyPose(Collider2D& c) {
     if (c.fixture_) WakeAround(*c.fixture_);
 }
 
-void PhysicsWorld::SyncCollider(Collider2D& c) {
+bool PhysicsWorld::CarrierHolds(Collider2D& c) {
     // The carrier is looked up again only when the hierarchy or the set of bodies changed.
-    if (c.attachHierarchyVersion_ != Transform::hierarchyVersion() ||
-        c.attachBodiesVersion_ != bodiesVersion_ || (!c.attachRb_ && !c.ownBody_)) {
-        Rigidbody2D* want = FindBodyFor(c.gameObject());
-        if (want != c.attachRb_ || (!want && !c.ownBody_)) {
-            Attach(c, want);  // re-parented, or a body appeared or went
-            return;
-        }
-        c.attachHierarchyVersion_ = Transform::hierarchyVersion();
-        c.attachBodiesVersion_ = bodiesVersion_;
+    if (c.attachHierarchyVersion_ == Transform::hierarchyVersion() &&
+        c.attachBodiesVersion_ == bodiesVersion_ && (c.attachRb_ || c.ownBody_))
+        return true;
+    Rigidbody2D* want = FindBodyFor(c.gameObject());
+    if (want != c.attachRb_ || (!want && !c.ownBody_)) {
+        Attach(c, want);  // re-parented, or a body appeared or went
+        return false;
     }
+    c.attachHierarchyVersion_ = Transform::hierarchyVersion();
+    c.attachBodiesVersion_ = bodiesVersion_;
+    return true;
+}
+
+// The common case, inlined into the sync's loop: a collider nothing was written to.
+inline void PhysicsWorld::SyncCollider(Collider2D& c, bool carriersHold, bool filtersHold) {
+    if (!carriersHold && !CarrierHolds(c)) return;  // attached anew, so fitted anew
+    const Transform& t = c.gameObject().transform();
+    if (c.fittedScaleOnly_ ? t.ScaleUnchangedSince(c.fittedAt_) : t.UnchangedSince(c.fittedAt_)) {
+        // Unmoved: only a layer or the matrix can have changed.
+        if (c.gameObject().layer != c.appliedLayer_ ||
+            (!filtersHold && c.appliedMatrixVersion_ != matrixVersion_))
+            ApplyFilter(c);
+        return;
+    }
+    FitCollider(c);
+}
+
+void PhysicsWorld::FitCollider(Collider2D& c) {
+    FitShape(c);
+    c.fittedAt_ = Transform::changeClock();
+    c.fittedScaleOnly_ = c.attachRb_ && &c.attachRb_->gameObject() == &c.gameObject();
+}
+
+void PhysicsWorld::FitShape(Collider2D& c) {
     if (!c.attachRb_) SyncOwnBodyPose(c);
     ApplyFilter(c);
     const Collider2D::GeometryKey key = ComputeKey(c);
@@ -630,8 +659,18 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
 void PhysicsWorld::SyncFromScene() {
     assert(!world_->IsLocked());
     // A disabled body has left the list; it is placed when it is made again (EnableBody).
-    for (Rigidbody2D* rb : bodies_) SyncBodyFromTransform(*rb);
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    for (Rigidbody2D* rb : bodies_)
+        if (!rb->gameObject().transform().UnchangedSince(rb->syncedAt_)) SyncBodyFromTransform(*rb);
+    // Carriers change only with the hierarchy or the set of bodies, and filters with layers and
+    // the matrix: once every collider has been looked at under the present ones, only the layers
+    // need looking at again. Nothing here adds or removes colliders or bodies.
+    const bool carriersHold =
+        carriersHierarchy_ == Transform::hierarchyVersion() && carriersBodies_ == bodiesVersion_;
+    const bool filtersHold = filtersMatrix_ == matrixVersion_;
+    for (Collider2D* c : colliders_) SyncCollider(*c, carriersHold, filtersHold);
+    carriersHierarchy_ = Transform::hierarchyVersion();
+    carriersBodies_ = bodiesVersion_;
+    filtersMatrix_ = matrixVersion_;
 }
 
 // ---------------------------------------------------------------------------------------------

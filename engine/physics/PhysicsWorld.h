@@ -111,7 +111,13 @@ private:
     };
 
     void SyncBodyFromTransform(Rigidbody2D& rb);
-    void SyncCollider(Collider2D& c);
+    /// `carriersHold`, `filtersHold`: no collider's carrier, no collision matrix row can have
+    /// changed since the last sync.
+    void SyncCollider(Collider2D& c, bool carriersHold, bool filtersHold);
+    bool CarrierHolds(Collider2D& c);  ///< false: it was attached anew (to a body or its own)
+    /// Own pose, filter and shape brought to the transforms, and the clock of that recorded.
+    void FitCollider(Collider2D& c);
+    void FitShape(Collider2D& c);
     void Attach(Collider2D& c, Rigidbody2D* rb);
     void Detach(Collider2D& c);
     void CreateFixture(Collider2D& c);
@@ -147,6 +153,10 @@ private:
     uint32_t matrix_[32];
     uint64_t matrixVersion_ = 1;
     uint64_t bodiesVersion_ = 1;  // counts bodies added and removed (carrier lookups)
+    // The hierarchy and body set under which every collider's carrier was last looked at.
+    uint64_t carriersHierarchy_ = 0;
+    uint64_t carriersBodies_ = 0;
+    uint64_t filtersMatrix_ = 0;  // the matrix under which every collider's filter was applied
     int lastSubSteps_ = 0;
     bool stepTiming_ = false;
     double stepSeconds_ = 0;

@@ -135,6 +135,7 @@ private:
     float syncedTransformRot_ = 0;
     Vector2 syncedBodyPos_{};
     float syncedBodyAngle_ = 0;
+    uint64_t syncedAt_ = 0;  // the transforms' change clock then (0: never holds)
 
     // MovePosition and per-step scratch.
     bool hasMoveTarget_ = false;

@@ -173,7 +173,7 @@ TEST_F(PhysicsBodies, AChildColliderMovesWithTheParentsBodyAtItsRelativePlace) {
     GameObject* parent = CreateGameObject("parent");
     parent->transform().SetPosition({0, 6, 0});
     GameObject* child = CreateGameObject("feet", &parent->transform());
-    child->transform().localPosition = {3, -1, 0};
+    child->transform().SetLocalPosition({3, -1, 0});
     auto* feet = child->AddComponent<BoxCollider2D>();
     auto* rb = parent->AddComponent<Rigidbody2D>(Rigidbody2D::Def{.constraints = kFreezeRotation});
     EXPECT_EQ(feet->attachedRigidbody(), rb) << "the body added after the collider takes it over";
@@ -186,7 +186,7 @@ TEST_F(PhysicsBodies, AChildColliderMovesWithTheParentsBodyAtItsRelativePlace) {
 TEST_F(PhysicsBodies, AScaledObjectCollidesWithItsScaledSize) {
     Ground();
     GameObject* box = MakeBox({.position = {0, 5}, .withBody = true});
-    box->transform().localScale = {3, 3, 1};
+    box->transform().SetLocalScale({3, 3, 1});
     Steps(150);
     EXPECT_NEAR(box->transform().position().y, 2.0f, 0.02f);
     const Rect b = Box(box).bounds();
@@ -235,7 +235,7 @@ TEST_F(PhysicsBodies, ADisabledBodyLeavesTheWorldAndComesBackWithItsMotionAndCol
         auto* rb = box->AddComponent<Rigidbody2D>(
             Rigidbody2D::Def{.velocity = {2, 0}, .constraints = kFreezeRotation});
         GameObject* feet = CreateGameObject("feet", &box->transform());
-        feet->transform().localPosition = {0, -1, 0};
+        feet->transform().SetLocalPosition({0, -1, 0});
         feet->AddComponent<BoxCollider2D>();
         const int bodies = world.bodyCount();
         Steps(5);
@@ -344,24 +344,24 @@ TEST_F(PhysicsBodies, MovingAnAncestorByItsLocalValuesMovesBodiesAndStaticShapes
     GameObject* crate =
         MakeBox({.tag = "crate", .position = {0, 1}, .withBody = true}, &rig->transform());
     GameObject* frame = CreateGameObject("frame");
-    frame->transform().localPosition = {0, -10, 0};
+    frame->transform().SetLocalPosition({0, -10, 0});
     GameObject* zone = MakeBox({.tag = "zone", .position = {0, 1}, .size = {4, 4}, .trigger = true},
                                &frame->transform());
-    frame->transform().localPosition = {30, -10, 0};
+    frame->transform().SetLocalPosition({30, -10, 0});
     Steps(20);
     ASSERT_TRUE(Log(crate).tags.empty());
-    rig->transform().localPosition = {6, 0, 0};
+    rig->transform().SetLocalPosition({6, 0, 0});
     Steps(1);
     EXPECT_NEAR(Body(crate).position().x, 6.0f, 1e-4f);
-    frame->transform().localPosition = {6, -10, 0};  // the zone comes onto the crate
+    frame->transform().SetLocalPosition({6, -10, 0});  // the zone comes onto the crate
     Steps(2);
     EXPECT_EQ(Log(crate).tags, std::vector<std::string>{"zone"});
     EXPECT_EQ(Log(zone).tags, std::vector<std::string>{"crate"});
     // Turned a quarter about its origin, 11 units below the zone, the frame carries the zone away
     // and back: a new enter needs the shape to have left.
-    frame->transform().localRotation = 90;
+    frame->transform().SetLocalRotation(90);
     Steps(2);
-    frame->transform().localRotation = 0;
+    frame->transform().SetLocalRotation(0);
     Steps(2);
     EXPECT_EQ(Log(zone).Count("crate"), 2);
 }
