@@ -70,16 +70,6 @@ bool Live(const Collider2D* c) {
     return c && c->fixture() && c->isActiveAndEnabled() && !c->gameObject().isPendingDestroy();
 }
 
-// Wakes every non-static body whose fixtures overlap a box.
-class WakeQuery final : public b2QueryCallback {
-public:
-    bool ReportFixture(b2Fixture* f) override {
-        b2Body* b = f->GetBody();
-        if (b->GetType() != b2_staticBody) b->SetAwake(true);
-        return true;
-    }
-};
-
 class PointQuery final : public b2QueryCallback {
 public:
     PointQuery(b2Vec2 p, uint32_t mask) : point_(p), mask_(mask) {}
@@ -171,6 +161,23 @@ public:
 
 private:
     const b2Body& body_;
+    uint32_t category_, mask_;
+};
+
+// Wakes every non-static body with a fixture in a box that meets the given layers; bodies that
+// cannot meet the changed shape sleep on (waking restarts a body's time to fall asleep).
+class PhysicsWorld::WakeQuery final : public b2QueryCallback {
+public:
+    WakeQuery(uint32_t category, uint32_t mask) : category_(category), mask_(mask) {}
+    bool ReportFixture(b2Fixture* f) override {
+        b2Body* b = f->GetBody();
+        if (b->GetType() == b2_staticBody) return true;
+        const Collider2D* c = ColliderOf(f);
+        if (!c || ((c->mask_ & category_) != 0 && (c->category_ & mask_) != 0)) b->SetAwake(true);
+        return true;
+    }
+
+private:
     uint32_t category_, mask_;
 };
 
@@ -564,7 +571,8 @@ void PhysicsWorld::WakeAround(b2Fixture& f) {
     }
     b2AABB box;
     f.GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
-    WakeQuery q;
+    const Collider2D* c = ColliderOf(&f);
+    WakeQuery q(c ? c->category_ : ~0u, c ? c->mask_ : ~0u);
     world_->QueryAABB(&q, box);
 }
 

@@ -106,6 +106,7 @@ private:
     // The step's parts.
     class ContactHooks;
     class StaticSolidQuery;
+    class WakeQuery;
     struct PendingTrigger {
         Ref<Collider2D> a, b;
     };
