@@ -267,8 +267,8 @@ TEST_F(PhysicsTriggers, ASleepingBodyNoticesATriggerThatAppearsAroundItAndOthers
     Steps(150);  // long enough for Box2D to put them to sleep
     ASSERT_FALSE(Body(crate).body()->IsAwake());
     ASSERT_FALSE(Body(other).body()->IsAwake());
-    GameObject* zone = MakeBox(
-        {.tag = "zone", .position = {30, 1}, .size = {4, 4}, .trigger = true, .layer = 9});
+    GameObject* zone =
+        MakeBox({.tag = "zone", .position = {30, 1}, .size = {4, 4}, .trigger = true, .layer = 9});
     Steps(2);
     zone->transform().SetPosition({0, 1, 0});  // a static trigger moved onto both
     Steps(2);
