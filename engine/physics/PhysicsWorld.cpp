@@ -794,12 +794,12 @@ bool PhysicsWorld::NeedsTimeOfImpact(b2Body& b, float speed, float h, bool unfor
         }
     }
     if (thinnest < 0 || travel <= kDiscreteTravel) return false;  // only triggers: no impact
-    // Deeper than half its own thickness it could come out on the far side of a thin wall.
-    if (travel > 0.5f * thinnest) return true;
-    // Shallower, it can only sink into a static solid within reach of its step. Box2D's boxes
-    // foresee a body's travel, so its contacts list those; a body placed, made or sped up since
-    // the last step has boxes that do not, and the world is asked instead.
-    if (unforeseen) {
+    // Deeper than half its own thickness it could come out on the far side of a thin wall, if a
+    // static solid is within reach of its step (a coin thrown up has none around it). Shallower,
+    // it can only sink into one within reach. Box2D's boxes foresee a body's travel, so its
+    // contacts list those; a body placed, made or sped up since the last step has boxes that do
+    // not, and the world is asked instead.
+    if (unforeseen || travel > 0.5f * thinnest) {
         reach.lowerBound -= b2Vec2(travel, travel);
         reach.upperBound += b2Vec2(travel, travel);
         StaticSolidQuery q(b, category, mask);

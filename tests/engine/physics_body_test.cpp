@@ -314,6 +314,14 @@ TEST_F(PhysicsBodies, SolidBodiesStopAtSolidsAtAnySpeedAndRestingOnesNeedNoTimeO
     Steps(20);
     EXPECT_EQ(engine.Module<PhysicsWorld>().continuousSteps(), before);
     EXPECT_NEAR(crate->transform().position().y, -39.0f, 0.02f);
+
+    // Nor does a fast one with no solid within reach of its steps (a coin thrown up high).
+    GameObject* thrown = MakeBox({.position = {100, 100},
+                                  .withBody = true,
+                                  .body = {.velocity = {0, 60}, .gravityScale = 0}});
+    Steps(10);
+    EXPECT_EQ(engine.Module<PhysicsWorld>().continuousSteps(), before);
+    EXPECT_NEAR(thrown->transform().position().y, 112.0f, 0.01f);
 }
 
 TEST_F(PhysicsBodies, ATeleportToWhereTheBodyIsWakesItAndKeepsItsContacts) {
