@@ -16,9 +16,9 @@ namespace eng {
 namespace {
 
 // The run's solid contacts are single bodies on static ground (its layers keep bodies off one
-// another, so nothing stacks); Box2D's block solver settles such a contact in one pass, and four
-// passes played every stage alike to eight at half the solver's cost.
-constexpr int kVelocityIterations = 4;
+// another, so nothing stacks); Box2D's block solver settles such a contact in one pass, so two
+// passes leave room for friction and a second surface.
+constexpr int kVelocityIterations = 2;
 constexpr int kPositionIterations = 3;
 constexpr int kMaxSubSteps = 8;
 // Box2D clamps a body's travel per step to b2_maxTranslation; stay below it with a margin for the
