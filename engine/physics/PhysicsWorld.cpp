@@ -32,6 +32,11 @@ constexpr float kMoveSnap = 1e-4f;
 // A solid body that travels less than this in a step is caught by Box2D's discrete contacts within
 // about a pixel, so it needs no time of impact (world units per step).
 constexpr float kDiscreteTravel = 10.0f * b2_linearSlop;
+// A dynamic body settled on static solids for this many steps in a row sleeps (Box2D alone waits
+// half a second of rest, solving and colliding every resting coin and monster all that time).
+constexpr int kStepsToRest = 10;
+// Settled: its touching points are no deeper than this in the solid (world units).
+constexpr float kSettledDepth = 2.0f * b2_linearSlop;
 
 b2Vec2 ToB2(Vector2 v) {
     return {v.x, v.y};
@@ -765,9 +770,34 @@ void PhysicsWorld::Simulate(float dt) {
         } else if (rb->moving_) {
             b->SetLinearVelocity(ToB2(rb->savedVelocity_));
             b->SetGravityScale(rb->gravityScale_);
+        } else if (b->IsAwake()) {
+            rb->restSteps_ = SettledOnStatic(*b) ? rb->restSteps_ + 1 : 0;
+            if (rb->restSteps_ >= kStepsToRest) b->SetAwake(false);
         }
+        if (rb->moving_ || !b->IsAwake()) rb->restSteps_ = 0;
         rb->moving_ = false;
     }
+}
+
+bool PhysicsWorld::SettledOnStatic(b2Body& b) {
+    // At rest by Box2D's own sleep tolerances, touching solids, all of them static, and pushed out
+    // of them to within the slop.
+    if (b.GetLinearVelocity().LengthSquared() > b2_linearSleepTolerance * b2_linearSleepTolerance ||
+        std::fabs(b.GetAngularVelocity()) > b2_angularSleepTolerance)
+        return false;
+    bool resting = false;
+    for (b2ContactEdge* e = b.GetContactList(); e; e = e->next) {
+        b2Contact* c = e->contact;
+        if (!c->IsTouching() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())
+            continue;
+        if (e->other->GetType() != b2_staticBody || !c->IsEnabled()) return false;
+        b2WorldManifold m;
+        c->GetWorldManifold(&m);
+        for (int i = 0; i < c->GetManifold()->pointCount; ++i)
+            if (m.separations[i] < -kSettledDepth) return false;
+        resting = true;
+    }
+    return resting;
 }
 
 bool PhysicsWorld::NeedsTimeOfImpact(b2Body& b, float speed, float h, bool unforeseen) {

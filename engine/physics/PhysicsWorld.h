@@ -126,6 +126,7 @@ private:
     void SyncOwnBodyPose(Collider2D& c);
     void Simulate(float dt);
     bool NeedsTimeOfImpact(b2Body& b, float speed, float h, bool unforeseen);
+    static bool SettledOnStatic(b2Body& b);  ///< at rest on static solids, pushed out of them
     void WriteBack();
     void DispatchTriggers();
     void Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& other);
