@@ -398,3 +398,18 @@ TEST_F(PhysicsBodies, ABodySettledOnStaticSolidsSleepsSoonAndOneOnAMovingPlatfor
     Steps(5);
     EXPECT_GT(crate->transform().position().x, 0.1f);
 }
+
+TEST_F(PhysicsBodies, ASleepingBodyFallsWhenTheSolidUnderItIsSwitchedOffOrRemoved) {
+    GameObject* shelf = MakeBox({.position = {0, 0}, .size = {4, 1}});
+    GameObject* plank = MakeBox({.position = {20, 0}, .size = {4, 1}});
+    GameObject* onShelf = MakeBox({.position = {0, 1}, .withBody = true});
+    GameObject* onPlank = MakeBox({.position = {20, 1}, .withBody = true});
+    Steps(60);
+    ASSERT_FALSE(Body(onShelf).body()->IsAwake());
+    ASSERT_FALSE(Body(onPlank).body()->IsAwake());
+    shelf->SetActive(false);
+    Destroy(plank);
+    Steps(30);  // 0.6 s: about 1.8 units of fall
+    EXPECT_LT(onShelf->transform().position().y, 0.0f);
+    EXPECT_LT(onPlank->transform().position().y, 0.0f);
+}
