@@ -715,7 +715,10 @@ void PhysicsWorld::Simulate(float dt) {
         }
     }
     fast_.clear();
-    for (Rigidbody2D* rb : bodies_) rb->unforeseen_ = false;
+    for (Rigidbody2D* rb : bodies_) {
+        if (rb->unforeseen_) rb->restSteps_ = 0;  // placed, made or pushed: its rest begins again
+        rb->unforeseen_ = false;
+    }
     world_->SetContinuousPhysics(continuous);
     continuousSteps_ += continuous ? steps : 0;
 
