@@ -7,9 +7,9 @@
 //   FixedUpdate hooks  (the engine)
 //   OnFixedStep        the same catch-up for moves made in FixedUpdate, one Box2D step of dt
 //                      (sub-stepped when a body is fast; time of impact only when a fast solid
-//                      body could sink into or pass a static solid), dynamic and kinematic poses
-//                      written back to their transforms, then the trigger-enter callbacks of
-//                      that step
+//                      body could sink into or pass a static solid; bodies settled on static
+//                      solids put to sleep), dynamic and kinematic poses written back to their
+//                      transforms, then the trigger-enter callbacks of that step
 //
 // Box2D's world is locked during its callbacks, so contacts that begin are only recorded; they
 // are delivered after the step through checked handles, skipping colliders that an earlier
