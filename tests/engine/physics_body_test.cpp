@@ -392,7 +392,8 @@ TEST_F(PhysicsBodies, ABodySettledOnStaticSolidsSleepsSoonAndOneOnAMovingPlatfor
     EXPECT_LE(asleep - landed, 13);
     EXPECT_NEAR(crate->transform().position().y, 1.0f, 0.02f);
     EXPECT_TRUE(Body(rider).body()->IsAwake()) << "carried along, it is not at rest";
-    EXPECT_GT(rider->transform().position().x, -10.2f);
+    EXPECT_GT(rider->transform().position().x, -10.0f) << "carried along by friction";
+    EXPECT_GT(rider->transform().position().y, platform->transform().position().y);
     // A push wakes it as before.
     Body(crate).SetVelocity({3, 0});
     Steps(5);
