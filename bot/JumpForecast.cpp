@@ -1,7 +1,6 @@
 #include "bot/JumpForecast.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace rb {
@@ -57,10 +56,6 @@ size_t FirstWhere(size_t lo, size_t hi, Test holds) {
     return lo;
 }
 
-bool SameBits(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-}
-
 }  // namespace
 
 // =============================================================================================
@@ -92,13 +87,11 @@ JumpForecast::JumpForecast() {
     steps_.reserve(steps);
     stepHazards_.reserve(steps * 8);
     covers_.reserve(16);
+    holds_.reserve(steps);
     nextHazard_.reserve(steps + 1);
-    nextCover_.reserve(steps + 1);
+    nextHeld_.reserve(steps + 1);
     groundTouch_.reserve(steps + 1);
-    for (Profile& p : profiles_) {
-        p.Y.reserve(steps + 1);
-        p.V.reserve(steps + 1);
-    }
+    drop_.reserve(steps);
     hazards.reserve(64);
     platforms.reserve(16);
     pads.reserve(8);
@@ -161,21 +154,23 @@ void JumpForecast::Prepare() {
     steps_.clear();
     stepHazards_.clear();
     covers_.clear();
+    holds_.clear();
     nextHazard_.clear();
-    nextCover_.clear();
+    nextHeld_.clear();
     groundTouch_.clear();
+    drop_.clear();
     noJumpTouch_ = 0;
     quick_ = false;
     groundHolds_ = false;
-    for (Profile& p : profiles_) p.made = false;
     if (hazards.empty()) return;
 
     // The hazard boxes level with her box, step by step (x alone first: most hazards are level
     // with her in few steps).
     const StepTimes& times = Times();
     const size_t n = times.count;
+    steps_.resize(n);
     for (size_t k = 0; k < n; ++k) {
-        Step s;
+        Step& s = steps_[k];
         s.t = times.t[k];
         const float t = s.t;
         const float meX = box.x + run * t;
@@ -183,10 +178,11 @@ void JumpForecast::Prepare() {
         for (const Hazard& h : hazards) {
             const float x = t < h.padAt ? h.box.x + h.v.x * t : h.padTo.x + h.v.x * (t - h.padAt);
             if (meX < x + h.box.w + kMargin && x < meX + box.w + kMargin)
-                stepHazards_.push_back(h.At(t));
+                stepHazards_.push_back(Band(h.At(t)));
         }
         s.hazardsTo = static_cast<uint32_t>(stepHazards_.size());
-        steps_.push_back(s);
+        s.y = s.v = 0;
+        s.jumps = 0;
     }
     noJumpTouch_ = n;
     if (stepHazards_.empty()) return;  // nothing on her path: nothing touches her
@@ -221,15 +217,16 @@ void JumpForecast::Prepare() {
             k = end;
         }
     }
-    nextHazard_.assign(n + 1, static_cast<uint32_t>(n));
-    nextCover_.assign(n + 1, 0);
+    holds_.assign(n, 0);
+    for (size_t k = 0; k < n; ++k)
+        if (steps_[k].hazardsFrom < steps_[k].hazardsTo) holds_[k] = kHazardThere;
     for (const Cover& c : covers_)
-        for (uint32_t k = c.from; k < c.to; ++k) nextCover_[k] = 1;
-    nextCover_[n] = static_cast<uint32_t>(n);
+        for (uint32_t k = c.from; k < c.to; ++k) holds_[k] |= kPlatformThere;
+    nextHazard_.assign(n + 1, static_cast<uint32_t>(n));
+    nextHeld_.assign(n + 1, static_cast<uint32_t>(n));
     for (size_t k = n; k-- > 0;) {
-        const bool some = steps_[k].hazardsFrom < steps_[k].hazardsTo;
-        nextHazard_[k] = some ? static_cast<uint32_t>(k) : nextHazard_[k + 1];
-        nextCover_[k] = nextCover_[k] ? static_cast<uint32_t>(k) : nextCover_[k + 1];
+        nextHazard_[k] = holds_[k] & kHazardThere ? static_cast<uint32_t>(k) : nextHazard_[k + 1];
+        nextHeld_[k] = holds_[k] ? static_cast<uint32_t>(k) : nextHeld_[k + 1];
     }
 
     // The run without a jump, remembered step by step: a jump at a later moment starts from
@@ -253,23 +250,31 @@ void JumpForecast::Prepare() {
     });
     groundTouch_.assign(n + 1, static_cast<uint32_t>(n));
     for (size_t k = n; k-- > 0;)
-        groundTouch_[k] = nextHazard_[k] == k && Touches(steps_[k], ground)
+        groundTouch_[k] = (holds_[k] & kHazardThere) && Touches(steps_[k], ground)
                               ? static_cast<uint32_t>(k)
                               : groundTouch_[k + 1];
+    // The same sums as a step of her fall, so that each height is the stepping's to the bit.
+    apex_ = n;
+    for (float v = jumpForce; drop_.size() < n;) {
+        v += g * kStep;
+        if (apex_ == n && v <= 0) apex_ = drop_.size();
+        drop_.push_back(v * kStep);
+    }
 }
 
 bool JumpForecast::Touches(const Step& s, float y) const {
     const float meY = y - feet;
+    const float meTop = meY + box.h + kMargin;
     for (uint32_t i = s.hazardsFrom; i < s.hazardsTo; ++i) {
-        const Rect& r = stepHazards_[i];
-        if (meY < r.y + r.h + kMargin && r.y < meY + box.h + kMargin) return true;
+        const Band& r = stepHazards_[i];
+        if (meY < r.top && r.bottom < meTop) return true;
     }
     return false;
 }
 
 float JumpForecast::FloorAt(size_t step, float y) const {
     float floor = ground;
-    if (nextCover_[step] != step) return floor;
+    if (!(holds_[step] & kPlatformThere)) return floor;
     for (const Cover& c : covers_)
         if (step >= c.from && step < c.to && c.top <= y + kStandSlack)
             floor = std::max(floor, c.top);
@@ -333,61 +338,36 @@ float JumpForecast::SteppedFirstTouch(float first, float second, float* landed) 
 // =============================================================================================
 // Jumps, the quick form
 
-const JumpForecast::Profile& JumpForecast::ProfileFrom(float y0) const {
-    for (const Profile& p : profiles_)
-        if (p.made && SameBits(p.y0, y0)) return p;
-    Profile& p = profiles_[nextProfile_];
-    nextProfile_ = (nextProfile_ + 1) % kProfiles;
-    const size_t n = steps_.size();
-    p.Y.resize(n + 1);
-    p.V.resize(n + 1);
-    p.y0 = y0;
-    p.made = true;
-    p.apex = p.lands = kNone;
-    // The same sums as a step of her fall, so that each height is the stepping's to the bit.
-    float y = y0, v = jumpForce;
-    p.Y[0] = y;
-    p.V[0] = v;
-    for (size_t i = 0; i < n; ++i) {
-        v += g * kStep;
-        y += v * kStep;
-        p.Y[i + 1] = y;
-        p.V[i + 1] = v;
-        if (p.apex == kNone && v <= 0) p.apex = i;
-        if (p.lands == kNone && v <= 0 && y < ground) p.lands = i;
+// From her jump in step `k` at height `y0` up to step `until`: the first touch, or the step she
+// lands in, on the ground or on a platform. A step without a hazard or a platform only moves her.
+JumpForecast::Leg JumpForecast::Fly(size_t k, float y0, size_t until) const {
+    float y = y0;
+    const float* drop = drop_.data() - k;  // drop[j]: what step j moves her by
+    size_t j = k;
+    // Rising, only a hazard can end the flight: between two steps that hold one she only moves.
+    for (const size_t top = std::min(until, k + apex_); j < top; ++j) {
+        for (const size_t next = std::min<size_t>(top, nextHazard_[j]); j < next; ++j) y += drop[j];
+        if (j == top) break;
+        if (Touches(steps_[j], y)) return {Leg::kTouched, j, 0, y};
+        y += drop[j];
     }
-    return p;
-}
-
-// From her jump in step `k` (profile `p`) up to step `until`: the step she lands in, on the ground
-// or on the first platform she comes down on, and the first touch before or in it. Only the
-// steps that hold a hazard or a platform are looked at.
-JumpForecast::Leg JumpForecast::Fly(size_t k, const Profile& p, size_t until) const {
-    size_t land = kNone;
-    float floor = ground;
-    const size_t onGround = p.lands == kNone ? kNone : k + p.lands;
-    const size_t last = std::min(until, onGround);
-    if (p.apex != kNone) {
-        // Falling, she comes down on a platform top that her feet pass.
-        for (size_t j = k + p.apex < last ? nextCover_[k + p.apex] : last; j < last;
-             j = nextCover_[j + 1]) {
-            const float f = FloorAt(j, p.Y[j - k]);
-            if (p.Y[j - k + 1] < f) {
-                land = j;
-                floor = f;
-                break;
-            }
+    // Falling: a hazard, the ground or a platform top under her feet; between two steps that
+    // hold something only the ground can stop her.
+    for (; j < until; ++j) {
+        for (const size_t next = std::min<size_t>(until, nextHeld_[j]); j < next; ++j) {
+            const float after = y + drop[j];
+            if (after < ground) return {Leg::kLanded, j, ground, ground};
+            y = after;
         }
+        if (j == until) break;
+        const uint8_t what = holds_[j];
+        if ((what & kHazardThere) && Touches(steps_[j], y)) return {Leg::kTouched, j, 0, y};
+        const float next = y + drop[j];
+        const float floor = what & kPlatformThere ? FloorAt(j, y) : ground;
+        if (next < floor) return {Leg::kLanded, j, floor, floor};
+        y = next;
     }
-    if (land == kNone && onGround < until) {
-        land = onGround;
-        floor = FloorAt(land, p.Y[land - k]);
-    }
-    const size_t end = land == kNone ? until : land + 1;
-    for (size_t j = nextHazard_[k]; j < end; j = nextHazard_[j + 1])
-        if (Touches(steps_[j], p.Y[j - k])) return {Leg::kTouched, j, 0};
-    if (land == kNone) return {Leg::kFlying, until, 0};
-    return {Leg::kLanded, land, floor};
+    return {Leg::kFlying, until, 0, y};
 }
 
 float JumpForecast::OnFeet(size_t k, float floor) const {
@@ -414,13 +394,12 @@ float JumpForecast::FirstTouch(float first, float second, float* landed) const {
         if (landed) *landed = steps_[leg.step].t;
         return OnFeet(leg.step + 1, leg.floor);
     };
-    if (single) return finish(Fly(k, ProfileFrom(steps_[k].y), n));
+    if (single) return finish(Fly(k, steps_[k].y, n));
 
     // A pair: the first jump up to the second's step, then the second from where she is.
     const size_t k2 = StepAt(second);
     if (k2 <= k || k2 >= n) return SteppedFirstTouch(first, second, landed);
-    const Profile& p = ProfileFrom(steps_[k].y);
-    const Leg leg = Fly(k, p, k2);
+    const Leg leg = Fly(k, steps_[k].y, k2);
     if (leg.kind == Leg::kTouched) return steps_[leg.step].t;
     float y2 = ground;
     if (leg.kind == Leg::kLanded) {
@@ -431,9 +410,9 @@ float JumpForecast::FirstTouch(float first, float second, float* landed) const {
         if (touch < k2) return steps_[touch].t;
     } else {
         if (steps_[k].jumps <= 1) return SteppedFirstTouch(first, second, landed);
-        y2 = p.Y[k2 - k];
+        y2 = leg.y;
     }
-    return finish(Fly(k2, ProfileFrom(y2), n));
+    return finish(Fly(k2, y2, n));
 }
 
 // =============================================================================================

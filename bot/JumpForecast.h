@@ -107,29 +107,25 @@ private:
         float y = 0, v = 0;
         int jumps = 0;
     };
+    // A hazard box's height as her box meets it: its bottom edge and its top with the margin.
+    struct Band {
+        float bottom, top;
+        explicit Band(const eng::Rect& r) : bottom(r.y), top(r.y + r.h + kMargin) {}
+    };
     // A platform under her path from step `from` up to `to` (not included).
     struct Cover {
         uint32_t from, to;
         float top;
     };
-    // The heights of a jump from `y0` with nothing to land on: Y[i], V[i] i steps after it
-    // began; `apex`: the first i after which she falls, `lands`: the first after which she is
-    // below the ground (`kNone`: not within the forecast).
-    struct Profile {
-        float y0 = 0;
-        bool made = false;
-        std::vector<float> Y, V;
-        size_t apex = 0, lands = 0;
-    };
     // How a flight from a jump ended: touched in `step`, landed on `floor` in `step`, or still in
-    // the air when the steps asked for ran out.
+    // the air at height `y` when the steps asked for ran out.
     struct Leg {
         enum Kind { kTouched, kLanded, kFlying } kind = kFlying;
         size_t step = 0;
-        float floor = 0;
+        float floor = 0, y = 0;
     };
-    static constexpr size_t kNone = std::numeric_limits<size_t>::max();
-    static constexpr size_t kProfiles = 4;
+    // What a step holds: a hazard level with her, a platform under her.
+    static constexpr uint8_t kHazardThere = 1, kPlatformThere = 2;
 
     bool Touches(const Step& s, float y) const;
     float FloorAt(size_t step, float y) const;
@@ -139,22 +135,26 @@ private:
               float lastJump) const;
     // The first step at or after `t` seconds.
     size_t StepAt(float t) const;
-    const Profile& ProfileFrom(float y0) const;
-    Leg Fly(size_t k, const Profile& p, size_t until) const;
+    // From a jump in step `k` at height `y0`, up to step `until` (not included).
+    Leg Fly(size_t k, float y0, size_t until) const;
     // The first touch once she stands on `floor` in step `k`, no jump left to make.
     float OnFeet(size_t k, float floor) const;
     float TimeOf(size_t step) const { return step < steps_.size() ? steps_[step].t : kNever; }
 
     std::vector<Step> steps_;
-    std::vector<eng::Rect> stepHazards_;
+    std::vector<Band> stepHazards_;
     std::vector<Cover> covers_;
-    std::vector<uint32_t> nextHazard_, nextCover_;  // the first step at or after each with any
+    std::vector<uint8_t> holds_;         // what each step holds (kHazardThere, kPlatformThere)
+    std::vector<uint32_t> nextHazard_;   // the first step at or after each that holds a hazard
+    std::vector<uint32_t> nextHeld_;     // the first step at or after each that holds anything
     std::vector<uint32_t> groundTouch_;  // the first step at or after each touched on the ground
     size_t noJumpTouch_ = 0;    // the step of her first touch without a jump; steps_.size(): none
     bool quick_ = false;        // the quick form holds for this forecast
     bool groundHolds_ = false;  // on the ground she stays exactly on it
-    mutable Profile profiles_[kProfiles];
-    mutable size_t nextProfile_ = 0;
+    // A jump's fall, the same from any height: the height it changes by in each step after it
+    // began, and the first step of it after which she comes down.
+    std::vector<float> drop_;
+    size_t apex_ = 0;
 };
 
 }  // namespace rb

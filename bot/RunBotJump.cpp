@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string_view>
 
 #include "bot/RunBot.h"
 #include "bot/RunBotParts.h"
@@ -54,14 +55,15 @@ RunBot::~RunBot() = default;
 bool RunBot::ReadForecast(EnemyManager& stage, PlayerController& girl, JumpForecast& f) {
     BoxCollider2D* items = nullptr;
     for (Transform* child : girl.transform().children())
-        if (child->gameObject().CompareTag(Tags::ItemHitbox))
+        if (std::string_view(child->gameObject().tag) == Tags::ItemHitbox)  // no string made
             items = child->gameObject().GetComponent<BoxCollider2D>();
     if (!items || !items->enabled()) return false;
     f.Clear();
     const Vector3 me = girl.transform().position();
     f.run = girl.speed + static_cast<float>(girl.dash);
     f.vy = girl.myRig ? girl.myRig->velocity().y : 0;
-    f.g = Physics2D::gravity().y * (girl.myRig ? girl.myRig->gravityScale() : 1);
+    const float gravity = Physics2D::gravity().y;
+    f.g = gravity * (girl.myRig ? girl.myRig->gravityScale() : 1);
     f.jumpForce = girl.jumpForce;
     f.jumpsLeft =
         girl.suJuming || girl.playerDead ? 0 : girl.numJumps / PlayerController::kJumpCost;
@@ -110,7 +112,7 @@ bool RunBot::ReadForecast(EnemyManager& stage, PlayerController& girl, JumpForec
             h.floor = -kNever;
         } else if (e->myRig) {
             h.v = e->myRig->velocity();
-            h.g = Physics2D::gravity().y * e->myRig->gravityScale();
+            h.g = gravity * e->myRig->gravityScale();
             h.floor = f.FloorUnder(h.box.x + h.box.w / 2, h.box.y);
         }
         const Vector3 pos = e->transform().position();

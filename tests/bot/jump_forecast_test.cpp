@@ -60,33 +60,80 @@ void Fill(F& f, std::mt19937& rng) {
     }
 }
 
+// The first touch played plainly from now on, each step's hazard boxes and platforms found as it
+// comes: what the forecast's lists and its quick walk must answer.
+float PlainFirstTouch(const F& f, float first, float second, float* landed) {
+    const float lastJump =
+        std::max(first < F::kNever ? first : 0.0f, second < F::kNever ? second : 0.0f);
+    *landed = F::kNever;
+    if (f.hazards.empty()) return F::kNever;
+    float y = f.box.y + f.feet, v = f.vy;
+    int jumps = f.jumpsLeft;
+    bool firstDone = false, secondDone = false;
+    const float x0 = f.box.x + f.box.w / 2;
+    for (float t = 0; t <= F::kHorizon; t += F::kStep) {
+        bool jump = false;
+        if (!firstDone && t >= first) jump = firstDone = true;
+        if (!secondDone && t >= second) jump = secondDone = true;
+        if (jump && jumps > 0) {
+            v = f.jumpForce;
+            --jumps;
+        }
+        const float meX = f.box.x + f.run * t, meY = y - f.feet;
+        for (const F::Hazard& h : f.hazards) {
+            const eng::Rect r = h.At(t);
+            if (meX < r.x + r.w + F::kMargin && r.x < meX + f.box.w + F::kMargin &&
+                meY < r.y + r.h + F::kMargin && r.y < meY + f.box.h + F::kMargin)
+                return t;
+        }
+        float floor = f.ground;
+        const float x = x0 + f.run * t;
+        for (const F::Span& p : f.platforms)
+            if (x + f.halfFeet > p.x0 && x - f.halfFeet < p.x1 && p.top <= y + 0.05f)
+                floor = std::max(floor, p.top);
+        v += f.g * F::kStep;
+        y += v * F::kStep;
+        if (v <= 0 && y < floor) {
+            y = floor;
+            v = 0;
+            jumps = f.jumpsFull;
+            if (*landed == F::kNever && t >= lastJump) *landed = t;
+        }
+    }
+    return F::kNever;
+}
+
 TEST(JumpForecast, QuickAnswersAreThePlainSteppingsToTheBit) {
     std::mt19937 rng(20270102);
     F f;
-    int touched = 0, landedBeforeTouch = 0;
+    int touched = 0, touchedAfterLanding = 0;
     for (int round = 0; round < 4000; ++round) {
         Fill(f, rng);
         f.Prepare();
         SCOPED_TRACE(round);
-        EXPECT_EQ(f.FirstTouch(F::kNever), f.SteppedFirstTouch(F::kNever));
-        // Every moment the jump window weighs: single jumps and pairs.
+        float unused = 0;
+        EXPECT_EQ(f.FirstTouch(F::kNever), PlainFirstTouch(f, F::kNever, F::kNever, &unused));
+        // Every moment the jump window weighs: single jumps and pairs, quick and stepped.
         for (float at = 0; at < F::kHorizon; at += F::kJumpChoices) {
             for (float again : {F::kNever, at + 0.2f, at + 0.4f, at + 0.6f, at + 1.0f}) {
-                float landed = -1, steppedLanded = -1;
+                float landed = -1, steppedLanded = -1, plainLanded = -1;
+                const float plain = PlainFirstTouch(f, at, again, &plainLanded);
                 const float t = f.FirstTouch(at, again, &landed);
                 const float stepped = f.SteppedFirstTouch(at, again, &steppedLanded);
-                ASSERT_EQ(t, stepped) << "jump at " << at << " and " << again;
-                if (t < F::kNever) {
-                    ASSERT_EQ(landed, steppedLanded) << "jump at " << at << " and " << again;
+                ASSERT_EQ(t, plain) << "jump at " << at << " and " << again;
+                ASSERT_EQ(stepped, plain) << "jump at " << at << " and " << again;
+                if (plain < F::kNever) {
+                    ASSERT_EQ(landed, plainLanded) << "jump at " << at << " and " << again;
+                    ASSERT_EQ(steppedLanded, plainLanded) << "jump at " << at << " and " << again;
                     ++touched;
-                    landedBeforeTouch += landed < F::kNever;
+                    touchedAfterLanding += plainLanded < F::kNever;
                 }
             }
         }
     }
-    // The forecasts reached both kinds of touch: before she lands and after.
+    // The forecasts reached both kinds of touch: in the air and after she landed.
     EXPECT_GT(touched, 0);
-    EXPECT_GT(landedBeforeTouch, 0);
+    EXPECT_GT(touchedAfterLanding, 0);
 }
 
 // A hazard meets the first pad its box overlaps within the horizon, as a plain step-by-step
