@@ -32,8 +32,6 @@ Vector2 RectTransform::size() const {
 }
 
 namespace {
-// The element's space laid out from its root canvas down; false outside any canvas or on the
-// canvas itself.
 // The space of `t` under `canvas`, its parents' laid out first (no list made: a click reads it).
 UISpace SpaceUnder(const Canvas& canvas, const Transform& t) {
     const Transform* parent = t.parent();
@@ -42,6 +40,8 @@ UISpace SpaceUnder(const Canvas& canvas, const Transform& t) {
     return ChildSpace(SpaceUnder(canvas, *parent), t.gameObject());
 }
 
+// The element's space laid out from its root canvas down; false outside any canvas or on the
+// canvas itself.
 bool SpaceOnCanvas(const GameObject& obj, UISpace& out) {
     Canvas* canvas = RootCanvasOf(obj);
     if (!canvas || &canvas->gameObject() == &obj) return false;
