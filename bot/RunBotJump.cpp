@@ -51,7 +51,8 @@ RunBot::RunBot() : forecast_(std::make_unique<JumpForecast>()) {
 RunBot::~RunBot() = default;
 
 // Her item box, her motion and the hazards near her path. False when she cannot be read. Her
-// box, the platforms and the pads matter only with a hazard near: without one they are not read.
+// box, the platforms and the pads matter only with a hazard near and a jump left: without them
+// they are not read.
 bool RunBot::ReadForecast(EnemyManager& stage, PlayerController& girl, JumpForecast& f) {
     BoxCollider2D* items = nullptr;
     for (Transform* child : girl.transform().children())
@@ -71,6 +72,7 @@ bool RunBot::ReadForecast(EnemyManager& stage, PlayerController& girl, JumpForec
     f.ground = me.y;
     const GroundSpawner* ground = ground_.Get();
     if (ground) f.ground = ground->surfaceY;
+    if (f.jumpsLeft == 0) return true;  // no jump to weigh: the hazards are not read
 
     nearHazards_.clear();
     bool boxRead = false;
