@@ -13,6 +13,8 @@
 // The scene's first frame, which starts every component and fills the pools, is the load's and
 // is counted apart (`allocs_start`).
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -30,6 +32,10 @@ using namespace eng;
 namespace {
 
 std::atomic<uint64_t> g_allocations{0};
+// RUNBLADE_ALLOC_STACKS=1 prints the stack of every allocation of a steady frame to stderr, to
+// find each one at its cause (addr2line the offsets).
+std::atomic<bool> g_tracing{false};
+thread_local bool t_inTrace = false;
 
 constexpr double kGiveUpSeconds = 1800;  // game seconds: a stage the bot cannot clear
 constexpr double kFrameSeconds = 1.0 / 60;
@@ -100,16 +106,24 @@ void BM_AutoplayFirstStageAllocations(benchmark::State& state) {
         perFrame.reserve(perFrame.size() + 8000);
         uint64_t last = g_allocations.load();
         int frame = 0;
+        const bool traceStacks = std::getenv("RUNBLADE_ALLOC_STACKS") != nullptr;
+        if (traceStacks) {
+            void* warm[4];
+            backtrace(warm, 4);  // loads the unwinder before the first traced frame
+        }
         scene.host->RunUntil(
             [&] {
+                g_tracing = false;
                 const uint64_t now = g_allocations.load();
                 if (frame == 1) atStart += now - last;
                 if (frame > 1) perFrame.push_back(now - last);
                 ++frame;
                 last = g_allocations.load();  // the vector's own growth is not the frame's
+                g_tracing = traceStacks && frame > 1;
                 return bot->report().stagesCleared > 0;
             },
             kGiveUpSeconds);
+        g_tracing = false;
         clears += bot->report().stagesCleared;
     }
     std::vector<uint64_t> sorted = perFrame;
@@ -139,6 +153,14 @@ BENCHMARK(BM_AutoplayFirstStageAllocations)->Unit(benchmark::kMillisecond)->Iter
 
 void* operator new(std::size_t n) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_tracing.load(std::memory_order_relaxed) && !t_inTrace) {
+        t_inTrace = true;
+        void* frames[40];
+        const int depth = backtrace(frames, 40);
+        backtrace_symbols_fd(frames, depth, STDERR_FILENO);
+        [[maybe_unused]] const ssize_t w = write(STDERR_FILENO, "--\n", 3);
+        t_inTrace = false;
+    }
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
