@@ -251,8 +251,9 @@ void InputMgr::DialogueInfoScreenSet(const std::string& tex) {
     currentdialoqueInfoTextObj = line->ref();
     line->SetActive(true);
     line->transform().SetParent(&box->transform(), false);
-    line->transform().localScale = {1, 1, 1};
-    line->transform().localPosition.z = 0;
+    line->transform().SetLocalScale({1, 1, 1});
+    const Vector3 at = line->transform().localPosition();
+    line->transform().SetLocalPosition({at.x, at.y, 0});
     if (auto* t = line->GetComponentInChildren<Text>(true)) {
         t->text = tex;
         t->color = Color::White();
@@ -263,8 +264,10 @@ void InputMgr::DialogueInfoScreenSet(const std::string& tex) {
     for (Transform* child : box->transform().children())
         if (child->gameObject().activeSelf()) ++shown;
     for (Transform* child : box->transform().children())
-        if (child->gameObject().activeSelf())
-            child->localPosition.y = infoLineHeight * static_cast<float>(--shown);
+        if (child->gameObject().activeSelf()) {
+            const Vector3 at = child->localPosition();
+            child->SetLocalPosition({at.x, infoLineHeight * static_cast<float>(--shown), at.z});
+        }
     StartRoutine(HideInfoBoxCo());
 }
 
