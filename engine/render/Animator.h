@@ -159,6 +159,9 @@ private:
         uint64_t hierarchy = 0;         // Transform::hierarchyVersion() when bound; 0: not yet
         std::vector<Binding> bindings;  // one per track
         std::vector<Write> writes;      // what bindings write, track by track
+        // A frame strip: one track of stepped sprites, then perhaps one constant (an alpha), the
+        // most common clip, applied without the walk.
+        bool strip = false;
     };
     struct State {
         std::string name;
@@ -190,7 +193,7 @@ private:
     void Fire(const std::string& function);
     GameObject* ResolvePath(const std::string& path);
     void Sample(State& state, float t);
-
+    void Walk(State& state, float t);  ///< Sample's every write in order
     // What every frame reads, kept together.
     float time_ = 0;           // seconds into the current loop
     int loops_ = 0;            // completed loops of a looping state

@@ -224,6 +224,9 @@ void Animator::ListWrites(const AnimationClip& clip, Pose& pose) {
         writes[first].check = target == &gameObject() ? Check::kSelf : Check::kTarget;
         writes[first].components = static_cast<uint32_t>(b.componentCount);
     }
+    pose.strip = (writes.size() == 1 || (writes.size() == 2 && writes[1].op == Op::kFloatConst &&
+                                         writes[1].check == Check::kNone)) &&
+                 writes[0].op == Op::kSprite;
 }
 
 void Animator::Prepare() {
@@ -255,6 +258,28 @@ size_t Animator::Rebind(const AnimationClip& clip, Pose& pose, size_t k) {
 }
 
 void Animator::Sample(State& state, float t) {
+    Pose& pose = state.pose;
+    if (pose.strip && pose.hierarchy == Transform::hierarchyVersion()) {
+        Write& w = pose.writes[0];
+        const GameObject* target =
+            w.check == Check::kSelf ? &gameObject() : pose.bindings[0].target.Get();
+        if (target && target->components().size() == w.components) {
+            sampling_ = state.clip.get();
+            auto* to = static_cast<SpritePtr*>(w.to);
+            if (!(t >= w.from && t < w.until && to->get() == w.held)) {
+                const SpritePtr& s = Step<SpritePtr>(t, w);
+                w.held = s.get();
+                if (*to != s) *to = s;
+            }
+            if (pose.writes.size() == 2)
+                *static_cast<float*>(pose.writes[1].to) = First<float>(pose.writes[1]);
+            return;
+        }
+    }
+    Walk(state, t);
+}
+
+void Animator::Walk(State& state, float t) {
     const AnimationClip& clip = *state.clip;
     Pose& pose = state.pose;
     // The bindings hold while the hierarchy stays (a re-parent anywhere may move a path's
