@@ -118,7 +118,7 @@ private:
         SpritePtr* sprite = nullptr;  // the SpriteRenderer's, else the UIImage's
         Color* color = nullptr;       // the SpriteRenderer's, else the Graphic's
         size_t componentCount = 0;    // the target's, when bound: a component added rebinds
-        uint32_t firstWrite = 0;      // where its writes start in writes_
+        uint32_t firstWrite = 0;      // where its writes start in the pose's list
     };
     // One keyed value of the bound clip and where it goes, in the order the pose applies them: a
     // flat list, so a frame walks only the values the clip keys.
@@ -194,6 +194,7 @@ private:
     GameObject* ResolvePath(const std::string& path);
     void Sample(State& state, float t);
     void Walk(State& state, float t);  ///< Sample's every write in order
+
     // What every frame reads, kept together.
     float time_ = 0;           // seconds into the current loop
     int loops_ = 0;            // completed loops of a looping state
