@@ -123,14 +123,18 @@ private:
     // One keyed value of the bound clip and where it goes, in the order the pose applies them: a
     // flat list, so a frame walks only the values the clip keys.
     enum class Op : uint8_t {
-        kNone,         // a track that writes nothing: its check alone
-        kVector,       // Vector3 keys, interpolated
-        kFloat,        // float keys, interpolated
-        kColor,        // Color keys, interpolated
-        kSprite,       // sprite keys, stepped
-        kActive,       // active-flag keys, stepped: may run hooks
-        kVectorConst,  // a list of one key: its value whatever the time
-        kFloatConst,
+        kNone,      // a track that writes nothing: its check alone
+        kPosition,  // the Transform's, through its setters (they stamp the change clock)
+        kScale,
+        kRotation,
+        kAlpha,          // the colour's alpha alone
+        kColor,          // interpolated, like the four above
+        kSprite,         // stepped
+        kActive,         // stepped: may run hooks
+        kPositionConst,  // a list of one key: its value whatever the time
+        kScaleConst,
+        kRotationConst,
+        kAlphaConst,
         kColorConst,
         kSpriteConst,
     };
@@ -150,7 +154,7 @@ private:
         // the first search), and that key's sprite, so most frames read no key at all.
         float from = 1, until = 0;
         const Sprite* held = nullptr;
-        void* to = nullptr;          // the value written (the GameObject for kActive)
+        void* to = nullptr;  // the value written (the Transform, the GameObject for kActive)
         const void* keys = nullptr;  // the first of the track's keys of this value
     };
     // A state's clip bound to what it animates: kept per state, so switching states (a swing and

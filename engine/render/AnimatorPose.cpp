@@ -170,7 +170,8 @@ GameObject* Animator::Bind(const AnimationTrack& track, Binding& b) {
 
 float Animator::TimeOf(const Write& w, size_t key) {
     switch (w.op) {
-        case Op::kVector:
+        case Op::kPosition:
+        case Op::kScale:
             return static_cast<const Keyframe<Vector3>*>(w.keys)[key].time;
         case Op::kColor:
             return static_cast<const Keyframe<Color>*>(w.keys)[key].time;
@@ -193,7 +194,7 @@ void Animator::ListWrites(const AnimationClip& clip, Pose& pose) {
                 .count = static_cast<uint32_t>(keys.size()),
                 .to = to,
                 .keys = keys.data()};
-        if (w.op == Op::kVector || w.op == Op::kFloat || w.op == Op::kColor) {
+        if (w.op >= Op::kPosition && w.op <= Op::kColor) {  // interpolated
             if (timed < writes.size()) {
                 const Write& before = writes[timed];
                 w.sharesTimes = before.count == w.count && before.inOrder && w.inOrder;
@@ -212,19 +213,19 @@ void Animator::ListWrites(const AnimationClip& clip, Pose& pose) {
         GameObject* target = b.transform ? &b.transform->gameObject() : nullptr;
         if (target) {
             Transform* tr = b.transform;
-            add(Op::kVector, Op::kVectorConst, i, track.position, &tr->localPosition);
-            add(Op::kVector, Op::kVectorConst, i, track.scale, &tr->localScale);
-            add(Op::kFloat, Op::kFloatConst, i, track.rotation, &tr->localRotation);
+            add(Op::kPosition, Op::kPositionConst, i, track.position, tr);
+            add(Op::kScale, Op::kScaleConst, i, track.scale, tr);
+            add(Op::kRotation, Op::kRotationConst, i, track.rotation, tr);
             add(Op::kSprite, Op::kSpriteConst, i, track.sprite, b.sprite);
             add(Op::kColor, Op::kColorConst, i, track.color, b.color);
-            add(Op::kFloat, Op::kFloatConst, i, track.alpha, b.color ? &b.color->a : nullptr);
+            add(Op::kAlpha, Op::kAlphaConst, i, track.alpha, b.color ? &b.color->a : nullptr);
             add(Op::kActive, Op::kActive, i, track.active, target);
         }
         if (writes.size() == first) writes.push_back(Write{.op = Op::kNone, .track = i});
         writes[first].check = target == &gameObject() ? Check::kSelf : Check::kTarget;
         writes[first].components = static_cast<uint32_t>(b.componentCount);
     }
-    pose.strip = (writes.size() == 1 || (writes.size() == 2 && writes[1].op == Op::kFloatConst &&
+    pose.strip = (writes.size() == 1 || (writes.size() == 2 && writes[1].op == Op::kAlphaConst &&
                                          writes[1].check == Check::kNone)) &&
                  writes[0].op == Op::kSprite;
 }
@@ -313,11 +314,19 @@ void Animator::Walk(State& state, float t) {
         switch (w->op) {
             case Op::kNone:
                 break;
-            case Op::kVector:
+            case Op::kPosition:
                 if (!w->sharesTimes || !located) seg = Locate<Vector3>(t, *w), located = true;
-                *static_cast<Vector3*>(w->to) = ValueAt<Vector3>(*w, seg);
+                static_cast<Transform*>(w->to)->SetLocalPosition(ValueAt<Vector3>(*w, seg));
                 break;
-            case Op::kFloat:
+            case Op::kScale:
+                if (!w->sharesTimes || !located) seg = Locate<Vector3>(t, *w), located = true;
+                static_cast<Transform*>(w->to)->SetLocalScale(ValueAt<Vector3>(*w, seg));
+                break;
+            case Op::kRotation:
+                if (!w->sharesTimes || !located) seg = Locate<float>(t, *w), located = true;
+                static_cast<Transform*>(w->to)->SetLocalRotation(ValueAt<float>(*w, seg));
+                break;
+            case Op::kAlpha:
                 if (!w->sharesTimes || !located) seg = Locate<float>(t, *w), located = true;
                 *static_cast<float*>(w->to) = ValueAt<float>(*w, seg);
                 break;
@@ -333,10 +342,16 @@ void Animator::Walk(State& state, float t) {
                 if (*to != s) *to = s;
                 break;
             }
-            case Op::kVectorConst:
-                *static_cast<Vector3*>(w->to) = First<Vector3>(*w);
+            case Op::kPositionConst:
+                static_cast<Transform*>(w->to)->SetLocalPosition(First<Vector3>(*w));
                 break;
-            case Op::kFloatConst:
+            case Op::kScaleConst:
+                static_cast<Transform*>(w->to)->SetLocalScale(First<Vector3>(*w));
+                break;
+            case Op::kRotationConst:
+                static_cast<Transform*>(w->to)->SetLocalRotation(First<float>(*w));
+                break;
+            case Op::kAlphaConst:
                 *static_cast<float*>(w->to) = First<float>(*w);
                 break;
             case Op::kColorConst:
