@@ -278,9 +278,10 @@ std::shared_ptr<Texture> SourceMade(const std::shared_ptr<const RowsOf>& rows) {
 
 }  // namespace
 
-// Scaled, tinted, flipped and turned drawings of a page that keeps no pixels are baked from its
-// rows: the same picture as from a kept page, and the page is uploaded only for a 1:1 drawing.
-TEST_F(RenderFixture, APageHeldAsRowsIsBakedWithoutUploadingUntilDrawnPlainly) {
+// Scaled, tinted, flipped and turned drawings of a page that keeps no pixels, and 1:1 drawings of
+// a small part of it, are baked from its rows: the same picture as from a kept page, which is
+// uploaded only for a 1:1 drawing of most of it.
+TEST_F(RenderFixture, APageHeldAsRowsIsBakedAndCutWithoutUploadingUntilMostOfItIsDrawnPlainly) {
     MakeCamera();
     auto kept = QuadrantTexture();
     auto pixels = std::make_shared<RowsOf>(kept->image);
@@ -292,7 +293,11 @@ TEST_F(RenderFixture, APageHeldAsRowsIsBakedWithoutUploadingUntilDrawnPlainly) {
         b->flipX = true;
         SpriteRenderer* c = AddSprite(WholeSprite(tex), {0, 6, 0}, 0, {0.7f, 4, 1});
         c->flipY = true;
-        return std::vector<SpriteRenderer*>{a, b, c};
+        auto quarter = std::make_shared<Sprite>(*WholeSprite(tex));
+        quarter->x = quarter->y = 16;
+        quarter->w = quarter->h = 16;
+        SpriteRenderer* d = AddSprite(quarter, {0, -6, 0}, 0, {1.6f, 1.6f, 1});  // 1:1
+        return std::vector<SpriteRenderer*>{a, b, c, d};
     };
     auto drawn = scene(kept);
     const Image fromKept = renderer.Capture();
@@ -300,7 +305,7 @@ TEST_F(RenderFixture, APageHeldAsRowsIsBakedWithoutUploadingUntilDrawnPlainly) {
     scene(rows);
     const Image fromRows = renderer.Capture();
     ASSERT_TRUE(renderer.isSoftware());
-    EXPECT_GE(renderer.bakes().bakeCount(), 6u);
+    EXPECT_GE(renderer.bakes().bakeCount(), 7u);
     EXPECT_EQ(renderer.stats().uploads, 0) << "only the kept page was uploaded";
     ASSERT_EQ(fromKept.pixels.size(), fromRows.pixels.size());
     EXPECT_TRUE(fromKept.pixels == fromRows.pixels);

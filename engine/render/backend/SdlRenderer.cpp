@@ -466,8 +466,8 @@ void SdlRenderer::Blit(Texture& texture, const SDL_Rect& src, float x, float y, 
     const Uint8 cr = Channel(tint.r), cg = Channel(tint.g), cb = Channel(tint.b),
                 ca = Channel(tint.a);
     const Image& img = texture.image;
-    // A page held as a pixel source is baked from the source itself, so a page drawn only
-    // baked is never uploaded whole.
+    // A page held as a pixel source is baked from the source itself, a 1:1 drawing of a small
+    // part of it as a plain cut: the page is then uploaded whole only for what bakes cannot take.
     const bool fromSource = img.pixels.empty() && texture.source && !img.empty();
     SDL_Texture* tex = nullptr;
     if (software_ && bakeSprites) {
@@ -492,8 +492,11 @@ void SdlRenderer::Blit(Texture& texture, const SDL_Rect& src, float x, float y, 
                         .g = cg,
                         .b = cb,
                         .a = ca};
+        // A cut of most of a page would hold the page twice over in the bakes' budget.
+        const bool cut = plain && 2 * int64_t(src.w) * int64_t(src.h) <=
+                                      int64_t(img.width) * int64_t(img.height);
         SDL_Texture* baked = nullptr;
-        if (!plain && fromSource) {
+        if (fromSource && (!plain || cut)) {
             bake.source = PixelsSerialOf(texture);
             baked = bakes_.Get(renderer_, bake, *texture.source, img.width, img.height);
         }

@@ -14,8 +14,9 @@
 // Textures (engine/render/Sprite.h) are uploaded on first use and again when their `version`
 // changes; those made from a pixel source (atlas pages held packed) are filled straight from it,
 // dropped when the scene is unloaded or they go undrawn for a while, and made again when drawn;
-// the software renderer bakes its scaled, tinted and flipped drawings from the source itself, so
-// such a page is uploaded only while something draws it 1:1.
+// the software renderer bakes its drawings from the source itself (a 1:1 drawing of a small part
+// as a plain cut), so such a page is uploaded only for what bakes cannot take (most of the page
+// drawn 1:1, a hover's glow, a full budget).
 // Texts are rasterised once per distinct string (TextCache). A failed draw is logged and the frame
 // goes on.
 #include <cstdint>
