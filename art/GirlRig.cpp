@@ -112,8 +112,8 @@ GirlRigObjects BuildGirlRig(eng::Transform* parent, const GirlRigDef& def) {
         eng::Transform* under =
             p.parent.empty() ? &out.root->transform() : &out.parts.at(p.parent)->transform();
         eng::GameObject* obj = eng::CreateGameObject(p.name, under);
-        obj->transform().localPosition = p.localPosition;
-        obj->transform().localRotation = p.localRotation;
+        obj->transform().SetLocalPosition(p.localPosition);
+        obj->transform().SetLocalRotation(p.localRotation);
         auto* renderer = obj->AddComponent<eng::SpriteRenderer>();
         renderer->sortingLayer = def.sortingLayer;
         renderer->sortingOrder = p.sortingOrder;

@@ -42,7 +42,7 @@ static void BM_SpriteDrawList(benchmark::State& state) {
         }
         if (i % 25 < 5) parent = &group->transform();
         GameObject* o = CreateGameObject("s", parent);
-        o->transform().localPosition = {static_cast<float>(i % 64), 0, static_cast<float>(i % 7)};
+        o->transform().SetLocalPosition({static_cast<float>(i % 64), 0, static_cast<float>(i % 7)});
         o->AddComponent<SpriteRenderer>(
             SpriteRenderer::Def{.sprite = sprite, .sortingOrder = i % 4});
     }
@@ -85,8 +85,8 @@ static void BM_UIRaycastAndDrawList(benchmark::State& state) {
     for (int i = 0; i < n / 2; ++i) {
         GameObject* slot = CreateGameObject("slot", &canvas->transform());
         slot->AddComponent<RectTransform>(RectTransform::Def{.size = {90, 90}});
-        slot->transform().localPosition = {static_cast<float>(i % 10) * 100 - 450,
-                                           static_cast<float>(i / 10) * 100 - 300, 0};
+        slot->transform().SetLocalPosition(
+            {static_cast<float>(i % 10) * 100 - 450, static_cast<float>(i / 10) * 100 - 300, 0});
         slot->AddComponent<UIImage>();
         GameObject* icon = CreateGameObject("icon", &slot->transform());
         icon->AddComponent<RectTransform>(RectTransform::Def{.size = {60, 60}});

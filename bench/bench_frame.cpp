@@ -64,7 +64,7 @@ struct Sweeper : Component {
 
 void Wall(Vector2 centre, Vector2 size) {
     GameObject* wall = CreateGameObject("wall");
-    wall->transform().localPosition = {centre.x, centre.y, 0};
+    wall->transform().SetLocalPosition({centre.x, centre.y, 0});
     wall->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = size});
 }
 
@@ -77,7 +77,7 @@ void BuildBusyScene() {
         GameObject* obj = CreateGameObject("obj");
         const float x = 2.0f + static_cast<float>(i % 18) * 2.0f,
                     y = 2.0f + static_cast<float>((i / 18) % 18) * 2.0f;
-        obj->transform().localPosition = {x, y, 0};
+        obj->transform().SetLocalPosition({x, y, 0});
         obj->AddComponent<Spinner>();
         if (i < 200) {
             auto* p = obj->AddComponent<Pulse>();
@@ -90,8 +90,8 @@ void BuildBusyScene() {
             obj->AddComponent<Chaser>()->phase = static_cast<float>(i) * 0.37f;
         } else if (i < 300) {
             const float speed = (i % 2 ? 1.0f : -1.0f) * (6.0f + static_cast<float>(i % 5));
-            obj->transform().localPosition = {2.0f + static_cast<float>(i % 36),
-                                              4.0f + static_cast<float>(i % 33), 0};
+            obj->transform().SetLocalPosition(
+                {2.0f + static_cast<float>(i % 36), 4.0f + static_cast<float>(i % 33), 0});
             obj->AddComponent<Rigidbody2D>(Rigidbody2D::Def{
                 .type = RigidbodyType2D::Kinematic, .velocity = {speed, 0}, .gravityScale = 0});
             obj->AddComponent<BoxCollider2D>(

@@ -55,7 +55,7 @@ struct Scene {
         renderer.OpenOffscreen({.width = 1280, .height = 720});
         GameObject* camObj = CreateGameObject("Main Camera");
         camObj->tag = "MainCamera";
-        camObj->transform().localPosition = {0, 0, -10};
+        camObj->transform().SetLocalPosition({0, 0, -10});
         camObj->AddComponent<Camera>();
 
         auto atlas = MakeAtlas();
@@ -71,12 +71,12 @@ struct Scene {
         }
         for (int i = 0; i < kSprites; ++i) {
             GameObject* o = CreateGameObject("sprite");
-            o->transform().localPosition = {Random::Range(-32.0f, 32.0f),
-                                            Random::Range(-18.0f, 18.0f),
-                                            Random::Range(0.0f, 5.0f)};
+            o->transform().SetLocalPosition({Random::Range(-32.0f, 32.0f),
+                                             Random::Range(-18.0f, 18.0f),
+                                             Random::Range(0.0f, 5.0f)});
             const float scale = Random::Range(0.6f, 1.8f);
-            o->transform().localScale = {scale, scale, 1};
-            if (i % 7 == 0) o->transform().localRotation = Random::Range(0.0f, 360.0f);
+            o->transform().SetLocalScale({scale, scale, 1});
+            if (i % 7 == 0) o->transform().SetLocalRotation(Random::Range(0.0f, 360.0f));
             auto* r = o->AddComponent<SpriteRenderer>(
                 SpriteRenderer::Def{.sprite = sprites[i % sprites.size()]});
             r->flipX = i % 10 == 0;

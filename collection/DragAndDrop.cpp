@@ -78,7 +78,7 @@ void DragAndDrop::Lift() {
 void DragAndDrop::ReturnHome(Vector2 rest) {
     if (home_) transform().SetParent(home_, false);
     home_ = nullptr;
-    transform().localPosition = {rest.x, rest.y, 0};
+    transform().SetLocalPosition({rest.x, rest.y, 0});
 }
 
 void DragAndDrop::Tap() {
@@ -132,7 +132,7 @@ void DragAndDrop::FollowPointer(Vector2 screen) {
     const float sx = own.x > 0 ? r.w / own.x : 1;
     const float sy = own.y > 0 ? r.h / own.y : 1;
     const Vector2 centre{r.x + r.w / 2, r.y + r.h / 2};
-    transform().localPosition = {(screen.x - centre.x) / sx, (screen.y - centre.y) / sy, 0};
+    transform().SetLocalPosition({(screen.x - centre.x) / sx, (screen.y - centre.y) / sy, 0});
 }
 
 }  // namespace rb

@@ -39,7 +39,7 @@ void WeaponShopManager::MergeItems(DragAndDrop& dragItem, DragAndDrop& dropItem)
     }
     if (mergeEff) {
         mergeEff->transform().SetParent(&dropItem.transform(), false);
-        mergeEff->transform().localPosition = {0, 0, 0};
+        mergeEff->transform().SetLocalPosition({0, 0, 0});
         mergeEff->SetActive(false);  // restarts its animation
         mergeEff->SetActive(true);
     }

@@ -144,7 +144,7 @@ void WeaponShopManager::BuildCatalogue() {
             Transform* panel = weaponSlotPanel ? &weaponSlotPanel->transform() : nullptr;
             if (GameObject* row = weaponSlot(panel)) {
                 entry.weaponData = row->GetComponent<WeaponData>();
-                row->transform().localScale = {1, 1, 1};
+                row->transform().SetLocalScale({1, 1, 1});
             }
         }
         if (entry.weaponData) {

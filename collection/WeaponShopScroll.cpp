@@ -19,22 +19,25 @@ void WeaponShopScroll::ShowRow(int index) {
     if (!strip) return;
     if (scroll) scroll->length = maxOffset();
     const float at = static_cast<float>(std::max(0, index)) * rowStep;
-    if (scroll)
+    if (scroll) {
         scroll->SetOffset(at);
-    else
-        strip->transform().localPosition.y = std::clamp(at, 0.0f, maxOffset());
+    } else {
+        Transform& t = strip->transform();
+        t.SetLocalPosition(
+            {t.localPosition().x, std::clamp(at, 0.0f, maxOffset()), t.localPosition().z});
+    }
     Refresh();
 }
 
 void WeaponShopScroll::Refresh() {
     if (!strip) return;
     if (scroll) scroll->length = maxOffset();
-    const float offset = strip->transform().localPosition.y;
+    const float offset = strip->transform().localPosition().y;
     const float top = windowHeight / 2 - rowStep / 2;
     const auto& rows = strip->transform().children();
     for (size_t i = 0; i < rows.size(); ++i) {
         const float y = top - static_cast<float>(i) * rowStep;
-        rows[i]->localPosition = {0, y, 0};
+        rows[i]->SetLocalPosition({0, y, 0});
         // Shown while any of the row lies inside the window; the mask cuts the rest.
         const bool touches = std::abs(y + offset) < windowHeight / 2 + rowHeight / 2;
         if (rows[i]->gameObject().activeSelf() != touches) rows[i]->gameObject().SetActive(touches);

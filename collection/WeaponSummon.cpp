@@ -44,7 +44,7 @@ void WeaponShopManager::SummonPointBar() {
     if (summonSecText) summonSecText->text = std::to_string(left) + "s";
     if (SummonSecBar) {
         const float fraction = summonSecMax > 0 ? static_cast<float>(left) / summonSecMax : 0;
-        SummonSecBar->transform().localScale = {fraction, 1, 1};
+        SummonSecBar->transform().SetLocalScale({fraction, 1, 1});
     }
 }
 

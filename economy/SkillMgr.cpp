@@ -78,11 +78,11 @@ void SkillMgr::BuildEntries() {
         if (SkillinventorySlot) {
             Transform* panel = SkillslotPanel.Get() ? &SkillslotPanel->transform() : nullptr;
             if (GameObject* slot = SkillinventorySlot(panel)) {
-                slot->transform().localScale = {1, 1, 1};
+                slot->transform().SetLocalScale({1, 1, 1});
                 const int col = i % std::max(1, def.columns), row = i / std::max(1, def.columns);
-                slot->transform().localPosition = {
-                    def.firstCell.x + def.cellStep.x * static_cast<float>(col),
-                    def.firstCell.y + def.cellStep.y * static_cast<float>(row), 0};
+                slot->transform().SetLocalPosition(
+                    {def.firstCell.x + def.cellStep.x * static_cast<float>(col),
+                     def.firstCell.y + def.cellStep.y * static_cast<float>(row), 0});
                 Skillslots.push_back(slot);
                 e.skillData = slot->GetComponent<SkillData>();
                 if (e.skillData) {

@@ -170,8 +170,8 @@ void UIManager::LateUpdate() {
     const Rect r = rect->CanvasRect();
     const Vector3 world =
         cam->ScreenToWorldPoint({r.x + r.w * rect->pivot.x, r.y + r.h * rect->pivot.y, 0});
-    Vector3& p = girl->transform().localPosition;
-    p = {world.x, world.y, p.z};
+    const Vector3 p = girl->transform().localPosition();
+    girl->transform().SetLocalPosition({world.x, world.y, p.z});
 }
 
 // =============================================================================================
@@ -233,8 +233,10 @@ void UIManager::ExtraOnOpen(Screen s) {
             if (GameObject* strip = weaponShopTran.Get()) {
                 const int newWeaponId =
                     WeaponShopManager::instance ? WeaponShopManager::instance->newWeaponId : 0;
-                Vector3& p = strip->transform().localPosition;
-                p = {p.x, static_cast<float>(newWeaponId - def.shopRowOffset) * def.shopRowStep, 0};
+                const Vector3 p = strip->transform().localPosition();
+                strip->transform().SetLocalPosition(
+                    {p.x, static_cast<float>(newWeaponId - def.shopRowOffset) * def.shopRowStep,
+                     0});
             }
             break;
         case Screen::Quest:
@@ -374,7 +376,7 @@ void UIManager::SetMenuSizes(uint8_t enlargedMask) {
     for (int i = 0; i < 6; ++i)
         if (GameObject* b = buttons[i]->Get()) {
             const float s = (enlargedMask >> i & 1) ? def.menuEnlarged : 1.f;
-            b->transform().localScale = {s, s, 1};
+            b->transform().SetLocalScale({s, s, 1});
         }
 }
 
@@ -382,7 +384,7 @@ void UIManager::PlaceAt(const Ref<GameObject>& obj, const Ref<GameObject>& place
     GameObject* o = obj.Get();
     GameObject* p = place.Get();
     if (!o || !p) return;
-    o->transform().localPosition = p->transform().localPosition;
+    o->transform().SetLocalPosition(p->transform().localPosition());
 }
 
 void UIManager::HoldGirl(const Ref<GameObject>& holder) {

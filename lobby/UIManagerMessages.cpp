@@ -51,7 +51,7 @@ void UIManager::DialogueInfoScreenSet(const std::string& tex) {
     currentdialoqueInfoTextObj = line->ref();
     line->transform().SetParent(&box->transform(), false);
     line->transform().SetAsLastSibling();
-    line->transform().localScale = {1, 1, 1};
+    line->transform().SetLocalScale({1, 1, 1});
     line->SetActive(true);
     if (auto* t = line->GetComponent<Text>()) {
         t->text = tex;
@@ -64,7 +64,7 @@ void UIManager::DialogueInfoScreenSet(const std::string& tex) {
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
         GameObject& l = (*it)->gameObject();
         if (!l.activeSelf()) continue;
-        l.transform().localPosition = {0, y, 0};
+        l.transform().SetLocalPosition({0, y, 0});
         y += def.dialogueLineStep;
     }
     StartRoutine(DialogueHide());

@@ -39,8 +39,9 @@ void UIManager::StagePageSet() {
     if (shown > mapLevel) return;
     const bool current = shown == mapLevel;
     if (GameObject* strip = stageTran.Get()) {
-        Vector3& p = strip->transform().localPosition;
-        p = {current ? static_cast<float>(stageLevelMax - 1) * def.stageStep : 0.f, p.y, 0};
+        const Vector3 p = strip->transform().localPosition();
+        strip->transform().SetLocalPosition(
+            {current ? static_cast<float>(stageLevelMax - 1) * def.stageStep : 0.f, p.y, 0});
     }
     for (size_t i = 0; i < stageBarSapphireText.size(); ++i) {
         Text* label = stageBarSapphireText[i].Get();

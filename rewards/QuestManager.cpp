@@ -49,8 +49,8 @@ void QuestManager::Start() {
         if (questslot) {
             Transform* panel = questpanel.Get() ? &questpanel->transform() : nullptr;
             if (GameObject* row = questslot(panel)) {
-                row->transform().localScale = {1, 1, 1};
-                row->transform().localPosition = {0, -rowStep * static_cast<float>(i), 0};
+                row->transform().SetLocalScale({1, 1, 1});
+                row->transform().SetLocalPosition({0, -rowStep * static_cast<float>(i), 0});
                 questslots.push_back(row);
                 e.weaponData = row->GetComponent<WeaponData>();
                 if (e.weaponData) e.weaponData->id = i;

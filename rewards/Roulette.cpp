@@ -29,8 +29,8 @@ void PlaceOnWheel(GameObject* obj, float deg, float radius, float turn) {
     if (!obj) return;
     const float a = deg * std::numbers::pi_v<float> / 180;
     Transform& t = obj->transform();
-    t.localPosition = {-radius * std::sin(a), radius * std::cos(a), 0};
-    t.localRotation = turn;
+    t.SetLocalPosition({-radius * std::sin(a), radius * std::cos(a), 0});
+    t.SetLocalRotation(turn);
 }
 }  // namespace
 
@@ -77,7 +77,7 @@ void Roulette::AD2xSet() {
 }
 
 float Roulette::angle() const {
-    return spinningRoulette ? spinningRoulette->transform().localRotation : 0;
+    return spinningRoulette ? spinningRoulette->transform().localRotation() : 0;
 }
 
 void Roulette::Pose() {
@@ -143,13 +143,13 @@ Routine Roulette::SpinRoutine(float endAngle,
         float t = spinningCurve ? spinningCurve(p) : p;
         t = std::clamp(t, 0.0f, 1.0f);
         if (GameObject* wheel = spinningRoulette.Get())
-            wheel->transform().localRotation = std::fmod(t * endAngle, 360.0f);
+            wheel->transform().SetLocalRotation(std::fmod(t * endAngle, 360.0f));
         Pose();
         co_await NextFrame();
         elapsed += Time::deltaTime();
     }
     if (GameObject* wheel = spinningRoulette.Get())
-        wheel->transform().localRotation = std::fmod(endAngle, 360.0f);
+        wheel->transform().SetLocalRotation(std::fmod(endAngle, 360.0f));
     Pose();
     isSpinning = false;
     if (action && static_cast<size_t>(selectedIndex) < roulettePieceData.size())

@@ -238,8 +238,9 @@ void InputMgr::DialogueInfoScreenSet(const std::string& tex) {
     currentdialoqueInfoTextObj = line->ref();
     line->SetActive(true);
     line->transform().SetParent(&box->transform(), false);
-    line->transform().localScale = {1, 1, 1};
-    line->transform().localPosition.z = 0;
+    line->transform().SetLocalScale({1, 1, 1});
+    const Vector3 at = line->transform().localPosition();
+    line->transform().SetLocalPosition({at.x, at.y, 0});
     if (auto* t = line->GetComponentInChildren<Text>(true)) {
         t->text = tex;
         t->color = Color::White();
@@ -250,7 +251,9 @@ void InputMgr::DialogueInfoScreenSet(const std::string& tex) {
     for (Transform* child : box->transform().children())
         if (child->gameObject().activeSelf()) shown.push_back(child);
     for (size_t i = 0; i < shown.size(); ++i)
-        shown[i]->localPosition.y = infoLineHeight * static_cast<float>(shown.size() - 1 - i);
+        shown[i]->SetLocalPosition({shown[i]->localPosition().x,
+                                    infoLineHeight * static_cast<float>(shown.size() - 1 - i),
+                                    shown[i]->localPosition().z});
     StartRoutine(HideInfoBoxCo());
 }
 

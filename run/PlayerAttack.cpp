@@ -136,8 +136,8 @@ void PlayerController::SwIconAdd(WeaponEquip& weaponEquip) {
     else if (swordIconTemplate)
         icon = Instantiate(swordIconTemplate, &panel->transform());
     if (!icon) return;
-    icon->transform().localPosition = {0, 0, 0};
-    icon->transform().localScale = {1, 1, 1};
+    icon->transform().SetLocalPosition({0, 0, 0});
+    icon->transform().SetLocalScale({1, 1, 1});
     if (auto* image = icon->GetComponentInChildren<UIImage>(true)) {
         weaponEquip.swIcon = image->ref<UIImage>();
         if (weaponEquip.equipOn) image->color = kIconLaunched;  // an extra sword flies at once

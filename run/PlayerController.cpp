@@ -134,7 +134,7 @@ void PlayerController::CarrotBarUI() {
     if (GameObject* bar = carrotBar.Get()) {
         const float fill =
             maxJumps != 0 ? static_cast<float>(numJumps) / static_cast<float>(maxJumps) : 0.0f;
-        bar->transform().localScale = {1, fill, 1};
+        bar->transform().SetLocalScale({1, fill, 1});
     }
     if (GameObject* top = carrotBarTop.Get()) top->SetActive(numJumps == maxJumps);
 }
@@ -165,9 +165,9 @@ void PlayerController::Dash() {
     dash = kDashSpeed;
     if (ani) ani->speed = kDashAnimSpeed;
     if (GameObject* fig = playerObj.Get()) {
-        Vector3 p = fig->transform().localPosition;
-        fig->transform().localPosition = {p.x, p.y - kDashDrop, 0};
-        fig->transform().localScale = {kDashScale, kDashScale, kDashScale};
+        Vector3 p = fig->transform().localPosition();
+        fig->transform().SetLocalPosition({p.x, p.y - kDashDrop, 0});
+        fig->transform().SetLocalScale({kDashScale, kDashScale, kDashScale});
     }
 }
 
@@ -182,13 +182,13 @@ Routine PlayerController::DashEndCo() {
     if (!dashing()) {
         dash = 7;
         if (ani) ani->speed = 1.7f;
-        if (GameObject* fig = playerObj.Get()) fig->transform().localScale = {1, 1, 1};
+        if (GameObject* fig = playerObj.Get()) fig->transform().SetLocalScale({1, 1, 1});
     }
     co_await WaitForSeconds(0.2);
     if (!dashing()) {
         if (GameObject* fig = playerObj.Get()) {
-            Vector3 p = fig->transform().localPosition;
-            fig->transform().localPosition = {p.x, p.y + kDashDrop, 0};
+            Vector3 p = fig->transform().localPosition();
+            fig->transform().SetLocalPosition({p.x, p.y + kDashDrop, 0});
         }
         dash = 4;
         if (ani) ani->speed = 1.4f;

@@ -24,9 +24,9 @@ void SpikeControll::ThrowCoin() {
     if (boxColl) boxColl->SetIsTrigger(true);
     const int a = Random::Range(7, 20);
     const int b = Random::Range(3, 10);
-    Vector3 p = transform().localPosition;
-    transform().localPosition = {p.x, p.y, 0};
-    transform().localScale = {kFlightScale, kFlightScale, kFlightScale};
+    Vector3 p = transform().localPosition();
+    transform().SetLocalPosition({p.x, p.y, 0});
+    transform().SetLocalScale({kFlightScale, kFlightScale, kFlightScale});
     if (myRig) myRig->SetVelocity({18.0f + static_cast<float>(a), 25.0f + static_cast<float>(b)});
     StartRoutine(VanishCo());
 }
@@ -34,7 +34,7 @@ void SpikeControll::ThrowCoin() {
 void SpikeControll::OnTriggerEnter2D(Collider2D& other) {
     if (!other.CompareTag(Tags::Ground) && !other.CompareTag(Tags::JumpGround)) return;
     if (boxColl) boxColl->SetIsTrigger(false);
-    transform().localScale = {1, 1, 1};
+    transform().SetLocalScale({1, 1, 1});
     if (ani && ani->HasState(kLandState)) ani->Play(kLandState);
 }
 

@@ -23,7 +23,7 @@ namespace {
 GameObject* AddSprite(Transform* parent, const char* name, SpritePtr sprite, Vector2 at, int layer,
                       int order) {
     GameObject* obj = CreateGameObject(name, parent);
-    obj->transform().localPosition = {at.x, at.y, 0};
+    obj->transform().SetLocalPosition({at.x, at.y, 0});
     auto* r = obj->AddComponent<SpriteRenderer>();
     r->sprite = std::move(sprite);
     r->sortingLayer = layer;
@@ -143,7 +143,8 @@ BGController* MakeController(GameObject* camera, TileMaker make, const Def& def)
                 AddSprite(&camera->transform(), ("orb" + std::to_string(b)).c_str(), backdrop.orb,
                           {(v.x - 0.5f) * def.view.x, (v.y - 0.5f) * def.view.y},
                           SortingLayers::kBackdrop, def.orbOrder);
-            orb->transform().localPosition.z = def.orbDistance;
+            const Vector3 at = orb->transform().localPosition();
+            orb->transform().SetLocalPosition({at.x, at.y, def.orbDistance});
             orb->SetActive(false);
             data.orb = orb->ref();
         }
@@ -170,9 +171,9 @@ LobbyBackdrop BuildLobbyBackdrop(const Def& def) {
     out.camera = CreateGameObject("Main Camera");
     out.camera->tag = "MainCamera";
     out.camera->AddComponent<Camera>(Camera::Def{.orthographicSize = def.view.y / 2});
-    out.camera->transform().localPosition = SceneParts::StillView::camera;
+    out.camera->transform().SetLocalPosition(SceneParts::StillView::camera);
     out.panel = CreateGameObject("lobbyBGpanel");
-    out.panel->transform().localPosition = {SceneParts::StillView::camera.x, 0, 0};
+    out.panel->transform().SetLocalPosition({SceneParts::StillView::camera.x, 0, 0});
     out.controller = MakeController(out.camera, MakeLobbyTile, def);
     out.controller->lobby = true;
     out.controller->lobbyBGpanel = out.panel->ref();

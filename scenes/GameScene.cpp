@@ -133,7 +133,7 @@ GameObject* BuildCamera(const RunValues& v, Color sky) {
     cam->tag = "MainCamera";
     cam->AddComponent<Camera>(
         Camera::Def{.orthographicSize = v.cameraSize, .backgroundColor = sky});
-    cam->transform().localPosition = Vector3{v.start.x, v.groundY, 0} + v.cameraTarget;
+    cam->transform().SetLocalPosition(Vector3{v.start.x, v.groundY, 0} + v.cameraTarget);
     return cam;
 }
 
@@ -148,7 +148,7 @@ Girl BuildGirl(const RunValues& v, GameObject* camera) {
     g.root = CreateGameObject("Player");
     g.root->tag = Tags::Player;
     g.root->layer = PhysicsLayers::kPlayer;
-    g.root->transform().localPosition = {v.start.x, v.start.y, 0};
+    g.root->transform().SetLocalPosition({v.start.x, v.start.y, 0});
     g.root->AddComponent<Rigidbody2D>(
         Rigidbody2D::Def{.gravityScale = v.gravityScale, .constraints = kFreezeRotation});
     g.root->AddComponent<BoxCollider2D>(
@@ -164,7 +164,7 @@ Girl BuildGirl(const RunValues& v, GameObject* camera) {
         BoxCollider2D::Def{.size = v.feetSize, .offset = {0, v.feetOffset}, .isTrigger = true});
 
     GameObject* shadow = CreateGameObject("shadow", &g.root->transform());
-    shadow->transform().localPosition = {0, v.shadowY, 0};
+    shadow->transform().SetLocalPosition({0, v.shadowY, 0});
     shadow->AddComponent<SpriteRenderer>(
         SpriteRenderer::Def{.sprite = art::ArtBook::Get().Sprite("fx", "shadow"),
                             .sortingLayer = SortingLayers::kShadow});
@@ -174,9 +174,9 @@ Girl BuildGirl(const RunValues& v, GameObject* camera) {
     g.rig = rig;
 
     GameObject* dir = CreateGameObject("dirPoint", &g.root->transform());
-    dir->transform().localPosition = {v.dirPoint.x, v.dirPoint.y, 0};
+    dir->transform().SetLocalPosition({v.dirPoint.x, v.dirPoint.y, 0});
     GameObject* follow = CreateGameObject("cameraTarget");
-    follow->transform().localPosition = Vector3{v.start.x, v.groundY, 0} + v.cameraTarget;
+    follow->transform().SetLocalPosition(Vector3{v.start.x, v.groundY, 0} + v.cameraTarget);
     follow->AddComponent<FollowTarget>(v.cameraPoint)->target = g.root->ref();
 
     p->dirPoint = dir->ref();
@@ -193,7 +193,7 @@ GameObject* BuildStrip(const char* name, const char* tag, int layer, Vector2 siz
     GameObject* strip = CreateGameObject(name);
     strip->tag = tag;
     strip->layer = layer;
-    strip->transform().localPosition = {girl->transform().localPosition.x, centreY, 0};
+    strip->transform().SetLocalPosition({girl->transform().localPosition().x, centreY, 0});
     strip->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = size, .isTrigger = true});
     auto* follow = strip->AddComponent<FollowTarget>(FollowTarget::Def{.slackX = slack});
     follow->target = girl->ref();

@@ -108,8 +108,9 @@ void BuildLobbyScene() {
 
     // The backdrop of the chosen map, with its ground; the map arrows step through the maps.
     const BackdropParts::LobbyBackdrop backdrop = BackdropParts::BuildLobbyBackdrop();
-    MakePlatform(nullptr, GroundPieceDef{})->transform().localPosition = {
-        kPlatformX, kPlatformTop - GroundPieceDef{}.platformThickness / 2, 0};
+    MakePlatform(nullptr, GroundPieceDef{})
+        ->transform()
+        .SetLocalPosition({kPlatformX, kPlatformTop - GroundPieceDef{}.platformThickness / 2, 0});
 
     GoldManager* gold = CreateGameObject("GoldManager")->AddComponent<GoldManager>();
     GameObject* managerObj = CreateGameObject("UIManager");

@@ -25,7 +25,7 @@ GameObject* AddArt(Transform* parent, const SpritePtr& sprite, Vector2 surfaceLe
     r->sprite = sprite;
     r->sortingLayer = SortingLayers::kGround;
     r->sortingOrder = order;
-    art->transform().localPosition = {surfaceLeft.x, surfaceLeft.y, 0};
+    art->transform().SetLocalPosition({surfaceLeft.x, surfaceLeft.y, 0});
     return art;
 }
 
@@ -34,7 +34,7 @@ GameObject* AddTrigger(Transform* parent, const char* name, const char* tag, Vec
     GameObject* obj = CreateGameObject(name, parent);
     obj->tag = tag;
     obj->layer = PhysicsLayers::kLanding;
-    obj->transform().localPosition = {centre.x, centre.y, 0};
+    obj->transform().SetLocalPosition({centre.x, centre.y, 0});
     obj->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = size, .isTrigger = true});
     return obj;
 }
@@ -75,7 +75,7 @@ GameObject* MakeGroundBody(int tiles, const GroundPieceDef& def) {
 void LayGroundRow(float fromX, float toX, float surfaceY, const GroundPieceDef& def) {
     const float tile = GroundTileWidth();
     for (float x = fromX; x < toX; x += tile)
-        MakeGroundTile(nullptr, def)->transform().localPosition = {x + tile / 2, surfaceY, 0};
+        MakeGroundTile(nullptr, def)->transform().SetLocalPosition({x + tile / 2, surfaceY, 0});
 }
 
 GameObject* MakePlatform(Transform* parent, const GroundPieceDef& def) {

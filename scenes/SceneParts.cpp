@@ -37,7 +37,7 @@ GameObject* BuildStillView(int map) {
     GameObject* cam = CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
     cam->AddComponent<Camera>(Camera::Def{.backgroundColor = backdrop.sky});
-    cam->transform().localPosition = StillView::camera;
+    cam->transform().SetLocalPosition(StillView::camera);
     AttachBackdrop(cam, backdrop, StillView::camera.y);
     LayGroundRow(StillView::camera.x - 40, StillView::camera.x + 40, StillView::groundY,
                  GroundPieceDef{.map = map});
@@ -55,8 +55,8 @@ void AttachBackdrop(GameObject* camera, const Backdrop& backdrop, float cameraY,
             // Sprites have their pivot on the lower-left corner and `bottom` is a world height; the
             // tiles sit in front of the camera (which is 10 units behind the world) and behind
             // everything by their layer.
-            tile->transform().localPosition = {-viewWidth / 2 + width * static_cast<float>(k),
-                                               layer.bottom - cameraY, 20};
+            tile->transform().SetLocalPosition(
+                {-viewWidth / 2 + width * static_cast<float>(k), layer.bottom - cameraY, 20});
             auto* r = tile->AddComponent<SpriteRenderer>();
             r->sprite = layer.sprite;
             r->sortingLayer = SortingLayers::kBackdrop;
@@ -68,7 +68,8 @@ void AttachBackdrop(GameObject* camera, const Backdrop& backdrop, float cameraY,
         GameObject* orb = CreateGameObject("orb", &root->transform());
         const Vector2 v = backdrop.art->orbViewport;
         const float viewHeight = viewWidth * 9 / 16;
-        orb->transform().localPosition = {(v.x - 0.5f) * viewWidth, (v.y - 0.5f) * viewHeight, 20};
+        orb->transform().SetLocalPosition(
+            {(v.x - 0.5f) * viewWidth, (v.y - 0.5f) * viewHeight, 20});
         auto* r = orb->AddComponent<SpriteRenderer>();
         r->sprite = backdrop.art->orb;
         r->sortingLayer = SortingLayers::kBackdrop;

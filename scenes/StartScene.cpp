@@ -59,7 +59,7 @@ void BuildStartScene() {
     look.sortingLayer = SortingLayers::kCharacters;
     look.runClips = false;
     look.lobbyClips = true;
-    art::BuildGirlRig(nullptr, look).root->transform().localPosition = {kGirlX, kGroundY, 0};
+    art::BuildGirlRig(nullptr, look).root->transform().SetLocalPosition({kGirlX, kGroundY, 0});
 
     GameObject* canvas = SceneParts::MakeScreenCanvas("TitleCanvas");
     ui::MakeLabel(canvas, {.name = "title",

@@ -107,9 +107,9 @@ void BGController::BgSet() {
         BGList& list = bgLists[i];
         GameObject* newest = list.beforeTran.Get();
         if (!newest) continue;
-        if (newest->transform().localPosition.x < girlX + def.ahead) {
+        if (newest->transform().localPosition().x < girlX + def.ahead) {
             for (int k = 0; k < def.tilesPerLay; ++k) {
-                const Vector3 at = list.beforeTran->transform().localPosition;
+                const Vector3 at = list.beforeTran->transform().localPosition();
                 AddTile(list, bgNum, i, {at.x + list.bgWidth, at.y, 0});
                 while (static_cast<int>(list.backgroundList.size()) > def.maxTiles) {
                     if (GameObject* oldest = list.backgroundList.front().Get())
@@ -130,21 +130,21 @@ void BGController::KeepBehind(size_t layer, float girlX) {
         GameObject* oldest = list.backgroundList.front().Get();
         GameObject* newest = list.beforeTran.Get();
         if (!oldest || !newest) return;
-        const Vector3 first = oldest->transform().localPosition;
+        const Vector3 first = oldest->transform().localPosition();
         if (first.x - w / 2 <= girlX - def.behind) return;
         const Vector3 behind{first.x - w, first.y, 0};
         if (list.backgroundList.size() > 1 &&
-            newest->transform().localPosition.x - w >= girlX + def.ahead) {
+            newest->transform().localPosition().x - w >= girlX + def.ahead) {
             // The farthest tile is not needed ahead: it goes round behind the oldest.
-            newest->transform().localPosition = behind;
+            newest->transform().SetLocalPosition(behind);
             list.backgroundList.pop_back();
             list.backgroundList.insert(list.backgroundList.begin(), newest->ref());
             list.beforeTran = list.backgroundList.back();
         } else if (static_cast<int>(list.backgroundList.size()) < def.maxTiles) {
             GameObject* tile = TakeTile(bgNum, layer);
             if (!tile) return;
-            tile->transform().localPosition = behind;
-            tile->transform().localScale = {1, 1, 1};
+            tile->transform().SetLocalPosition(behind);
+            tile->transform().SetLocalScale({1, 1, 1});
             tile->SetActive(true);
             list.backgroundList.insert(list.backgroundList.begin(), tile->ref());
         } else {
@@ -204,7 +204,7 @@ void BGController::ShowLobbyBackdrop(int backdrop, bool random) {
         if (!tile) continue;
         tile->transform().SetParent(panel, false);
         ResetBG(tile);
-        tile->transform().localScale = {1, 1, 1};
+        tile->transform().SetLocalScale({1, 1, 1});
         tile->SetActive(true);
         list.backgroundList.push_back(tile->ref());
         list.beforeTran = tile->ref();
@@ -217,7 +217,7 @@ void BGController::ShowLobbyBackdrop(int backdrop, bool random) {
 // Shared
 
 void BGController::ResetBG(GameObject* bg01) {
-    if (bg01) bg01->transform().localPosition = {0, 0, 0};
+    if (bg01) bg01->transform().SetLocalPosition({0, 0, 0});
 }
 
 float BGController::LayerFollow(size_t i) const {
@@ -253,8 +253,8 @@ GameObject* BGController::TakeTile(int backdrop, size_t layer) {
 void BGController::AddTile(BGList& list, int backdrop, size_t layer, Vector3 position) {
     GameObject* tile = TakeTile(backdrop, layer);
     if (!tile) return;
-    tile->transform().localPosition = position;
-    tile->transform().localScale = {1, 1, 1};
+    tile->transform().SetLocalPosition(position);
+    tile->transform().SetLocalScale({1, 1, 1});
     tile->SetActive(true);
     list.backgroundList.push_back(tile->ref());
     list.beforeTran = tile->ref();

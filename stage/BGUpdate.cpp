@@ -29,10 +29,10 @@ void BGUpdate::FixedUpdate() {
         bool first = true;
         for (const Ref<GameObject>& ref : layer.backgroundList)
             if (GameObject* tile = ref.Get()) {
-                Vector3& p = tile->transform().localPosition;
+                const Vector3 p = tile->transform().localPosition();
                 x = first ? p.x + def.drift * static_cast<float>(i) : x + layer.bgWidth;
                 first = false;
-                p = {x, ty, 0};
+                tile->transform().SetLocalPosition({x, ty, 0});
             }
     }
 }

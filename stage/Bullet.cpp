@@ -138,7 +138,7 @@ void Bullet::EffSet() {
     if (shieldImg) {
         shieldImg->color = {1, kGlowG, kGlowB, h};
         const float d = static_cast<float>(dem);
-        shieldImg->transform().localScale = {0.1f * d + 0.6f, 0.1f * d + 1, 0};
+        shieldImg->transform().SetLocalScale({0.1f * d + 0.6f, 0.1f * d + 1, 0});
     }
 }
 
@@ -180,7 +180,7 @@ void Bullet::TurnToDestination() {
     const Vector2 d = enemytran - Here();
     const float len = d.Length();
     if (len < kTurnEpsilon) return;
-    transform().localRotation = std::atan2(d.y / len, d.x / len) * 180.0f / eng::kPi;
+    transform().SetLocalRotation(std::atan2(d.y / len, d.x / len) * 180.0f / eng::kPi);
 }
 
 void Bullet::Place(Vector2 at) {

@@ -63,9 +63,9 @@ Routine DemageRecv::CoinEffecCo01() {
 Routine DemageRecv::Rise(float step) {
     for (int i = 0; i < kRiseSteps; ++i) {
         co_await WaitForSeconds(kRiseTick);
-        Vector3 p = transform().localPosition;
+        Vector3 p = transform().localPosition();
         p.y += step;
-        transform().localPosition = p;
+        transform().SetLocalPosition(p);
     }
 }
 

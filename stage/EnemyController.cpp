@@ -321,8 +321,8 @@ GameObject* EnemyController::TakeEffect(ObjectPooler* pool, Vector3 at, float sc
     GameObject* fx = pool->GetPooledObject();
     if (!fx) return nullptr;
     fx->transform().SetParent(nullptr, false);
-    fx->transform().localPosition = {at.x, at.y, 0};
-    fx->transform().localScale = {scale, scale, 1};
+    fx->transform().SetLocalPosition({at.x, at.y, 0});
+    fx->transform().SetLocalScale({scale, scale, 1});
     fx->SetActive(true);
     return fx;
 }

@@ -92,7 +92,7 @@ void EnemyController::Death(int num) {
                 if (k < groups && stage->bonusCoin[static_cast<size_t>(k)])
                     if (GameObject* row =
                             stage->bonusCoin[static_cast<size_t>(k)]->GetPooledObject()) {
-                        row->transform().localPosition = {at.x + kBonusAhead, kBonusHeight, 0};
+                        row->transform().SetLocalPosition({at.x + kBonusAhead, kBonusHeight, 0});
                         row->SetActive(true);
                         GiveBackLater(*row, kBonusRowLife);
                     }
@@ -118,8 +118,8 @@ void EnemyController::Death(int num) {
                     GameObject* s = stage->enemies[2]->GetPooledObject();
                     if (!s) break;
                     const int e = Random::Range(0, 40);
-                    s->transform().localPosition = {at.x + 1 + 0.1f * static_cast<float>(e),
-                                                    at.y + 1, 0};
+                    s->transform().SetLocalPosition(
+                        {at.x + 1 + 0.1f * static_cast<float>(e), at.y + 1, 0});
                     s->SetActive(true);
                     if (auto* thrown = s->GetComponent<SpikeControll>()) thrown->ThrowCoin();
                     if (auto* spikeMon = s->GetComponent<EnemyController>()) {

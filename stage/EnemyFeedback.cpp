@@ -78,7 +78,7 @@ void ThrowCoin(bool bigCoin, Vector3 at, bool treasure) {
     GameObject* coin = pool ? pool->GetPooledObject() : nullptr;
     if (!coin) return;
     coin->transform().SetParent(nullptr, false);
-    coin->transform().localPosition = {at.x, at.y, 0};
+    coin->transform().SetLocalPosition({at.x, at.y, 0});
     coin->SetActive(true);
     if (auto* rb = coin->GetComponent<Rigidbody2D>()) rb->SetPosition(at.xy());
     if (auto* c = coin->GetComponent<CoinControll>()) {

@@ -256,8 +256,8 @@ void EnemyManager::SponEnemy(float x, float y, int count, bool boss) {
                 }
                 if (d < 3 && !jumpGround && jumpGround01) {
                     if (GameObject* pad = jumpGround01->GetPooledObject()) {
-                        pad->transform().localPosition = {x + kJumpPadAhead,
-                                                          13.0f - static_cast<float>(d), 0};
+                        pad->transform().SetLocalPosition(
+                            {x + kJumpPadAhead, 13.0f - static_cast<float>(d), 0});
                         pad->SetActive(true);
                         GiveBackLater(*pad, kJumpPadLife);
                         jumpGround = true;
@@ -285,8 +285,8 @@ void EnemyManager::EnemySet(EnemyController& enemyController, GameObject& enemy,
     }
     const Vector3 at{x + kWaveAhead + static_cast<float>(b), y + flyY + lift + 4 + bossLift, 0};
     enemy.transform().SetParent(nullptr, false);
-    enemy.transform().localPosition = at;
-    enemy.transform().localRotation = 0;
+    enemy.transform().SetLocalPosition(at);
+    enemy.transform().SetLocalRotation(0);
     if (auto* rb = enemy.GetComponent<Rigidbody2D>()) rb->SetVelocity({0, 0});
     enemy.SetActive(true);
     if (auto* rb = enemy.GetComponent<Rigidbody2D>()) rb->SetPosition(at.xy());
@@ -305,9 +305,9 @@ void EnemyManager::EnemySet(EnemyController& enemyController, GameObject& enemy,
 
     const float s = infiniteMode ? 2.0f : 1.0f;
     if (boss)
-        enemy.transform().localScale = {s + 2, s + 2, 1};
+        enemy.transform().SetLocalScale({s + 2, s + 2, 1});
     else if (enemyController.nomalMon)
-        enemy.transform().localScale = {s, s, 1};
+        enemy.transform().SetLocalScale({s, s, 1});
 
     const int e = Random::Range(0, 2);
     enemyController.ResetObj();

@@ -161,7 +161,7 @@ void EnemyManager::EnemyDeadCountUI() {
     const float f = enemyDeadCountMax > 0
                         ? static_cast<float>(enemyDeadCount) / static_cast<float>(enemyDeadCountMax)
                         : 0.0f;
-    if (GameObject* bar = enemyBar.Get()) bar->transform().localScale = {f, 1, 1};
+    if (GameObject* bar = enemyBar.Get()) bar->transform().SetLocalScale({f, 1, 1});
     if (!enemyBarImg)
         if (GameObject* bar = enemyBar.Get())
             if (auto* img = bar->GetComponent<UIImage>()) enemyBarImg = img->ref<UIImage>();
@@ -172,7 +172,7 @@ void EnemyManager::EnemyDeadCountUI() {
 void EnemyManager::StageLimitBarUI() {
     const float f =
         maxEnemyDead > 0 ? static_cast<float>(enemyDead) / static_cast<float>(maxEnemyDead) : 0.0f;
-    if (GameObject* bar = stageLimitSecBar.Get()) bar->transform().localScale = {f, 1, 1};
+    if (GameObject* bar = stageLimitSecBar.Get()) bar->transform().SetLocalScale({f, 1, 1});
     SetText(stageLimitSecText, std::to_string(enemyDead));
 }
 

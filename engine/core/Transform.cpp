@@ -19,8 +19,8 @@ Vector2 Rotate(Vector2 v, float degrees) {
 Vector2 Transform::TransformPoint(Vector2 p) const {
     const Transform* t = this;
     while (t) {
-        p = Rotate({p.x * t->localScale.x, p.y * t->localScale.y}, t->localRotation);
-        p = p + t->localPosition.xy();
+        p = Rotate({p.x * t->localScale_.x, p.y * t->localScale_.y}, t->localRotation_);
+        p = p + t->localPosition_.xy();
         t = t->parent_;
     }
     return p;
@@ -28,44 +28,45 @@ Vector2 Transform::TransformPoint(Vector2 p) const {
 
 Vector2 Transform::InverseTransformPoint(Vector2 world) const {
     Vector2 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-    p = Rotate(p - localPosition.xy(), -localRotation);
-    return {localScale.x != 0 ? p.x / localScale.x : 0, localScale.y != 0 ? p.y / localScale.y : 0};
+    p = Rotate(p - localPosition_.xy(), -localRotation_);
+    return {localScale_.x != 0 ? p.x / localScale_.x : 0,
+            localScale_.y != 0 ? p.y / localScale_.y : 0};
 }
 
 Vector3 Transform::position() const {
-    Vector2 p = parent_ ? parent_->TransformPoint(localPosition.xy()) : localPosition.xy();
-    float z = localPosition.z;
-    for (const Transform* t = parent_; t; t = t->parent_) z += t->localPosition.z;
+    Vector2 p = parent_ ? parent_->TransformPoint(localPosition_.xy()) : localPosition_.xy();
+    float z = localPosition_.z;
+    for (const Transform* t = parent_; t; t = t->parent_) z += t->localPosition_.z;
     return {p.x, p.y, z};
 }
 
 void Transform::SetPosition(Vector3 world) {
     if (!parent_) {
-        localPosition = world;
+        SetLocalPosition(world);
         return;
     }
     Vector2 p = parent_->InverseTransformPoint(world.xy());
     float z = world.z;
-    for (const Transform* t = parent_; t; t = t->parent_) z -= t->localPosition.z;
-    localPosition = {p.x, p.y, z};
+    for (const Transform* t = parent_; t; t = t->parent_) z -= t->localPosition_.z;
+    SetLocalPosition({p.x, p.y, z});
 }
 
 Vector3 Transform::lossyScale() const {
-    Vector3 s = localScale;
+    Vector3 s = localScale_;
     for (const Transform* t = parent_; t; t = t->parent_) {
-        s = {s.x * t->localScale.x, s.y * t->localScale.y, s.z * t->localScale.z};
+        s = {s.x * t->localScale_.x, s.y * t->localScale_.y, s.z * t->localScale_.z};
     }
     return s;
 }
 
 float Transform::rotation() const {
-    float r = localRotation;
-    for (const Transform* t = parent_; t; t = t->parent_) r += t->localRotation;
+    float r = localRotation_;
+    for (const Transform* t = parent_; t; t = t->parent_) r += t->localRotation_;
     return r;
 }
 
 void Transform::SetRotation(float worldDegrees) {
-    localRotation = worldDegrees - (parent_ ? parent_->rotation() : 0.0f);
+    SetLocalRotation(worldDegrees - (parent_ ? parent_->rotation() : 0.0f));
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
@@ -87,6 +88,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     }
     parent_ = parent;
     ++hierarchyVersion_;
+    changedAt_ = scaleChangedAt_ = ++changeClock_;  // its world values follow another chain now
     if (parent_)
         parent_->children_.push_back(this);
     else
@@ -96,8 +98,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3{1, 1, 1};
-        localScale = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
-                      ps.z != 0 ? worldScale.z / ps.z : 0};
+        SetLocalScale({ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+                       ps.z != 0 ? worldScale.z / ps.z : 0});
     }
     owner_.HierarchyActiveMayHaveChanged(wasActive);
 }

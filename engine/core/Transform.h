@@ -1,6 +1,8 @@
 #pragma once
 // Transform: local position, rotation about z (degrees) and scale, with a parent and children in
-// sibling order. World values are derived from the parent chain on every read.
+// sibling order. World values are derived from the parent chain on every read. Every write of a
+// local value or of the parent stamps the transform with the change clock, so a cache of world
+// values (the physics sync's) can tell that nothing up a chain moved without reading it.
 #include <cstdint>
 #include <vector>
 
@@ -17,9 +19,21 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     // --- local values (relative to the parent) ---
-    Vector3 localPosition;  ///< world units
-    Vector3 localScale{1, 1, 1};
-    float localRotation = 0;  ///< degrees about z, counter-clockwise
+    const Vector3& localPosition() const { return localPosition_; }  ///< world units
+    const Vector3& localScale() const { return localScale_; }
+    float localRotation() const { return localRotation_; }  ///< degrees about z, counter-clockwise
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        changedAt_ = ++changeClock_;
+    }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        changedAt_ = scaleChangedAt_ = ++changeClock_;
+    }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        changedAt_ = ++changeClock_;
+    }
 
     // --- world values ---
     Vector3 position() const;         ///< world position
@@ -49,13 +63,41 @@ public:
     /// Counts re-parentings of any transform: caches of hierarchy lookups compare it.
     static uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
+    // --- change stamps ---
+    /// Counts writes of local values and parents of every transform; starts at 1, so that a
+    /// record of 0 means "before any transform was made" and never holds.
+    static uint64_t changeClock() { return changeClock_; }
+    /// The clock at the last write of any local value or of the parent (1: never written).
+    uint64_t changedAt() const { return changedAt_; }
+    /// The clock at the last write of the scale or of the parent.
+    uint64_t scaleChangedAt() const { return scaleChangedAt_; }
+    /// Whether neither this transform nor an ancestor has been written since the clock read
+    /// `clock`: world values computed then still hold.
+    bool UnchangedSince(uint64_t clock) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->changedAt_ > clock) return false;
+        return true;
+    }
+    /// The same for the scales alone (the lossy scale still holds).
+    bool ScaleUnchangedSince(uint64_t clock) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->scaleChangedAt_ > clock) return false;
+        return true;
+    }
+
 private:
     friend class GameObject;
     friend class Engine;
     GameObject& owner_;
+    Vector3 localPosition_;
+    Vector3 localScale_{1, 1, 1};
+    float localRotation_ = 0;
+    uint64_t changedAt_ = 1;
+    uint64_t scaleChangedAt_ = 1;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     static inline uint64_t hierarchyVersion_ = 1;
+    static inline uint64_t changeClock_ = 1;  // one thread: the engine's main loop
 };
 
 }  // namespace eng

@@ -50,9 +50,9 @@ void HashObject(Fnv& f, const GameObject& o, const std::function<bool(const Game
     f.Number(static_cast<uint64_t>(o.layer));
     f.Number(o.activeSelf() ? 1 : 0);
     const Transform& t = o.transform();
-    f.Vec(t.localPosition);
-    f.Vec(t.localScale);
-    f.Float(t.localRotation);
+    f.Vec(t.localPosition());
+    f.Vec(t.localScale());
+    f.Float(t.localRotation());
     f.Number(o.components().size());
     for (const auto& c : o.components()) {
         const auto& component = *c;  // typeid of a named reference: no side effect to warn of

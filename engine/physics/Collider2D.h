@@ -108,6 +108,12 @@ private:
     int bodyOutlineCount_ = 0;
     Vector2 ownPosePos_{};
     float ownPoseRot_ = 0;
+    // The change clock when the shape, its own body's pose and its filter were last fitted to the
+    // transforms (0: not since the fixture was made). While nothing up the chain has been written
+    // since, fitting again would give Box2D the very same values. On its carrier's own object the
+    // shape depends on the scales alone (the body's moves are Box2D's own).
+    uint64_t fittedAt_ = 0;
+    bool fittedScaleOnly_ = false;
     bool degenerateWarned_ = false;
 };
 

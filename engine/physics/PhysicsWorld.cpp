@@ -16,9 +16,9 @@ namespace eng {
 namespace {
 
 // The run's solid contacts are single bodies on static ground (its layers keep bodies off one
-// another, so nothing stacks); Box2D's block solver settles such a contact in one pass, and four
-// passes played every stage alike to eight at half the solver's cost.
-constexpr int kVelocityIterations = 4;
+// another, so nothing stacks); Box2D's block solver settles such a contact in one pass, so two
+// passes leave room for friction and a second surface.
+constexpr int kVelocityIterations = 2;
 constexpr int kPositionIterations = 3;
 constexpr int kMaxSubSteps = 8;
 // Box2D clamps a body's travel per step to b2_maxTranslation; stay below it with a margin for the
@@ -32,6 +32,11 @@ constexpr float kMoveSnap = 1e-4f;
 // A solid body that travels less than this in a step is caught by Box2D's discrete contacts within
 // about a pixel, so it needs no time of impact (world units per step).
 constexpr float kDiscreteTravel = 10.0f * b2_linearSlop;
+// A dynamic body settled on static solids for this many steps in a row sleeps (Box2D alone waits
+// half a second of rest, solving and colliding every resting coin and monster all that time).
+constexpr int kStepsToRest = 10;
+// Settled: its touching points are no deeper than this in the solid (world units).
+constexpr float kSettledDepth = 2.0f * b2_linearSlop;
 
 b2Vec2 ToB2(Vector2 v) {
     return {v.x, v.y};
@@ -57,28 +62,18 @@ int LayerOf(const GameObject& obj) {
 // World pose and scale of a transform: a root one (most colliders) is read straight from its local
 // values, a parented one walks its chain as Transform does.
 Vector2 WorldPos(const Transform& t) {
-    return t.parent() ? t.position().xy() : t.localPosition.xy();
+    return t.parent() ? t.position().xy() : t.localPosition().xy();
 }
 float WorldRot(const Transform& t) {
-    return t.parent() ? t.rotation() : t.localRotation;
+    return t.parent() ? t.rotation() : t.localRotation();
 }
 Vector3 WorldScale(const Transform& t) {
-    return t.parent() ? t.lossyScale() : t.localScale;
+    return t.parent() ? t.lossyScale() : t.localScale();
 }
 
 bool Live(const Collider2D* c) {
     return c && c->fixture() && c->isActiveAndEnabled() && !c->gameObject().isPendingDestroy();
 }
-
-// Wakes every non-static body whose fixtures overlap a box.
-class WakeQuery final : public b2QueryCallback {
-public:
-    bool ReportFixture(b2Fixture* f) override {
-        b2Body* b = f->GetBody();
-        if (b->GetType() != b2_staticBody) b->SetAwake(true);
-        return true;
-    }
-};
 
 class PointQuery final : public b2QueryCallback {
 public:
@@ -174,6 +169,23 @@ private:
     uint32_t category_, mask_;
 };
 
+// Wakes every non-static body with a fixture in a box that meets the given layers; bodies that
+// cannot meet the changed shape sleep on (waking restarts a body's time to fall asleep).
+class PhysicsWorld::WakeQuery final : public b2QueryCallback {
+public:
+    WakeQuery(uint32_t category, uint32_t mask) : category_(category), mask_(mask) {}
+    bool ReportFixture(b2Fixture* f) override {
+        b2Body* b = f->GetBody();
+        if (b->GetType() == b2_staticBody) return true;
+        const Collider2D* c = ColliderOf(f);
+        if (!c || ((c->mask_ & category_) != 0 && (c->category_ & mask_) != 0)) b->SetAwake(true);
+        return true;
+    }
+
+private:
+    uint32_t category_, mask_;
+};
+
 // ---------------------------------------------------------------------------------------------
 // World
 
@@ -258,7 +270,8 @@ uint32_t PhysicsWorld::LayerMask(int layer) const {
 // Bodies
 
 void PhysicsWorld::RecordSync(Rigidbody2D& rb) {
-    const Transform& t = rb.transform();
+    const Transform& t = rb.gameObject().transform();
+    rb.syncedAt_ = Transform::changeClock();
     rb.syncedTransformPos_ = WorldPos(t);
     rb.syncedTransformRot_ = WorldRot(t);
     rb.syncedBodyPos_ = FromB2(rb.body_->GetPosition());
@@ -358,12 +371,15 @@ void PhysicsWorld::TeleportBody(Rigidbody2D& rb, Vector2 pos, float degrees) {
 
 void PhysicsWorld::SyncBodyFromTransform(Rigidbody2D& rb) {
     if (!rb.body_) return;  // disabled: made where the transform is when enabled
-    const Transform& t = rb.transform();
+    const Transform& t = rb.gameObject().transform();
+    if (t.UnchangedSince(rb.syncedAt_)) return;
     const Vector2 p = WorldPos(t);
     const float r = WorldRot(t);
     if (p.x == rb.syncedTransformPos_.x && p.y == rb.syncedTransformPos_.y &&
-        r == rb.syncedTransformRot_)
+        r == rb.syncedTransformRot_) {
+        rb.syncedAt_ = Transform::changeClock();  // written, but to the same pose
         return;
+    }
     TeleportBody(rb, p, r);
 }
 
@@ -486,6 +502,7 @@ bool PhysicsWorld::ComputeBodyOutline(const Collider2D& c, b2Body& body, Collide
 
 void PhysicsWorld::CreateFixture(Collider2D& c) {
     assert(!c.fixture_);
+    c.fittedAt_ = 0;  // key and own pose are taken anew below: the next sync records the clock
     // Place the carrier where its transform is, so the shape is laid out relative to the right
     // pose.
     if (c.attachRb_)
@@ -564,7 +581,8 @@ void PhysicsWorld::WakeAround(b2Fixture& f) {
     }
     b2AABB box;
     f.GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
-    WakeQuery q;
+    const Collider2D* c = ColliderOf(&f);
+    WakeQuery q(c ? c->category_ : ~0u, c ? c->mask_ : ~0u);
     world_->QueryAABB(&q, box);
 }
 
@@ -580,18 +598,42 @@ void PhysicsWorld::SyncOwnBodyPose(Collider2D& c) {
     if (c.fixture_) WakeAround(*c.fixture_);
 }
 
-void PhysicsWorld::SyncCollider(Collider2D& c) {
+bool PhysicsWorld::CarrierHolds(Collider2D& c) {
     // The carrier is looked up again only when the hierarchy or the set of bodies changed.
-    if (c.attachHierarchyVersion_ != Transform::hierarchyVersion() ||
-        c.attachBodiesVersion_ != bodiesVersion_ || (!c.attachRb_ && !c.ownBody_)) {
-        Rigidbody2D* want = FindBodyFor(c.gameObject());
-        if (want != c.attachRb_ || (!want && !c.ownBody_)) {
-            Attach(c, want);  // re-parented, or a body appeared or went
-            return;
-        }
-        c.attachHierarchyVersion_ = Transform::hierarchyVersion();
-        c.attachBodiesVersion_ = bodiesVersion_;
+    if (c.attachHierarchyVersion_ == Transform::hierarchyVersion() &&
+        c.attachBodiesVersion_ == bodiesVersion_ && (c.attachRb_ || c.ownBody_))
+        return true;
+    Rigidbody2D* want = FindBodyFor(c.gameObject());
+    if (want != c.attachRb_ || (!want && !c.ownBody_)) {
+        Attach(c, want);  // re-parented, or a body appeared or went
+        return false;
     }
+    c.attachHierarchyVersion_ = Transform::hierarchyVersion();
+    c.attachBodiesVersion_ = bodiesVersion_;
+    return true;
+}
+
+// The common case, inlined into the sync's loop: a collider nothing was written to.
+inline void PhysicsWorld::SyncCollider(Collider2D& c, bool carriersHold, bool filtersHold) {
+    if (!carriersHold && !CarrierHolds(c)) return;  // attached anew, so fitted anew
+    const Transform& t = c.gameObject().transform();
+    if (c.fittedScaleOnly_ ? t.ScaleUnchangedSince(c.fittedAt_) : t.UnchangedSince(c.fittedAt_)) {
+        // Unmoved: only a layer or the matrix can have changed.
+        if (c.gameObject().layer != c.appliedLayer_ ||
+            (!filtersHold && c.appliedMatrixVersion_ != matrixVersion_))
+            ApplyFilter(c);
+        return;
+    }
+    FitCollider(c);
+}
+
+void PhysicsWorld::FitCollider(Collider2D& c) {
+    FitShape(c);
+    c.fittedAt_ = Transform::changeClock();
+    c.fittedScaleOnly_ = c.attachRb_ && &c.attachRb_->gameObject() == &c.gameObject();
+}
+
+void PhysicsWorld::FitShape(Collider2D& c) {
     if (!c.attachRb_) SyncOwnBodyPose(c);
     ApplyFilter(c);
     const Collider2D::GeometryKey key = ComputeKey(c);
@@ -630,8 +672,18 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
 void PhysicsWorld::SyncFromScene() {
     assert(!world_->IsLocked());
     // A disabled body has left the list; it is placed when it is made again (EnableBody).
-    for (Rigidbody2D* rb : bodies_) SyncBodyFromTransform(*rb);
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    for (Rigidbody2D* rb : bodies_)
+        if (!rb->gameObject().transform().UnchangedSince(rb->syncedAt_)) SyncBodyFromTransform(*rb);
+    // Carriers change only with the hierarchy or the set of bodies, and filters with layers and
+    // the matrix: once every collider has been looked at under the present ones, only the layers
+    // need looking at again. Nothing here adds or removes colliders or bodies.
+    const bool carriersHold =
+        carriersHierarchy_ == Transform::hierarchyVersion() && carriersBodies_ == bodiesVersion_;
+    const bool filtersHold = filtersMatrix_ == matrixVersion_;
+    for (Collider2D* c : colliders_) SyncCollider(*c, carriersHold, filtersHold);
+    carriersHierarchy_ = Transform::hierarchyVersion();
+    carriersBodies_ = bodiesVersion_;
+    filtersMatrix_ = matrixVersion_;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -702,7 +754,10 @@ void PhysicsWorld::Simulate(float dt) {
         }
     }
     fast_.clear();
-    for (Rigidbody2D* rb : bodies_) rb->unforeseen_ = false;
+    for (Rigidbody2D* rb : bodies_) {
+        if (rb->unforeseen_) rb->restSteps_ = 0;  // placed, made or pushed: its rest begins again
+        rb->unforeseen_ = false;
+    }
     world_->SetContinuousPhysics(continuous);
     continuousSteps_ += continuous ? steps : 0;
 
@@ -757,9 +812,34 @@ void PhysicsWorld::Simulate(float dt) {
         } else if (rb->moving_) {
             b->SetLinearVelocity(ToB2(rb->savedVelocity_));
             b->SetGravityScale(rb->gravityScale_);
+        } else if (b->IsAwake()) {
+            rb->restSteps_ = SettledOnStatic(*b) ? rb->restSteps_ + 1 : 0;
+            if (rb->restSteps_ >= kStepsToRest) b->SetAwake(false);
         }
+        if (rb->moving_ || !b->IsAwake()) rb->restSteps_ = 0;
         rb->moving_ = false;
     }
+}
+
+bool PhysicsWorld::SettledOnStatic(b2Body& b) {
+    // At rest by Box2D's own sleep tolerances, touching solids, all of them static, and pushed out
+    // of them to within the slop.
+    if (b.GetLinearVelocity().LengthSquared() > b2_linearSleepTolerance * b2_linearSleepTolerance ||
+        std::fabs(b.GetAngularVelocity()) > b2_angularSleepTolerance)
+        return false;
+    bool resting = false;
+    for (b2ContactEdge* e = b.GetContactList(); e; e = e->next) {
+        b2Contact* c = e->contact;
+        if (!c->IsTouching() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())
+            continue;
+        if (e->other->GetType() != b2_staticBody || !c->IsEnabled()) return false;
+        b2WorldManifold m;
+        c->GetWorldManifold(&m);
+        for (int i = 0; i < c->GetManifold()->pointCount; ++i)
+            if (m.separations[i] < -kSettledDepth) return false;
+        resting = true;
+    }
+    return resting;
 }
 
 bool PhysicsWorld::NeedsTimeOfImpact(b2Body& b, float speed, float h, bool unforeseen) {
@@ -786,12 +866,12 @@ bool PhysicsWorld::NeedsTimeOfImpact(b2Body& b, float speed, float h, bool unfor
         }
     }
     if (thinnest < 0 || travel <= kDiscreteTravel) return false;  // only triggers: no impact
-    // Deeper than half its own thickness it could come out on the far side of a thin wall.
-    if (travel > 0.5f * thinnest) return true;
-    // Shallower, it can only sink into a static solid within reach of its step. Box2D's boxes
-    // foresee a body's travel, so its contacts list those; a body placed, made or sped up since
-    // the last step has boxes that do not, and the world is asked instead.
-    if (unforeseen) {
+    // Deeper than half its own thickness it could come out on the far side of a thin wall, if a
+    // static solid is within reach of its step (a coin thrown up has none around it). Shallower,
+    // it can only sink into one within reach. Box2D's boxes foresee a body's travel, so its
+    // contacts list those; a body placed, made or sped up since the last step has boxes that do
+    // not, and the world is asked instead.
+    if (unforeseen || travel > 0.5f * thinnest) {
         reach.lowerBound -= b2Vec2(travel, travel);
         reach.upperBound += b2Vec2(travel, travel);
         StaticSolidQuery q(b, category, mask);

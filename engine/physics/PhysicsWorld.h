@@ -7,9 +7,9 @@
 //   FixedUpdate hooks  (the engine)
 //   OnFixedStep        the same catch-up for moves made in FixedUpdate, one Box2D step of dt
 //                      (sub-stepped when a body is fast; time of impact only when a fast solid
-//                      body could sink into or pass a static solid), dynamic and kinematic poses
-//                      written back to their transforms, then the trigger-enter callbacks of
-//                      that step
+//                      body could sink into or pass a static solid; bodies settled on static
+//                      solids put to sleep), dynamic and kinematic poses written back to their
+//                      transforms, then the trigger-enter callbacks of that step
 //
 // Box2D's world is locked during its callbacks, so contacts that begin are only recorded; they
 // are delivered after the step through checked handles, skipping colliders that an earlier
@@ -106,12 +106,19 @@ private:
     // The step's parts.
     class ContactHooks;
     class StaticSolidQuery;
+    class WakeQuery;
     struct PendingTrigger {
         Ref<Collider2D> a, b;
     };
 
     void SyncBodyFromTransform(Rigidbody2D& rb);
-    void SyncCollider(Collider2D& c);
+    /// `carriersHold`, `filtersHold`: no collider's carrier, no collision matrix row can have
+    /// changed since the last sync.
+    void SyncCollider(Collider2D& c, bool carriersHold, bool filtersHold);
+    bool CarrierHolds(Collider2D& c);  ///< false: it was attached anew (to a body or its own)
+    /// Own pose, filter and shape brought to the transforms, and the clock of that recorded.
+    void FitCollider(Collider2D& c);
+    void FitShape(Collider2D& c);
     void Attach(Collider2D& c, Rigidbody2D* rb);
     void Detach(Collider2D& c);
     void CreateFixture(Collider2D& c);
@@ -125,6 +132,7 @@ private:
     void SyncOwnBodyPose(Collider2D& c);
     void Simulate(float dt);
     bool NeedsTimeOfImpact(b2Body& b, float speed, float h, bool unforeseen);
+    static bool SettledOnStatic(b2Body& b);  ///< at rest on static solids, pushed out of them
     void WriteBack();
     void DispatchTriggers();
     void Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& other);
@@ -147,6 +155,10 @@ private:
     uint32_t matrix_[32];
     uint64_t matrixVersion_ = 1;
     uint64_t bodiesVersion_ = 1;  // counts bodies added and removed (carrier lookups)
+    // The hierarchy and body set under which every collider's carrier was last looked at.
+    uint64_t carriersHierarchy_ = 0;
+    uint64_t carriersBodies_ = 0;
+    uint64_t filtersMatrix_ = 0;  // the matrix under which every collider's filter was applied
     int lastSubSteps_ = 0;
     bool stepTiming_ = false;
     double stepSeconds_ = 0;

@@ -135,6 +135,7 @@ private:
     float syncedTransformRot_ = 0;
     Vector2 syncedBodyPos_{};
     float syncedBodyAngle_ = 0;
+    uint64_t syncedAt_ = 0;  // the transforms' change clock then (0: never holds)
 
     // MovePosition and per-step scratch.
     bool hasMoveTarget_ = false;
@@ -146,6 +147,7 @@ private:
     // Placed, made or sped up by game code since the last step: Box2D's broad-phase boxes do not
     // foresee its travel, so its contacts cannot tell what it may reach.
     bool unforeseen_ = true;
+    int restSteps_ = 0;  // steps in a row settled on static solids (put to sleep early)
 };
 
 }  // namespace eng

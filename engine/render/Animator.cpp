@@ -345,9 +345,9 @@ void Animator::Sample(const AnimationClip& clip, float t) {
             if (!target) continue;
         }
         Transform& tr = target->transform();
-        if (!track.position.empty()) tr.localPosition = Interpolate(track.position, t);
-        if (!track.scale.empty()) tr.localScale = Interpolate(track.scale, t);
-        if (!track.rotation.empty()) tr.localRotation = Interpolate(track.rotation, t);
+        if (!track.position.empty()) tr.SetLocalPosition(Interpolate(track.position, t));
+        if (!track.scale.empty()) tr.SetLocalScale(Interpolate(track.scale, t));
+        if (!track.rotation.empty()) tr.SetLocalRotation(Interpolate(track.rotation, t));
         if (!track.sprite.empty()) {
             const SpritePtr& s = Step(track.sprite, t);
             if (b.renderer) {

@@ -12,12 +12,12 @@ RectTransform::RectTransform(const RectTransform::Def& def)
     : sizeDelta(def.size), anchorMin(def.anchorMin), anchorMax(def.anchorMax), pivot(def.pivot) {}
 
 Vector2 RectTransform::anchoredPosition() const {
-    return transform().localPosition.xy();
+    return transform().localPosition().xy();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
-    transform().localPosition.x = p.x;
-    transform().localPosition.y = p.y;
+    Transform& t = transform();
+    t.SetLocalPosition({p.x, p.y, t.localPosition().z});
 }
 
 void RectTransform::StretchToParent() {

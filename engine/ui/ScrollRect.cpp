@@ -32,7 +32,7 @@ float ScrollRect::Along(Vector2 v) const {
 void ScrollRect::Adopt() {
     GameObject* c = content.Get();
     if (!c) return;
-    const Vector3& at = c->transform().localPosition;
+    const Vector3& at = c->transform().localPosition();
     const float now = axis == ScrollAxis::Vertical ? at.y : at.x;
     if (hasWritten_ && now == written_) return;
     offset_ = target_ = Clamp(axis == ScrollAxis::Vertical ? now : -now);
@@ -45,7 +45,7 @@ void ScrollRect::Apply() {
     target_ = Clamp(target_);
     GameObject* c = content.Get();
     if (!c) return;
-    Vector3& at = c->transform().localPosition;
+    Vector3 at = c->transform().localPosition();
     if (axis == ScrollAxis::Vertical) {
         at.y = offset_;
         written_ = at.y;
@@ -53,6 +53,7 @@ void ScrollRect::Apply() {
         at.x = -offset_;
         written_ = at.x;
     }
+    c->transform().SetLocalPosition(at);
     hasWritten_ = true;
 }
 

@@ -37,10 +37,10 @@ UISpace ChildSpace(const UISpace& parent, const GameObject& child) {
     const Vector2 regionMin{pr.x + rt->anchorMin.x * pr.w, pr.y + rt->anchorMin.y * pr.h};
     const Vector2 regionMax{pr.x + rt->anchorMax.x * pr.w, pr.y + rt->anchorMax.y * pr.h};
     const Vector2 size = (regionMax - regionMin) + rt->size;
-    const Vector3& lp = child.transform().localPosition;
+    const Vector3& lp = child.transform().localPosition();
     const Vector2 pivotInParent{regionMin.x + (regionMax.x - regionMin.x) * rt->pivot.x + lp.x,
                                 regionMin.y + (regionMax.y - regionMin.y) * rt->pivot.y + lp.y};
-    const Vector3& ls = child.transform().localScale;
+    const Vector3& ls = child.transform().localScale();
     UISpace s;
     s.origin = {parent.origin.x + pivotInParent.x * parent.scale.x,
                 parent.origin.y + pivotInParent.y * parent.scale.y};

@@ -123,7 +123,7 @@ GameObject* MakeCoinRow(Transform* parent, const std::vector<Vector2>& offsets, 
     for (const Vector2& at : offsets) {
         GameObject* coin = CreateGameObject("coin", &group->transform());
         coin->layer = PhysicsLayers::kCoin;
-        coin->transform().localPosition = {at.x, at.y, 0};
+        coin->transform().SetLocalPosition({at.x, at.y, 0});
         // No body: the coin rests where the group stands, a trigger for the item box.
         coin->AddComponent<BoxCollider2D>(
             BoxCollider2D::Def{.size = {def.coinSize, def.coinSize}, .isTrigger = true});

@@ -52,7 +52,7 @@ GameObject* MakeFlyingSword(Transform* parent, const FlyingSwordValues& values) 
     sword->blurImg = Picture(root, "blur", book.Sprite("fx", "blur"), values.glowSize, 0);
     sword->shieldImg = Picture(root, "shield", book.Sprite("fx", "shield"), values.shieldSize, 1);
     sword->swordImg = Picture(root, "sword", book.SwordIcon(0), values.swordSize, 2);
-    sword->swordImg->transform().localRotation = kIconTurn;
+    sword->swordImg->transform().SetLocalRotation(kIconTurn);
     sword->posA = values.posA;
     sword->posB = values.posB;
     sword->positonRan = values.positonRan;

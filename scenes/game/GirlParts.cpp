@@ -58,7 +58,7 @@ void ArmGirl(GameObject& girl, PlayerController& player, const art::GirlRigObjec
     // The health bar over her head: a frame and a fill that shrinks towards its left end.
     const art::ArtBook& book = art::ArtBook::Get();
     GameObject* frame = CreateGameObject("hpFrame", &girl.transform());
-    frame->transform().localPosition = {0, values.healthBarHeight, 0};
+    frame->transform().SetLocalPosition({0, values.healthBarHeight, 0});
     auto* fr = frame->AddComponent<SpriteRenderer>();
     fr->sprite = book.Sprite("ui", "hp_frame");
     fr->sortingLayer = SortingLayers::kEffects;
@@ -70,7 +70,7 @@ void ArmGirl(GameObject& girl, PlayerController& player, const art::GirlRigObjec
     fillArt->sortingLayer = SortingLayers::kEffects;
     fillArt->sortingOrder = 1;
     const float width = player.blueBar ? player.blueBar->worldSize().x : 3.5f;
-    fill->transform().localPosition = {-width / 2, 0, 0};
+    fill->transform().SetLocalPosition({-width / 2, 0, 0});
     player.hpbar = fill->ref();
     player.barImg = fillArt;
 
@@ -79,7 +79,7 @@ void ArmGirl(GameObject& girl, PlayerController& player, const art::GirlRigObjec
                                                       .size = 8,
                                                       .life = 0,
                                                       .tint = {1, 0.9f, 0.9f, 1}});
-    dead->transform().localPosition = {0, 3, 0};
+    dead->transform().SetLocalPosition({0, 3, 0});
     dead->SetActive(false);
     player.deadEff = dead->ref();
 
@@ -94,7 +94,7 @@ void ArmGirl(GameObject& girl, PlayerController& player, const art::GirlRigObjec
             player.swPlayerSprLayers[static_cast<size_t>(i)] = it->second->ref();
 
     GameObject* target = CreateGameObject("swordTarget", &girl.transform());
-    target->transform().localPosition = {values.swordTarget.x, values.swordTarget.y, 0};
+    target->transform().SetLocalPosition({values.swordTarget.x, values.swordTarget.y, 0});
     player.target = target->ref();
 }
 

@@ -124,7 +124,7 @@ ItemControls BuildItemControls(InputMgr& input, PlayerController& player,
                                          .life = 0,
                                          .tint = {1, 0.95f, 0.55f, 0.85f}});
     star->name = "starEff";
-    star->transform().localPosition = {0, 3, 0};
+    star->transform().SetLocalPosition({0, 3, 0});
     star->SetActive(false);
     player.starEff = star->ref();
     player.clothItems.clear();

@@ -94,8 +94,8 @@ GameObject* MakeMonster(Transform* parent, const MonsterDef& def) {
 
     // The art's pivot is the centre of its body box: it sits on the collider's centre.
     GameObject* art = CreateGameObject("art", &root->transform());
-    art->transform().localPosition = {0, -kBodyBelowOrigin, 0};
-    art->transform().localScale = {def.look.scale, def.look.scale, 1};
+    art->transform().SetLocalPosition({0, -kBodyBelowOrigin, 0});
+    art->transform().SetLocalScale({def.look.scale, def.look.scale, 1});
     auto* r = art->AddComponent<SpriteRenderer>();
     r->sprite = LookSprite(def.look);
     r->color = def.look.tint;
@@ -129,7 +129,7 @@ GameObject* MakeMonster(Transform* parent, const MonsterDef& def) {
 
     if (def.bar) {
         GameObject* frame = CreateGameObject("hpframe", &root->transform());
-        frame->transform().localPosition = {0, body.y / 2 - kBodyBelowOrigin + 0.7f, 0};
+        frame->transform().SetLocalPosition({0, body.y / 2 - kBodyBelowOrigin + 0.7f, 0});
         auto* fr = frame->AddComponent<SpriteRenderer>();
         fr->sprite = Quiet("ui", "hp_frame");
         fr->sortingOrder = 10;
@@ -138,7 +138,7 @@ GameObject* MakeMonster(Transform* parent, const MonsterDef& def) {
         br->sprite = LeftPivot(Quiet("ui", "hp_red"));
         br->sortingOrder = 11;
         const float fill = br->sprite ? br->sprite->worldSize().x : 3.5f;
-        bar->transform().localPosition = {-fill / 2, 0, 0};
+        bar->transform().SetLocalPosition({-fill / 2, 0, 0});
         enemy->hpbar = bar->ref();
     }
     return root;
@@ -158,9 +158,9 @@ GameObject* MakeJumpPad(Transform* parent) {
     r->sortingOrder = 3;
     if (r->sprite && r->sprite->worldSize().x > 0) {
         const float s = 6 / r->sprite->worldSize().x;
-        art->transform().localScale = {s, s, 1};
+        art->transform().SetLocalScale({s, s, 1});
     }
-    art->transform().localPosition = {0, -0.6f, 0};  // the art's pivot is its base
+    art->transform().SetLocalPosition({0, -0.6f, 0});  // the art's pivot is its base
     if (AnimationClipPtr clip = art::ArtBook::Get().Clip("jumpPad", "art"))
         pad->AddComponent<Animator>()->AddClip(clip);
     return pad;
@@ -196,7 +196,7 @@ GameObject* MakeEffect(Transform* parent, const EffectDef& def) {
     r->sortingLayer = SortingLayers::kEffects;
     float base = 1;
     if (r->sprite && r->sprite->worldSize().x > 0) base = def.size / r->sprite->worldSize().x;
-    art->transform().localScale = {base, base, 1};
+    art->transform().SetLocalScale({base, base, 1});
 
     auto* ani = fx->AddComponent<Animator>();
     auto clip = std::make_shared<AnimationClip>();

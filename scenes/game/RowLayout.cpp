@@ -14,7 +14,7 @@ void RowLayout::LateUpdate() {
     size_t i = 0;
     for (eng::Transform* child : transform().children())
         if (child->gameObject().activeSelf())
-            child->localPosition = {pitch * static_cast<float>(i++), 0, 0};
+            child->SetLocalPosition({pitch * static_cast<float>(i++), 0, 0});
 }
 
 }  // namespace rb::game

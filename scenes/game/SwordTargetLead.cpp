@@ -8,7 +8,7 @@ void SwordTargetLead::LateUpdate() {
     const PlayerController* girl = player.Get();
     if (!girl) return;
     const float run = girl->speed + static_cast<float>(girl->dash);
-    transform().localPosition = {offset.x + run * leadSeconds, offset.y, 0};
+    transform().SetLocalPosition({offset.x + run * leadSeconds, offset.y, 0});
 }
 
 }  // namespace rb::game

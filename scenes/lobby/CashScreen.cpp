@@ -160,7 +160,7 @@ void BuildCashScreen(GameObject* box, GameObject* canvas, CashMgr& m) {
     Ref<GameObject> panel = m.costumePanel;
     if (detail.cancel.button)
         detail.cancel.button->onClick.AddListener([panel] { ui::SetShown(panel, false); });
-    if (detail.cancel.obj) detail.cancel.obj->transform().localPosition = {150, -170, 0};
+    if (detail.cancel.obj) detail.cancel.obj->transform().SetLocalPosition({150, -170, 0});
     GameObject* big = ui::MakePanel(detail.box, {.name = "costumeIconL",
                                                  .sprite = "",
                                                  .rect = {.size = {260, 360}},

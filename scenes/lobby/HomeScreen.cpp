@@ -49,7 +49,7 @@ HomeScreen BuildHomeScreen(GameObject* canvas, UIManager& m) {
                          .lobbyClips = true};
     art::GirlRigObjects rig = art::BuildGirlRig(nullptr, look);
     h.girl = rig.root;
-    h.girl->transform().localScale = {kGirlScale, kGirlScale, 1};
+    h.girl->transform().SetLocalScale({kGirlScale, kGirlScale, 1});
     h.girl->AddComponent<BoxCollider2D>(
         BoxCollider2D::Def{.size = kTouchBox, .offset = {0, kTouchBox.y / 2}, .isTrigger = true});
     h.touch = h.girl->AddComponent<TouchPlayer>();

@@ -39,7 +39,7 @@ void BuildRouletteScreen(GameObject* box, GameObject* canvas, Roulette& wheel, R
     GameObject* lines = ui::MakeGroup(centre, "lineParent");
     Image(centre, "hub", "roulette_hub", {80, 80});
     GameObject* pointer = Image(centre, "pointer", "roulette_pointer", {64, 96});
-    pointer->transform().localPosition = {0, 230, 0};
+    pointer->transform().SetLocalPosition({0, 230, 0});
 
     wheel.spinningRoulette = rim->ref();
     wheel.pieceParent = pieces->ref();
@@ -119,9 +119,9 @@ void BuildRouletteScreen(GameObject* box, GameObject* canvas, Roulette& wheel, R
         canvas,
         {.name = "rouletteRwScreen", .size = {560, 420}, .title = "rwText", .ok = "spinRwOkText"});
     m.rouletteRwScreen = rw.root->ref();
-    if (rw.title) rw.title->transform().localPosition = {0, 170, 0};
+    if (rw.title) rw.title->transform().SetLocalPosition({0, 170, 0});
     GameObject* icon = Image(rw.box, "rwIcon", "", {120, 120});
-    icon->transform().localPosition = {-80, 70, 0};
+    icon->transform().SetLocalPosition({-80, 70, 0});
     icon->GetComponent<UIImage>()->preserveAspect = true;
     m.rwIcon = icon->GetComponent<UIImage>()->ref<UIImage>();
     m.rwText =
@@ -134,7 +134,7 @@ void BuildRouletteScreen(GameObject* box, GameObject* canvas, Roulette& wheel, R
         rw.ok.button->onClick.AddListener([mRef] {
             if (RouletteManager* r = mRef.Get()) r->GetReward();
         });
-        rw.ok.obj->transform().localPosition = {-130, -130, 0};
+        rw.ok.obj->transform().SetLocalPosition({-130, -130, 0});
     }
     ui::MadeButton ad4x = ui::MakeButton(rw.box, {.name = "ad4xbtn",
                                                   .sprite = "button_purple",

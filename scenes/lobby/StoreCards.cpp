@@ -67,7 +67,7 @@ void BuildPurchaseCard(GameObject* canvas, PurchaseCard& card) {
                                              [self] {
                                                  if (PurchaseCard* c = self.Get()) c->Cancel();
                                              }});
-    if (p.title) p.title->transform().localPosition = {0, 150, 0};
+    if (p.title) p.title->transform().SetLocalPosition({0, 150, 0});
     card.title = ui::MakeLabel(p.box, {.name = "offer",
                                        .rect = {.size = {600, 56}},
                                        .position = {0, 80},

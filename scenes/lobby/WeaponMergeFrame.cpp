@@ -19,7 +19,7 @@ WeaponMergeFrame BuildWeaponMergeFrame(GameObject* canvas, UIManager& m) {
     WeaponMergeFrame f;
     f.screen = ui::MakeGroup(canvas, "WeaponMergeScreen", kOffPlace);
     f.screen->GetComponent<RectTransform>()->StretchToParent();
-    f.screen->transform().localPosition = {kOffPlace.x, kOffPlace.y, 0};
+    f.screen->transform().SetLocalPosition({kOffPlace.x, kOffPlace.y, 0});
     f.girlStand = ui::MakeGroup(f.screen, "WeaponMergePlayer", kCollectionStand);
     f.content = ui::MakeGroup(f.screen, "collection");
     f.summonGroup = ui::MakeGroup(f.screen, "WeaponSummonButton", {}, false);

@@ -175,5 +175,5 @@ TEST(GirlRig, BuiltIntoASceneShowsTheCostumeAndSwordAndPlaysItsStates) {
     for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);
     EXPECT_EQ(fired, (std::vector<std::string>{"HitBoxOn", "HitBoxOff", "AttckAfterAniRecv"}));
     // The pose moved the sword arm away from its rest angle.
-    EXPECT_GT(std::fabs(girl.parts.at("Arm1_R")->transform().localRotation), 1.0f);
+    EXPECT_GT(std::fabs(girl.parts.at("Arm1_R")->transform().localRotation()), 1.0f);
 }

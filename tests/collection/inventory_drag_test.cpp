@@ -19,8 +19,8 @@ TEST_F(CollectionFixture, DraggingASwordOntoAnEqualOneMergesItAndSavesBothSlots)
     EXPECT_EQ(Saved(SaveKeys::NewWeaponId), 5);
     EXPECT_TRUE(newSword->activeSelf()) << "a new record opens the new-sword screen";
     EXPECT_EQ(tutorial, std::vector<int>{4});
-    EXPECT_EQ(Slot(1).transform().localPosition.x, m->vec.x) << "both pieces rest in their cells";
-    EXPECT_EQ(Slot(0).transform().localPosition.y, m->vec.y);
+    EXPECT_EQ(Slot(1).transform().localPosition().x, m->vec.x) << "both pieces rest in their cells";
+    EXPECT_EQ(Slot(0).transform().localPosition().y, m->vec.y);
     EXPECT_FALSE(m->draging);
     EXPECT_TRUE(m->mergeEff->activeInHierarchy()) << "the burst plays on the merged slot";
     EXPECT_EQ(m->mergeEff->transform().parent(), &Slot(1).transform());
@@ -59,7 +59,7 @@ TEST_F(CollectionFixture, RefusedDropsChangeNothing) {
     DragSlot(0, Vector2{640, 40});  // released over no slot: back to its cell
     EXPECT_EQ(Ids(), (std::vector<int>{3, 3, 57, 57, 9, 9999, 9999, 9999, 9999, 9999, 9999, 9999,
                                        9999, 9999, 9999, 9999, 9999, 9999}));
-    EXPECT_EQ(Slot(0).transform().localPosition.y, m->vec.y);
+    EXPECT_EQ(Slot(0).transform().localPosition().y, m->vec.y);
     EXPECT_EQ(SlotKey(0), 3);
     EXPECT_EQ(SlotKey(12), 9999);
 
@@ -80,7 +80,7 @@ TEST_F(CollectionFixture, TrashAsksForTheMenusConfirmationAndItsRefusals) {
     EXPECT_TRUE(check->activeSelf()) << "the removal confirmation opens";
     EXPECT_EQ(Slot(0).id, 1) << "nothing is removed before the confirmation";
     EXPECT_FALSE(m->deleteItem) << "the flag ends with the drag";
-    EXPECT_EQ(Slot(0).transform().localPosition.y, m->vec.y);
+    EXPECT_EQ(Slot(0).transform().localPosition().y, m->vec.y);
 
     // Cancelled: a later ordinary drop is only a move.
     check->SetActive(false);

@@ -101,8 +101,8 @@ TEST_F(LobbyCollection, ShopRowsSellWithTheLobbysGold) {
     WeaponData* row = m->weaponList[0].weaponData;
     ASSERT_TRUE(row->gameObject().activeInHierarchy())
         << row->gameObject().activeSelf() << " " << row->transform().parent()->gameObject().name
-        << " " << row->transform().parent()->localPosition.y << " "
-        << row->transform().localPosition.y;
+        << " " << row->transform().parent()->localPosition().y << " "
+        << row->transform().localPosition().y;
     host->Tap(ScreenCentre(row->thisButton->gameObject()));
     EXPECT_EQ(GoldManager::instance->gold, 1000 - 96);
     EXPECT_EQ(row->weaponBuyGold->text, "112");

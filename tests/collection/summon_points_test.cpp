@@ -143,7 +143,7 @@ TEST_F(CollectionFixture, TheBarShowsPointsCountdownAndTheTimeLeft) {
     host->RunSeconds(4);  // four ticks: 104 - 3 seconds left after the fourth
     EXPECT_EQ(m->summonPointText->text, "2/5");
     EXPECT_EQ(m->summonSecText->text, "101s");
-    EXPECT_FLOAT_EQ(m->SummonSecBar->transform().localScale.x, 101.0f / 104.0f);
+    EXPECT_FLOAT_EQ(m->SummonSecBar->transform().localScale().x, 101.0f / 104.0f);
     EXPECT_TRUE(summon.highlight->activeSelf());
 
     host->Tap(ScreenCentre(*summon.summonButton));

@@ -27,7 +27,7 @@ inline constexpr eng::Rgba8 kBackground8{51, 51, 51, 255};
 inline eng::Camera* MakeCamera(float x = 0, float y = 0, float orthographicSize = 18) {
     eng::GameObject* obj = eng::CreateGameObject("Main Camera");
     obj->tag = "MainCamera";
-    obj->transform().localPosition = {x, y, -10};
+    obj->transform().SetLocalPosition({x, y, -10});
     auto* cam =
         obj->AddComponent<eng::Camera>(eng::Camera::Def{.orthographicSize = orthographicSize});
     cam->backgroundColor = kBackground;

@@ -33,9 +33,9 @@ struct RenderFixture : ::testing::Test {
     SpriteRenderer* AddSprite(SpritePtr sprite, Vector3 position, float rotation = 0,
                               Vector3 scale = {1, 1, 1}) {
         GameObject* obj = CreateGameObject("sprite");
-        obj->transform().localPosition = position;
-        obj->transform().localRotation = rotation;
-        obj->transform().localScale = scale;
+        obj->transform().SetLocalPosition(position);
+        obj->transform().SetLocalRotation(rotation);
+        obj->transform().SetLocalScale(scale);
         return obj->AddComponent<SpriteRenderer>(SpriteRenderer::Def{.sprite = std::move(sprite)});
     }
 };
@@ -126,10 +126,10 @@ TEST_F(RenderFixture, SpritePixelsAppearWhereTransformAndCameraPutThem) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.what << (bake ? ", baked" : ", scaled by SDL"));
             renderer.bakeSprites = bake;
-            cam->transform().localPosition = {c.camera.x, c.camera.y, -10};
-            sr->transform().localPosition = c.position;
-            sr->transform().localRotation = c.rotation;
-            sr->transform().localScale = {c.scale.x, c.scale.y, 1};
+            cam->transform().SetLocalPosition({c.camera.x, c.camera.y, -10});
+            sr->transform().SetLocalPosition(c.position);
+            sr->transform().SetLocalRotation(c.rotation);
+            sr->transform().SetLocalScale({c.scale.x, c.scale.y, 1});
             sr->flipX = c.flipX;
             sr->flipY = c.flipY;
             const Image img = renderer.Capture();
@@ -206,7 +206,7 @@ TEST_F(RenderFixture, SoftwareBakesAreMadeOnceAndRemadeWhenTintSizeOrPixelsChang
     a->color = {1, 1, 1, 0.5f};
     engine.Frame(1.0 / 60);
     EXPECT_EQ(bakes.bakeCount(), 2u);
-    b->transform().localScale = {4, 4, 1};
+    b->transform().SetLocalScale({4, 4, 1});
     engine.Frame(1.0 / 60);
     EXPECT_EQ(bakes.bakeCount(), 3u);
 

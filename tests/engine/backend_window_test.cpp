@@ -177,7 +177,7 @@ TEST_F(WindowFixture, FramesRenderIntoTheWindowAndCanBeSaved) {
     MakeCamera();
     CreateGameObject("s")->AddComponent<SpriteRenderer>(
         SpriteRenderer::Def{.sprite = WholeSprite(QuadrantTexture())});
-    Camera::main()->transform().localPosition = {0, 0, -10};
+    Camera::main()->transform().SetLocalPosition({0, 0, -10});
     EXPECT_TRUE(host.Step(1.0 / 60));
     SdlRenderer& r = engine.Module<SdlRenderer>();
     EXPECT_EQ(r.stats().sprites, 1);

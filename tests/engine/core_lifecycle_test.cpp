@@ -503,11 +503,11 @@ TEST_F(LogFixture, ALoadAskedForDuringALoadWaitsForTheNextFrameEnd) {
 TEST(Transform, WorldPositionFollowsParentsAndSiblingOrderIsKept) {
     Engine engine;
     GameObject* root = CreateGameObject("root");
-    root->transform().localPosition = {10, 0, 0};
-    root->transform().localScale = {2, 2, 1};
+    root->transform().SetLocalPosition({10, 0, 0});
+    root->transform().SetLocalScale({2, 2, 1});
     GameObject* a = CreateGameObject("a", &root->transform());
     GameObject* b = CreateGameObject("b", &root->transform());
-    a->transform().localPosition = {1, 1, 0};
+    a->transform().SetLocalPosition({1, 1, 0});
     EXPECT_FLOAT_EQ(a->transform().position().x, 12);
     EXPECT_FLOAT_EQ(a->transform().position().y, 2);
     a->transform().SetAsLastSibling();

@@ -46,8 +46,8 @@ TEST_F(PhysicsQueries, OverlapPointFindsAColliderAndSkipsSwitchedOffOnes) {
 TEST_F(PhysicsQueries, TheTopmostColliderIsTheNearestToTheCameraOnTheMaskedLayers) {
     GameObject* back = MakeBox({.name = "back", .position = {0, 0}, .size = {4, 4}, .layer = 2});
     GameObject* front = MakeBox({.name = "front", .position = {0, 0}, .size = {4, 4}, .layer = 5});
-    back->transform().localPosition.z = 1;
-    front->transform().localPosition.z = -1;
+    back->transform().SetLocalPosition({0, 0, 1});
+    front->transform().SetLocalPosition({0, 0, -1});
     EXPECT_EQ(Physics2D::OverlapPoint({1, 1}), &Box(front));
     EXPECT_EQ(Physics2D::OverlapPointAll({1, 1}),
               (std::vector<Collider2D*>{&Box(front), &Box(back)}));
@@ -55,7 +55,7 @@ TEST_F(PhysicsQueries, TheTopmostColliderIsTheNearestToTheCameraOnTheMaskedLayer
         << "the mask leaves the front one out";
     EXPECT_EQ(Physics2D::OverlapPoint({1, 1}, 1u << 7), nullptr);
     // Equal depths: the collider made last is on top.
-    front->transform().localPosition.z = 1;
+    front->transform().SetLocalPosition({0, 0, 1});
     EXPECT_EQ(Physics2D::OverlapPoint({1, 1}), &Box(front));
 }
 
@@ -65,9 +65,9 @@ TEST_F(PhysicsQueries, QueriesSeeMovedAndRescaledCollidersWithoutAStep) {
     slot->transform().SetPosition({10, 0, 0});
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
     EXPECT_EQ(Physics2D::OverlapPoint({10.4f, 0}), &Box(slot));
-    slot->transform().localScale = {2, 2, 1};
+    slot->transform().SetLocalScale({2, 2, 1});
     EXPECT_EQ(Physics2D::OverlapPoint({10.9f, 0.9f}), &Box(slot));
-    slot->transform().localRotation = 45;
+    slot->transform().SetLocalRotation(45);
     EXPECT_EQ(Physics2D::OverlapPoint({10.9f, 0.9f}), nullptr)
         << "the rotated square's corner moved";
     EXPECT_EQ(Physics2D::OverlapPoint({11.35f, 0}), &Box(slot));

@@ -103,13 +103,13 @@ TEST_F(AnimatorFixture, AppliesSpriteAndPositionKeysToTheChildByPath) {
     animator->AddClip(RunClip());
     Frames(1);  // t = 0.125
     EXPECT_EQ(armRenderer->sprite, frameA);
-    EXPECT_FLOAT_EQ(arm->transform().localPosition.x, 0.5f);
+    EXPECT_FLOAT_EQ(arm->transform().localPosition().x, 0.5f);
     Frames(3);  // t = 0.5: stepped key B, position halfway
     EXPECT_EQ(armRenderer->sprite, frameB);
-    EXPECT_FLOAT_EQ(arm->transform().localPosition.x, 2.0f);
+    EXPECT_FLOAT_EQ(arm->transform().localPosition().x, 2.0f);
     Frames(4);  // t = 1.0 wraps to 0
     EXPECT_EQ(armRenderer->sprite, frameA);
-    EXPECT_FLOAT_EQ(arm->transform().localPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(arm->transform().localPosition().x, 0.0f);
 }
 
 TEST_F(AnimatorFixture, KeysFollowTheirPathWhenTheObjectsThereChange) {
@@ -125,7 +125,7 @@ TEST_F(AnimatorFixture, KeysFollowTheirPathWhenTheObjectsThereChange) {
     Frames(1);
     GameObject* late = CreateGameObject("Arm2_R", &body->transform());
     Frames(1);  // nothing to draw on yet: it takes only the position
-    EXPECT_FLOAT_EQ(late->transform().localPosition.x, 1.5f);
+    EXPECT_FLOAT_EQ(late->transform().localPosition().x, 1.5f);
     auto* lateRenderer = late->AddComponent<SpriteRenderer>();
     Frames(1);  // t = 0.5
     EXPECT_EQ(lateRenderer->sprite, frameB) << "a renderer added later is found";
@@ -206,7 +206,7 @@ TEST_F(AnimatorFixture, RebindReturnsToTheDefaultStateAndItsPoseOfTimeZero) {
     EXPECT_TRUE(animator->IsCurrentState("player00_run01"));
     EXPECT_FLOAT_EQ(animator->stateTime(), 0.0f);
     EXPECT_EQ(armRenderer->sprite, frameA);  // applied at once
-    EXPECT_FLOAT_EQ(arm->transform().localPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(arm->transform().localPosition().x, 0.0f);
     const int steps = fired["Step"];
     Frames(1);  // the start event of the rebound state fires once
     EXPECT_EQ(fired["Step"], steps + 1);

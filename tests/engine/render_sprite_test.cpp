@@ -37,7 +37,8 @@ std::vector<std::string> Names(const std::vector<SpriteRenderer*>& list) {
 SpriteRenderer* AddRenderer(const std::string& name, int layer, int order, float z,
                             Transform* parent = nullptr) {
     GameObject* o = CreateGameObject(name, parent);
-    o->transform().localPosition.z = z;
+    const Vector3 at = o->transform().localPosition();
+    o->transform().SetLocalPosition({at.x, at.y, z});
     return o->AddComponent<SpriteRenderer>(SpriteRenderer::Def{
         .sprite = MakeSprite(name), .sortingLayer = layer, .sortingOrder = order});
 }
@@ -94,8 +95,8 @@ TEST(SpriteDrawOrder, ASortingGroupSortsItsMembersAsOneUnit) {
 TEST(SpriteRendererSize, DefaultsToTheSpriteAndStretchesWhenOverridden) {
     Engine engine;
     GameObject* bar = CreateGameObject("bar");
-    bar->transform().localPosition = {10, 5, 0};
-    bar->transform().localScale = {2, 1, 1};
+    bar->transform().SetLocalPosition({10, 5, 0});
+    bar->transform().SetLocalScale({2, 1, 1});
     auto* r = bar->AddComponent<SpriteRenderer>(
         SpriteRenderer::Def{.sprite = MakeSprite("bar", 64, 16, {0, 0.5f})});
     EXPECT_EQ(r->size(), (Vector2{2, 0.5f}));
@@ -110,7 +111,7 @@ TEST(CameraConversions, MapTheReferenceScreenOntoTheOrthographicView) {
     Engine engine;
     GameObject* camObj = CreateGameObject("Main Camera");
     camObj->tag = "MainCamera";
-    camObj->transform().localPosition = {10, 5, -10};
+    camObj->transform().SetLocalPosition({10, 5, -10});
     Camera* cam = camObj->AddComponent<Camera>();
     ASSERT_EQ(Camera::main(), cam);
 

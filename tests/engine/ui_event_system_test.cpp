@@ -51,7 +51,7 @@ struct EventFixture : ::testing::Test {
     void SetUp() override {
         GameObject* cam = CreateGameObject("Main Camera");
         cam->tag = "MainCamera";
-        cam->transform().localPosition = {0, 0, -10};
+        cam->transform().SetLocalPosition({0, 0, -10});
         cam->AddComponent<Camera>();
         canvas = CreateGameObject("Canvas");
         canvas->AddComponent<Canvas>();
@@ -60,13 +60,13 @@ struct EventFixture : ::testing::Test {
     GameObject* Panel(const std::string& name, Vector2 at) {
         GameObject* o = CreateGameObject(name, &canvas->transform());
         o->AddComponent<RectTransform>(RectTransform::Def{.size = {100, 100}});
-        o->transform().localPosition = {at.x - 640, at.y - 360, 0};
+        o->transform().SetLocalPosition({at.x - 640, at.y - 360, 0});
         return o;
     }
     // A 4 x 4 world box under the reference-screen point `at` (camera at the origin).
     GameObject* WorldBox(const std::string& name, Vector2 at) {
         GameObject* o = CreateGameObject(name);
-        o->transform().localPosition = Camera::main()->ScreenToWorldPoint({at.x, at.y, 10});
+        o->transform().SetLocalPosition(Camera::main()->ScreenToWorldPoint({at.x, at.y, 10}));
         o->AddComponent<BoxCollider2D>(BoxCollider2D::Def{.size = {4, 4}});
         return o;
     }

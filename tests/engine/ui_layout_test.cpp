@@ -22,7 +22,7 @@ GameObject* Element(const std::string& name, Transform* parent, const RectTransf
                     Vector2 pos = {}) {
     GameObject* o = CreateGameObject(name, parent);
     o->AddComponent<RectTransform>(def);
-    o->transform().localPosition = {pos.x, pos.y, 0};
+    o->transform().SetLocalPosition({pos.x, pos.y, 0});
     return o;
 }
 
@@ -49,10 +49,10 @@ TEST(UILayout, AnchorsPivotsAndPositionsPlaceRectanglesOnTheReferenceScreen) {
     // A centred 200 x 80 button moved 100 px down, and a child scaled by 2 around its pivot.
     GameObject* button = Element("button", &canvas->transform(), {.size = {200, 80}}, {0, -100});
     GameObject* icon = Element("icon", &button->transform(), {.size = {20, 20}});
-    icon->transform().localScale = {2, 2, 1};
+    icon->transform().SetLocalScale({2, 2, 1});
     // A plain grouping object without a rectangle passes its place on.
     GameObject* group = CreateGameObject("group", &canvas->transform());
-    group->transform().localPosition = {100, 0, 0};
+    group->transform().SetLocalPosition({100, 0, 0});
     GameObject* dot = Element("dot", &group->transform(), {.size = {10, 10}});
 
     struct Case {
@@ -150,7 +150,7 @@ TEST(UILayout, AButtonTintsItsImageByState) {
 TEST(UILayout, AWorldSpaceCanvasPlacesItsElementsAtTheirWorldPositions) {
     Engine engine;
     GameObject* canvasObj = CreateGameObject("TextCanvas");
-    canvasObj->transform().localScale = {0.05f, 0.05f, 1};
+    canvasObj->transform().SetLocalScale({0.05f, 0.05f, 1});
     auto* canvas =
         canvasObj->AddComponent<Canvas>(Canvas::Def{.renderMode = CanvasRenderMode::WorldSpace});
     GameObject* label = Element("damage", &canvasObj->transform(), {.size = {100, 40}});

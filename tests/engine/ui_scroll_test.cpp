@@ -45,7 +45,7 @@ struct ScrollFixture : ::testing::Test {
         for (int i = 0; i < 8; ++i) {
             GameObject* row = CreateGameObject("row", &content->transform());
             row->AddComponent<RectTransform>(RectTransform::Def{.size = {360, 100}});
-            row->transform().localPosition = {0, 100 - 100.f * static_cast<float>(i), 0};
+            row->transform().SetLocalPosition({0, 100 - 100.f * static_cast<float>(i), 0});
             row->AddComponent<UIImage>();
             row->AddComponent<Button>();
             rows.push_back(row);
@@ -97,7 +97,7 @@ TEST_F(ScrollFixture, TheWheelAndTheArrowKeysGlideARowAtATimeAndStopAtTheEnds) {
     host.Wheel({640, 360}, {0, -1});  // towards the player: further down the list
     host.RunSeconds(0.5);
     EXPECT_FLOAT_EQ(scroll->offset(), 100);
-    EXPECT_FLOAT_EQ(content->transform().localPosition.y, 100);
+    EXPECT_FLOAT_EQ(content->transform().localPosition().y, 100);
 
     host.Wheel({640, 360}, {0, -2});
     host.Step(2);
@@ -151,7 +151,7 @@ TEST_F(ScrollFixture, ADragMovesTheListWithThePointerCancelsTheTapAndAFlingGlide
     EXPECT_LE(scroll->offset(), 500);
 
     // A position set from outside (a screen showing a row) is where it goes on from.
-    content->transform().localPosition.y = 200;
+    content->transform().SetLocalPosition({content->transform().localPosition().x, 200, 0});
     host.Step();
     EXPECT_FLOAT_EQ(scroll->offset(), 200);
     host.Wheel({640, 360}, {0, -1});

@@ -76,7 +76,7 @@ TEST_F(RunScene, ThreeJumpsWithAGaugeOf300SucceedAndTheFourthWaitsForTheLanding)
         EXPECT_FALSE(p.shadow->activeSelf());
         host->RunSeconds(0.15);
     }
-    EXPECT_FLOAT_EQ(p.carrotBar->transform().localScale.y, 0.0f);
+    EXPECT_FLOAT_EQ(p.carrotBar->transform().localScale().y, 0.0f);
     EXPECT_FALSE(p.carrotBarTop->activeSelf());
 
     const float before = VelocityY();
@@ -86,7 +86,7 @@ TEST_F(RunScene, ThreeJumpsWithAGaugeOf300SucceedAndTheFourthWaitsForTheLanding)
 
     ASSERT_TRUE(host->RunUntil([&] { return !p.isjumping; }, 4.0));
     EXPECT_EQ(p.numJumps, 300);
-    EXPECT_FLOAT_EQ(p.carrotBar->transform().localScale.y, 1.0f);
+    EXPECT_FLOAT_EQ(p.carrotBar->transform().localScale().y, 1.0f);
     EXPECT_TRUE(p.carrotBarTop->activeSelf());
     EXPECT_TRUE(p.shadow->activeSelf());
     EXPECT_EQ(p.ani->currentStateName(), PlayerController::kRunState);
@@ -243,7 +243,7 @@ TEST_F(RunScene, TouchesDoNothingInTheSuperJumpsFirstSevenTenths) {
     p.SuperJump();
     EXPECT_EQ(p.numJumps, p.maxJumps);
     EXPECT_TRUE(p.suJuming);
-    EXPECT_FLOAT_EQ(p.carrotBar->transform().localScale.y, 0.0f)
+    EXPECT_FLOAT_EQ(p.carrotBar->transform().localScale().y, 0.0f)
         << "the refill shows at the next redraw";
     EXPECT_FALSE(p.carrotBarTop->activeSelf());
 
@@ -263,7 +263,7 @@ TEST_F(RunScene, TouchesDoNothingInTheSuperJumpsFirstSevenTenths) {
     EXPECT_EQ(p.numJumps, p.maxJumps - 100) << "after the launch phase a touch jumps";
     EXPECT_GT(VelocityY(), 27.0f);
     EXPECT_LE(VelocityY(), 30.0f);
-    EXPECT_FLOAT_EQ(p.carrotBar->transform().localScale.y, 0.5f);
+    EXPECT_FLOAT_EQ(p.carrotBar->transform().localScale().y, 0.5f);
 }
 
 TEST_F(RunScene, TheSuperJumpReachesTheBonusHeightAndSheLandsRunning) {
@@ -374,14 +374,14 @@ TEST_F(RunScene, SheRunsAtHerSpeedAndTheCameraFollowsItsTarget) {
 TEST_F(RunScene, ADashAddsTenToTheSpeedAndEasesOutAfterItEnds) {
     PlayerController& p = StartRun();
     GameObject& fig = *p.playerObj.Get();
-    const Vector3 rest = fig.transform().localPosition;
+    const Vector3 rest = fig.transform().localPosition();
 
     p.Dash();
     EXPECT_EQ(p.dash, 10);
     EXPECT_EQ(p.sponUp, 8);
     EXPECT_FLOAT_EQ(p.ani->speed, 2.0f);
-    EXPECT_FLOAT_EQ(fig.transform().localScale.x, 1.5f);
-    EXPECT_FLOAT_EQ(fig.transform().localPosition.y, rest.y - 0.5f);
+    EXPECT_FLOAT_EQ(fig.transform().localScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(fig.transform().localPosition().y, rest.y - 0.5f);
     const float x0 = p.transform().position().x;
     host->RunSeconds(1.0);
     EXPECT_NEAR(p.transform().position().x - x0, 23.0f, 0.4f);
@@ -390,10 +390,10 @@ TEST_F(RunScene, ADashAddsTenToTheSpeedAndEasesOutAfterItEnds) {
     p.DashEnd();
     EXPECT_EQ(p.sponUp, 0);
     EXPECT_EQ(p.dash, 7);
-    EXPECT_FLOAT_EQ(fig.transform().localScale.y, 1.0f);
+    EXPECT_FLOAT_EQ(fig.transform().localScale().y, 1.0f);
     RunTo(t0 + 0.25);
     EXPECT_EQ(p.dash, 4);
-    EXPECT_FLOAT_EQ(fig.transform().localPosition.y, rest.y);
+    EXPECT_FLOAT_EQ(fig.transform().localPosition().y, rest.y);
     RunTo(t0 + 0.65);
     EXPECT_EQ(p.dash, 2);
     EXPECT_FLOAT_EQ(p.ani->speed, 1.0f);

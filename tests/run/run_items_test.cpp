@@ -345,7 +345,7 @@ TEST_F(RunItemsScene, ThreeQuickMessagesStackGreyUnderWhiteAndLeaveOneByOne) {
     EXPECT_EQ(lines[1]->color, grey);
     EXPECT_EQ(lines[2]->text, "three");
     EXPECT_EQ(lines[2]->color, Color::White());
-    EXPECT_GT(lines[0]->transform().localPosition.y, lines[2]->transform().localPosition.y);
+    EXPECT_GT(lines[0]->transform().localPosition().y, lines[2]->transform().localPosition().y);
 
     host->RunSeconds(1.4);  // 2.6 s after the first
     EXPECT_EQ(InfoLines().size(), 2u);
@@ -369,7 +369,7 @@ TEST_F(RunItemsScene, AThrownSpikeFliesLandsAsATrapAndIsGoneAfterFourSeconds) {
     ASSERT_NE(spike, nullptr);
     spike->ThrowCoin();
     EXPECT_TRUE(spike->boxColl->isTrigger());
-    EXPECT_FLOAT_EQ(obj->transform().localScale.x, 0.7f);
+    EXPECT_FLOAT_EQ(obj->transform().localScale().x, 0.7f);
     const Vector2 v = spike->myRig->velocity();
     EXPECT_GE(v.x, 25);
     EXPECT_LE(v.x, 37);
@@ -377,7 +377,7 @@ TEST_F(RunItemsScene, AThrownSpikeFliesLandsAsATrapAndIsGoneAfterFourSeconds) {
     EXPECT_LE(v.y, 34);
 
     ASSERT_TRUE(host->RunUntil([&] { return !spike->boxColl->isTrigger(); }, 3.5));
-    EXPECT_FLOAT_EQ(obj->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(obj->transform().localScale().x, 1);
     EXPECT_EQ(spike->ani->currentStateName(), SpikeControll::kLandState);
     host->RunSeconds(4);
     EXPECT_FALSE(obj->activeSelf());

@@ -93,7 +93,7 @@ protected:
         return Uncovered(Bounds(bg->bgLists.back()), Camera::main()->WorldView(), 32, 18);
     }
 
-    Vector3 Pos(const Ref<GameObject>& tile) { return tile->transform().localPosition; }
+    Vector3 Pos(const Ref<GameObject>& tile) { return tile->transform().localPosition(); }
 };
 
 TEST_F(BackdropRun, LayersDriftAtTheirParallaxRatesWhileTheGirlRuns) {

@@ -67,7 +67,7 @@ protected:
         return nullptr;
     }
     std::string Info() { return M().infoText.Get() ? M().infoText->text : "<none>"; }
-    float MenuScale(const Ref<GameObject>& b) { return b->transform().localScale.x; }
+    float MenuScale(const Ref<GameObject>& b) { return b->transform().localScale().x; }
     int64_t Saved(const char* key) { return WriteJson::instance->GetBigInt(key).get_si(); }
 };
 
@@ -227,16 +227,16 @@ TEST_F(LobbyScreens, HomesPlayButtonTheMapArrowsAndTheCloseButtonsDoWhatTheySay)
 TEST_F(LobbyScreens, HomeAndTheCollectionSlideBetweenTheirPlacesWithTheGirl) {
     OpenLobbyAt(2);  // the sword shop is open from stage 2
     UIManager& m = M();
-    const Vector3 on = m.WeaponMergeOnTran->transform().localPosition;
-    const Vector3 off = m.WeaponMergeOffTran->transform().localPosition;
-    EXPECT_EQ(m.lobbyScreen->transform().localPosition.y, on.y);
-    EXPECT_EQ(m.WeaponMergeScreen->transform().localPosition.y, off.y);
-    const float homeX = m.playerObj->transform().localPosition.x;
+    const Vector3 on = m.WeaponMergeOnTran->transform().localPosition();
+    const Vector3 off = m.WeaponMergeOffTran->transform().localPosition();
+    EXPECT_EQ(m.lobbyScreen->transform().localPosition().y, on.y);
+    EXPECT_EQ(m.WeaponMergeScreen->transform().localPosition().y, off.y);
+    const float homeX = m.playerObj->transform().localPosition().x;
 
     Tap(m.mergeMenuButton);
-    EXPECT_EQ(m.lobbyScreen->transform().localPosition.y, off.y);
-    EXPECT_EQ(m.WeaponMergeScreen->transform().localPosition.y, on.y);
-    EXPECT_LT(m.playerObj->transform().localPosition.x, homeX) << "she stands beside the grid";
+    EXPECT_EQ(m.lobbyScreen->transform().localPosition().y, off.y);
+    EXPECT_EQ(m.WeaponMergeScreen->transform().localPosition().y, on.y);
+    EXPECT_LT(m.playerObj->transform().localPosition().x, homeX) << "she stands beside the grid";
     EXPECT_TRUE(Shown(m.menuScreen));
 
     // The merge button again only closes the shop over the collection, without leaving it.
@@ -288,7 +288,7 @@ TEST_F(LobbyScreens, StageButtonsStartReachedStagesAndLocksShowTheRest) {
         EXPECT_EQ(frame->activeSelf(), i >= 2) << "first-clear reward still to earn: " << i;
         EXPECT_EQ(m.stageBarSapphireText[i]->text, "10");
     }
-    EXPECT_FLOAT_EQ(m.stageTran->transform().localPosition.x, 2 * -215.f);
+    EXPECT_FLOAT_EQ(m.stageTran->transform().localPosition().x, 2 * -215.f);
 
     // Stage 4 is not reached: only the sound, the lobby stays.
     m.GameStart(4);
@@ -329,14 +329,14 @@ TEST_F(LobbyScreens, TheStageBarScrollsByDragAndWheelSoStageOneIsInReachAfterCle
     EXPECT_LT(at.x, 1220);
 
     // The wheel steps one stage at a time, and never past stage 1 at the start.
-    const float before = m.stageTran->transform().localPosition.x;
+    const float before = m.stageTran->transform().localPosition().x;
     host->Wheel(at, {0, -1});
     host->RunSeconds(0.6f);
-    EXPECT_NEAR(m.stageTran->transform().localPosition.x, std::max(before - 215.f, -9 * 215.f),
+    EXPECT_NEAR(m.stageTran->transform().localPosition().x, std::max(before - 215.f, -9 * 215.f),
                 0.5f);
     host->Wheel(at, {0, 20});
     host->RunSeconds(1);
-    EXPECT_FLOAT_EQ(m.stageTran->transform().localPosition.x, 0);
+    EXPECT_FLOAT_EQ(m.stageTran->transform().localPosition().x, 0);
 
     TapObject(first);
     host->Step();
@@ -355,7 +355,7 @@ TEST_F(LobbyScreens, AnEarlierMapShowsNoLocksAndStartsAnyStage) {
         EXPECT_FALSE(Shown(m.stageBarLight[i]));
         EXPECT_FALSE(m.stageBarSapphireText[i]->transform().parent()->gameObject().activeSelf());
     }
-    EXPECT_FLOAT_EQ(m.stageTran->transform().localPosition.x, 0);
+    EXPECT_FLOAT_EQ(m.stageTran->transform().localPosition().x, 0);
     m.GameStart(10);
     host->Step();
     EXPECT_EQ(engine->activeSceneName(), "Game");
@@ -655,7 +655,7 @@ TEST_F(LobbyScreens, ATapOnTheGirlPlaysHerFlourishThenSheBreathesAgain) {
     EXPECT_EQ(ani->currentStateName(), TouchPlayer::kIdleState);
 
     // Her middle on the screen, where the camera sees her.
-    const Vector3 feet = m.playerObj->transform().localPosition;
+    const Vector3 feet = m.playerObj->transform().localPosition();
     Camera* cam = Camera::main();
     ASSERT_NE(cam, nullptr);
     const Vector3 at = cam->WorldToScreenPoint({feet.x, feet.y + 4, 0});
@@ -686,7 +686,7 @@ TEST_F(LobbyScreens, DialogueLinesStackTheNewestWhiteAndTheBoxClosesAfterTheLast
     EXPECT_EQ(lines[1]->text, "two");
     EXPECT_LT(lines[0]->color.r, 0.75f) << "the older line turns grey";
     EXPECT_EQ(lines[1]->color.r, 1.f);
-    EXPECT_GT(lines[0]->transform().localPosition.y, lines[1]->transform().localPosition.y);
+    EXPECT_GT(lines[0]->transform().localPosition().y, lines[1]->transform().localPosition().y);
 
     host->RunSeconds(1.2);  // 1.7 s after the first: it has gone, the box stays for the second
     EXPECT_FALSE(lines[0]->gameObject().activeSelf());

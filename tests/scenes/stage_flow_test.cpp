@@ -143,7 +143,7 @@ TEST_F(StageScene, MessagesStackOlderLinesGreyAndTheBoxHidesAfterTheNewestLine) 
     EXPECT_EQ(lines[2]->color, Color::White());
     EXPECT_EQ(lines[0]->color, Color::Rgb(182, 182, 182));
     EXPECT_EQ(lines[1]->color, Color::Rgb(182, 182, 182));
-    EXPECT_GT(lines[0]->transform().localPosition.y, lines[2]->transform().localPosition.y)
+    EXPECT_GT(lines[0]->transform().localPosition().y, lines[2]->transform().localPosition().y)
         << "newest at the bottom";
     host->RunSeconds(2.0);  // 2.6 s after the first line
     EXPECT_FALSE(lines[0]->gameObject().activeSelf());

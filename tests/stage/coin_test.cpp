@@ -147,7 +147,8 @@ TEST_F(CoinSceneTest, AThrownCoinFliesThenRestsOnTheGroundAndIsPutAwayIfNotColle
     Player().dash = 0;
     const Vector2 girl = GirlAt();
     CoinControll* coin = PlaceCoin(gold->coin01.Get(), {girl.x + 6, girl.y + 3}, false);
-    coin->transform().localPosition.z = 4;
+    const eng::Vector3 at = coin->transform().localPosition();
+    coin->transform().SetLocalPosition({at.x, at.y, 4});
     coin->ThrowCoin();
 
     EXPECT_EQ(coin->transform().position().z, 0);

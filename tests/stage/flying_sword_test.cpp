@@ -232,8 +232,8 @@ TEST_F(FlyingSwordScene, PowersReapplyToSwordsInTheAirAndTintThem) {
     EXPECT_FLOAT_EQ(sword->blurImg->color.a, a);
     EXPECT_FLOAT_EQ(sword->shieldImg->color.a, h);
     EXPECT_FLOAT_EQ(sword->swordImg->color.g, 1 - a) << "the sword reddens with the damage power";
-    EXPECT_FLOAT_EQ(sword->shieldImg->transform().localScale.x, 0.8f);
-    EXPECT_FLOAT_EQ(sword->shieldImg->transform().localScale.y, 1.2f);
+    EXPECT_FLOAT_EQ(sword->shieldImg->transform().localScale().x, 0.8f);
+    EXPECT_FLOAT_EQ(sword->shieldImg->transform().localScale().y, 1.2f);
 
     // A sword launched now starts with the duration power counted twice, as the power intends
     // for fresh swords: countMax + 10.
