@@ -12,13 +12,13 @@
 #include "tests/scenes/SceneFixture.h"
 
 namespace {
-std::atomic<bool> g_counting{false};
+// Per thread: what workers make meanwhile (a music track, pictures) is not the frame's.
+thread_local bool g_counting = false;
 std::atomic<long> g_allocations{0};
 }  // namespace
 
 void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_counting) g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -28,8 +28,7 @@ void* operator new[](std::size_t size) {
 // The non-throwing forms too (std::stable_sort's buffer takes one): every form this binary frees
 // with the replaced delete must come from the same malloc, or a checking allocator objects.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_counting.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_counting) g_allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
