@@ -22,6 +22,7 @@ public:
     const Vector3& localPosition() const { return localPosition_; }  ///< world units
     const Vector3& localScale() const { return localScale_; }
     float localRotation() const { return localRotation_; }  ///< degrees about z, counter-clockwise
+    /// The only writes of the local values: each stamps the transform with the change clock.
     void SetLocalPosition(Vector3 p) {
         localPosition_ = p;
         changedAt_ = ++changeClock_;
