@@ -306,10 +306,22 @@ void RunBot::WatchStage(EnemyManager& stage) {
         ++report_.kills;
         if (e->bossMon) ++report_.bosses;
     }
+    // The live ones for the next frame: the list is made again only when it changed, as its
+    // handles cost a count each.
+    auto living = [](const EnemyController* e) {
+        return e && !e->dead && (e->nomalMon || e->bossMon);
+    };
+    size_t same = 0;
+    bool changed = false;
+    for (EnemyController* e : stage.enemyList) {
+        if (!living(e)) continue;
+        changed = changed || same >= lastMonsters_.size() || lastMonsters_[same].Get() != e;
+        ++same;
+    }
+    if (!changed && same == lastMonsters_.size()) return;
     lastMonsters_.clear();
     for (EnemyController* e : stage.enemyList)
-        if (e && !e->dead && (e->nomalMon || e->bossMon))
-            lastMonsters_.push_back(e->ref<EnemyController>());
+        if (living(e)) lastMonsters_.push_back(e->ref<EnemyController>());
 }
 
 void RunBot::WatchGold() {

@@ -20,8 +20,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "bot/JumpForecast.h"
 #include "bot/ProgressSamples.h"
 #include "core/BigInt.h"
 #include "engine/Engine.h"
@@ -136,20 +138,13 @@ private:
     /// Logs the swords and gold she starts a run with.
     void LogGrid(UIManager& ui, int stage);
     /// The jumps (RunBotJump.cpp): over hazards at the right moment, for coins and items.
-    struct Forecast;
-    bool ReadForecast(EnemyManager& stage, PlayerController& girl, Forecast& f);
+    /// Reads her, the platforms, the pads and the hazards near her path into `f`.
+    bool ReadForecast(EnemyManager& stage, PlayerController& girl, JumpForecast& f);
     bool WantsJump(EnemyManager& stage, PlayerController& girl);
-    /// The moments (seconds from now) from which a jump, or a pair, clears the hazards ahead;
-    /// else the one that puts the first touch off longest.
-    struct JumpChoice {
-        float from = -1, to = -1;  ///< the first run of clearing moments; -1: none
-        float putOffAt = -1;       ///< the best moment when none clears
-        float putOffTouch = 0;     ///< the touch it leads to
-    };
-    bool JumpWindow(const Forecast& f, float touch, JumpChoice& choice) const;
-    /// JumpWindow's answer, made again only when it is older than a forecast step or the hazards
-    /// have changed (the search is the bot's dearest work, and hazards move little in 1/40 s).
-    bool PlannedJump(const Forecast& f, float touch, JumpChoice& choice);
+    /// The forecast's jump window, made again only when it is older than a forecast step or the
+    /// hazards have changed (the search is the bot's dearest work, and hazards move little in
+    /// 1/40 s).
+    bool PlannedJump(const JumpForecast& f, float touch, JumpChoice& choice);
     bool CoinAbove(const PlayerController& girl) const;
     void Jump();
     /// The level-up choice: presses the card of the power it prefers.
@@ -187,8 +182,10 @@ private:
         bool found = false;
         JumpChoice choice;
     } plan_;
-    double now_ = 0;                      // game seconds played
-    std::unique_ptr<Forecast> forecast_;  // refilled each frame (its lists keep their room)
+    double now_ = 0;                          // game seconds played
+    std::unique_ptr<JumpForecast> forecast_;  // refilled each frame (its lists keep their room)
+    // The hazards a reading found near her path, with their boxes (kept for its room).
+    std::vector<std::pair<EnemyController*, eng::Rect>> nearHazards_;
     // A button seen on screen, and since when.
     eng::Ref<eng::GameObject> waitingButton_;
     double waitingSince_ = 0;

@@ -77,6 +77,7 @@ void RunBot::WatchRewards() {
         report_.artifacts.resize(m->List.size());
         for (size_t i = 0; i < m->List.size(); ++i) report_.artifacts[i] = m->List[i].level;
     } else if (report_.artifacts.empty() && WriteJson::instance) {
+        report_.artifacts.reserve(ArtifactLevels::kCount);
         for (int i = 0; i < ArtifactLevels::kCount; ++i)
             report_.artifacts.push_back(
                 ArtifactLevels::Clamp(i, Saved::Big(SaveKeys::SkillLevel(i))));

@@ -16,9 +16,9 @@ namespace eng {
 namespace {
 
 // The run's solid contacts are single bodies on static ground (its layers keep bodies off one
-// another, so nothing stacks); Box2D's block solver settles such a contact in one pass, and four
-// passes played every stage alike to eight at half the solver's cost.
-constexpr int kVelocityIterations = 4;
+// another, so nothing stacks); Box2D's block solver settles such a contact in one pass, so two
+// passes leave room for friction and a second surface.
+constexpr int kVelocityIterations = 2;
 constexpr int kPositionIterations = 3;
 constexpr int kMaxSubSteps = 8;
 // Box2D clamps a body's travel per step to b2_maxTranslation; stay below it with a margin for the
@@ -32,6 +32,11 @@ constexpr float kMoveSnap = 1e-4f;
 // A solid body that travels less than this in a step is caught by Box2D's discrete contacts within
 // about a pixel, so it needs no time of impact (world units per step).
 constexpr float kDiscreteTravel = 10.0f * b2_linearSlop;
+// A dynamic body settled on static solids for this many steps in a row sleeps (Box2D alone waits
+// half a second of rest, solving and colliding every resting coin and monster all that time).
+constexpr int kStepsToRest = 10;
+// Settled: its touching points are no deeper than this in the solid (world units).
+constexpr float kSettledDepth = 2.0f * b2_linearSlop;
 
 b2Vec2 ToB2(Vector2 v) {
     return {v.x, v.y};
@@ -69,16 +74,6 @@ Vector3 WorldScale(const Transform& t) {
 bool Live(const Collider2D* c) {
     return c && c->fixture() && c->isActiveAndEnabled() && !c->gameObject().isPendingDestroy();
 }
-
-// Wakes every non-static body whose fixtures overlap a box.
-class WakeQuery final : public b2QueryCallback {
-public:
-    bool ReportFixture(b2Fixture* f) override {
-        b2Body* b = f->GetBody();
-        if (b->GetType() != b2_staticBody) b->SetAwake(true);
-        return true;
-    }
-};
 
 class PointQuery final : public b2QueryCallback {
 public:
@@ -171,6 +166,23 @@ public:
 
 private:
     const b2Body& body_;
+    uint32_t category_, mask_;
+};
+
+// Wakes every non-static body with a fixture in a box that meets the given layers; bodies that
+// cannot meet the changed shape sleep on (waking restarts a body's time to fall asleep).
+class PhysicsWorld::WakeQuery final : public b2QueryCallback {
+public:
+    WakeQuery(uint32_t category, uint32_t mask) : category_(category), mask_(mask) {}
+    bool ReportFixture(b2Fixture* f) override {
+        b2Body* b = f->GetBody();
+        if (b->GetType() == b2_staticBody) return true;
+        const Collider2D* c = ColliderOf(f);
+        if (!c || ((c->mask_ & category_) != 0 && (c->category_ & mask_) != 0)) b->SetAwake(true);
+        return true;
+    }
+
+private:
     uint32_t category_, mask_;
 };
 
@@ -569,7 +581,8 @@ void PhysicsWorld::WakeAround(b2Fixture& f) {
     }
     b2AABB box;
     f.GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
-    WakeQuery q;
+    const Collider2D* c = ColliderOf(&f);
+    WakeQuery q(c ? c->category_ : ~0u, c ? c->mask_ : ~0u);
     world_->QueryAABB(&q, box);
 }
 
@@ -741,7 +754,10 @@ void PhysicsWorld::Simulate(float dt) {
         }
     }
     fast_.clear();
-    for (Rigidbody2D* rb : bodies_) rb->unforeseen_ = false;
+    for (Rigidbody2D* rb : bodies_) {
+        if (rb->unforeseen_) rb->restSteps_ = 0;  // placed, made or pushed: its rest begins again
+        rb->unforeseen_ = false;
+    }
     world_->SetContinuousPhysics(continuous);
     continuousSteps_ += continuous ? steps : 0;
 
@@ -796,9 +812,34 @@ void PhysicsWorld::Simulate(float dt) {
         } else if (rb->moving_) {
             b->SetLinearVelocity(ToB2(rb->savedVelocity_));
             b->SetGravityScale(rb->gravityScale_);
+        } else if (b->IsAwake()) {
+            rb->restSteps_ = SettledOnStatic(*b) ? rb->restSteps_ + 1 : 0;
+            if (rb->restSteps_ >= kStepsToRest) b->SetAwake(false);
         }
+        if (rb->moving_ || !b->IsAwake()) rb->restSteps_ = 0;
         rb->moving_ = false;
     }
+}
+
+bool PhysicsWorld::SettledOnStatic(b2Body& b) {
+    // At rest by Box2D's own sleep tolerances, touching solids, all of them static, and pushed out
+    // of them to within the slop.
+    if (b.GetLinearVelocity().LengthSquared() > b2_linearSleepTolerance * b2_linearSleepTolerance ||
+        std::fabs(b.GetAngularVelocity()) > b2_angularSleepTolerance)
+        return false;
+    bool resting = false;
+    for (b2ContactEdge* e = b.GetContactList(); e; e = e->next) {
+        b2Contact* c = e->contact;
+        if (!c->IsTouching() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())
+            continue;
+        if (e->other->GetType() != b2_staticBody || !c->IsEnabled()) return false;
+        b2WorldManifold m;
+        c->GetWorldManifold(&m);
+        for (int i = 0; i < c->GetManifold()->pointCount; ++i)
+            if (m.separations[i] < -kSettledDepth) return false;
+        resting = true;
+    }
+    return resting;
 }
 
 bool PhysicsWorld::NeedsTimeOfImpact(b2Body& b, float speed, float h, bool unforeseen) {
@@ -825,12 +866,12 @@ bool PhysicsWorld::NeedsTimeOfImpact(b2Body& b, float speed, float h, bool unfor
         }
     }
     if (thinnest < 0 || travel <= kDiscreteTravel) return false;  // only triggers: no impact
-    // Deeper than half its own thickness it could come out on the far side of a thin wall.
-    if (travel > 0.5f * thinnest) return true;
-    // Shallower, it can only sink into a static solid within reach of its step. Box2D's boxes
-    // foresee a body's travel, so its contacts list those; a body placed, made or sped up since
-    // the last step has boxes that do not, and the world is asked instead.
-    if (unforeseen) {
+    // Deeper than half its own thickness it could come out on the far side of a thin wall, if a
+    // static solid is within reach of its step (a coin thrown up has none around it). Shallower,
+    // it can only sink into one within reach. Box2D's boxes foresee a body's travel, so its
+    // contacts list those; a body placed, made or sped up since the last step has boxes that do
+    // not, and the world is asked instead.
+    if (unforeseen || travel > 0.5f * thinnest) {
         reach.lowerBound -= b2Vec2(travel, travel);
         reach.upperBound += b2Vec2(travel, travel);
         StaticSolidQuery q(b, category, mask);

@@ -7,9 +7,9 @@
 //   FixedUpdate hooks  (the engine)
 //   OnFixedStep        the same catch-up for moves made in FixedUpdate, one Box2D step of dt
 //                      (sub-stepped when a body is fast; time of impact only when a fast solid
-//                      body could sink into or pass a static solid), dynamic and kinematic poses
-//                      written back to their transforms, then the trigger-enter callbacks of
-//                      that step
+//                      body could sink into or pass a static solid; bodies settled on static
+//                      solids put to sleep), dynamic and kinematic poses written back to their
+//                      transforms, then the trigger-enter callbacks of that step
 //
 // Box2D's world is locked during its callbacks, so contacts that begin are only recorded; they
 // are delivered after the step through checked handles, skipping colliders that an earlier
@@ -106,6 +106,7 @@ private:
     // The step's parts.
     class ContactHooks;
     class StaticSolidQuery;
+    class WakeQuery;
     struct PendingTrigger {
         Ref<Collider2D> a, b;
     };
@@ -131,6 +132,7 @@ private:
     void SyncOwnBodyPose(Collider2D& c);
     void Simulate(float dt);
     bool NeedsTimeOfImpact(b2Body& b, float speed, float h, bool unforeseen);
+    static bool SettledOnStatic(b2Body& b);  ///< at rest on static solids, pushed out of them
     void WriteBack();
     void DispatchTriggers();
     void Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& other);

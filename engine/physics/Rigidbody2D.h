@@ -147,6 +147,7 @@ private:
     // Placed, made or sped up by game code since the last step: Box2D's broad-phase boxes do not
     // foresee its travel, so its contacts cannot tell what it may reach.
     bool unforeseen_ = true;
+    int restSteps_ = 0;  // steps in a row settled on static solids (put to sleep early)
 };
 
 }  // namespace eng

@@ -1,7 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UILayout.h"
@@ -34,17 +32,20 @@ Vector2 RectTransform::size() const {
 }
 
 namespace {
+// The space of `t` under `canvas`, its parents' laid out first (no list made: a click reads it).
+UISpace SpaceUnder(const Canvas& canvas, const Transform& t) {
+    const Transform* parent = t.parent();
+    if (!parent || &parent->gameObject() == &canvas.gameObject())
+        return ChildSpace(CanvasRootSpace(canvas), t.gameObject());
+    return ChildSpace(SpaceUnder(canvas, *parent), t.gameObject());
+}
+
 // The element's space laid out from its root canvas down; false outside any canvas or on the
 // canvas itself.
 bool SpaceOnCanvas(const GameObject& obj, UISpace& out) {
     Canvas* canvas = RootCanvasOf(obj);
     if (!canvas || &canvas->gameObject() == &obj) return false;
-    std::vector<const GameObject*> chain;
-    for (const Transform* t = &obj.transform(); t && &t->gameObject() != &canvas->gameObject();
-         t = t->parent())
-        chain.push_back(&t->gameObject());
-    out = CanvasRootSpace(*canvas);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) out = ChildSpace(out, **it);
+    out = SpaceUnder(*canvas, obj.transform());
     return true;
 }
 }  // namespace

@@ -1,6 +1,6 @@
 // Rigid bodies: gravity, landing, kinematic motion, MovePosition, transform writes, constraints,
 // colliders carried by a parent's body, fast bodies, teleports in place and ancestors moved by
-// their local values.
+// their local values, and bodies put to sleep once settled on static solids.
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
@@ -314,6 +314,14 @@ TEST_F(PhysicsBodies, SolidBodiesStopAtSolidsAtAnySpeedAndRestingOnesNeedNoTimeO
     Steps(20);
     EXPECT_EQ(engine.Module<PhysicsWorld>().continuousSteps(), before);
     EXPECT_NEAR(crate->transform().position().y, -39.0f, 0.02f);
+
+    // Nor does a fast one with no solid within reach of its steps (a coin thrown up high).
+    GameObject* thrown = MakeBox({.position = {100, 100},
+                                  .withBody = true,
+                                  .body = {.velocity = {0, 60}, .gravityScale = 0}});
+    Steps(10);
+    EXPECT_EQ(engine.Module<PhysicsWorld>().continuousSteps(), before);
+    EXPECT_NEAR(thrown->transform().position().y, 112.0f, 0.01f);
 }
 
 TEST_F(PhysicsBodies, ATeleportToWhereTheBodyIsWakesItAndKeepsItsContacts) {
@@ -364,4 +372,45 @@ TEST_F(PhysicsBodies, MovingAnAncestorByItsLocalValuesMovesBodiesAndStaticShapes
     frame->transform().SetLocalRotation(0);
     Steps(2);
     EXPECT_EQ(Log(zone).Count("crate"), 2);
+}
+
+TEST_F(PhysicsBodies, ABodySettledOnStaticSolidsSleepsSoonAndOneOnAMovingPlatformDoesNot) {
+    Ground();
+    GameObject* crate = MakeBox({.position = {0, 3}, .withBody = true});
+    GameObject* platform = MakeBox(
+        {.position = {-10, 5}, .size = {6, 1}, .withBody = true, .body = Kinematic({1, 0})});
+    GameObject* rider = MakeBox({.position = {-10, 6}, .withBody = true});
+    int landed = -1, asleep = -1;
+    for (int i = 0; i < 60 && asleep < 0; ++i) {
+        Steps(1);
+        if (landed < 0 && crate->transform().position().y < 1.02f) landed = i;
+        if (!Body(crate).body()->IsAwake()) asleep = i;
+    }
+    ASSERT_GE(landed, 0);
+    // A quarter of a second after landing at most (Box2D alone waits half a second), settled.
+    ASSERT_GE(asleep, 0);
+    EXPECT_LE(asleep - landed, 13);
+    EXPECT_NEAR(crate->transform().position().y, 1.0f, 0.02f);
+    EXPECT_TRUE(Body(rider).body()->IsAwake()) << "carried along, it is not at rest";
+    EXPECT_GT(rider->transform().position().x, -10.0f) << "carried along by friction";
+    EXPECT_GT(rider->transform().position().y, platform->transform().position().y);
+    // A push wakes it as before.
+    Body(crate).SetVelocity({3, 0});
+    Steps(5);
+    EXPECT_GT(crate->transform().position().x, 0.1f);
+}
+
+TEST_F(PhysicsBodies, ASleepingBodyFallsWhenTheSolidUnderItIsSwitchedOffOrRemoved) {
+    GameObject* shelf = MakeBox({.position = {0, 0}, .size = {4, 1}});
+    GameObject* plank = MakeBox({.position = {20, 0}, .size = {4, 1}});
+    GameObject* onShelf = MakeBox({.position = {0, 1}, .withBody = true});
+    GameObject* onPlank = MakeBox({.position = {20, 1}, .withBody = true});
+    Steps(60);
+    ASSERT_FALSE(Body(onShelf).body()->IsAwake());
+    ASSERT_FALSE(Body(onPlank).body()->IsAwake());
+    shelf->SetActive(false);
+    Destroy(plank);
+    Steps(30);  // 0.6 s: about 1.8 units of fall
+    EXPECT_LT(onShelf->transform().position().y, 0.0f);
+    EXPECT_LT(onPlank->transform().position().y, 0.0f);
 }

@@ -1,6 +1,7 @@
 // Trigger enters: once per contact begin on both sides, trigger flips at run time, the layer
 // matrix, switching colliders and objects off and on, kinematic pairs, child colliders, sleeping
 // bodies, and objects destroyed or deactivated by an earlier callback of the same dispatch.
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -256,17 +257,26 @@ TEST_F(PhysicsTriggers, AChildTriggerReportsToItsObjectAndToItsBodysObject) {
     EXPECT_EQ(Log(enemy).tags, std::vector<std::string>{"hitbox"});
 }
 
-TEST_F(PhysicsTriggers, ASleepingBodyNoticesATriggerThatAppearsAroundIt) {
+TEST_F(PhysicsTriggers, ASleepingBodyNoticesATriggerThatAppearsAroundItAndOthersSleepOn) {
+    // The zone's layer 9 meets layer 0 only, and the ground meets every layer.
+    for (int layer = 1; layer < 32; ++layer) Physics2D::IgnoreLayerCollision(9, layer, true);
     MakeBox({.tag = "Ground", .position = {0, 0}, .size = {20, 1}});
     GameObject* crate = MakeBox({.tag = "crate", .position = {0, 1}, .withBody = true});
-    Steps(150);  // long enough for Box2D to put it to sleep
+    GameObject* other =
+        MakeBox({.tag = "other", .position = {1.5f, 1}, .layer = 8, .withBody = true});
+    Steps(150);  // long enough for Box2D to put them to sleep
+    ASSERT_FALSE(Body(crate).body()->IsAwake());
+    ASSERT_FALSE(Body(other).body()->IsAwake());
     GameObject* zone =
-        MakeBox({.tag = "zone", .position = {30, 1}, .size = {4, 4}, .trigger = true});
+        MakeBox({.tag = "zone", .position = {30, 1}, .size = {4, 4}, .trigger = true, .layer = 9});
     Steps(2);
-    zone->transform().SetPosition({0, 1, 0});  // a static trigger moved onto it
+    zone->transform().SetPosition({0, 1, 0});  // a static trigger moved onto both
     Steps(2);
     EXPECT_EQ(Log(crate).tags, std::vector<std::string>{"zone"});
     EXPECT_EQ(Log(zone).tags, std::vector<std::string>{"crate"});
+    // The body that the zone cannot meet is not woken by it.
+    EXPECT_FALSE(Body(other).body()->IsAwake());
+    EXPECT_TRUE(Log(other).tags.empty());
 }
 
 TEST_F(PhysicsTriggers, ObjectsDestroyedOrDeactivatedByAnEarlierCallbackGetNoLaterCallbacks) {
