@@ -12,17 +12,25 @@
 // of the stage runs): their mean, 99th percentile, most and the share of frames that make none.
 // The scene's first frame, which starts every component and fills the pools, is the load's and
 // is counted apart (`allocs_start`).
+//
+// BM_AutoplayLongAllocations counts the same over 600 s of play from a fresh save, lobby visits
+// included and counted apart.
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/BenchScene.h"
 #include "bot/RunBot.h"
+#include "engine/core/EngineModule.h"
 #include "engine/physics/PhysicsWorld.h"
 
 using namespace eng;
@@ -30,6 +38,18 @@ using namespace eng;
 namespace {
 
 std::atomic<uint64_t> g_allocations{0};
+// RUNBLADE_ALLOC_STACKS=1 prints the stack of every allocation of a steady frame to stderr, to
+// find each one at its cause (addr2line the offsets).
+std::atomic<bool> g_tracing{false};
+thread_local bool t_inTrace = false;
+// Only the thread that plays is counted (art painted on a worker thread is not a frame's).
+thread_local bool t_counted = false;
+
+// Ends a frame's stacks in the trace; a load frame's are marked to be left out.
+void MarkTraceFrame(bool load) {
+    const char* mark = load ? "==load\n" : "==frame\n";
+    [[maybe_unused]] const ssize_t w = write(STDERR_FILENO, mark, load ? 7 : 8);
+}
 
 constexpr double kGiveUpSeconds = 1800;  // game seconds: a stage the bot cannot clear
 constexpr double kFrameSeconds = 1.0 / 60;
@@ -100,16 +120,24 @@ void BM_AutoplayFirstStageAllocations(benchmark::State& state) {
         perFrame.reserve(perFrame.size() + 8000);
         uint64_t last = g_allocations.load();
         int frame = 0;
+        const bool traceStacks = std::getenv("RUNBLADE_ALLOC_STACKS") != nullptr;
+        if (traceStacks) {
+            void* warm[4];
+            backtrace(warm, 4);  // loads the unwinder before the first traced frame
+        }
         scene.host->RunUntil(
             [&] {
+                g_tracing = false;
                 const uint64_t now = g_allocations.load();
                 if (frame == 1) atStart += now - last;
                 if (frame > 1) perFrame.push_back(now - last);
                 ++frame;
                 last = g_allocations.load();  // the vector's own growth is not the frame's
+                g_tracing = traceStacks && frame > 1;
                 return bot->report().stagesCleared > 0;
             },
             kGiveUpSeconds);
+        g_tracing = false;
         clears += bot->report().stagesCleared;
     }
     std::vector<uint64_t> sorted = perFrame;
@@ -132,13 +160,92 @@ void BM_AutoplayFirstStageAllocations(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayFirstStageAllocations)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Longer play from a fresh save: 600 s of game time from start-up, the bot going through the
+// lobby between runs. A scene's first two frames (the load, then its Starts) are counted apart,
+// and the lobby's (with the title's) apart from the run's.
+struct SteadyCount {
+    uint64_t frames = 0, framesWith = 0, total = 0, most = 0;
+    void Add(uint64_t n) {
+        ++frames;
+        total += n;
+        if (n > 0) ++framesWith;
+        most = std::max(most, n);
+    }
+};
+
+// Counts scene loads, a stage that starts again in the same scene included.
+struct LoadWatch : EngineModule {
+    int loads = 0;
+    void OnSceneUnloaded() override { ++loads; }
+};
+
+void BM_AutoplayLongAllocations(benchmark::State& state) {
+    constexpr double kPlaySeconds = 600;
+    SteadyCount run, lobby;
+    uint64_t loadFrames = 0, loadAllocs = 0;
+    uint64_t seed = 3;
+    for (auto _ : state) {
+        rb::bench::BenchScene scene("runblade-bench-autoplay", seed);
+        seed += 5;
+        scene.Store();
+        scene.engine->LoadSceneNow("Start");
+        rb::RunBot::Install();
+        const bool traceStacks = std::getenv("RUNBLADE_ALLOC_STACKS") != nullptr;
+        const LoadWatch& watch = scene.engine->Module<LoadWatch>();
+        int loadsBefore = watch.loads;
+        int sinceLoad = 0;
+        uint64_t last = g_allocations.load();
+        scene.host->RunUntil(
+            [&] {
+                g_tracing = false;
+                const uint64_t n = g_allocations.load() - last;
+                if (watch.loads != loadsBefore) {
+                    loadsBefore = watch.loads;
+                    sinceLoad = 0;
+                }
+                if (traceStacks) MarkTraceFrame(sinceLoad < 2);
+                if (sinceLoad < 2) {
+                    ++loadFrames;
+                    loadAllocs += n;
+                } else {
+                    (scene.engine->activeSceneName() == "Game" ? run : lobby).Add(n);
+                }
+                ++sinceLoad;
+                last = g_allocations.load();
+                g_tracing = traceStacks;
+                return false;
+            },
+            kPlaySeconds);
+        g_tracing = false;
+    }
+    for (auto [name, c] : {std::pair{"run", &run}, std::pair{"lobby", &lobby}}) {
+        const std::string n(name);
+        state.counters[n + "_frames"] = static_cast<double>(c->frames);
+        state.counters[n + "_allocs_mean"] =
+            c->frames ? static_cast<double>(c->total) / static_cast<double>(c->frames) : 0;
+        state.counters[n + "_allocs_max"] = static_cast<double>(c->most);
+        state.counters[n + "_frames_with"] = static_cast<double>(c->framesWith);
+    }
+    state.counters["load_frames"] = static_cast<double>(loadFrames);
+    state.counters["load_allocs"] = static_cast<double>(loadAllocs);
+}
+BENCHMARK(BM_AutoplayLongAllocations)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 }  // namespace
 
 // GCC cannot see that the replaced operator new below hands out malloc memory.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (t_counted) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (t_counted && g_tracing.load(std::memory_order_relaxed) && !t_inTrace) {
+        t_inTrace = true;
+        void* frames[40];
+        const int depth = backtrace(frames, 40);
+        backtrace_symbols_fd(frames, depth, STDERR_FILENO);
+        [[maybe_unused]] const ssize_t w = write(STDERR_FILENO, "--\n", 3);
+        t_inTrace = false;
+    }
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -158,4 +265,11 @@ void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    t_counted = true;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -47,6 +47,7 @@ RunBot::RunBot() : forecast_(std::make_unique<JumpForecast>()) {
     // Room for a crowded stage up front, so that the lists do not grow during a run.
     nearHazards_.reserve(64);
     lastMonsters_.reserve(128);
+    report_.stageTimes.reserve(256);  // an hour holds some 40 clears, four hours under 200
 }
 RunBot::~RunBot() = default;
 

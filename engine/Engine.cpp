@@ -93,6 +93,11 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
 void Engine::Register(Component* c) {
     c->order_ = nextOrder_++;
     components_.push_back(c);
+    // The live lists hold at most every component made: their room grows here, with the scene,
+    // not in the frame that enables one.
+    if (liveUpdate_.capacity() < components_.size())
+        for (auto* list : {&liveFixedUpdate_, &liveUpdate_, &liveLateUpdate_, &pass_})
+            list->reserve(components_.capacity());
 }
 
 void Engine::MarkLive(Component& c) {

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/DestroySelf.h"
@@ -58,6 +59,9 @@ void InputMgr::Start() {
     if (!thunderCo_) SetShown(skillIcon, false);
     SetShown(magnetTimer, false);
     SetShown(starTimer, false);
+    // Room for the costume's colours, kept while the star runs.
+    const PlayerController* girl = player.Get();
+    clothColours_.reserve(std::max<size_t>(16, girl ? girl->clothItems.size() : 0));
 }
 
 void InputMgr::Update() {
@@ -117,7 +121,7 @@ Routine InputMgr::MagnetEventCo() {
 
 void InputMgr::StarEventSet() {
     if (starEvent) return;
-    DialogueInfoScreenSet(TranslationManager::SystemText(kStarText));
+    SystemInfo(kStarText);
     starEvent = true;
     PlayerController* girl = player.Get();
     if (girl) {
@@ -226,6 +230,15 @@ bool InputMgr::paused() const {
 // =============================================================================================
 // Info box
 
+void InputMgr::SystemInfo(int index) {
+    // The tables' own string, shown without a copy of it.
+    const TranslationManager* t = TranslationManager::instance;
+    if (t && index >= 0 && index < TranslationManager::kSystemTextSize)
+        DialogueInfoScreenSet(t->systemText[static_cast<size_t>(index)]);
+    else
+        DialogueInfoScreenSet(TranslationManager::SystemText(index));
+}
+
 void InputMgr::DialogueInfoScreenSet(const std::string& tex) {
     GameObject* box = dialogueInfoScreen.Get();
     if (!box || !infoTextObj) return;
@@ -247,13 +260,14 @@ void InputMgr::DialogueInfoScreenSet(const std::string& tex) {
     }
     if (auto* self = line->GetComponent<DestroySelf>()) self->DestroyWaitSec(kLineLife);
     // Lines stack downwards in the order they came, the newest at the bottom.
-    std::vector<Transform*> shown;
+    size_t shown = 0;
     for (Transform* child : box->transform().children())
-        if (child->gameObject().activeSelf()) shown.push_back(child);
-    for (size_t i = 0; i < shown.size(); ++i)
-        shown[i]->SetLocalPosition({shown[i]->localPosition().x,
-                                    infoLineHeight * static_cast<float>(shown.size() - 1 - i),
-                                    shown[i]->localPosition().z});
+        if (child->gameObject().activeSelf()) ++shown;
+    for (Transform* child : box->transform().children())
+        if (child->gameObject().activeSelf()) {
+            const Vector3 at = child->localPosition();
+            child->SetLocalPosition({at.x, infoLineHeight * static_cast<float>(--shown), at.z});
+        }
     StartRoutine(HideInfoBoxCo());
 }
 

@@ -106,6 +106,7 @@ public:
     /// One message line in the info box: older lines turn grey, each line goes after 2.5 s, the
     /// box hides once the newest line is gone.
     void DialogueInfoScreenSet(const std::string& tex);
+    void SystemInfo(int index);  ///< system text `index` in the info box
 
     // --- routines ---
     eng::Routine MagnetEventCo();   ///< the magnet's countdown

@@ -59,6 +59,7 @@ void PlayerController::LoadingWeaponDem() {
     maxWeapon = load.maxWeapon;
     // A sword gained in a run frame neither allocates nor moves the list (a gift may pass the cap).
     weaponList.reserve(static_cast<size_t>(kMaxCarried) + 8);
+    dueWeapons_.reserve(weaponList.capacity());
     if (sprReSword) {
         // Without a sword her hand is empty (she still hits, bare-handed), and so is its glow.
         sprReSword->gameObject().SetActive(!weaponList.empty());
@@ -82,7 +83,8 @@ Routine PlayerController::WeaponsAttCo() {
 // Flying swords
 
 void PlayerController::WeaponsAtt() {
-    for (size_t i : PlayerRules::CountDownWeapons(weaponList)) {
+    PlayerRules::CountDownWeapons(weaponList, dueWeapons_);
+    for (size_t i : dueWeapons_) {
         WeaponEquip& r = weaponList[i];
         if (UIImage* icon = r.swIcon.Get()) icon->color = kIconLaunched;
         Launch(r, kLaunchFromInventory);

@@ -58,6 +58,8 @@ void PlayerController::Start() {
     if (GameObject* follow = cameraTarget.Get())
         if (auto* track = follow->GetComponent<FollowTarget>()) track->carried = mainCamera;
     ani = gameObject().GetComponentInChildren<Animator>();
+    // Her effects (the star's glow, ...) first play mid-run: their targets are found now.
+    for (Animator* a : gameObject().GetComponentsInChildren<Animator>(true)) a->Prepare();
     myRig = GetComponent<Rigidbody2D>();
     if (!myRig)
         spdlog::error("RUN: PlayerController on '{}' has no Rigidbody2D", gameObject().name);

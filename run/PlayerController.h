@@ -234,6 +234,7 @@ private:
     void PlayState(const char* state);
     bool IsState(const char* state) const;
     float VerticalVelocity() const;
+    std::vector<size_t> dueWeapons_;  // WeaponsAtt's swords due to fly, in kept room
 };
 
 }  // namespace rb

@@ -62,8 +62,8 @@ WeaponLoad LoadWeapons(const std::vector<SlotSword>& slots, int maxWeaponNum,
     return out;
 }
 
-std::vector<size_t> CountDownWeapons(std::vector<WeaponEquip>& list) {
-    std::vector<size_t> due;
+void CountDownWeapons(std::vector<WeaponEquip>& list, std::vector<size_t>& due) {
+    due.clear();
     for (size_t i = 0; i < list.size(); ++i) {
         WeaponEquip& r = list[i];
         if (r.equipOn) continue;
@@ -73,7 +73,6 @@ std::vector<size_t> CountDownWeapons(std::vector<WeaponEquip>& list) {
             due.push_back(i);
         }
     }
-    return due;
 }
 
 BigInt PowerUpDamage(const BigInt& a, int32_t picks, int32_t factor) {

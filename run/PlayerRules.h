@@ -37,8 +37,9 @@ WeaponLoad LoadWeapons(const std::vector<SlotSword>& slots, int maxWeaponNum,
                        const SwordBonuses& bonus);
 
 /// One countdown step of the waiting swords: each record not `equipOn` loses 1; those at 0 or
-/// below become `equipOn` and their indices are returned, in list order, to be launched.
-std::vector<size_t> CountDownWeapons(std::vector<WeaponEquip>& list);
+/// below become `equipOn` and their indices are written into `due` (emptied first), in list
+/// order, to be launched.
+void CountDownWeapons(std::vector<WeaponEquip>& list, std::vector<size_t>& due);
 
 /// The damage power's step for pick count `picks` and costume factor `factor`:
 /// (a + ((a x 10 / 3) x picks) / 10) x factor, truncating.

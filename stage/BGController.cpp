@@ -95,6 +95,9 @@ void BGController::Bgscroll() {
     for (size_t i = 0; i < data.backgrounds.size(); ++i) {
         BGList& list = bgLists.emplace_back();
         list.bgWidth = data.bgWidth;
+        // Room for the most tiles a layer holds while a new set is laid before the oldest go.
+        list.backgroundList.reserve(static_cast<size_t>(std::max(0, def.maxTiles)) +
+                                    static_cast<size_t>(std::max(0, def.tilesPerLay)) + 1);
         AddTile(list, bgNum, i, {0, girlY * LayerFollow(i), 0});
     }
 }

@@ -63,10 +63,14 @@ void BulletManager::Remove(GameObject& sword) {
 
 std::vector<Bullet*> BulletManager::Flying() const {
     std::vector<Bullet*> out;
+    ForEachFlying([&out](Bullet& b) { out.push_back(&b); });
+    return out;
+}
+
+void BulletManager::ForEachFlying(const std::function<void(Bullet&)>& each) const {
     for (const Ref<GameObject>& r : bulletList)
         if (GameObject* o = r.Get(); o && o->activeSelf())
-            if (auto* b = o->GetComponent<Bullet>()) out.push_back(b);
-    return out;
+            if (auto* b = o->GetComponent<Bullet>()) each(*b);
 }
 
 }  // namespace rb

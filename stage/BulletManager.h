@@ -4,6 +4,7 @@
 // sets it up beside her and keeps it in `bulletList` until the sword vanishes (Bullet::Dead).
 // Requests beyond `bulletListCount` swords in the air are ignored.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/BigInt.h"
@@ -44,6 +45,8 @@ public:
     void Remove(eng::GameObject& sword);
     /// The flying swords now in the air (live ones, in launch order).
     std::vector<Bullet*> Flying() const;
+    /// Calls `each` for every flying sword, as Flying lists them, without a list.
+    void ForEachFlying(const std::function<void(Bullet&)>& each) const;
 
 private:
     bool duplicate_ = false;

@@ -98,8 +98,7 @@ void EnemyController::Death(int num) {
                     }
                 if (ani) ani->Play(kBonusDeadState);
                 if (girl) girl->SuperJump();
-                if (InputMgr* input = InputMgr::instance)
-                    input->DialogueInfoScreenSet(TranslationManager::SystemText(kBonusTimeText));
+                if (InputMgr* input = InputMgr::instance) input->SystemInfo(kBonusTimeText);
             }
         } else if (magnetEventMon) {
             deadPoint = 0;

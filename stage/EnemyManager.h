@@ -264,7 +264,8 @@ private:
     bool LevelUpOpen() const;
     // Kept from the stage start so that a level-up in a run frame allocates nothing.
     std::vector<int32_t> powerCandidates_;
-    std::vector<std::string> powerTexts_;  ///< each power's card text, by power number
+    std::vector<std::string> powerTexts_;     ///< each power's card text, by power number
+    std::vector<EnemyController*> deadWalk_;  ///< AllEnemyListDead's copy of the monsters
     eng::RoutineHandle skillItemCo_;
     eng::RoutineHandle tapGuideCo_;
     eng::RoutineHandle bannerCo_;

@@ -183,7 +183,7 @@ void EnemyManager::TakePower(int32_t power) {
         case kFlyDuration:
             ++flyWeaponHp;
             if (BulletManager* swords = BulletManager::instance)
-                for (Bullet* b : swords->Flying()) b->FlyWeaponHpSet();
+                swords->ForEachFlying([](Bullet& b) { b.FlyWeaponHpSet(); });
             break;
         case kFlyAdd:
             ++flyWeaponAdd;
@@ -192,7 +192,7 @@ void EnemyManager::TakePower(int32_t power) {
         case kFlyDamage:
             ++flyWeaponDem;
             if (BulletManager* swords = BulletManager::instance)
-                for (Bullet* b : swords->Flying()) b->FlyWeaponDemSet();
+                swords->ForEachFlying([](Bullet& b) { b.FlyWeaponDemSet(); });
             break;
         case kHandDamage:
             ++playerWeaponDem;

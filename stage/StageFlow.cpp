@@ -33,6 +33,7 @@ constexpr int kQuestKills = 0, kQuestClears = 3;
 constexpr int kGemsText = 14, kNextStageText = 24;
 constexpr int kLastStage = 10;
 constexpr size_t kSponRequestsReserved = 1024;  // a long stage asks for a few hundred waves
+constexpr size_t kEnemiesReserved = 512;        // the pools hold a few hundred monsters
 constexpr double kBannerSeconds = 3.0;          // how long the stage banner shows
 constexpr int kMaxSpawnLevel = 6;
 constexpr int kExpStart = 20, kExpStep = 10;
@@ -69,6 +70,8 @@ void EnemyManager::StartSequence() {
     abList.assign(kPowerCount, 0);
     PrepareChoiceTexts();
     sponRequests.reserve(kSponRequestsReserved);  // a stage's waves, recorded without growing
+    enemyList.reserve(kEnemiesReserved);  // the monsters on the stage at once, and a walk's copy
+    deadWalk_.reserve(kEnemiesReserved);
     mainCamera = Camera::main();
     if (InputMgr* input = InputMgr::instance) player = input->player;
 
@@ -251,9 +254,10 @@ void EnemyManager::StageClear() {
 }
 
 void EnemyManager::AllEnemyListDead() {
-    // Dead() takes each monster out of the list, so the walk runs over a copy.
-    const std::vector<EnemyController*> all = enemyList;
-    for (EnemyController* e : all) e->Dead();
+    // Dead() takes each monster out of the list, so the walk runs over a copy in kept room.
+    deadWalk_.assign(enemyList.begin(), enemyList.end());
+    for (EnemyController* e : deadWalk_) e->Dead();
+    deadWalk_.clear();
 }
 
 Routine EnemyManager::StageClearCount() {

@@ -20,6 +20,12 @@ struct PointerEvent {
 
 class Input {
 public:
+    Input() {  // room for a frame's events, so that feeding them allocates nothing
+        queued_.reserve(16);
+        frameEvents_.reserve(16);
+        queuedKeys_.reserve(16);
+    }
+
     // --- queried by the game ---
     static bool GetMouseButtonDown(int button);  ///< the pointer went down this frame
     static bool GetMouseButtonUp(int button);    ///< the pointer went up this frame

@@ -54,6 +54,7 @@ public:
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const { return parent_; }
     const std::vector<Transform*>& children() const { return children_; }
+    void ReserveChildren(size_t n) { children_.reserve(n); }  ///< room for children to come
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
     /// Re-parents under `parent` (null: scene root) as its last child; keeps the world

@@ -195,6 +195,10 @@ PhysicsWorld::PhysicsWorld()
     world_->SetContactListener(hooks_.get());
     world_->SetContactFilter(hooks_.get());
     std::fill(std::begin(matrix_), std::end(matrix_), 0xFFFFFFFFu);
+    // Room for a stage's colliders and a step's trigger contacts, so that play allocates nothing.
+    colliders_.reserve(1024);
+    pending_.reserve(256);
+    dispatching_.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -283,6 +287,10 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     rb.world_ = this;
     rb.registeredIndex_ = static_cast<int>(registered_.size());
     registered_.push_back(&rb);
+    if (bodies_.capacity() < registered_.capacity()) {  // their room grows here, not in play
+        bodies_.reserve(registered_.capacity());
+        fast_.reserve(registered_.capacity());
+    }
     ++bodiesVersion_;
     if (!bodyByObject_.emplace(&rb.gameObject(), &rb).second)
         spdlog::warn("PHYSICS: '{}' has a second Rigidbody2D; its colliders stay on the first",

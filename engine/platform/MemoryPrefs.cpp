@@ -36,12 +36,12 @@ void MemoryPrefs::CheckWritable(std::string_view key) const {
 
 void MemoryPrefs::SetString(std::string_view key, std::string_view value) {
     CheckWritable(key);
-    entries_.insert_or_assign(std::string(key), PrefsValue(std::string(value)));
+    writes_.PutText(entries_, key, value);
 }
 
 void MemoryPrefs::SetInt(std::string_view key, int32_t value) {
     CheckWritable(key);
-    entries_.insert_or_assign(std::string(key), PrefsValue(value));
+    writes_.PutInt(entries_, key, value);
 }
 
 void MemoryPrefs::DeleteKey(std::string_view key) {

@@ -3,11 +3,14 @@
 // PlayerPrefs::UseBackend, and the store used when no file was opened. Same kind rules as the
 // SQLite store; `refuseWrites` makes every write fail as a full disk would.
 #include "engine/platform/PrefsBackend.h"
+#include "engine/platform/PrefsWrites.h"
 
 namespace eng {
 
 class MemoryPrefs : public PrefsBackend {
 public:
+    MemoryPrefs() { writes_.Prepare(entries_); }
+
     // --- reads ---
     std::optional<std::string> GetString(std::string_view key) const override;
     std::optional<int32_t> GetInt(std::string_view key) const override;
@@ -35,6 +38,7 @@ public:
 private:
     void CheckWritable(std::string_view key) const;
     PrefsMap entries_;
+    PrefsWrites writes_;
 };
 
 }  // namespace eng

@@ -17,6 +17,7 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/PrefsWriteError.h"
+#include "engine/platform/PrefsWrites.h"
 
 namespace eng {
 
@@ -118,6 +119,7 @@ struct SqlitePrefs::Impl {
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
     PrefsMap cache;
+    PrefsWrites writes;  // the cache's writes in play, from nodes made at the open
     std::optional<PrefsRecovery> recovery;
     std::string problem;        // why the last TryOpen did not succeed
     bool fileReadOnly = false;  // the file or its folder cannot be written by this process
@@ -274,6 +276,7 @@ struct SqlitePrefs::Impl {
             }
         }
         if (rc != SQLITE_DONE) return Fail(rc, ErrorText(db));
+        writes.Prepare(cache);
         return OpenStatus::Ok;
     }
 
@@ -451,14 +454,6 @@ struct SqlitePrefs::Impl {
     void BindKey(sqlite3_stmt* stmt, std::string_view key) {
         sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     }
-
-    void Store(std::string_view key, PrefsValue value) {
-        auto it = cache.find(key);
-        if (it != cache.end())
-            it->second = std::move(value);
-        else
-            cache.emplace(std::string(key), std::move(value));
-    }
 };
 
 SqlitePrefs::SqlitePrefs(const SqlitePrefs::Def& def) : impl_(std::make_unique<Impl>()) {
@@ -519,7 +514,7 @@ void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
     impl_->BindKey(s, key);
     sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     impl_->Run(s, key, "save");
-    impl_->Store(key, PrefsValue(std::string(value)));
+    impl_->writes.PutText(impl_->cache, key, value);
 }
 
 void SqlitePrefs::SetInt(std::string_view key, int32_t value) {
@@ -527,7 +522,7 @@ void SqlitePrefs::SetInt(std::string_view key, int32_t value) {
     impl_->BindKey(s, key);
     sqlite3_bind_int(s, 2, value);
     impl_->Run(s, key, "save");
-    impl_->Store(key, PrefsValue(value));
+    impl_->writes.PutInt(impl_->cache, key, value);
 }
 
 void SqlitePrefs::DeleteKey(std::string_view key) {
@@ -591,8 +586,8 @@ void SqlitePrefs::ReplaceTextEntries(std::span<const PrefsTextEntry> entries,
     // The copy in memory follows only once the file has the new entries.
     std::erase_if(d.cache,
                   [](const auto& kv) { return std::holds_alternative<std::string>(kv.second); });
-    for (const auto& [key, text] : entries) d.Store(key, PrefsValue(text));
-    for (const auto& [key, value] : integers) d.Store(key, PrefsValue(value));
+    for (const auto& [key, text] : entries) d.writes.PutText(d.cache, key, text);
+    for (const auto& [key, value] : integers) d.writes.PutInt(d.cache, key, value);
 }
 
 void SqlitePrefs::Flush() {

@@ -64,6 +64,7 @@ void Animator::AddState(const AnimatorStateDef& def) {
         spdlog::error("ANIM: '{}' got a state without a name", gameObject().name);
         return;
     }
+    if (current_.capacity() < st.name.size()) current_.reserve(st.name.size());  // Enter copies
     auto it = std::find_if(states_.begin(), states_.end(),
                            [&](const State& s) { return s.name == st.name; });
     if (it != states_.end())

@@ -110,7 +110,9 @@ void RemoveOne(std::vector<T*>& v, T* x) {
 
 }  // namespace
 
-RenderWorld::RenderWorld() : scratch_(std::make_unique<SortScratch>()) {}
+RenderWorld::RenderWorld() : scratch_(std::make_unique<SortScratch>()) {
+    renderers_.reserve(2048);  // a stage's enabled sprites, so that enabling one allocates nothing
+}
 
 RenderWorld::~RenderWorld() = default;
 

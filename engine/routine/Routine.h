@@ -25,6 +25,9 @@ namespace detail {
 /// the lists take the heap as usual.
 void* AllocateRoutineFrame(std::size_t bytes);
 void FreeRoutineFrame(void* frame, std::size_t bytes) noexcept;
+/// Makes, once per thread, frames in the small sizes that routines take for as many routines as
+/// a busy stage runs at once, so that a run's routines find them made.
+void WarmRoutineFrames();
 }  // namespace detail
 
 /// What a suspended routine waits for.

@@ -24,6 +24,7 @@ RoutineScheduler::RoutineScheduler() {
     entries_.reserve(kMaxSpare);
     spare_.reserve(kMaxSpare);
     for (size_t i = 0; i < kWarmEntries; ++i) spare_.push_back(std::make_unique<Entry>());
+    detail::WarmRoutineFrames();
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -226,6 +227,12 @@ struct FreeFrame {
     FreeFrame* next;
 };
 thread_local FreeFrame* t_freeFrames[kFrameClasses] = {};
+thread_local std::size_t t_madeFrames[kFrameClasses] = {};
+thread_local bool t_warmed = false;
+// Made up front: the game's routines take up to 256 bytes (the four smallest classes), and a busy
+// stage runs up to about 160 of one size at once.
+constexpr std::size_t kWarmClasses = 4;
+constexpr std::size_t kWarmFrames = 256;
 
 std::size_t FrameClass(std::size_t bytes) {
     return (bytes + kFrameGrain - 1) / kFrameGrain - 1;
@@ -246,21 +253,34 @@ constexpr bool kReuseFrames = false;
 constexpr bool kReuseFrames = true;
 #endif
 
+namespace {
+// Links `count` frames of class `c`, made in one allocation, into its free list.
+void Refill(std::size_t c, std::size_t count) {
+    const std::size_t size = (c + 1) * kFrameGrain;
+    auto* block = static_cast<unsigned char*>(::operator new(size* count));
+    for (std::size_t i = count; i-- > 0;) {
+        auto* f = reinterpret_cast<FreeFrame*>(block + i * size);
+        f->next = t_freeFrames[c];
+        t_freeFrames[c] = f;
+    }
+    t_madeFrames[c] += count;
+}
+}  // namespace
+
 void* AllocateRoutineFrame(std::size_t bytes) {
     const std::size_t c = FrameClass(bytes);
     if (!kReuseFrames || c >= kFrameClasses) return ::operator new(bytes);
-    if (!t_freeFrames[c]) {
-        const std::size_t size = (c + 1) * kFrameGrain;
-        auto* block = static_cast<unsigned char*>(::operator new(size* kFramesPerRefill));
-        for (std::size_t i = kFramesPerRefill; i-- > 0;) {
-            auto* f = reinterpret_cast<FreeFrame*>(block + i * size);
-            f->next = t_freeFrames[c];
-            t_freeFrames[c] = f;
-        }
-    }
+    // Beyond what was made, as many again: a busier stage grows its lists a few times only.
+    if (!t_freeFrames[c]) Refill(c, std::max(kFramesPerRefill, t_madeFrames[c]));
     FreeFrame* f = t_freeFrames[c];
     t_freeFrames[c] = f->next;
     return f;
+}
+
+void WarmRoutineFrames() {
+    if (!kReuseFrames || t_warmed) return;
+    t_warmed = true;
+    for (std::size_t c = 0; c < kWarmClasses; ++c) Refill(c, kWarmFrames);
 }
 
 void FreeRoutineFrame(void* frame, std::size_t bytes) noexcept {

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -19,21 +20,47 @@ bool Usable(GameObject* obj) {
     return obj && obj->activeInHierarchy() && !obj->isPendingDestroy();
 }
 
-// Active-and-enabled components of `obj` implementing I.
+// Whether `obj` has an active-and-enabled component implementing I.
 template <class I>
-std::vector<std::pair<Component*, I*>> HandlersOn(GameObject& obj) {
-    std::vector<std::pair<Component*, I*>> out;
+bool HasHandler(GameObject& obj) {
     for (auto& c : obj.components())
-        if (auto* h = dynamic_cast<I*>(c.get()); h && c->isActiveAndEnabled())
-            out.push_back({c.get(), h});
-    return out;
+        if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled()) return true;
+    return false;
 }
+
+// The active-and-enabled components of an object implementing I, listed before any is called (a
+// handler may add or remove components). Held on the stack: an event allocates nothing unless an
+// object has more handlers of one kind than the room here.
+template <class I>
+class Handlers {
+public:
+    explicit Handlers(GameObject& obj) {
+        for (auto& c : obj.components())
+            if (auto* h = dynamic_cast<I*>(c.get()); h && c->isActiveAndEnabled()) {
+                if (count_ < kRoom)
+                    room_[count_] = {c.get(), h};
+                else
+                    more_.push_back({c.get(), h});
+                ++count_;
+            }
+    }
+    size_t size() const { return count_; }
+    std::pair<Component*, I*> operator[](size_t i) const {
+        return i < kRoom ? room_[i] : more_[i - kRoom];
+    }
+
+private:
+    static constexpr size_t kRoom = 8;
+    std::array<std::pair<Component*, I*>, kRoom> room_{};
+    std::vector<std::pair<Component*, I*>> more_;
+    size_t count_ = 0;
+};
 
 // The nearest object from `obj` upward with a handler of I, or null.
 template <class I>
 GameObject* FindHandler(GameObject* obj) {
     for (Transform* t = obj ? &obj->transform() : nullptr; t; t = t->parent())
-        if (!HandlersOn<I>(t->gameObject()).empty()) return &t->gameObject();
+        if (HasHandler<I>(t->gameObject())) return &t->gameObject();
     return nullptr;
 }
 
@@ -41,14 +68,15 @@ GameObject* FindHandler(GameObject* obj) {
 template <class I, class F>
 bool Execute(GameObject* obj, const char* hook, F&& call) {
     if (!Usable(obj)) return false;
-    auto handlers = HandlersOn<I>(*obj);
+    const Handlers<I> handlers(*obj);
     Engine& engine = Engine::Current();
-    for (auto& [component, handler] : handlers) {
+    for (size_t i = 0; i < handlers.size(); ++i) {
+        auto [component, handler] = handlers[i];
         if (!component->isActiveAndEnabled()) continue;  // an earlier handler switched it off
         I* h = handler;
         engine.Call(*component, hook, [&] { call(*h); });
     }
-    return !handlers.empty();
+    return handlers.size() > 0;
 }
 
 // The nearest object upward with a handler of I, which then receives the event.
@@ -62,8 +90,8 @@ GameObject* ExecuteHierarchy(GameObject* obj, const char* hook, F&& call) {
 GameObject* FindDragHandler(GameObject* obj) {
     for (Transform* t = obj ? &obj->transform() : nullptr; t; t = t->parent()) {
         GameObject& o = t->gameObject();
-        if (!HandlersOn<IBeginDragHandler>(o).empty() || !HandlersOn<IDragHandler>(o).empty() ||
-            !HandlersOn<IEndDragHandler>(o).empty())
+        if (HasHandler<IBeginDragHandler>(o) || HasHandler<IDragHandler>(o) ||
+            HasHandler<IEndDragHandler>(o))
             return &o;
     }
     return nullptr;
@@ -85,6 +113,13 @@ std::pair<int, int> DrawRank(GameObject& obj) {
 }
 
 }  // namespace
+
+EventSystem::EventSystem() {
+    // Room for a frame's pointer events and for the hover chains of a deep UI.
+    events_.reserve(32);
+    oldChain_.reserve(32);
+    newChain_.reserve(32);
+}
 
 EventSystem& EventSystem::Get() {
     Engine& e = Engine::Current();

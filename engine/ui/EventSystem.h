@@ -35,6 +35,7 @@ class GameObject;
 class EventSystem : public EngineModule {
 public:
     static EventSystem& Get();  ///< the module of the current engine (made on first use)
+    EventSystem();
 
     // --- queries ---
     /// True when the pointer is over a UI pointer target now. False when this frame's press came

@@ -32,12 +32,14 @@ Vector2 RectTransform::size() const {
 }
 
 namespace {
-// The space of `t` under `canvas`, its parents' laid out first (no list made: a click reads it).
-UISpace SpaceUnder(const Canvas& canvas, const Transform& t) {
+// The space of `t` laid out from the root canvas `canvas` down, walking up by recursion so that
+// asking allocates nothing.
+UISpace SpaceBelow(const Canvas& canvas, const Transform& t) {
     const Transform* parent = t.parent();
-    if (!parent || &parent->gameObject() == &canvas.gameObject())
-        return ChildSpace(CanvasRootSpace(canvas), t.gameObject());
-    return ChildSpace(SpaceUnder(canvas, *parent), t.gameObject());
+    const UISpace above = parent && &parent->gameObject() != &canvas.gameObject()
+                              ? SpaceBelow(canvas, *parent)
+                              : CanvasRootSpace(canvas);
+    return ChildSpace(above, t.gameObject());
 }
 
 // The element's space laid out from its root canvas down; false outside any canvas or on the
@@ -45,7 +47,7 @@ UISpace SpaceUnder(const Canvas& canvas, const Transform& t) {
 bool SpaceOnCanvas(const GameObject& obj, UISpace& out) {
     Canvas* canvas = RootCanvasOf(obj);
     if (!canvas || &canvas->gameObject() == &obj) return false;
-    out = SpaceUnder(*canvas, obj.transform());
+    out = SpaceBelow(*canvas, obj.transform());
     return true;
 }
 }  // namespace

@@ -105,6 +105,14 @@ Rect UIDrawItem::VisibleRect() const {
     return clipped ? Intersect(rect, clip) : rect;
 }
 
+UIWorld::UIWorld() {
+    // Room for the canvases of a scene, so that enabling one and listing them allocate nothing.
+    constexpr size_t kCanvasRoom = 64;
+    canvases_.reserve(kCanvasRoom);
+    screenScratch_.reserve(kCanvasRoom);
+    rayScratch_.reserve(kCanvasRoom);
+}
+
 UIWorld& UIWorld::Get() {
     Engine& e = Engine::Current();
     if (UIWorld* w = e.FindModule<UIWorld>()) return *w;
@@ -237,7 +245,11 @@ UIHit UIWorld::Raycast(Vector2 screenPoint) const {
 }
 
 void UIWorld::Add(Canvas* c) {
-    if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
+    if (std::find(canvases_.begin(), canvases_.end(), c) != canvases_.end()) return;
+    canvases_.push_back(c);
+    // The lists of canvases made each frame hold every canvas: they grow here, not in a frame.
+    screenScratch_.reserve(canvases_.capacity());
+    rayScratch_.reserve(canvases_.capacity());
 }
 
 void UIWorld::Remove(Canvas* c) {

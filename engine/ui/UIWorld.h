@@ -49,6 +49,7 @@ struct UIHit {
 class UIWorld : public EngineModule {
 public:
     static UIWorld& Get();  ///< the module of the current engine
+    UIWorld();
 
     // --- canvases ---
     /// Active-and-enabled root canvases in screen space, in draw order (sortingOrder, then age).

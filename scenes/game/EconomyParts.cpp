@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/ArtBook.h"
+#include "core/DestroySelf.h"
 #include "core/ObjectPooler.h"
 #include "core/PhysicsLayers.h"
 #include "economy/GoldManager.h"
@@ -120,6 +121,7 @@ GameObject* MakeCoin(Transform* parent, const Def& def) {
 GameObject* MakeCoinRow(Transform* parent, const std::vector<Vector2>& offsets, const Def& def) {
     GameObject* group = CreateGameObject("bonusCoins", parent);
     auto* row = group->AddComponent<GoldBounsControll>();
+    group->AddComponent<DestroySelf>();  // its timed give-back, made with the copy, not in play
     for (const Vector2& at : offsets) {
         GameObject* coin = CreateGameObject("coin", &group->transform());
         coin->layer = PhysicsLayers::kCoin;
@@ -181,6 +183,8 @@ RunEconomy BuildRunEconomy(Text* goldLabel, const Def& def) {
     out.textCanvas->AddComponent<Canvas>(Canvas::Def{.renderMode = CanvasRenderMode::WorldSpace,
                                                      .sortingLayer = SortingLayers::kEffects});
     out.gold->TextCanvas = out.textCanvas->ref();
+    // Gold labels and damage numbers move onto it when shown: room for every pooled one.
+    out.textCanvas->transform().ReserveChildren(256);
 
     if (goldLabel) {
         out.gold->label = goldLabel->ref<Text>();

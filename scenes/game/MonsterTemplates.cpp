@@ -238,6 +238,7 @@ GameObject* MakeInfoLine(Transform* parent) {
     t->outlineColor = Color::Rgb(42, 29, 51);
     t->outlineWidth = 3;
     t->raycastTarget = false;
+    t->text.reserve(128);  // room for a message in any language, so showing one copies in place
     return line;
 }
 

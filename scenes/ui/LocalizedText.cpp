@@ -12,7 +12,11 @@ using namespace eng;
 
 void LocalizedText::Start() {
     // A text that code replaced since the label wrote it is the screen's own: left as it is.
+    // One written without an argument in this language stands as it would be written again.
     const Text* label = GetComponent<Text>();
+    if (label && label->text == written_ && !argument && writtenPlain_ &&
+        writtenIn_ == TranslationManager::CurrentLanguage())
+        return;
     if (!label || label->text == written_) Refresh();
 }
 
@@ -27,6 +31,8 @@ void LocalizedText::Refresh() {
     label->text =
         argument ? TranslationManager::TextOf(full, *argument) : TranslationManager::TextOf(full);
     written_ = label->text;
+    writtenIn_ = TranslationManager::CurrentLanguage();
+    writtenPlain_ = !argument;
 }
 
 void LocalizedText::SetArgument(std::string value) {

@@ -39,6 +39,8 @@ public:
 
 private:
     std::string written_;  // what Refresh last wrote: a start leaves a text that code replaced
+    int writtenIn_ = -1;   // the language it was written in
+    bool writtenPlain_ = false;  // written without an argument
 };
 
 }  // namespace rb

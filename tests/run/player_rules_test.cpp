@@ -68,12 +68,17 @@ TEST(PlayerRules, WaitingSwordsCountDownOncePerStepAndLaunchAtZero) {
     list[1].hp = 2;
     list[2].equipOn = true;  // in hand: never counted
     list[2].hp = 1;
-    EXPECT_EQ(CountDownWeapons(list), (std::vector<size_t>{0}));
+    std::vector<size_t> due{7};  // emptied first
+    auto step = [&] {
+        CountDownWeapons(list, due);
+        return due;
+    };
+    EXPECT_EQ(step(), (std::vector<size_t>{0}));
     EXPECT_TRUE(list[0].equipOn);
     EXPECT_FLOAT_EQ(list[1].hp, 1);
-    EXPECT_EQ(CountDownWeapons(list), (std::vector<size_t>{1}));
+    EXPECT_EQ(step(), (std::vector<size_t>{1}));
     EXPECT_FLOAT_EQ(list[0].hp, -1) << "a launched sword is not counted again";
-    EXPECT_TRUE(CountDownWeapons(list).empty());
+    EXPECT_TRUE(step().empty());
     EXPECT_FLOAT_EQ(list[2].hp, 1);
 }
 

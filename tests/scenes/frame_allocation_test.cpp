@@ -7,18 +7,23 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/backend/SdlRenderer.h"
 #include "tests/scenes/SceneFixture.h"
 
 namespace {
-std::atomic<bool> g_counting{false};
+// Set by the test's own thread only: sounds and art made on worker threads are not a frame's.
+thread_local bool g_counting = false;
 std::atomic<long> g_allocations{0};
 }  // namespace
 
+// GCC cannot see that the replaced operator new below hands out malloc memory.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_counting) g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -28,8 +33,7 @@ void* operator new[](std::size_t size) {
 // The non-throwing forms too (std::stable_sort's buffer takes one): every form this binary frees
 // with the replaced delete must come from the same malloc, or a checking allocator objects.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_counting.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_counting) g_allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
@@ -107,6 +111,45 @@ TEST_F(FrameAllocations, ALevelUpAndTheSwordsItAddsAllocateNothing) {
     ASSERT_EQ(girl.weaponList.size(), swords + 5);
     for (size_t i = swords; i < girl.weaponList.size(); ++i)
         EXPECT_NE(girl.weaponList[i].swIcon.Get(), nullptr) << "sword " << i << " has an icon";
+}
+
+// A button pressed again (the pause button, then resume) and a save entry written for the first
+// time: handlers, click actions and store writes take nothing from the heap in play.
+TEST_F(FrameAllocations, APressedButtonAndAFirstSavedKeyAllocateNothing) {
+    LoadGame();
+    host->RunSeconds(2.0);
+    QuietStage();
+    eng::GameObject* pause = nullptr;
+    for (eng::GameObject* root : engine->roots())
+        if (!pause) pause = Descendant(root, "pauseButton");
+    ASSERT_NE(pause, nullptr);
+    InputMgr& input = *InputMgr::instance;
+    eng::GameObject* resume = Descendant(input.pauseScreen.Get(), "resumeButton");
+    ASSERT_NE(resume, nullptr);
+    auto round = [&] {
+        host->Tap(ScreenCentre(*pause));
+        EXPECT_TRUE(input.paused());
+        host->Tap(ScreenCentre(*resume));
+        EXPECT_FALSE(input.paused());
+    };
+    round();  // the pause screen's first showing starts its parts
+    host->Step();
+
+    g_allocations = 0;
+    g_counting = true;
+    round();
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0) << "pause and resume pressed again";
+
+    const std::string value = "123456789012345678901234";  // past a short string's room
+    g_allocations = 0;
+    g_counting = true;
+    eng::PlayerPrefs::SetString("aKeyNeverWrittenBefore", value);
+    eng::PlayerPrefs::SetInt("anotherNewKey", 7);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0) << "two keys written for the first time";
+    EXPECT_EQ(eng::PlayerPrefs::GetString("aKeyNeverWrittenBefore", ""), value);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("anotherNewKey", 0), 7);
 }
 
 }  // namespace
