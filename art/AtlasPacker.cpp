@@ -41,6 +41,14 @@ public:
             for (int py = top; py < bottom; ++py) p.picture->DecodeRow(py - p.y, row(py - y) + p.x);
         }
     }
+    void FillArgbSpan(int y, int x, int width, uint32_t* out) const override {
+        std::memset(out, 0, size_t(width) * 4);
+        for (const Piece& p : pieces_) {
+            if (y < p.y || y >= p.y + p.picture->height()) continue;
+            const int from = std::max(x, p.x), to = std::min(x + width, p.x + p.picture->width());
+            if (from < to) p.picture->DecodeSpan(y - p.y, from - p.x, to - from, out + (from - x));
+        }
+    }
     size_t bytes() const override { return bytes_; }
 
 private:

@@ -69,4 +69,24 @@ void PackedPicture::DecodeRow(int y, uint32_t* out) const {
     }
 }
 
+void PackedPicture::DecodeSpan(int y, int x, int count, uint32_t* out) const {
+    assert(y >= 0 && y < height_ && x >= 0 && count >= 0 && x + count <= width_);
+    const uint32_t* w = words_.data() + rowStart_[size_t(y)];
+    const uint32_t* end = words_.data() + rowStart_[size_t(y) + 1];
+    const int stop = x + count;
+    for (int at = 0; w < end && at < stop;) {  // `at`: the column where the word's pixels start
+        const int n = static_cast<int>(*w >> 1);
+        const bool run = *w++ & 1;
+        const int from = std::max(at, x), to = std::min(at + n, stop);
+        if (from < to) {
+            if (run)
+                std::fill_n(out + (from - x), to - from, *w);
+            else
+                std::copy_n(w + (from - at), to - from, out + (from - x));
+        }
+        w += run ? 1 : n;
+        at += n;
+    }
+}
+
 }  // namespace art

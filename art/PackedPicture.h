@@ -21,6 +21,8 @@ public:
     int height() const { return height_; }  ///< pixels, gutter included
     /// Writes row `y` as ARGB8888 words (0xAARRGGBB), `width()` of them.
     void DecodeRow(int y, uint32_t* out) const;
+    /// Writes `count` pixels of row `y` from column `x` as DecodeRow would, into `out`.
+    void DecodeSpan(int y, int x, int count, uint32_t* out) const;
     /// Bytes held.
     size_t bytes() const { return words_.size() * 4 + rowStart_.size() * 4; }
 

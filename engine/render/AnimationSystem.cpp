@@ -1,6 +1,7 @@
 #include "engine/render/AnimationSystem.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/Engine.h"
 #include "engine/render/Animator.h"
@@ -27,11 +28,21 @@ void AnimationSystem::Remove(Animator* a) {
 }
 
 void AnimationSystem::OnAnimate() {
+    if (!timing_) return AnimateAll();
+    const auto start = std::chrono::steady_clock::now();
+    AnimateAll();
+    animateSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void AnimationSystem::AnimateAll() {
     const TimeState& time = Engine::Current().time();
     const size_t n = animators_.size();  // animators enabled during the walk start next frame
     for (size_t i = 0; i < n; ++i) {
         Animator* a = animators_[i];
-        if (!a || !a->isActiveAndEnabled()) continue;
+        // An animator is listed while enabled on an active object; one switched off during the
+        // walk is nulled or, when its object went inactive, skipped here.
+        if (!a || !a->enabled() || !a->gameObject().activeInHierarchy()) continue;
         const float dt = a->unscaledTime ? time.unscaledDeltaTime : time.deltaTime;
         a->Advance(dt * a->speed);
     }

@@ -20,8 +20,17 @@ public:
     // --- the frame ---
     void OnAnimate() override;  ///< advance by scaled (or unscaled) delta time x speed
 
+    // --- measuring (benchmarks) ---
+    /// Keeps the wall time spent in OnAnimate (off by default: a clock read costs).
+    void SetTiming(bool on) { timing_ = on; }
+    double animateSeconds() const { return animateSeconds_; }  ///< seconds inside OnAnimate
+
 private:
+    void AnimateAll();
+
     std::vector<Animator*> animators_;
+    bool timing_ = false;
+    double animateSeconds_ = 0;
 };
 
 }  // namespace eng

@@ -18,40 +18,6 @@ namespace {
 constexpr int kMaxStepsPerAdvance =
     10000;  // wraps and transitions in one advance (degenerate clips)
 
-Vector3 Lerp(Vector3 a, Vector3 b, float f) {
-    return a + (b - a) * f;
-}
-float Lerp(float a, float b, float f) {
-    return a + (b - a) * f;
-}
-Color Lerp(Color a, Color b, float f) {
-    return {Lerp(a.r, b.r, f), Lerp(a.g, b.g, f), Lerp(a.b, b.b, f), Lerp(a.a, b.a, f)};
-}
-
-// Linear between the keys around t; held before the first and after the last key.
-template <class T>
-T Interpolate(const std::vector<Keyframe<T>>& keys, float t) {
-    if (t <= keys.front().time) return keys.front().value;
-    for (size_t i = 1; i < keys.size(); ++i) {
-        if (t < keys[i].time) {
-            const Keyframe<T>& a = keys[i - 1];
-            const Keyframe<T>& b = keys[i];
-            const float span = b.time - a.time;
-            return span > 0 ? Lerp(a.value, b.value, (t - a.time) / span) : b.value;
-        }
-    }
-    return keys.back().value;
-}
-
-// The last key at or before t (the first key before it starts).
-template <class T>
-const T& Step(const std::vector<Keyframe<T>>& keys, float t) {
-    const Keyframe<T>* chosen = &keys.front();
-    for (const Keyframe<T>& k : keys)
-        if (k.time <= t) chosen = &k;
-    return chosen->value;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -71,8 +37,8 @@ void Animator::AddState(const AnimatorStateDef& def) {
         *it = std::move(st);
     else
         states_.push_back(std::move(st));
-    stateCount_ = 0;  // CurrentState looks again
-    boundClip_ = nullptr;
+    stateDirty_ = true;   // CurrentState looks again
+    sampling_ = nullptr;  // a pose being applied stops: the states may have moved
     if (defaultState_.empty()) defaultState_ = states_.front().name;
     if (current_.empty()) {
         Enter(defaultState_, 0);
@@ -102,14 +68,21 @@ const Animator::State* Animator::FindState(std::string_view name) const {
     return nullptr;
 }
 
-const Animator::State* Animator::CurrentState() {
-    // current_ changes only in Enter, which counts the entries.
-    if (stateGeneration_ != generation_ || stateCount_ != states_.size()) {
-        state_ = FindState(current_);
-        stateGeneration_ = generation_;
-        stateCount_ = states_.size();
-    }
-    return state_;
+void Animator::FindCurrentState() {
+    // current_ changes only in Enter, which marks the state to be found again.
+    state_ = nullptr;
+    for (State& st : states_)
+        if (st.name == current_) {
+            state_ = &st;
+            break;
+        }
+    stateDirty_ = false;
+    clip_ = state_ ? state_->clip.get() : nullptr;
+    clipLength_ = clip_ ? std::max(0.0f, clip_->length) : 0;
+    rate_ = state_ ? std::max(0.0f, state_->speed) : 0;
+    plays_ = clip_ && rate_ != 0;
+    clipEvents_ = clip_ && !clip_->events.empty();
+    holds_ = clip_ && !clip_->loop && (state_->next.empty() || !FindState(state_->next));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -121,6 +94,7 @@ void Animator::Enter(std::string_view name, float time) {
     loops_ = 0;
     fresh_ = true;
     ++generation_;
+    stateDirty_ = true;
 }
 
 void Animator::Play(std::string_view state) {
@@ -167,11 +141,18 @@ float Animator::normalizedTime() const {
     return (static_cast<float>(loops_) * len + time_) / len;
 }
 
-void Animator::Advance(float seconds) {
-    if (needsReset_ && !defaultState_.empty()) {
-        Enter(defaultState_, 0);
-        needsReset_ = false;
-    }
+// Most clips have no events: that check stays in the advance, not behind a call.
+inline bool Animator::FireEvents(const AnimationClip& clip, float from, float to,
+                                 bool includeFrom) {
+    return clip.events.empty() || FireDue(clip, from, to, includeFrom);
+}
+
+void Animator::AdvanceWithEvents(float t0, float t1, bool includeFrom) {
+    FireDue(*clip_, t0, t1, includeFrom);
+    ApplyPose();
+}
+
+void Animator::AdvanceInSteps(float seconds) {
     const State* st = CurrentState();
     if (!st || !st->clip || !(seconds > 0)) {
         ApplyPose();
@@ -224,8 +205,7 @@ void Animator::Advance(float seconds) {
     ApplyPose();
 }
 
-bool Animator::FireEvents(const AnimationClip& clip, float from, float to, bool includeFrom) {
-    if (clip.events.empty()) return true;
+bool Animator::FireDue(const AnimationClip& clip, float from, float to, bool includeFrom) {
     // The due events in time order, equal times in list order, picked one by one rather than
     // gathered and sorted: a clip holds a handful of events, and a frame allocates nothing.
     const uint64_t gen = generation_;
@@ -277,102 +257,6 @@ void Animator::SetEventHandler(const std::string& function, EventHandler handler
 
 void Animator::RemoveEventHandler(const std::string& function) {
     handlers_.erase(function);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Pose
-
-GameObject* Animator::ResolvePath(const std::string& path) {
-    if (path.empty()) return &gameObject();
-    auto it = pathCache_.find(path);
-    if (it != pathCache_.end()) {
-        GameObject* cached = it->second.Get();
-        if (cached && cached->transform().IsChildOf(transform())) return cached;
-    }
-    Transform* t = &transform();
-    size_t start = 0;
-    while (t && start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        const std::string name = path.substr(start, end - start);
-        t = t->Find(name.c_str());
-        start = end + 1;
-        if (end == path.size()) break;
-    }
-    if (!t) return nullptr;
-    pathCache_[path] = t->gameObject().ref();
-    return &t->gameObject();
-}
-
-GameObject* Animator::Bind(const AnimationTrack& track, Binding& b) {
-    GameObject* target = ResolvePath(track.path);
-    b = Binding{};
-    if (!target) return nullptr;
-    b.target = target->ref();
-    b.renderer = target->GetComponent<SpriteRenderer>();
-    if (!b.renderer) {
-        b.image = target->GetComponent<UIImage>();
-        b.graphic = target->GetComponent<Graphic>();
-    }
-    b.componentCount = target->components().size();
-    return target;
-}
-
-void Animator::Prepare() {
-    size_t most = 0;
-    for (const State& st : states_) {
-        if (!st.clip) continue;
-        most = std::max(most, st.clip->tracks.size());
-        for (const AnimationTrack& track : st.clip->tracks) ResolvePath(track.path);
-    }
-    bindings_.reserve(most);
-}
-
-void Animator::Sample(const AnimationClip& clip, float t) {
-    // The bindings hold while the clip and the hierarchy stay (a re-parent anywhere may move a
-    // path's object); a target destroyed or given a component is bound again on its own.
-    if (boundClip_ != &clip || boundHierarchy_ != Transform::hierarchyVersion()) {
-        boundClip_ = &clip;
-        boundHierarchy_ = Transform::hierarchyVersion();
-        bindings_.assign(clip.tracks.size(), Binding{});
-        for (size_t i = 0; i < clip.tracks.size(); ++i) Bind(clip.tracks[i], bindings_[i]);
-    }
-    for (size_t i = 0; i < clip.tracks.size() && i < bindings_.size(); ++i) {
-        const AnimationTrack& track = clip.tracks[i];
-        Binding& b = bindings_[i];
-        GameObject* target = b.target.Get();
-        if (!target || target->components().size() != b.componentCount) {
-            target = Bind(track, b);
-            if (!target) continue;
-        }
-        Transform& tr = target->transform();
-        if (!track.position.empty()) tr.SetLocalPosition(Interpolate(track.position, t));
-        if (!track.scale.empty()) tr.SetLocalScale(Interpolate(track.scale, t));
-        if (!track.rotation.empty()) tr.SetLocalRotation(Interpolate(track.rotation, t));
-        if (!track.sprite.empty()) {
-            const SpritePtr& s = Step(track.sprite, t);
-            if (b.renderer) {
-                if (b.renderer->sprite != s) b.renderer->sprite = s;
-            } else if (b.image) {
-                if (b.image->sprite != s) b.image->sprite = s;
-            }
-        }
-        if (!track.color.empty() || !track.alpha.empty()) {
-            Color* c = b.renderer ? &b.renderer->color : b.graphic ? &b.graphic->color : nullptr;
-            if (c) {
-                if (!track.color.empty()) *c = Interpolate(track.color, t);
-                if (!track.alpha.empty()) c->a = Interpolate(track.alpha, t);
-            }
-        }
-        // A hook of this switch may change the hierarchy: later tracks check their bindings.
-        if (!track.active.empty()) target->SetActive(Step(track.active, t));
-        if (boundClip_ != &clip) return;  // a hook played another clip on this animator
-    }
-}
-
-void Animator::ApplyPose() {
-    const State* st = CurrentState();
-    if (st && st->clip) Sample(*st->clip, time_);
 }
 
 // ---------------------------------------------------------------------------------------------

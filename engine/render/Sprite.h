@@ -20,6 +20,9 @@ public:
     /// Writes rows [y, y + rows) of the picture as ARGB8888 words (0xAARRGGBB) into `out`, row
     /// after row, `pitchBytes` apart. Pixels that nothing covers are transparent black.
     virtual void FillArgb(int y, int rows, uint32_t* out, int pitchBytes) const = 0;
+    /// Writes `width` pixels of row `y` from column `x` as FillArgb would, into `out`: enough
+    /// for a sprite baked straight from the source, with no texture of the whole page.
+    virtual void FillArgbSpan(int y, int x, int width, uint32_t* out) const = 0;
     /// Bytes the source holds.
     virtual size_t bytes() const = 0;
 };

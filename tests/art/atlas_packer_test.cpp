@@ -168,5 +168,20 @@ TEST(AtlasPacker, GroupsKeepToTheirOwnPagesAndPackedPagesMatchKeptOnes) {
                         << "page " << p << " at " << x << ", " << y + r;
                 }
         }
+        // A bake asks for a part of a row: it matches the whole row there, across pictures,
+        // gutters and the empty page between them.
+        std::vector<uint32_t> row(static_cast<size_t>(w)), span(static_cast<size_t>(w));
+        for (int y = 0; y < h; y += 3) {
+            page.source->FillArgb(y, 1, row.data(), w * 4);
+            for (auto [x, n] : {std::pair{0, w}, {0, 1}, {w - 1, 1}, {5, 37}, {w / 2 - 9, 23}}) {
+                std::fill(span.begin(), span.end(), 0xdeadbeef);
+                page.source->FillArgbSpan(y, x, n, span.data());
+                ASSERT_TRUE(std::equal(span.begin(), span.begin() + n, row.begin() + x))
+                    << "page " << p << " row " << y << " from " << x << ", " << n << " pixels";
+                if (n < w) {
+                    EXPECT_EQ(span[size_t(n)], 0xdeadbeefu) << "nothing past the span";
+                }
+            }
+        }
     }
 }

@@ -246,6 +246,83 @@ TEST_F(RenderFixture, SoftwareBakesOfAReleasedTextureMatchThoseOfAKeptOne) {
     EXPECT_NE(At(fromReleased, 640 - 160 - 20, 360 - 20), kBackground8) << "the sprites were drawn";
 }
 
+namespace {
+
+// A page that keeps no pixels of its own, like a packed atlas page: rows come from `image`.
+struct RowsOf final : TexturePixelSource {
+    Image image;
+    explicit RowsOf(Image picture) : image(std::move(picture)) {}
+    static uint32_t Argb(Rgba8 c) {
+        return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+    }
+    void FillArgb(int y, int rows, uint32_t* out, int pitchBytes) const override {
+        for (int r = 0; r < rows; ++r)
+            FillArgbSpan(y + r, 0, image.width,
+                         reinterpret_cast<uint32_t*>(reinterpret_cast<char*>(out) +
+                                                     size_t(r) * size_t(pitchBytes)));
+    }
+    void FillArgbSpan(int y, int x, int width, uint32_t* out) const override {
+        for (int i = 0; i < width; ++i) out[i] = Argb(image.at(x + i, y));
+    }
+    size_t bytes() const override { return image.pixels.size() * 4; }
+};
+
+std::shared_ptr<Texture> SourceMade(const std::shared_ptr<const RowsOf>& rows) {
+    auto tex = std::make_shared<Texture>();
+    tex->name = "rows";
+    tex->source = rows;
+    tex->image.width = rows->image.width;
+    tex->image.height = rows->image.height;
+    return tex;
+}
+
+}  // namespace
+
+// Scaled, tinted, flipped and turned drawings of a page that keeps no pixels, and 1:1 drawings of
+// a small part of it, are baked from its rows: the same picture as from a kept page, which is
+// uploaded only for a 1:1 drawing of most of it.
+TEST_F(RenderFixture, APageHeldAsRowsIsBakedAndCutWithoutUploadingUntilMostOfItIsDrawnPlainly) {
+    MakeCamera();
+    auto kept = QuadrantTexture();
+    auto pixels = std::make_shared<RowsOf>(kept->image);
+    auto rows = SourceMade(pixels);
+    auto scene = [&](std::shared_ptr<Texture> tex) {
+        SpriteRenderer* a = AddSprite(WholeSprite(tex), {-8, 0, 0}, 0, {3, 3, 1});
+        a->color = {1, 0.5f, 0.25f, 0.75f};
+        SpriteRenderer* b = AddSprite(WholeSprite(tex), {8, 0, 0}, 30, {2.5f, 2.5f, 1});
+        b->flipX = true;
+        SpriteRenderer* c = AddSprite(WholeSprite(tex), {0, 6, 0}, 0, {0.7f, 4, 1});
+        c->flipY = true;
+        auto quarter = std::make_shared<Sprite>(*WholeSprite(tex));
+        quarter->x = quarter->y = 16;
+        quarter->w = quarter->h = 16;
+        SpriteRenderer* d = AddSprite(quarter, {0, -6, 0}, 0, {1.6f, 1.6f, 1});  // 1:1
+        return std::vector<SpriteRenderer*>{a, b, c, d};
+    };
+    auto drawn = scene(kept);
+    const Image fromKept = renderer.Capture();
+    for (SpriteRenderer* r : drawn) r->SetEnabled(false);
+    scene(rows);
+    const Image fromRows = renderer.Capture();
+    ASSERT_TRUE(renderer.isSoftware());
+    EXPECT_GE(renderer.bakes().bakeCount(), 7u);
+    EXPECT_EQ(renderer.stats().uploads, 0) << "only the kept page was uploaded";
+    ASSERT_EQ(fromKept.pixels.size(), fromRows.pixels.size());
+    EXPECT_TRUE(fromKept.pixels == fromRows.pixels);
+    EXPECT_NE(At(fromRows, 640 - 160 - 20, 360 - 20), kBackground8) << "the sprites were drawn";
+
+    // A new version of the pixels is baked anew; a 1:1 drawing needs the page itself.
+    pixels->image = Image(32, 32, kGreen);
+    ++rows->version;
+    AddSprite(WholeSprite(rows), {0, -8, 0}, 0, {1.6f, 1.6f, 1});  // 32 px: drawn plainly
+    const Image changed = renderer.Capture();
+    EXPECT_EQ(renderer.stats().uploads, 1);
+    const Vector2 plain = ToPixel({0, -8}, {}), tinted = ToPixel({-8, 0}, {});
+    EXPECT_EQ(At(changed, plain.x, plain.y), kGreen);
+    EXPECT_TRUE(Near(At(changed, tinted.x, tinted.y), Rgba8{13, 109, 13, 255}, 3))
+        << "green halved, three quarters over the background";
+}
+
 TEST_F(RenderFixture, TexturesUploadOnceAndAgainWhenTheirVersionChanges) {
     MakeCamera();
     auto tex = SolidTexture(4, 4, kRed);

@@ -271,3 +271,90 @@ TEST_F(AnimatorFixture, AHandlerOwnedByADestroyedComponentIsSkipped) {
     Frames(1);
     EXPECT_EQ(calls, 1);
 }
+
+TEST_F(AnimatorFixture, KeysSampledInAnyOrderOfTimesGiveTheirValues) {
+    // A rig: two parts keyed at the same times, a third at other times, a stepped sprite. The
+    // play head moves forwards, jumps back, wraps and lands exactly on keys.
+    GameObject* body = &arm->transform().parent()->gameObject();
+    GameObject* leg = CreateGameObject("leg", &body->transform());
+    GameObject* tail = CreateGameObject("tail", &body->transform());
+    auto c = std::make_shared<AnimationClip>();
+    c->name = "rig";
+    c->length = 1;
+    AnimationTrack armTrack;
+    armTrack.path = "body/Arm2_R";
+    armTrack.rotation = {{0, 0}, {0.25f, 10}, {0.5f, 30}, {1, 0}};
+    armTrack.sprite = {{0, frameA}, {0.3f, frameB}, {0.6f, frameC}};
+    AnimationTrack legTrack;
+    legTrack.path = "body/leg";
+    legTrack.rotation = {{0, 100}, {0.25f, 110}, {0.5f, 130}, {1, 100}};
+    AnimationTrack tailTrack;
+    tailTrack.path = "body/tail";
+    tailTrack.rotation = {{0, 0}, {0.5f, 50}, {0.75f, 25}, {1, 0}};  // as many keys, other times
+    c->tracks = {armTrack, legTrack, tailTrack};
+    animator->AddClip(c);
+
+    struct Case {
+        float t, arm, leg, tail;
+        const SpritePtr* sprite;
+    };
+    const Case cases[] = {
+        {0.125f, 5, 105, 12.5f, &frameA}, {0.375f, 20, 120, 37.5f, &frameB},
+        {0.75f, 15, 115, 25, &frameC},    {0.25f, 10, 110, 25, &frameA},
+        {0, 0, 100, 0, &frameA},          {0.9f, 6, 106, 10, &frameC},
+        {0.3f, 14, 114, 30, &frameB},     {0.6f, 24, 124, 40, &frameC},
+        {0.125f, 5, 105, 12.5f, &frameA},
+    };
+    for (const Case& k : cases) {
+        animator->Play("rig", k.t);
+        animator->ApplyPose();
+        SCOPED_TRACE(k.t);
+        EXPECT_NEAR(arm->transform().localRotation(), k.arm, 1e-4f);
+        EXPECT_NEAR(leg->transform().localRotation(), k.leg, 1e-4f);
+        EXPECT_NEAR(tail->transform().localRotation(), k.tail, 1e-4f);
+        EXPECT_EQ(armRenderer->sprite, *k.sprite);
+    }
+    animator->Play("rig", 0.875f);
+    animator->Advance(0.25f);  // wraps to 0.125
+    EXPECT_NEAR(arm->transform().localRotation(), 5, 1e-4f);
+    EXPECT_NEAR(tail->transform().localRotation(), 12.5f, 1e-4f);
+    EXPECT_EQ(armRenderer->sprite, frameA);
+}
+
+TEST_F(AnimatorFixture, WhatCodeWroteOverAnAnimatedValueIsOverwrittenEveryFrame) {
+    // Between two keys the sprite does not change, yet a sprite or colour set by code in the
+    // meantime still gives way to the clip's at the next frame.
+    auto c = std::make_shared<AnimationClip>(*RunClip());
+    c->tracks[0].alpha = {{0, 1}};
+    animator->AddClip(c);
+    Frames(1);
+    ASSERT_EQ(armRenderer->sprite, frameA);
+    armRenderer->sprite = frameC;
+    armRenderer->color.a = 0.25f;
+    Frames(1);  // t = 0.25: still frame A's span
+    EXPECT_EQ(armRenderer->sprite, frameA);
+    EXPECT_FLOAT_EQ(armRenderer->color.a, 1);
+}
+
+TEST_F(AnimatorFixture, AStateOfAnObjectThatDiedMeanwhileWritesNothingToItWhenPlayedAgain) {
+    // Each state keeps its targets: one played again after its object was destroyed (no
+    // re-parenting on the way) must find that out before writing.
+    animator->AddClip(RunClip());
+    animator->AddClip(AttackClip());
+    Frames(1);
+    animator->Play("attack");
+    Frames(1);
+    ASSERT_EQ(armRenderer->sprite, frameC);
+    Destroy(arm);
+    Frames(1);
+    animator->Play("player00_run01");
+    Frames(2);  // the arm's memory may be reused by now: nothing is written to it
+    GameObject* body = &root->transform().GetChild(0)->gameObject();
+    GameObject* again = CreateGameObject("Arm2_R", &body->transform());
+    auto* renderer = again->AddComponent<SpriteRenderer>();
+    Frames(1);
+    EXPECT_EQ(renderer->sprite, frameA) << "the new arm at the path takes the run's keys";
+    animator->Play("attack");
+    Frames(1);
+    EXPECT_EQ(renderer->sprite, frameC) << "and the attack's";
+}

@@ -27,14 +27,6 @@
 
 namespace eng {
 
-namespace {
-
-constexpr int kMaxLoggedFailures = 20;
-constexpr int kBandPixels = 64;  // rows (or columns) of a baked band of a one-row picture
-
-std::atomic<uint64_t> g_generation{0};
-std::atomic<uint64_t> g_uploadSerial{0};
-
 // The renderer's handle kept in Texture::gpu. `texture` is cleared when its target goes away, so
 // a handle that outlives the renderer never frees a dead texture.
 struct GpuTexture {
@@ -44,11 +36,24 @@ struct GpuTexture {
         0;  // changes with every upload: baked copies made from older pixels are stale
     int width = 0, height = 0;
     bool remakeable = false;  // filled from a pixel source, so it can be dropped and made again
+    bool listed = false;      // in the renderer's list of the textures it made
     uint64_t lastDrawn = 0;   // the renderer's frame count when it was last asked for
+    // Identifies the pixels of the texture's version `pixelsVersion`, uploaded or not: bakes
+    // made straight from a pixel source stay good while the texture comes and goes.
+    uint64_t pixelsSerial = 0;
+    uint64_t pixelsVersion = 0;
     ~GpuTexture() {
         if (texture) SDL_DestroyTexture(texture);
     }
 };
+
+namespace {
+
+constexpr int kMaxLoggedFailures = 20;
+constexpr int kBandPixels = 64;  // rows (or columns) of a baked band of a one-row picture
+
+std::atomic<uint64_t> g_generation{0};
+std::atomic<uint64_t> g_uploadSerial{0};
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -139,6 +144,7 @@ void SdlRenderer::ReleaseTextures() {
             auto* g = static_cast<GpuTexture*>(handle.get());
             if (g->texture) SDL_DestroyTexture(g->texture);
             g->texture = nullptr;
+            g->listed = false;
         }
     uploaded_.clear();
 }
@@ -174,6 +180,24 @@ void SdlRenderer::Fail(const char* what) {
 // ---------------------------------------------------------------------------------------------
 // Textures
 
+GpuTexture* SdlRenderer::HandleFor(Texture& texture) {
+    auto* g = static_cast<GpuTexture*>(texture.gpu.get());
+    if (g && g->generation == generation_) return g;
+    auto handle = std::make_shared<GpuTexture>();
+    handle->generation = generation_;
+    texture.gpu = handle;
+    return handle.get();
+}
+
+uint64_t SdlRenderer::PixelsSerialOf(Texture& texture) {
+    GpuTexture* g = HandleFor(texture);
+    if (!g->pixelsSerial || g->pixelsVersion != texture.version) {
+        g->pixelsSerial = ++g_uploadSerial;
+        g->pixelsVersion = texture.version;
+    }
+    return g->pixelsSerial;
+}
+
 SDL_Texture* SdlRenderer::TextureFor(Texture& texture, uint64_t* serial) {
     auto* g = static_cast<GpuTexture*>(texture.gpu.get());
     const bool ours = g && g->generation == generation_ && g->texture;
@@ -187,9 +211,12 @@ SDL_Texture* SdlRenderer::TextureFor(Texture& texture, uint64_t* serial) {
     if (img.empty() || (!fromSource && img.pixels.size() != size_t(img.width) * size_t(img.height)))
         return nullptr;
 
-    if (!ours || g->width != img.width || g->height != img.height) {
+    g = HandleFor(texture);
+    if (!g->texture || g->width != img.width || g->height != img.height) {
         // The software renderer's textures stream: sprite bakes read their pixels in place, so
         // the texture is the picture's only copy.
+        if (g->texture) SDL_DestroyTexture(g->texture);
+        g->texture = nullptr;
         SDL_Texture* t =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                               software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
@@ -201,16 +228,15 @@ SDL_Texture* SdlRenderer::TextureFor(Texture& texture, uint64_t* serial) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         // The software renderer blends fastest with nearest sampling; GPUs filter for free.
         SDL_SetTextureScaleMode(t, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        auto handle = std::make_shared<GpuTexture>();
-        handle->texture = t;
-        handle->generation = generation_;
-        handle->width = img.width;
-        handle->height = img.height;
-        g = handle.get();
-        texture.gpu = handle;
-        uploaded_.push_back(texture.gpu);
-        if (uploaded_.size() % 256 == 0)
-            std::erase_if(uploaded_, [](const std::weak_ptr<void>& w) { return w.expired(); });
+        g->texture = t;
+        g->width = img.width;
+        g->height = img.height;
+        if (!g->listed) {
+            g->listed = true;
+            uploaded_.push_back(texture.gpu);
+            if (uploaded_.size() % 256 == 0)
+                std::erase_if(uploaded_, [](const std::weak_ptr<void>& w) { return w.expired(); });
+        }
     }
     if (!FillTexture(texture, g->texture)) {
         Fail("uploading a texture");
@@ -274,7 +300,10 @@ void SdlRenderer::DropRemakeableTextures(uint64_t unusedFrames) {
     if (dropped)
         std::erase_if(uploaded_, [](const std::weak_ptr<void>& w) {
             auto handle = w.lock();
-            return !handle || !static_cast<GpuTexture*>(handle.get())->texture;
+            if (!handle) return true;
+            auto* g = static_cast<GpuTexture*>(handle.get());
+            g->listed = g->texture != nullptr;
+            return !g->listed;
         });
 }
 
@@ -433,12 +462,14 @@ void SdlRenderer::DrawSprite(const SpriteRenderer& r, const ViewMap& map) {
 
 void SdlRenderer::Blit(Texture& texture, const SDL_Rect& src, float x, float y, float w, float h,
                        double angle, int flip, const Color& tint, const char* what) {
-    uint64_t serial = 0;
-    SDL_Texture* tex = TextureFor(texture, &serial);
-    if (!tex) return;
     const bool turned = std::fabs(angle) >= 0.01;
     const Uint8 cr = Channel(tint.r), cg = Channel(tint.g), cb = Channel(tint.b),
                 ca = Channel(tint.a);
+    const Image& img = texture.image;
+    // A page held as a pixel source is baked from the source itself, a 1:1 drawing of a small
+    // part of it as a plain cut: the page is then uploaded whole only for what bakes cannot take.
+    const bool fromSource = img.pixels.empty() && texture.source && !img.empty();
+    SDL_Texture* tex = nullptr;
     if (software_ && bakeSprites) {
         // Whole output pixels: the baked copy is blitted 1:1.
         const int dw = static_cast<int>(std::lround(w)), dh = static_cast<int>(std::lround(h));
@@ -449,23 +480,35 @@ void SdlRenderer::Blit(Texture& texture, const SDL_Rect& src, float x, float y, 
         const bool rowBands = !turned && src.h == 1 && dh > kBandPixels;
         const bool columnBands = !turned && !rowBands && src.w == 1 && dw > kBandPixels;
         const int bakeW = columnBands ? kBandPixels : dw, bakeH = rowBands ? kBandPixels : dh;
-        SDL_Texture* baked = plain
-                                 ? nullptr
-                                 : bakes_.Get(renderer_,
-                                              SpriteBake{.source = serial,
-                                                         .x = src.x,
-                                                         .y = src.y,
-                                                         .w = src.w,
-                                                         .h = src.h,
-                                                         .drawW = bakeW,
-                                                         .drawH = bakeH,
-                                                         .flipX = (flip & SDL_FLIP_HORIZONTAL) != 0,
-                                                         .flipY = (flip & SDL_FLIP_VERTICAL) != 0,
-                                                         .r = cr,
-                                                         .g = cg,
-                                                         .b = cb,
-                                                         .a = ca},
-                                              tex);
+        SpriteBake bake{.x = src.x,
+                        .y = src.y,
+                        .w = src.w,
+                        .h = src.h,
+                        .drawW = bakeW,
+                        .drawH = bakeH,
+                        .flipX = (flip & SDL_FLIP_HORIZONTAL) != 0,
+                        .flipY = (flip & SDL_FLIP_VERTICAL) != 0,
+                        .r = cr,
+                        .g = cg,
+                        .b = cb,
+                        .a = ca};
+        // A cut of most of a page would hold the page twice over in the bakes' budget.
+        const bool cut = plain && 2 * int64_t(src.w) * int64_t(src.h) <=
+                                      int64_t(img.width) * int64_t(img.height);
+        SDL_Texture* baked = nullptr;
+        if (fromSource && (!plain || cut)) {
+            bake.source = PixelsSerialOf(texture);
+            baked = bakes_.Get(renderer_, bake, *texture.source, img.width, img.height);
+        }
+        if (!baked) {
+            uint64_t serial = 0;
+            tex = TextureFor(texture, &serial);
+            if (!tex) return;
+            if (!plain && !fromSource) {
+                bake.source = serial;
+                baked = bakes_.Get(renderer_, bake, tex);
+            }
+        }
         if (baked && (rowBands || columnBands)) {
             DrawBands(baked, std::round(x + w / 2 - dw / 2.0f), std::round(y + h / 2 - dh / 2.0f),
                       dw, dh, rowBands, what);
@@ -488,6 +531,8 @@ void SdlRenderer::Blit(Texture& texture, const SDL_Rect& src, float x, float y, 
             return;
         }
     }
+    if (!tex) tex = TextureFor(texture);
+    if (!tex) return;
     const SDL_FRect dst{x, y, w, h};
     SDL_SetTextureColorMod(tex, cr, cg, cb);
     SDL_SetTextureAlphaMod(tex, ca);

@@ -13,7 +13,10 @@
 //      texts, buttons' tinted images, in sibling order.
 // Textures (engine/render/Sprite.h) are uploaded on first use and again when their `version`
 // changes; those made from a pixel source (atlas pages held packed) are filled straight from it,
-// dropped when the scene is unloaded or they go undrawn for a while, and made again when drawn.
+// dropped when the scene is unloaded or they go undrawn for a while, and made again when drawn;
+// the software renderer bakes its drawings from the source itself (a 1:1 drawing of a small part
+// as a plain cut), so such a page is uploaded only for what bakes cannot take (most of the page
+// drawn 1:1, a hover's glow, a full budget).
 // Texts are rasterised once per distinct string (TextCache). A failed draw is logged and the frame
 // goes on.
 #include <cstdint>
@@ -42,6 +45,7 @@ namespace eng {
 class Camera;
 class SpriteRenderer;
 struct Sprite;
+struct GpuTexture;
 struct Texture;
 struct UIDrawItem;
 
@@ -138,6 +142,10 @@ private:
     void UpdateOutputSize();
     ViewMap ScreenMap() const;
     ViewMap WorldMap(const Camera& camera) const;
+    /// This target's handle of the texture, made (with nothing uploaded) when it has none.
+    GpuTexture* HandleFor(Texture& texture);
+    /// Identifies the texture's current pixels, whether uploaded or not (bakes from a source).
+    uint64_t PixelsSerialOf(Texture& texture);
     /// The uploaded texture (and its upload's serial number), uploading when needed.
     SDL_Texture* TextureFor(Texture& texture, uint64_t* serial = nullptr);
     /// Writes the texture's pixels (its image or its source) into `target`; false on failure.

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/render/Sprite.h"
+
 namespace eng {
 
 size_t SpriteBakeCache::Hash::operator()(const SpriteBake& k) const {
@@ -25,36 +27,22 @@ SpriteBakeCache::~SpriteBakeCache() {
     Clear();
 }
 
-SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k,
-                                  SDL_Texture* source) {
-    if (auto it = entries_.find(k); it != entries_.end()) {
-        it->second.reused |= it->second.lastUsed != frame_;
-        it->second.lastUsed = frame_;
-        return it->second.texture;
-    }
-    const int64_t area = int64_t(k.drawW) * int64_t(k.drawH);
-    if (k.drawW <= 0 || k.drawH <= 0 || area > options_.maxBakePixels || k.w <= 0 || k.h <= 0)
-        return nullptr;
-    int width = 0, height = 0;
-    Uint32 format = 0;
-    if (!source || SDL_QueryTexture(source, &format, nullptr, &width, &height) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888)
-        return nullptr;
-    if (k.x < 0 || k.y < 0 || k.x + k.w > width || k.y + k.h > height) return nullptr;
-    const uint64_t px = static_cast<uint64_t>(area);
-    if (pixels_ + px > options_.maxPixels) {
-        EvictUntil(options_.maxPixels > px ? options_.maxPixels - px : 0);
-        // What is left is all drawn in this frame: beyond the budget, draw the slow way.
-        if (pixels_ + px > options_.maxPixels) return nullptr;
-    }
-    // The software renderer's lock hands out the texture's own pixels (no copy, no upload).
-    void* locked = nullptr;
-    int pitch = 0;
-    const SDL_Rect part{k.x, k.y, k.w, k.h};
-    if (SDL_LockTexture(source, &part, &locked, &pitch) != 0) return nullptr;
+namespace {
 
-    // Nearest sampling from pixel centres, tint multiplied in, ARGB8888 for the software blitter.
-    std::vector<Uint32> out(static_cast<size_t>(area));
+// Nearest sampling from pixel centres, tint multiplied in, written straight into a streaming
+// ARGB8888 texture for the software blitter. `rowAt(sy)` gives row `sy` of the bake's source
+// rectangle, `k.w` pixels.
+template <class RowAt>
+SDL_Texture* Bake(SDL_Renderer* renderer, const SpriteBake& k, RowAt&& rowAt) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, k.drawW, k.drawH);
+    if (!t) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
     std::vector<int> columns(static_cast<size_t>(k.drawW));
     for (int x = 0; x < k.drawW; ++x) {
         int sx = static_cast<int>((x + 0.5) * k.w / k.drawW);
@@ -65,9 +53,8 @@ SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k,
     for (int y = 0; y < k.drawH; ++y) {
         int sy = std::min(static_cast<int>((y + 0.5) * k.h / k.drawH), k.h - 1);
         sy = k.flipY ? k.h - 1 - sy : sy;
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(locked) + size_t(sy) * pitch);
-        Uint32* dst = &out[size_t(y) * size_t(k.drawW)];
+        const Uint32* row = rowAt(sy);
+        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + size_t(y) * pitch);
         for (int x = 0; x < k.drawW; ++x) {
             const Uint32 p = row[columns[size_t(x)]];
             const unsigned a = (p >> 24) * ma / 255, r = ((p >> 16) & 255) * mr / 255,
@@ -75,17 +62,76 @@ SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k,
             dst[x] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
-    SDL_UnlockTexture(source);
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       k.drawW, k.drawH);
-    if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, out.data(), k.drawW * 4);
+    SDL_UnlockTexture(t);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
 
+}  // namespace
+
+SDL_Texture* SpriteBakeCache::Find(const SpriteBake& k) {
+    auto it = entries_.find(k);
+    if (it == entries_.end()) return nullptr;
+    it->second.reused |= it->second.lastUsed != frame_;
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
+bool SpriteBakeCache::Admit(const SpriteBake& k, int width, int height) {
+    const int64_t area = int64_t(k.drawW) * int64_t(k.drawH);
+    if (k.drawW <= 0 || k.drawH <= 0 || area > options_.maxBakePixels || k.w <= 0 || k.h <= 0)
+        return false;
+    if (k.x < 0 || k.y < 0 || k.x + k.w > width || k.y + k.h > height) return false;
+    const uint64_t px = static_cast<uint64_t>(area);
+    if (pixels_ + px > options_.maxPixels) {
+        EvictUntil(options_.maxPixels > px ? options_.maxPixels - px : 0);
+        // What is left is all drawn in this frame: beyond the budget, draw the slow way.
+        if (pixels_ + px > options_.maxPixels) return false;
+    }
+    return true;
+}
+
+SDL_Texture* SpriteBakeCache::Keep(const SpriteBake& k, SDL_Texture* t) {
+    if (!t) return nullptr;
+    const uint64_t px = uint64_t(k.drawW) * uint64_t(k.drawH);
     entries_.emplace(k, Entry{t, frame_, px});
     pixels_ += px;
     ++bakes_;
     return t;
+}
+
+SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k,
+                                  SDL_Texture* source) {
+    if (SDL_Texture* made = Find(k)) return made;
+    int width = 0, height = 0;
+    Uint32 format = 0;
+    if (!source || SDL_QueryTexture(source, &format, nullptr, &width, &height) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || !Admit(k, width, height))
+        return nullptr;
+    // The software renderer's lock hands out the texture's own pixels (no copy, no upload).
+    void* locked = nullptr;
+    int pitch = 0;
+    const SDL_Rect part{k.x, k.y, k.w, k.h};
+    if (SDL_LockTexture(source, &part, &locked, &pitch) != 0) return nullptr;
+    SDL_Texture* t = Bake(renderer, k, [&](int sy) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(locked) +
+                                               size_t(sy) * size_t(pitch));
+    });
+    SDL_UnlockTexture(source);
+    return Keep(k, t);
+}
+
+SDL_Texture* SpriteBakeCache::Get(SDL_Renderer* renderer, const SpriteBake& k,
+                                  const TexturePixelSource& source, int width, int height) {
+    if (SDL_Texture* made = Find(k)) return made;
+    if (!Admit(k, width, height)) return nullptr;
+    std::vector<Uint32> row(static_cast<size_t>(k.w));
+    int decoded = -1;  // the source row in `row`: a stretched bake reads each row many times
+    return Keep(k, Bake(renderer, k, [&](int sy) {
+                    if (sy != decoded) source.FillArgbSpan(k.y + sy, k.x, k.w, row.data());
+                    decoded = sy;
+                    return row.data();
+                }));
 }
 
 void SpriteBakeCache::EvictUntil(uint64_t budget) {

@@ -6,7 +6,8 @@
 // Entries unused for `keepFrames` frames are dropped, those drawn only once (a fade, a growing
 // effect makes a new drawing every frame) after `onceFrames`, and the least recently used ones go
 // when the baked pixels would exceed `maxPixels`; a frame that needs more draws the rest the slow
-// way. GPU renderers scale and tint for free and skip this.
+// way. GPU renderers scale and tint for free and skip this. A page held as a pixel source is baked
+// from its rows directly: a page drawn only baked then needs no texture at all.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -15,6 +16,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace eng {
+
+class TexturePixelSource;
 
 struct SpriteBakeOptions {
     int keepFrames = 120;  ///< frames an unused bake survives
@@ -47,6 +50,10 @@ public:
     /// picture needs no CPU copy of its own); null when the drawing is too large to bake, the
     /// budget is spent or SDL fails.
     SDL_Texture* Get(SDL_Renderer* renderer, const SpriteBake& bake, SDL_Texture* source);
+    /// The same, made from the rows of `source`, a picture of `width` x `height` pixels, when
+    /// not made yet; `bake.source` then identifies the source's current pixels.
+    SDL_Texture* Get(SDL_Renderer* renderer, const SpriteBake& bake,
+                     const TexturePixelSource& source, int width, int height);
     /// Ages entries; drops the stale ones.
     void EndFrame();
     /// Frees every bake (before the renderer goes away).
@@ -67,6 +74,12 @@ private:
         bool reused = false;  // drawn in more than one frame
     };
     void EvictUntil(uint64_t pixelBudget);
+    /// The bake made before, or null.
+    SDL_Texture* Find(const SpriteBake& bake);
+    /// True when a new bake of a `width` x `height` picture fits (older bakes evicted for it).
+    bool Admit(const SpriteBake& bake, int width, int height);
+    /// Keeps a new bake.
+    SDL_Texture* Keep(const SpriteBake& bake, SDL_Texture* texture);
 
     SpriteBakeOptions options_;
     std::unordered_map<SpriteBake, Entry, Hash> entries_;
