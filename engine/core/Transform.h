@@ -3,6 +3,7 @@
 // sibling order. World values are derived from the parent chain on every read. Every write of a
 // local value or of the parent stamps the transform with the change clock, so a cache of world
 // values (the physics sync's) can tell that nothing up a chain moved without reading it.
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -22,15 +23,20 @@ public:
     const Vector3& localPosition() const { return localPosition_; }  ///< world units
     const Vector3& localScale() const { return localScale_; }
     float localRotation() const { return localRotation_; }  ///< degrees about z, counter-clockwise
+    /// The only writes of the local values: each stamps the transform with the change clock,
+    /// unless the value is the one it holds already, bit for bit.
     void SetLocalPosition(Vector3 p) {
+        if (SameBits(p, localPosition_)) return;
         localPosition_ = p;
         changedAt_ = ++changeClock_;
     }
     void SetLocalScale(Vector3 s) {
+        if (SameBits(s, localScale_)) return;
         localScale_ = s;
         changedAt_ = scaleChangedAt_ = ++changeClock_;
     }
     void SetLocalRotation(float degrees) {
+        if (std::bit_cast<uint32_t>(degrees) == std::bit_cast<uint32_t>(localRotation_)) return;
         localRotation_ = degrees;
         changedAt_ = ++changeClock_;
     }
@@ -87,6 +93,12 @@ public:
     }
 
 private:
+    static bool SameBits(const Vector3& a, const Vector3& b) {
+        return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+               std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+               std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+    }
+
     friend class GameObject;
     friend class Engine;
     GameObject& owner_;
