@@ -143,11 +143,29 @@ void ResourceWatch::ReadMemory() {
     rssHours_.Add(now_, static_cast<double>(bytes) / kMegabyte);
 }
 
+bool ResourceWatch::PoolsUnchanged() {
+    auto ref = [](Component* c) { return c ? c->ref<Component>() : Ref<Component>(); };
+    const std::array<Component*, 6> owners = {EnemyManager::instance,  GoldManager::instance,
+                                              EffectObjPool::instance, BulletManager::instance,
+                                              InputMgr::instance,      BGController::instance};
+    bool same = ObjectPooler::copiesMade() == copiesMadeSeen_;
+    for (size_t i = 0; i < owners.size(); ++i) same = same && poolOwners_[i].Get() == owners[i];
+    if (same) return true;
+    copiesMadeSeen_ = ObjectPooler::copiesMade();
+    for (size_t i = 0; i < owners.size(); ++i) poolOwners_[i] = ref(owners[i]);
+    return false;
+}
+
 void ResourceWatch::ReadPools() {
     // The copies made are counted every frame (a pool grows in one); those in use, which takes a
     // look at each copy, every kWalkEvery.
     const bool walk = now_ >= nextWalk_;
     if (walk) nextWalk_ = now_ + kWalkEvery;
+    if (PoolsUnchanged() && !walk) {
+        // No pool made a copy and the same managers hold them: the sizes stand.
+        for (Pool& pool : pools_) pool.perHour.Add(now_, static_cast<double>(pool.size));
+        return;
+    }
     auto copies = [walk](const auto& pools) { return Copies(pools, walk); };
     Count sizes[kPoolKinds] = {};
     if (EnemyManager* stage = EnemyManager::instance) {

@@ -5,7 +5,9 @@
 // their peaks per slice of game time, so that a leak shows as a rise from the first hour to the
 // last. It lives on the bot's object, which a replay leaves out of the world it compares, and
 // changes nothing it reads.
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -80,6 +82,7 @@ public:
 private:
     void ReadMemory();
     void ReadPools();
+    bool PoolsUnchanged();
 
     double now_ = 0;  // game seconds since the watch began
     double nextRead_ = 0;
@@ -90,6 +93,9 @@ private:
     std::vector<Pool> pools_;
     eng::Ref<EnemyManager> stageSeen_;  // the stage whose ground was looked for
     eng::Ref<GroundSpawner> ground_;
+    // The managers the pool sizes were last summed from, and the copies made by then.
+    std::array<eng::Ref<eng::Component>, 6> poolOwners_;
+    uint64_t copiesMadeSeen_ = UINT64_MAX;
 };
 
 }  // namespace rb

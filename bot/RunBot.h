@@ -30,11 +30,14 @@
 
 namespace rb {
 
+class AdCard;
 class EnemyController;
 class EnemyManager;
 class GoldManager;
 class GroundSpawner;
 class PlayerController;
+class PurchaseCard;
+class Rewarded;
 class UIManager;
 class WeaponShopManager;
 
@@ -210,6 +213,10 @@ private:
     double shopAskedFor_ = -1;
     bool shopShut_ = false;
     bool adOnScreen_ = false;
+    // The lobby's cards and ads, found once a visit instead of in every frame's walk.
+    mutable eng::Ref<AdCard> adCard_;
+    eng::Ref<PurchaseCard> purchaseCard_;
+    eng::Ref<Rewarded> rewarded_;
     // The lobby visit the rewards were last tended in, until when, and what it decided.
     eng::Ref<UIManager> rewardVisit_;
     double rewardUntil_ = 0;

@@ -15,6 +15,16 @@ inline bool Shown(const eng::GameObject* obj) {
     return obj && obj->activeInHierarchy() && !obj->isPendingDestroy();
 }
 
+/// What FindObjectOfType<T> finds, kept in `seen` while it stays on an active object, so that a
+/// look every frame does not walk every component of the scene.
+template <class T>
+T* FindKept(eng::Ref<T>& seen) {
+    if (T* t = seen.Get(); t && Shown(&t->gameObject())) return t;
+    T* t = eng::FindObjectOfType<T>();
+    seen = t ? t->template ref<T>() : eng::Ref<T>();
+    return t;
+}
+
 /// The button of `obj` when a click would reach it: shown, enabled and interactable.
 inline eng::Button* PressableButton(eng::GameObject* obj) {
     if (!Shown(obj)) return nullptr;

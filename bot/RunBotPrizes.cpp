@@ -23,6 +23,7 @@ namespace rb {
 
 using namespace eng;
 using botparts::Descendant;
+using botparts::FindKept;
 using botparts::PressableButton;
 using botparts::Shown;
 
@@ -50,7 +51,7 @@ bool RunBot::PrizesOpen(UIManager& ui) const {
     if (Shown(ui.cashScreen.Get()) || Shown(ui.roulletteScreen.Get())) return true;
     const RouletteManager* wheel = RouletteManager::instance;
     if (wheel && Shown(wheel->rouletteRwScreen.Get())) return true;
-    const AdCard* card = FindObjectOfType<AdCard>();
+    const AdCard* card = FindKept(adCard_);
     return card && Shown(card->card.Get());
 }
 
@@ -62,7 +63,7 @@ bool RunBot::TendPrizes(UIManager& ui) {
         shopShut_ = false;
     }
     // An ad plays to its end; the card's close is never pressed.
-    if (AdCard* card = FindObjectOfType<AdCard>(); card && Shown(card->card.Get())) {
+    if (AdCard* card = FindKept(adCard_); card && Shown(card->card.Get())) {
         adOnScreen_ = true;
         return true;
     }
@@ -70,11 +71,11 @@ bool RunBot::TendPrizes(UIManager& ui) {
         adOnScreen_ = false;
         ++report_.adsWatched;
     }
-    if (PurchaseCard* card = FindObjectOfType<PurchaseCard>(); card && Shown(card->card.Get()))
+    if (PurchaseCard* card = FindKept(purchaseCard_); card && Shown(card->card.Get()))
         return PressWhenReady(Descendant(card->card.Get(), "cancelButton"));
 
     RouletteManager* wheel = RouletteManager::instance;
-    Rewarded* ads = FindObjectOfType<Rewarded>();
+    Rewarded* ads = FindKept(rewarded_);
     if (wheel && wheel->roulette && wheel->roulette->isSpinning) return true;
     if (wheel && Shown(wheel->rouletteRwScreen.Get())) {
         if (ads && ads->adLimit01 > 0 &&

@@ -38,6 +38,7 @@ GameObject* ObjectPooler::MakeCopy() {
     for (Animator* a : copy->GetComponentsInChildren<Animator>(true)) a->Prepare();
     copy->SetActive(false);
     pooledObjects.push_back(copy->ref());
+    ++copiesMade_;
     return copy;
 }
 

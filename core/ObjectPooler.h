@@ -3,6 +3,7 @@
 // hierarchy; the taker places and activates it, and the copy gives itself back by deactivating
 // (timed removal, an animation event, a removal trigger). The pool only grows: a request that
 // finds no free copy makes a new one, and copies are never given back to memory.
+#include <cstdint>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -30,7 +31,13 @@ public:
     /// once the scene has chosen what it shows).
     void FillTo(int count);
 
+    /// Copies made by every pool since the program began: a watch that sees it unchanged knows
+    /// that no pool grew.
+    static uint64_t copiesMade() { return copiesMade_; }
+
 private:
+    static inline uint64_t copiesMade_ = 0;
+
     eng::GameObject* MakeCopy();
 };
 

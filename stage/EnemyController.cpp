@@ -207,18 +207,21 @@ Routine EnemyController::DeadCount() {
 
 void EnemyController::FixedUpdate() {
     if (!myRig) return;
+    const bool steers = flyUnit && !suJumEventMon && !attProtect;
+    GameObject* sign = warning.Get();
+    if (!steers && !sign) return;  // a walker without a sign: the body moves on its own
     const EnemyManager* stage = EnemyManager::instance;
     const PlayerController* girl = stage ? stage->player.Get() : nullptr;
     const Vector2 pos = myRig->position();
     // The knock-back's flight shows while the blow's protection lasts; then steering takes over.
-    if (flyUnit && !suJumEventMon && !attProtect) {
+    if (steers) {
         Vector2 aim{pos.x - kSteerAhead, pos.y};
         if (!mBossEventMon && girl) aim.y = girl->transform().position().y + kSteerAboveGirl;
         const Vector3 next =
             Vector3::MoveTowards(pos, aim, static_cast<float>(speed) * Time::fixedDeltaTime());
         myRig->MovePosition(next.xy());
     }
-    if (GameObject* sign = warning.Get()) {
+    if (sign) {
         Vector3 p = sign->transform().position();
         sign->transform().SetPosition({p.x, pos.y, p.z});
         if (p.x > pos.x) HideWarning();  // the bomb is on screen: the sign has done its work

@@ -92,6 +92,7 @@ void RoutineScheduler::Finish(Entry& e) {
         e.prevOfOwner = e.nextOfOwner = nullptr;
     }
     e.dead = true;
+    compactDue_ = true;
 }
 
 RoutineScheduler::Entry* RoutineScheduler::FindEntry(uint64_t id) const {
@@ -194,6 +195,9 @@ void RoutineScheduler::ResumeEndOfFrame(uint64_t frame) {
 }
 
 void RoutineScheduler::Compact() {
+    // Most frames end no routine: the list is walked only after one ended.
+    if (!compactDue_) return;
+    compactDue_ = false;
     // Ended entries are kept for the next routines (a few hundred at most).
     size_t kept = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {

@@ -70,7 +70,8 @@ private:
     static constexpr size_t kMaxSpare = 256;
     static constexpr size_t kWarmEntries = 256;  // made up front: a busy stage's routines
     uint64_t nextId_ = 1;
-    int depth_ = 0;  // nesting of resumes; compaction waits until the outermost returns
+    bool compactDue_ = false;  // an entry ended since the last compaction
+    int depth_ = 0;            // nesting of resumes; compaction waits until the outermost returns
     uint64_t currentFrame_ = 0;
 };
 

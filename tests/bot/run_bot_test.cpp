@@ -122,6 +122,28 @@ TEST_F(RunBotScenes, TheBotStrikesWithTheThunderWhenItIsReady) {
     EXPECT_FALSE(InputMgr::instance->skillOn);
 }
 
+// A monster watched over many frames in which the stage held the same ones is one kill when her
+// sword cuts it to 0, however long it took to come.
+TEST_F(RunBotScenes, AMonsterCutDownAfterFramesOfTheSameCrowdIsOneKill) {
+    StartRun();
+    QuietStage();
+    EnemyManager& m = *EnemyManager::instance;
+    m.enemyDeadCountMax = 1000;
+    host->RunSeconds(1);
+    const int before = bot->report().kills;
+    eng::GameObject* obj = m.groMonsters[static_cast<size_t>(m.groMonRan)]->GetPooledObject();
+    auto* e = obj->GetComponent<EnemyController>();
+    e->nomalMon = true;
+    e->hp = 1;
+    m.EnemySet(*e, *obj, Player().transform().position().x + 12, 0, 3, false, false);
+    host->RunSeconds(0.5);
+    EXPECT_FALSE(e->dead) << "still on its way";
+    ASSERT_TRUE(host->RunUntil([&] { return e->dead; }, 10)) << "her sword cut it down";
+    EXPECT_LE(e->hp, 0);
+    host->RunSeconds(2);
+    EXPECT_EQ(bot->report().kills, before + 1);
+}
+
 TEST_F(RunBotScenes, TheReportCountsKillsAndDeathsAndIsTheDocumentedObject) {
     StartRun();
     host->RunSeconds(40);
