@@ -285,8 +285,12 @@ TEST(TextKeys, AKeyWithoutATextShowsTheKeyAndIsLogged) {
     LogCapture log;
     EXPECT_TRUE(TranslationManager::HasText("systemText.0"));
     EXPECT_FALSE(TranslationManager::HasText("systemText.32"));  // an unused entry is not a text
-    EXPECT_EQ(TranslationManager::TextOf("noSuchCaption"), "noSuchCaption");
-    EXPECT_TRUE(log.Contains({"noSuchCaption"}));
+    // A missing key is logged once a process: a repeated run asks for a key not yet seen.
+    static int run = 0;
+    const std::string key = "noSuchCaption" + std::to_string(++run);
+    EXPECT_EQ(TranslationManager::TextOf(key), key);
+    EXPECT_TRUE(log.Contains({key}));
+    EXPECT_EQ(TranslationManager::TextOf(key), key);
 }
 
 }  // namespace
