@@ -680,8 +680,7 @@ void PhysicsWorld::FitShape(Collider2D& c) {
 void PhysicsWorld::SyncFromScene() {
     assert(!world_->IsLocked());
     // A disabled body has left the list; it is placed when it is made again (EnableBody).
-    for (Rigidbody2D* rb : bodies_)
-        if (!rb->gameObject().transform().UnchangedSince(rb->syncedAt_)) SyncBodyFromTransform(*rb);
+    for (Rigidbody2D* rb : bodies_) SyncBodyFromTransform(*rb);  // passes by an unmoved one
     // Carriers change only with the hierarchy or the set of bodies, and filters with layers and
     // the matrix: once every collider has been looked at under the present ones, only the layers
     // need looking at again. Nothing here adds or removes colliders or bodies.

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "bot/RunBotParts.h"
 #include "core/GameIdentity.h"
 #include "core/SaveKeys.h"
 #include "core/WriteJson.h"
@@ -110,12 +111,7 @@ protected:
 
     /// The first descendant of `root` named `name`, depth first; null if there is none.
     static eng::GameObject* Descendant(eng::GameObject* root, const std::string& name) {
-        if (!root) return nullptr;
-        for (eng::Transform* t : root->transform().children()) {
-            if (t->gameObject().name == name) return &t->gameObject();
-            if (eng::GameObject* g = Descendant(&t->gameObject(), name)) return g;
-        }
-        return nullptr;
+        return botparts::Descendant(root, name);
     }
 
     /// A point of the screen over no control: the middle of the sky.
